@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/forms/fields.h"
+
+#include <QStringList>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+
+namespace borvantis {
+
+/// A tick box, with its caption after it.
+class TickField : public Field {
+public:
+    TickField(const QString& caption, bool& ticked, Style style = plainStyle);
+
+    void setCaption(const QString& caption);
+
+protected:
+    void refresh() override;
+
+private:
+    QCheckBox* box() const;
+
+    bool& ticked_;
+};
+
+/// A line of a drop-down: the value that is stored, then any further columns. {"CAN", "Cancelled"}.
+using Choice = QStringList;
+
+/// A list of one or more columns. A stored value that the list lacks is shown and kept.
+class DropDown : public Field {
+public:
+    DropDown(const QString& label, TextBinding value, std::vector<Choice> choices = {}, Style style = plainStyle);
+
+    DropDown& setChoices(std::vector<Choice> choices);
+    /// Shows only the further columns, where the stored value means nothing to the user.
+    DropDown& hideValues();
+
+protected:
+    void refresh() override;
+    void entered() override;
+    bool keyPressed(const QKeyEvent& key) override;
+
+private:
+    QComboBox* box() const;
+    void fill();
+    void store(const QString& value);
+
+    TextBinding binding_;
+    std::vector<Choice> choices_;
+    bool valuesHidden_ = false;
+    std::optional<QString> known_;
+};
+
+/// One of a few options. The variable is an int or an enum, and counts the options from 0.
+class OptionGroup : public Field {
+public:
+    template <class Value>
+    OptionGroup(const QString& label, Value& chosen, const QStringList& options,
+                Qt::Orientation direction = Qt::Vertical, Style style = plainStyle)
+        : OptionGroup(
+              label, &chosen, [&chosen] { return static_cast<int>(chosen); },
+              [&chosen](int option) { chosen = static_cast<Value>(option); }, options, direction, style)
+    {}
+
+    void setOptionEnabled(int option, bool enabled);
+
+protected:
+    void refresh() override;
+
+private:
+    OptionGroup(const QString& label, const void* member, std::function<int()> get, std::function<void(int)> set,
+                const QStringList& options, Qt::Orientation direction, Style style);
+
+    std::function<int()> get_;
+    QButtonGroup* buttons_;
+};
+
+} // namespace borvantis

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QColor>
+#include <QKeySequence>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+class QLabel;
+
+namespace borvantis {
+
+class Form;
+struct Desk;
+
+using Handler = std::function<void()>;
+
+/// Anything on a form: a field, a button, a label, a grid. Controls are members of their form, and join it when
+/// its layout is built. Setters return the control, so they can be chained or written inside the layout.
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    /// The label, caption or tooltip by which the user and a screen reader know it.
+    QString name() const { return name_; }
+    /// Changes the name and the label that shows it.
+    void setLabel(const QString& text);
+
+    /// These cover the label and the side buttons too.
+    Control& setEnabled(bool enabled);
+    Control& setVisible(bool visible);
+    bool isEnabled() const;
+    bool isVisible() const;
+    /// Conditions that are asked again after every handler.
+    Control& enabledWhen(std::function<bool()> condition);
+    Control& visibleWhen(std::function<bool()> condition);
+
+    Control& setToolTip(const QString& text);
+    Control& setBold(bool bold = true);
+    /// The colour of the text; an invalid colour gives the usual one back. See `ink` in theme.h.
+    Control& setInk(const QColor& colour);
+    /// Tab and Enter pass it by; the mouse still reaches it.
+    Control& skipInTabOrder();
+
+    /// Moves the focus here, by way of the leave handler of the control that has it. Before the form shows,
+    /// it chooses the first focus. A page that is at the back comes to the front.
+    void focus();
+    bool hasFocus() const;
+
+    Control& onEnter(Handler handler);
+    /// Runs each time the focus leaves, changed or not, and before any action but a Quit. It may ask questions.
+    /// A handler that returns false, or throws, keeps the focus here and stops the action.
+    template <class Leave>
+    Control& onLeave(Leave handler)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<Leave>>)
+            leaveHandlers_.push_back([handler] { return handler(), true; });
+        else
+            leaveHandlers_.push_back(std::move(handler));
+        return *this;
+    }
+    /// A key that acts while this control has the focus. The focus does not leave for it.
+    Control& onKey(QKeySequence key, Handler handler);
+
+    /// What is laid out, and the part of it that takes the focus.
+    QWidget* widget() const { return widget_; }
+    QWidget* focusWidget() const;
+    /// Null for a control that shows no label beside it.
+    QLabel* labelWidget() const;
+    /// Null until the layout is built.
+    Form* form() const { return form_; }
+
+protected:
+    /// Takes the widget over. If a child of it takes the focus, make that the widget's focus proxy.
+    /// A widget whose size policy is Expanding gets the spare room in that direction.
+    Control(QWidget* widget, const QString& name);
+
+    /// Gives the control a label that shows its name.
+    void addLabel();
+    /// Only once the control has joined a form.
+    Desk& desk() const;
+
+    /// Runs a handler from a Qt event: a Failure is shown, any other error goes to the error handler, and the
+    /// form is refreshed. False if it threw.
+    bool guard(const Handler& handler);
+    /// As guard(), for something the user did to this control: first the focus comes here, by way of the leave
+    /// handler of the control that has it. False if that kept the focus, or the handler threw.
+    bool act(const Handler& handler);
+
+    /// The control has joined a form.
+    virtual void attached() {}
+    /// Shows the values again. Called after every handler, so it must be cheap.
+    virtual void refresh() {}
+    /// The focus has come, before the enter handlers.
+    virtual void entered() {}
+    /// The focus is about to leave, before the leave handlers: finish the entry. False keeps the focus.
+    virtual bool commit() { return true; }
+    /// A key pressed in the control, before the form sees it. True if it was used; unused, Enter and Tab move on,
+    /// and Esc presses the close button.
+    virtual bool keyPressed(const QKeyEvent&) { return false; }
+    /// Whether it shows this member of a record.
+    virtual bool isBoundTo(const void*) const { return false; }
+
+private:
+    friend class Form;
+    friend class FormWindow;
+
+    void update();
+    bool takesFocus() const;
+
+    QString name_;
+    QPointer<QWidget> widget_;
+    QPointer<QWidget> label_;
+    Form* form_ = nullptr;
+    bool tabStop_ = true;
+    std::function<bool()> enabledWhen_;
+    std::function<bool()> visibleWhen_;
+    std::vector<Handler> enterHandlers_;
+    std::vector<std::function<bool()>> leaveHandlers_;
+    std::vector<std::pair<QKeySequence, Handler>> keyHandlers_;
+};
+
+} // namespace borvantis

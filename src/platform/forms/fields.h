@@ -1,0 +1,209 @@
+#pragma once
+
+// A field edits a variable, usually a member of the form's record. What is typed reaches the variable at once,
+// and after every handler the field shows what the variable then holds: handlers read and assign the record.
+
+#include "platform/forms/binding.h"
+#include "platform/forms/control.h"
+#include "platform/forms/style.h"
+#include "platform/values/date.h"
+
+#include <optional>
+
+class QAbstractButton;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace borvantis {
+
+/// An entry with its label and its side buttons.
+class Field : public Control {
+public:
+    /// Runs each time the user alters the value: at each key, tick or choice.
+    Field& onChange(Handler handler);
+
+    /// Adds a search button, which F7 presses too. It belongs to the field: the focus does not leave for it.
+    Field& searchedBy(Handler handler, const QString& toolTip = {});
+    /// Adds any other picture button of that kind. F7 presses the first.
+    Field& withButton(const QString& icon, const QString& toolTip, Handler handler);
+    /// Adds a unit or a hint after the entry: "Months".
+    Field& followedBy(const QString& text);
+    /// Room for about so many characters, where the column's width is not the right guide.
+    Field& setWidth(int characters);
+
+    Field& setReadOnly(bool isReadOnly = true);
+    bool isReadOnly() const { return readOnly_; }
+    /// The widget that is typed in.
+    QWidget* editor() const { return editor_; }
+
+protected:
+    Field(QWidget* editor, const QString& label, const void* member, Style style);
+
+    bool has(Style style) const { return (style_ & style) != 0; }
+    /// The user altered the value: `store` writes it to the variable, and then the change handlers run.
+    void changed(const Handler& store);
+    bool keyPressed(const QKeyEvent& key) override;
+    bool isBoundTo(const void* member) const override { return member == member_; }
+
+    /// The shortcut menu and what its last two entries do in this kind of field.
+    void offerShortcutMenu(QWidget* clicked);
+    virtual void calendarShortcut() {}
+    virtual void spellCheckShortcut() {}
+    void lookAtCalendar();
+    void spellCheck(const TextBinding& text, const QString& caption);
+
+private:
+    void addBeside(QWidget* widget);
+
+    QWidget* editor_;
+    const void* member_;
+    Style style_;
+    bool readOnly_ = false;
+    std::vector<Handler> changeHandlers_;
+    std::vector<QAbstractButton*> sideButtons_;
+};
+
+/// What the fields of one line share: selection on entry, overwrite mode, F8, and the vetting of each key.
+class LineField : public Field {
+public:
+    /// What the box shows just now.
+    QString text() const;
+
+protected:
+    LineField(const QString& label, const void* member, Style style);
+
+    QLineEdit* line() const;
+    void showText(const QString& text);
+    void entered() override;
+    bool keyPressed(const QKeyEvent& key) override;
+
+    /// Whether the box may come to hold this text, which it may put right first.
+    virtual bool admits(QString& typed) const = 0;
+    virtual void store(const QString& typed) = 0;
+
+private:
+    QString before_;
+};
+
+class TextField : public LineField {
+public:
+    /// `length` limits typing where the column's width does not. It never cuts a longer stored value.
+    TextField(const QString& label, TextBinding text, Style style = plainStyle, int length = 0);
+
+    /// Puts a picked value in and takes the focus, so that leaving vets it as if it had been typed.
+    void enter(const QString& text);
+    template <std::size_t Width>
+    void enter(const Text<Width>& text)
+    {
+        enter(text.str());
+    }
+
+protected:
+    void refresh() override;
+    bool commit() override;
+    bool admits(QString& typed) const override;
+    void store(const QString& typed) override;
+    void calendarShortcut() override { lookAtCalendar(); }
+    void spellCheckShortcut() override;
+
+private:
+    TextBinding binding_;
+    int length_;
+    std::optional<QString> known_;
+};
+
+/// Masked, and never copied or spell-checked.
+class PasswordField : public TextField {
+public:
+    PasswordField(const QString& label, TextBinding text, Style style = plainStyle, int length = 0);
+
+protected:
+    void spellCheckShortcut() override {}
+};
+
+class AmountField : public LineField {
+public:
+    /// The picture, such as "999,999,999.99", gives the digits, the places and the commas. Without one they are
+    /// the column's, with commas if it has places.
+    AmountField(const QString& label, NumberBinding number, std::string_view picture = {}, Style style = plainStyle);
+    AmountField(const QString& label, NumberBinding number, Style style) : AmountField(label, number, {}, style) {}
+
+protected:
+    void refresh() override;
+    bool commit() override;
+    bool admits(QString& typed) const override;
+    void store(const QString& typed) override;
+
+private:
+    NumberBinding binding_;
+    int wholeDigits_;
+    int places_;
+    bool grouped_;
+    std::optional<Decimal> known_;
+};
+
+/// Brings its calendar button, which F7 presses. It can be empty; a text that is no date keeps the focus.
+class DateField : public LineField {
+public:
+    DateField(const QString& label, Date& date, Style style = plainStyle);
+
+protected:
+    void refresh() override;
+    bool commit() override;
+    bool admits(QString& typed) const override;
+    void store(const QString& typed) override;
+    void calendarShortcut() override;
+
+private:
+    void pick();
+
+    Date& date_;
+    std::optional<Date> known_;
+};
+
+/// Text of several lines, stored with CR LF. Enter starts a new line and Tab moves on. It takes the spare room.
+class MemoField : public Field {
+public:
+    MemoField(const QString& label, TextBinding text, Style style = plainStyle, int lines = 4);
+
+    /// Adds the spell-check button, whose caption is "Checking Spelling in '<subject>'": by default the label.
+    MemoField& spellChecked(const QString& subject = {});
+    /// Keeps to its lines, and shows so many while it has the focus.
+    MemoField& growsTo(int lines);
+    MemoField& limitedTo(int characters);
+
+protected:
+    void refresh() override;
+    void entered() override;
+    bool keyPressed(const QKeyEvent& key) override;
+    void calendarShortcut() override { lookAtCalendar(); }
+    void spellCheckShortcut() override;
+
+private:
+    QPlainTextEdit* box() const;
+    void edited();
+
+    TextBinding binding_;
+    int lines_;
+    int focusedLines_ = 0;
+    int limit_ = 0;
+    bool showing_ = false;
+    std::optional<QString> known_;
+};
+
+class Spinner : public Field {
+public:
+    Spinner(const QString& label, NumberBinding number, int lowest, int highest);
+
+protected:
+    void refresh() override;
+    void entered() override;
+
+private:
+    QSpinBox* box() const;
+
+    NumberBinding binding_;
+};
+
+} // namespace borvantis

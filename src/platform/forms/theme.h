@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+
+namespace borvantis {
+
+/// Colours of text.
+namespace ink {
+inline constexpr QColor normal{31, 41, 55};
+inline constexpr QColor muted{100, 112, 128};
+inline constexpr QColor red{200, 16, 16};
+inline constexpr QColor blue{16, 64, 208};
+inline constexpr QColor green{16, 120, 56};
+} // namespace ink
+
+/// Colours of surfaces.
+namespace paper {
+inline constexpr QColor window{243, 245, 248};
+inline constexpr QColor entry{255, 255, 255};
+inline constexpr QColor focused{255, 255, 160};
+inline constexpr QColor shown{233, 237, 242};
+inline constexpr QColor line{196, 204, 215};
+inline constexpr QColor accent{37, 99, 200};
+} // namespace paper
+
+/// Gives the application its style, palette and font. Call it once, before the first window.
+void applyTheme();
+
+} // namespace borvantis
