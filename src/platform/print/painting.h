@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/print/document.h"
+
+#include <QFont>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace borvantis::print {
+
+/// Text is measured and painted in tenths of a point, so that lines break alike on every device.
+constexpr double fontUnitsPerMillimetre = 720 / 25.4;
+QFont fontOf(const Style& style);
+
+/// Paints one page with its corner at the painter's origin.
+void paintPage(QPainter& painter, const Page& page, QSizeF paper, double dotsPerMillimetre);
+
+/// Paints every page to a printer or a PDF writer. False if the device failed.
+[[nodiscard]] bool paintDocument(QPagedPaintDevice& device, const Document& document);
+
+/// Writes a PDF file, whole or not at all, with no window. Throws Failure.
+void writePdf(const Document& document, const QString& path);
+
+} // namespace borvantis::print
