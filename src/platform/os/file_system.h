@@ -1,0 +1,81 @@
+#pragma once
+
+// The one way in which the table store reaches the disc, so that tests can wrap it and make it fail.
+
+#include "platform/values/failure.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace borvantis::os {
+
+/// A file call that failed: no permission, a full disc, a lost connection. The text names the file.
+class FileError : public Failure {
+public:
+    using Failure::Failure;
+};
+
+enum class LockKind { shared, exclusive };
+
+/// Bytes to lock. They may lie far beyond the end of the file.
+struct ByteRange {
+    std::uint64_t start = 0;
+    std::uint64_t length = 1;
+};
+
+/// An open file. Closing it gives up its locks. Every call but the two that give up a lock can throw FileError.
+class File {
+public:
+    virtual ~File() = default;
+
+    /// How many bytes were read: fewer than asked for only at the end of the file.
+    virtual std::size_t read(std::uint64_t offset, std::span<char> bytes) = 0;
+    virtual void write(std::uint64_t offset, std::string_view bytes) = 0;
+    virtual std::uint64_t size() = 0;
+    virtual void truncate(std::uint64_t size) = 0;
+    /// Returns when everything written would survive a power cut.
+    virtual void sync() = 0;
+
+    /// Never waits. Locks belong to this opening of the file, so two openings in one program exclude each other.
+    /// They are not counted: one unlock drops any number of locks on the same bytes.
+    virtual bool tryLock(ByteRange range, LockKind kind) = 0;
+    virtual void unlock(ByteRange range) noexcept = 0;
+
+    /// Marks the whole file as in shared or exclusive use, as other programs on this machine do. On a network
+    /// drive, where the mark would block every lock on a range, it does nothing and succeeds.
+    virtual bool tryClaim(LockKind kind) = 0;
+    virtual void dropClaim() noexcept = 0;
+};
+
+enum class OpenMode {
+    read,
+    write,
+    create, ///< as write, but a missing file is made
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    /// Null if there is no such file.
+    virtual std::unique_ptr<File> open(const QString& path, OpenMode mode) = 0;
+    /// The names in a folder; none if the folder is missing.
+    virtual QStringList list(const QString& folder) = 0;
+    /// Replaces any file at the new path in one step. False if there is nothing to rename.
+    virtual bool rename(const QString& from, const QString& to) = 0;
+    /// A missing file is no failure.
+    virtual void remove(const QString& path) = 0;
+    /// Returns when the folder's names would survive a power cut.
+    virtual void syncFolder(const QString& folder) = 0;
+};
+
+FileSystem& localFileSystem();
+
+/// The same files without waiting for the disc: for data that can be made again, as in tests.
+FileSystem& unsyncedFileSystem();
+
+} // namespace borvantis::os

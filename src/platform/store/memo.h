@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace borvantis {
+
+namespace store {
+class MemoFile;
+}
+
+/// What a memo or picture column holds. It is read from the memo file only when asked for, each time, and can
+/// still be read after its table has been closed. Copies are cheap.
+class MemoValue {
+public:
+    MemoValue() = default;
+    explicit MemoValue(QByteArray bytes) : held_(std::move(bytes)) {}
+    MemoValue(std::shared_ptr<store::MemoFile> file, std::uint32_t block) : file_(std::move(file)), block_(block) {}
+
+    /// Exactly as stored.
+    QByteArray bytes() const;
+    bool isEmpty() const { return bytes().isEmpty(); }
+
+    /// Reads nothing when both are the same stored memo.
+    friend bool operator==(const MemoValue& left, const MemoValue& right);
+
+private:
+    QByteArray held_;
+    std::shared_ptr<store::MemoFile> file_;
+    std::uint32_t block_ = 0;
+};
+
+/// Text of any length. Lines end in "\n" here and in CR LF on disc.
+class Memo : public MemoValue {
+public:
+    Memo() = default;
+    /// Throws Failure for a character that the code page lacks.
+    Memo(const QString& text);
+    Memo(const char* text) : Memo(QString(text)) {}
+
+    QString str() const;
+    /// Without blanks and line ends on either side.
+    QString trimmed() const { return str().trimmed(); }
+    bool isBlank() const { return trimmed().isEmpty(); }
+
+    bool operator==(const Memo& other) const;
+    bool operator==(const QString& text) const { return str() == text; }
+    bool operator==(const char* text) const { return str() == QString(text); }
+};
+
+/// The bytes of a picture column.
+class Picture : public MemoValue {
+public:
+    Picture() = default;
+    Picture(QByteArray bytes) : MemoValue(std::move(bytes)) {}
+};
+
+} // namespace borvantis
