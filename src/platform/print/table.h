@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/print/blocks.h"
+
+#include <ranges>
+#include <span>
+
+namespace borvantis::print {
+
+enum class Holds {
+    text,    ///< wraps, and the row grows
+    figures, ///< set to the right
+    sums,    ///< figures that the total rows add up
+};
+
+struct TableColumn {
+    QString heading;
+    Millimetres width = 0; ///< 0 shares what the other columns leave
+    Holds holds = Holds::text;
+};
+
+struct TableOptions {
+    bool summaryOnly = false; ///< rows are added up but not printed
+    QString whenEmpty = QStringLiteral("Nothing to report");
+    double points = 8.5;
+};
+
+/// Rows under column headings, which are repeated on every page. It is a Block.
+class Table {
+public:
+    using Cells = std::vector<Cell>;
+
+    explicit Table(std::vector<TableColumn> columns, TableOptions options = {});
+
+    /// One cell for each column; those at the end may be left out.
+    void row(Cells cells);
+    /// A row that no total counts, such as a cancelled one.
+    void uncountedRow(Cells cells);
+    /// A note or a sub-list under the last row, from the given column to the right edge.
+    void under(Block block, int fromColumn = 0);
+
+    /// Groups can be nested. The heading is repeated when a group runs onto another page.
+    void beginGroup(QString heading);
+    /// With a label, prints the group's totals.
+    void endGroup(const QString& totalLabel = {});
+
+    /// The totals of all rows so far.
+    void total(const QString& label);
+    /// A row that looks like a total but shows figures worked out elsewhere. A text runs on over empty cells.
+    void totalRow(Cells cells);
+
+    Bands operator()(Typesetter& type, Millimetres width) const;
+
+private:
+    class Setting;
+    enum class Kind { row, under, groupStart, groupEnd, groupTotal, total };
+    struct Entry {
+        Kind kind;
+        Cells cells;
+        Block block;
+        int fromColumn = 0;
+    };
+
+    Cells totalsOf(const QString& label, const Cells& sums) const;
+
+    std::vector<TableColumn> columns_;
+    TableOptions options_;
+    std::vector<Entry> entries_;
+    std::vector<Cells> sums_; ///< of the table, then of each open group
+    bool hasRows_ = false;
+};
+
+/// Splits sorted rows into runs with the same key, for beginGroup() and endGroup().
+template <std::ranges::contiguous_range Rows, typename Key>
+auto runsOf(const Rows& rows, Key key)
+{
+    std::vector<std::span<const std::ranges::range_value_t<Rows>>> runs;
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto last = std::find_if(
+            first, rows.end(), [&](const auto& row) { return std::invoke(key, row) != std::invoke(key, *first); });
+        runs.emplace_back(first, last);
+        first = last;
+    }
+    return runs;
+}
+
+} // namespace borvantis::print

@@ -1,0 +1,109 @@
+#include "platform/print/typesetter.h"
+
+#include "platform/print/painting.h"
+
+#include <cmath>
+
+namespace borvantis::print {
+namespace {
+
+/// One kind of line end, and no other control character for the printer to draw as a box.
+QString tidied(QString text)
+{
+    if (std::ranges::any_of(std::as_const(text), [](QChar character) { return character < ' '; })) {
+        text.replace("\r\n", "\n").replace('\r', '\n').replace('\t', "    ");
+        text.removeIf([](QChar character) { return character < ' ' && character != '\n'; });
+    }
+    while (!text.isEmpty() && std::as_const(text).back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+Millimetres Typesetter::Face::widthOf(QChar character)
+{
+    const auto measure = [&] { return metrics.horizontalAdvance(character) / fontUnitsPerMillimetre; };
+    if (character.unicode() >= widths.size())
+        return measure();
+    Millimetres& known = widths[character.unicode()];
+    if (known == 0)
+        known = measure();
+    return known;
+}
+
+Typesetter::Face& Typesetter::faceOf(const Style& style)
+{
+    auto face = faces_.find(style);
+    if (face == faces_.end())
+        face = faces_.emplace(style, Face{QFontMetricsF(fontOf(style))}).first;
+    return face->second;
+}
+
+Millimetres Typesetter::widthOf(QStringView line, const Style& style)
+{
+    Face& face = faceOf(style);
+    Millimetres width = 0;
+    for (const QChar character : line)
+        width += face.widthOf(character);
+    return width;
+}
+
+/// How many characters of a line fit the width; at least one.
+qsizetype Typesetter::breakOf(QStringView line, const Style& style, Millimetres width)
+{
+    Face& face = faceOf(style);
+    qsizetype afterWord = 0;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        if (line[at] == ' ')
+            afterWord = at;
+        width -= face.widthOf(line[at]);
+        if (width < 0 && at > 0)
+            return afterWord > 0 ? afterWord : at;
+    }
+    return line.size();
+}
+
+QStringList Typesetter::wrap(const QString& text, const Style& style, Millimetres width)
+{
+    QStringList lines;
+    const QString whole = tidied(text);
+    for (QStringView rest : QStringTokenizer(whole, u'\n')) {
+        do {
+            const qsizetype length = breakOf(rest, style, width);
+            lines << (length == whole.size() ? whole : rest.first(length).toString());
+            rest = rest.sliced(length).trimmed();
+        } while (!rest.isEmpty());
+    }
+    return lines;
+}
+
+void Typesetter::place(Marks& marks, const QString& line, const Style& style, const QRectF& area, Align align)
+{
+    if (line.isEmpty())
+        return;
+    const Millimetres spare = align == Align::left ? 0 : area.width() - widthOf(line, style);
+    marks.texts.push_back({area.topLeft() + QPointF(align == Align::centre ? spare / 2 : spare, 0), line, style});
+}
+
+Millimetres Typesetter::set(Marks& marks, const QString& text, const Style& style, const QRectF& area, Align align)
+{
+    Millimetres height = 0;
+    for (const QString& line : wrap(text, style, area.width())) {
+        place(marks, line, style, area.translated(0, height), align);
+        height += style.lineHeight();
+    }
+    return height;
+}
+
+Millimetres Typesetter::setLine(Marks& marks, const QString& text, Style style, const QRectF& area, Align align)
+{
+    const QString line = tidied(text).replace('\n', ' ');
+    const Style asked = style;
+    if (const Millimetres width = widthOf(line, style); width > area.width())
+        style.points = std::max(3.0, std::floor(style.points * area.width() / width * 10) / 10);
+    place(marks, line, style, area.translated(0, asked.size() - style.size()), align);
+    return asked.lineHeight();
+}
+
+} // namespace borvantis::print
