@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/store/store.h"
+
+namespace borvantis {
+
+/// The name of every database's container, without its ".DBC".
+inline const QString containerName = QStringLiteral("Borvantis");
+
+/// An open database: the folder of tables, and the way to the companion products that its parameters name.
+/// It holds the container for as long as it lives, which is how a pack, an update or a back-up knows of it.
+class Database : public TableFolder {
+public:
+    /// The container's name is filled in. Throws TableMissing, TableInUse or TableDamaged.
+    explicit Database(const QString& folder, FolderOptions options = {});
+
+    /// The companion product's folder, opened for as long as the result lives. Nothing if the folder is not set or
+    /// lacks this table: both products are optional, and every feature then does without.
+    ///
+    ///     if (auto quennick = db.companion(QRVDOCS))
+    ///         documents = (*quennick)[QRVDOCS].by("QRVDOCS1").under(type, code).toVector();
+    std::optional<TableFolder> companion(const TableDefinition& table) const;
+
+    /// A folder as it was stored, perhaps by a PC with drive letters, as a path of this machine ending in "/".
+    /// The empty text stays empty.
+    QString localFolder(const QString& stored) const;
+
+    /// Knows where this site's drives and shares are mounted. When not set, only "\" is changed to "/".
+    std::function<QString(const QString& stored)> pathMapping;
+};
+
+} // namespace borvantis

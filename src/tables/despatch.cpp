@@ -1,0 +1,48 @@
+#include "tables/despatch.h"
+
+namespace borvantis {
+
+const TableOf<DespatchNote> BVTDESP{
+    "BVTDESP",
+    {
+        column("CODE", &DespatchNote::code),
+        column("DESPNO", &DespatchNote::despNo),
+        column("PROJECTNO", &DespatchNote::projectNo),
+        column("RAISEDBY", &DespatchNote::raisedBy),
+        column("RAISEDTEL", &DespatchNote::raisedTel),
+        column("DATE", &DespatchNote::date),
+        column("PRNDESP", &DespatchNote::prnDesp),
+        column("DESCRIP", &DespatchNote::descrip),
+        column("COMMENTS", &DespatchNote::comments),
+        column("CONTACT", &DespatchNote::contact),
+        column("CONTACTNO", &DespatchNote::contactNo),
+        column("DELADDR", &DespatchNote::delAddr),
+        column("DELINSTR", &DespatchNote::delInstr),
+        column("COSTCODE", &DespatchNote::costCode),
+        column("STATUS", &DespatchNote::status),
+        column("FLAG", &DespatchNote::flag),
+    },
+    {
+        tag("BVTDESP1", &DespatchNote::code),
+        tag("BVTDESP2", &DespatchNote::despNo),
+        tag("BVTDESP3", &DespatchNote::projectNo, &DespatchNote::code),
+        tag("BVTDESP4", &DespatchNote::raisedBy, &DespatchNote::code),
+    },
+};
+
+const TableOf<DespatchItem> BVTDDET{
+    "BVTDDET",
+    {
+        column("DESPNO", &DespatchItem::despNo),
+        column("ITEMNO", &DespatchItem::itemNo),
+        column("QTY", &DespatchItem::qty),
+        column("DESCRIP", &DespatchItem::descrip),
+        column("COMMENTS", &DespatchItem::comments),
+        column("FLAG", &DespatchItem::flag),
+    },
+    {
+        tag("BVTDDET1", &DespatchItem::despNo, &DespatchItem::itemNo),
+    },
+};
+
+} // namespace borvantis

@@ -1,0 +1,46 @@
+#include "tables/project.h"
+
+namespace borvantis {
+
+const TableOf<ProjectRecord> BVTPJ{
+    "BVTPJ",
+    {
+        column("PROJECTNO", &ProjectRecord::projectNo),
+        column("PROJTITLE", &ProjectRecord::projTitle),
+        column("ADDRESS", &ProjectRecord::address),
+        column("LOGO", &ProjectRecord::logo),
+        column("FLAG", &ProjectRecord::flag),
+    },
+    {
+        tag("BVTPJ", &ProjectRecord::projectNo),
+    },
+};
+
+const TableOf<Parameter> BVTPM{
+    "BVTPM",
+    {
+        column("DESIGNATOR", &Parameter::designator),
+        column("CODE", &Parameter::code),
+        column("MAPPEDTO", &Parameter::mappedTo),
+        column("DESCRIP", &Parameter::descrip),
+        column("DEFAULT", &Parameter::isDefault),
+        column("COMMENT", &Parameter::comment),
+        column("NOTES", &Parameter::notes),
+        column("FLAG", &Parameter::flag),
+    },
+    {
+        tag("BVTPM", &Parameter::designator, &Parameter::code),
+    },
+};
+
+const TableOf<Holiday> BVTHOL{
+    "BVTHOL",
+    {
+        column("HDATE", &Holiday::hDate),
+    },
+    {
+        tag("BVTHOL", &Holiday::hDate),
+    },
+};
+
+} // namespace borvantis
