@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/forms/grid_column.h"
+
+#include <deque>
+
+namespace borvantis {
+
+class CellEditor;
+class GridView;
+class GridWindow;
+
+/// All of a Grid that does not depend on its row type.
+class GridBase : public Control {
+public:
+    ~GridBase() override;
+
+    bool isEmpty() const { return currentRow() == nullptr; }
+    void first();
+    /// Goes to the last row, with the last page filling the grid.
+    void last();
+    /// Reads the rows on screen again and runs the row handler. The current row stays; if it is gone, the one before
+    /// it becomes current, or else the first.
+    void reload();
+    /// As a click on that heading.
+    void sortBy(const QString& heading);
+    /// The heading that is blue, or the empty text.
+    QString sortHeading() const;
+
+    /// Runs after another row has become current, after a reload, and when the form opens; also with no rows.
+    void onRowChange(Handler handler) { rowHandler_ = std::move(handler); }
+    /// Runs at a double click or Enter on a row. Given headings, only a double click under one of them counts.
+    void onChoose(Handler handler, QStringList headings = {});
+
+    /// Rows of so many lines of text. With `tall`, a double click in a memo being edited switches between the two.
+    void setRowLines(int lines, int tall = 0);
+    /// The height that the grid asks for, in rows. It takes any spare room besides.
+    void setRowsWanted(int rows);
+
+    /// What is on the screen, for the test driver.
+    GridView& view() const { return *view_; }
+
+protected:
+    explicit GridBase(const QString& name);
+
+    GridColumnSpec& addColumn(GridColumnSpec column);
+    void showSource(std::shared_ptr<const GridSource> source);
+    const GridRow* currentRow() const;
+    bool selectRow(const GridRow& row);
+    bool selectFirst(const std::function<bool(const GridRow&)>& matches);
+
+    void attached() override;
+    void refresh() override;
+    void entered() override;
+    bool commit() override;
+    bool keyPressed(const QKeyEvent& key) override;
+
+    std::function<QColor(const GridRow&)> rowColour_;
+
+private:
+    void rowsChanged();
+    void draw();
+    Cell cellAt(const GridRow& row, int column) const;
+    bool isEditable(const Cell& cell, int column) const;
+
+    bool userMoves(const Handler& move);
+    void clicked(int row, int column, int option);
+    void doubleClicked(int column);
+    bool moveKey(const QKeyEvent& key);
+    bool cellKey(const QKeyEvent& key);
+    bool stepToEditable(int step);
+
+    void openEditor();
+    bool closeEditor();
+    void toggle(int option);
+    bool store(const GridRow& row, int column, const Cell& cell);
+
+    GridView* view_;
+    std::unique_ptr<GridWindow> window_;
+    std::unique_ptr<CellEditor> editor_;
+    std::deque<GridColumnSpec> columns_;
+    int column_ = 0;
+    int sortColumn_ = -1;
+    int lines_ = 1;
+    int otherLines_ = 0;
+    bool rowHandlerDue_ = true;
+    bool inRowHandler_ = false;
+    bool storing_ = false;
+    Handler rowHandler_;
+    Handler chooseHandler_;
+    QStringList chooseHeadings_;
+};
+
+} // namespace borvantis
