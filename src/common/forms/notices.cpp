@@ -1,0 +1,42 @@
+#include "common/forms/notices.h"
+
+#include "common/context.h"
+#include "platform/forms/kit.h"
+
+namespace borvantis {
+namespace {
+
+class NotReadyYet : public Form {
+public:
+    explicit NotReadyYet(Context& context) : Form(context, "NotReadyYet", "Feature Not Ready Yet")
+    {
+        layOut(Column{
+            Row{picture, Column{Item{"This feature is still under development", boldText | blueText},
+                                "Please contact the maker of " + systemName + " for more information."}},
+            Buttons{closeButton},
+        });
+    }
+
+private:
+    Picture picture{"Notice", "information", 3};
+    CloseButton closeButton;
+};
+
+} // namespace
+
+void notReadyYet(Context& context)
+{
+    NotReadyYet(context).run();
+}
+
+void saveSettings(Context& context)
+{
+    try {
+        updateIniFile(context.places, context.settings);
+    } catch (const Failure& failure) {
+        if (!std::exchange(context.settingsWarningGiven, true))
+            warn(context, failure.text() + "\n\nYour changes hold until you leave " + systemName + ".");
+    }
+}
+
+} // namespace borvantis

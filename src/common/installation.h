@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+
+namespace borvantis {
+
+/// What is fixed for a site, from installation.conf in the program folder. The program never writes it.
+struct Installation {
+    struct Mail {
+        QString server = "localhost";
+        QString retiredServer; ///< a settings file that still names this server gets the default one
+        QString sender = "borvantis@localhost";
+        int port = 25;
+        QString tls = "optional"; ///< "off", "optional", "required" (STARTTLS) or "implicit"
+    } mail;
+
+    /// Shown in the about box.
+    struct Support {
+        QString contact = "Your IT Support";
+        QString telephone;
+        QString mobile;
+        QString email;
+        QString web;
+    } support;
+
+    QString makerSite;  ///< the address in front of the modification history's page name, ending in "/"; may be empty
+    QString updateSite; ///< the same for the online update
+
+    /// The stored form of the master signatory password. While it is empty there is no such password.
+    QString masterSignatoryDigest;
+
+    /// Where each drive letter or share of a stored path is mounted: "S:" gives "/mnt/shared", as may "//server/data".
+    std::map<QString, QString> mounts;
+};
+
+/// Reads "key = value" lines under "[section]" headings. A missing file or key leaves the default.
+Installation readInstallation(const QString& file);
+
+} // namespace borvantis
