@@ -1,0 +1,133 @@
+#include "platform/print/layout.h"
+#include "platform/print/painting.h"
+#include "platform/print/system_printers.h"
+#include "support/print/printed.h"
+#include "support/values/printing.h"
+
+#include <QTemporaryDir>
+
+namespace borvantis::print {
+namespace {
+
+using test::pagesOf;
+using test::textOf;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+Stationery stationery()
+{
+    QImage logo(300, 100, QImage::Format_RGB32);
+    logo.fill(ink::accent);
+    return {.from = {"Test & Co", "1 Quay Street\r\nBristol", logo, DateOrder::monthFirst, Date(2026, 3, 31)},
+            .title = "Costs",
+            .reference = "All jobs"};
+}
+
+Table costs(int rowsPerJob, TableOptions options = {})
+{
+    Table table({{"Item"}, {"Date", 22}, {"Cost", 28, Holds::sums}}, options);
+    for (const QString job : {"Job A", "Job B"}) {
+        table.beginGroup(job);
+        for (int item = 1; item <= rowsPerJob; ++item)
+            table.row({QString("Item %1").arg(item), Date(2026, 1, 2), 1'000.01_d});
+        table.uncountedRow({"Cancelled", {}, 5_d});
+        table.endGroup("Total " + job);
+    }
+    table.total("Grand total");
+    return table;
+}
+
+QString numberedWords(const QString& stem, int count)
+{
+    QStringList words;
+    for (int word = 0; word < count; ++word)
+        words << stem + QString::number(word) + '.';
+    return words.join(' ');
+}
+
+TEST(Layout, ATableRepeatsItsHeadingsAndAddsUpItsGroups)
+{
+    const auto pages = pagesOf(report(stationery(), {costs(60)}), "KitTable");
+
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_THAT(pages[0], AllOf(HasSubstr("Item 1 01/02/2026 1,000.01"), HasSubstr("Printed 03/31/2026")));
+    EXPECT_THAT(pages[1], AllOf(HasSubstr("Item Date Cost\nJob A (continued)"), HasSubstr("Total Job A 60,000.60"),
+                                HasSubstr("Page 2 of 4")));
+    EXPECT_THAT(pages[3], HasSubstr("Total Job B 60,000.60\nGrand total 120,001.20"));
+}
+
+TEST(Layout, ASummaryHasTotalsAloneAndNoRowsStillMakeAPage)
+{
+    EXPECT_THAT(textOf(report(stationery(), {costs(3, {.summaryOnly = true})})),
+                AllOf(HasSubstr("Total Job A 3,000.03"), HasSubstr("Grand total 6,000.06"), Not(HasSubstr("Item 1"))));
+    EXPECT_THAT(textOf(report(stationery(), {Table({{"Item"}}), section("Notes", {paragraph(" ")})})),
+                AllOf(HasSubstr("Nothing to report"), HasSubstr("Page 1 of 1"), Not(HasSubstr("NOTES"))));
+}
+
+TEST(Layout, HeadingsAndTotalsAreNeverPartedFromTheirRows)
+{
+    for (int rows = 15; rows < 50; ++rows)
+        for (const Page& page : report(stationery(), {costs(rows)}).pages) {
+            QStringList texts;
+            for (const auto& text : page.marks.texts)
+                texts << text.text;
+            const qsizetype dates = texts.count("01/02/2026");
+            EXPECT_GT(dates + texts.count("Cancelled"), 0) << rows;
+            if (texts.contains("Job B")) {
+                EXPECT_EQ(texts.value(texts.indexOf("Job B") + 1), "Item 1") << rows;
+            }
+        }
+}
+
+TEST(Layout, LongTextRunsOverPagesWithNothingLostOrOutsideTheMargins)
+{
+    Table table({{"Clause", 30}, {"Text"}, {"Cost", 12, Holds::figures}});
+    table.row({QString(60, 'W'), numberedWords("cell", 1500), 999'999'999.99_d});
+    table.under(paragraph(numberedWords("note", 1500)), 1);
+    const Document document = letter(stationery(), {section("Scope", {paragraph(numberedWords("word", 1500))}), table,
+                                                    beside({paragraph(numberedWords("side", 1500)), {}})});
+
+    const QString text = QString::fromStdString(textOf(document, "KitLongText"));
+    for (const QString stem : {"word", "cell", "note", "side"})
+        for (const QString& word : numberedWords(stem, 1500).split(' '))
+            ASSERT_EQ(text.count(word), 1) << word.toStdString();
+    EXPECT_TRUE(text.contains("999,999,999.99"));
+    for (const Page& page : document.pages)
+        for (const auto& line : page.marks.texts) {
+            const bool inFoot = line.text.contains("Page ") || line.text == "Test & Co";
+            EXPECT_LE(line.at.y() + line.style.lineHeight(), inFoot ? 290 : 278.01);
+            EXPECT_LE(line.at.x() +
+                          QFontMetricsF(fontOf(line.style)).horizontalAdvance(line.text) / fontUnitsPerMillimetre,
+                      194.1);
+        }
+}
+
+TEST(Layout, LabelsRunDownTheLeftColumnAndKeepInsideTheirEdges)
+{
+    QStringList texts(14);
+    texts[6] = "Bottom left";
+    texts[7] = "Top right" + QString("\nline").repeated(30);
+    const Document sheet = labels("Labels", texts);
+
+    ASSERT_EQ(pagesOf(sheet, "KitLabels").size(), 1);
+    for (const auto& line : sheet.pages[0].marks.texts) {
+        const QRectF label(line.text == "Bottom left" ? QPointF(4.65, 243.75) : QPointF(106.25, 15.15),
+                           QSizeF(99.1, 38.1));
+        EXPECT_TRUE(label.contains(QRectF(line.at, QSizeF(1, line.style.lineHeight()))));
+    }
+}
+
+TEST(Output, AnUnknownPrinterAndAnUnwritableFileAreFailures)
+{
+    const Document document = report(stationery(), {});
+    SystemPrinters printers;
+
+    EXPECT_FALSE(printers.select("No Such Printer"));
+    EXPECT_TRUE(printers.names().contains(printers.current()));
+    EXPECT_THROW((void)printers.send("No Such Printer", document), PrinterFailure);
+    EXPECT_THROW(writePdf(document, QTemporaryDir().filePath("missing/costs.pdf")), Failure);
+}
+
+} // namespace
+} // namespace borvantis::print
