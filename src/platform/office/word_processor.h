@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <vector>
+
+namespace borvantis::office {
+
+struct Replacement {
+    QString find;
+    QString text; ///< may hold line breaks
+};
+
+/// Work on word-processor documents, given by their local paths.
+/// Every call throws Failure if the word processor is missing, fails or takes too long; no file is then changed.
+class WordProcessor {
+public:
+    virtual ~WordProcessor() = default;
+
+    /// Makes the replacements in order, regardless of case, in the body, headers and footers, and saves the document
+    /// in place. Inserted text is not searched again for the text it replaced.
+    virtual void replaceTexts(const QString& document, const std::vector<Replacement>& replacements) = 0;
+
+    /// Makes a .doc from a skeleton in HTML or flat OpenDocument text.
+    virtual void makeDocument(const QString& skeleton, const QString& document) = 0;
+
+    /// Prints on the named printer, or on the default one.
+    virtual void print(const QString& document, const QString& printer) = 0;
+};
+
+/// Drives LibreOffice through the program borvantis-writer, so that a crash or a hang there cannot take this program
+/// down. Macros are off. Windows repaint while it waits, but take no input.
+class LibreOfficeWriter final : public WordProcessor {
+public:
+    struct Options {
+        QString program; ///< borvantis-writer beside the running program, unless given
+        std::chrono::milliseconds timeLimit = std::chrono::seconds(90);
+    };
+
+    LibreOfficeWriter() = default;
+    explicit LibreOfficeWriter(Options options) : options_(std::move(options)) {}
+
+    void replaceTexts(const QString& document, const std::vector<Replacement>& replacements) override;
+    void makeDocument(const QString& skeleton, const QString& document) override;
+    void print(const QString& document, const QString& printer) override;
+
+private:
+    Options options_;
+};
+
+} // namespace borvantis::office

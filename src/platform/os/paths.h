@@ -1,0 +1,53 @@
+#pragma once
+
+// Tables and settings hold paths as every workstation of the firm writes them: with "\", drive letters and
+// shares, in any case. localPath() turns such a stored path into one of this machine; all else takes local paths.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace borvantis::os {
+
+/// Where each drive ("P:") or share ("\\server\jobs") is mounted. Their case does not matter.
+using Mounts = std::map<QString, QString>;
+
+/// Reads "\" as "/", puts the mount in place of a drive or share, and spells existing names as the disc does.
+/// A closing separator stays. A drive or share that is not mounted gives a path where nothing is or can be made.
+QString localPath(const QString& stored, const Mounts& mounts = {});
+
+/// The path with each name that exists spelt as on the disc; an exact match wins. Missing names stay as given.
+QString foundRegardlessOfCase(const QString& path);
+
+/// The path of a name (or "Folder/name") in a folder, found regardless of case. It need not exist.
+QString pathIn(const QString& folder, const QString& name);
+
+/// Whether a text can only name something directly inside a folder: not empty, "." or "..", and no separator.
+bool isOnePathComponent(const QString& name);
+
+/// The names directly inside a folder, in alphabetical order and without hidden ones; none if it cannot be read.
+QStringList filesIn(const QString& folder);
+QStringList foldersIn(const QString& folder);
+
+/// Makes a folder and those above it where they are missing. Throws Failure.
+void makeFolder(const QString& path);
+
+/// Makes or takes over a folder that only this user can enter (mode 0700), and returns its path.
+/// Throws Failure if the name is a link or belongs to someone else.
+QString makePrivateFolder(const QString& path);
+
+/// Throws Failure naming the file.
+QByteArray readFile(const QString& path);
+
+/// Writes a file whole or not at all: a failure or a power cut leaves the earlier one. Throws Failure naming the file.
+void replaceFile(const QString& path, const QByteArray& content);
+
+/// Writes a file whole unless the name is taken, in which case it returns false. Throws Failure naming the file.
+bool createFile(const QString& path, const QByteArray& content);
+
+/// The name under which the user is logged in to this machine.
+QString loginName();
+
+} // namespace borvantis::os
