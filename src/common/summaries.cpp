@@ -1,0 +1,130 @@
+// The lookups that read several rows.
+
+#include "common/lookups.h"
+#include "common/row_or_blank.h"
+#include "tables/contracts.h"
+#include "tables/orders.h"
+#include "tables/receipts.h"
+#include "tables/suppliers.h"
+#include "tables/variations.h"
+
+namespace borvantis {
+namespace {
+
+constexpr int memoWidth = 280;
+
+qsizetype lineCount(const QString& memo)
+{
+    QStringList lines = memo.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    qsizetype count = 0;
+    for (const QString& line : lines)
+        count += std::max<qsizetype>(1, (line.size() + memoWidth - 1) / memoWidth);
+    return count;
+}
+
+} // namespace
+
+QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode)
+{
+    QString trades;
+    for (const auto& row : db[BVTSTRA].by("BVTSTRA2").under(supplier)) {
+        if (row.trade != ignoreCode)
+            trades.prepend(row.trade.padded() + ' ' + getCostCodeDesc(db, row.trade).padded() + '\n');
+    }
+    return trades;
+}
+
+QString supplierHsRating(const TableFolder& db, const Text<10>& supplier)
+{
+    QString rating;
+    Date ratedOn;
+    for (const auto& contract : db[BVTCONT].by("BVTCONT5").under(supplier)) {
+        if (!contract.hsRate.isBlank() && (ratedOn.isEmpty() || contract.hsDate > ratedOn)) {
+            rating = contract.hsRate.str();
+            ratedOn = contract.hsDate;
+        }
+    }
+    return rating;
+}
+
+Decimal getContractVariSuppCost(const TableFolder& db, const Text<10>& contract)
+{
+    Decimal total;
+    for (const auto& variation : db[BVTVARI].by("BVTVARI1").under(contract)) {
+        if (!variation.vStatus.startsWith("C"))
+            total += variation.suppCost;
+    }
+    return total;
+}
+
+Decimal getContMargin(const TableFolder& db, const Text<10>& contract)
+{
+    const Contract row = rowOrBlank(db[BVTCONT].by("BVTCONT1"), contract);
+    const Decimal sold = row.budget + getContractVariSuppCost(db, row.code);
+    if (sold.isZero())
+        return -100;
+    return sold.isNegative() ? Decimal() : (sold - row.finValue).scaledBy(100, sold, 10);
+}
+
+Decimal itemBalance(const TableFolder& db, const OrderItem& item)
+{
+    Decimal balance = item.qty;
+    for (const auto& line : db[BVTRDET].by("BVTRDET2").under(item.oType, item.orderNo, item.itemNo))
+        balance -= line.qty - line.returned;
+    return balance;
+}
+
+QString getOItemSummary(const TableFolder& db, const Text<3>& oType, const Text<10>& code, bool outstandingOnly)
+{
+    QString summary;
+    for (const auto& item : db[BVTODET].by("BVTODET1").under(oType, code)) {
+        if (!outstandingOnly || !itemBalance(db, item).isZero())
+            summary += item.qty.toText(2) + " x " + item.descrip.str() + '\n';
+    }
+    return summary;
+}
+
+QString getOItemOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code, bool outstandingOnly)
+{
+    QString column;
+    for (const auto& item : db[BVTODET].by("BVTODET1").under(oType, code)) {
+        const Decimal balance = itemBalance(db, item);
+        if (!balance.isZero())
+            column += balance.toText(0) + " STILL ON HIRE";
+        if (!balance.isZero() || !outstandingOnly)
+            column += QString(lineCount(item.descrip.str()), '\n');
+    }
+    return column;
+}
+
+std::optional<Text<3>> getNextExchNo(const TableFolder& db, const Text<10>& code, const Text<3>& oType,
+                                     const Text<3>& itemNo)
+{
+    const auto last = db[BVTODEX].by("BVTODEX1").under(oType, code, itemNo).last();
+    const auto next = last ? Decimal::leading(last->exchNo.bytes()).toInt() + 1 : 1;
+    if (next > 999)
+        return std::nullopt;
+    return Text<3>::zeroPadded(QString::number(next));
+}
+
+Decimal valueExchanges(const TableFolder& db, const Text<10>& code, const Text<3>& oType)
+{
+    Decimal total;
+    for (const auto& exchange : db[BVTODEX].by("BVTODEX1").under(oType, code))
+        total += exchange.totalCost;
+    return total;
+}
+
+QString listExchanges(const TableFolder& db, const Text<10>& code, const Text<3>& oType)
+{
+    QString list = "N/A";
+    for (const auto& exchange : db[BVTODEX].by("BVTODEX1").under(oType, code)) {
+        const QString item = exchange.itemNo == "001" ? QString() : exchange.itemNo.padded() + ' ';
+        list += '\n' + item + 'E' + exchange.exchNo.padded() + exchange.totalCost.toText(2).rightJustified(10);
+    }
+    return list;
+}
+
+} // namespace borvantis
