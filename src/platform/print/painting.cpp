@@ -69,6 +69,24 @@ void paintTexts(QPainter& painter, const std::vector<PlacedText>& texts)
     }
 }
 
+/// False if the device failed.
+bool paintDocument(QPdfWriter& device, const Document& document)
+{
+    const bool upright = document.orientation == Orientation::portrait;
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(upright ? QPageLayout::Portrait : QPageLayout::Landscape);
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (const Page& page : document.pages) {
+        if (&page != &document.pages.front() && !device.newPage())
+            return false;
+        paintPage(painter, page, document.paper(), device.logicalDpiX() / 25.4);
+    }
+    return painter.end();
+}
+
 } // namespace
 
 QFont fontOf(const Style& style)
@@ -100,23 +118,6 @@ void paintPage(QPainter& painter, const Page& page, QSizeF paper, double dotsPer
         painter.drawImage(inFontUnits(area), image);
     paintTexts(painter, page.marks.texts);
     painter.restore();
-}
-
-bool paintDocument(QPagedPaintDevice& device, const Document& document)
-{
-    const bool upright = document.orientation == Orientation::portrait;
-    device.setPageSize(QPageSize(QPageSize::A4));
-    device.setPageOrientation(upright ? QPageLayout::Portrait : QPageLayout::Landscape);
-
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    for (const Page& page : document.pages) {
-        if (&page != &document.pages.front() && !device.newPage())
-            return false;
-        paintPage(painter, page, document.paper(), device.logicalDpiX() / 25.4);
-    }
-    return painter.end();
 }
 
 void writePdf(const Document& document, const QString& path)

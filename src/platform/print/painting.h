@@ -4,7 +4,6 @@
 
 #include <QFont>
 
-class QPagedPaintDevice;
 class QPainter;
 
 namespace borvantis::print {
@@ -15,9 +14,6 @@ QFont fontOf(const Style& style);
 
 /// Paints one page with its corner at the painter's origin.
 void paintPage(QPainter& painter, const Page& page, QSizeF paper, double dotsPerMillimetre);
-
-/// Paints every page to a printer or a PDF writer. False if the device failed.
-[[nodiscard]] bool paintDocument(QPagedPaintDevice& device, const Document& document);
 
 /// Writes a PDF file, whole or not at all, with no window. Throws Failure.
 void writePdf(const Document& document, const QString& path);

@@ -4,10 +4,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace borvantis::print {
 namespace {
@@ -16,6 +17,21 @@ namespace {
 QString fileNameFor(QString title)
 {
     return title.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), "-") + ".pdf";
+}
+
+/// Whether the queue took the job. QPrinter cannot tell: it reports success for a job that CUPS refused.
+bool spool(const QString& printer, const Document& document)
+{
+    constexpr int patienceMs = 30'000;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("job.pdf");
+    writePdf(document, path);
+
+    // Copies go to different people, so one must never start on the back of another. Labels must not be scaled.
+    QProcess lp;
+    lp.start("lp", {"-d", printer, "-t", document.title, "-o", "media=A4", "-o", "sides=one-sided", "-o",
+                    "print-scaling=none", "--", path});
+    return lp.waitForFinished(patienceMs) && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
 }
 
 } // namespace
@@ -36,17 +52,9 @@ bool SystemPrinters::send(const QString& printer, const Document& document)
     if (printer == pdfFileEntry)
         return saveAsPdf(document);
 
-    // Given a name that it does not know, QPrinter would silently use another printer.
+    // A paused queue would take the job and print nothing.
     const QPrinterInfo queue = QPrinterInfo::printerInfo(printer);
-    if (queue.isNull() || queue.state() == QPrinter::Error)
-        throw PrinterFailure(printer);
-
-    QPrinter device(queue, QPrinter::HighResolution);
-    device.setDocName(document.title);
-    device.setFullPage(true);
-    // Copies go to different people, so one must never start on the back of another.
-    device.setDuplex(QPrinter::DuplexNone);
-    if (!device.isValid() || !paintDocument(device, document) || device.printerState() == QPrinter::Error)
+    if (queue.isNull() || queue.state() == QPrinter::Error || !spool(printer, document))
         throw PrinterFailure(printer);
     return true;
 }
