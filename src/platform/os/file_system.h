@@ -19,6 +19,11 @@ public:
     using Failure::Failure;
 };
 
+class NotPermitted : public FileError {
+public:
+    using FileError::FileError;
+};
+
 enum class LockKind { shared, exclusive };
 
 /// Bytes to lock. They may lie far beyond the end of the file.

@@ -27,6 +27,9 @@ public:
     /// Reads nothing when both are the same stored memo.
     friend bool operator==(const MemoValue& left, const MemoValue& right);
 
+protected:
+    bool isStoredWith(const MemoValue& other) const { return file_ && file_ == other.file_ && block_ == other.block_; }
+
 private:
     QByteArray held_;
     std::shared_ptr<store::MemoFile> file_;

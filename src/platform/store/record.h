@@ -49,6 +49,8 @@ public:
 private:
     friend struct RecordAccess;
 
+    const store::Field& field(std::string_view column) const;
+
     std::shared_ptr<const store::Layout> layout_;
     std::string bytes_;
     std::map<int, MemoValue> newMemos_; ///< by the column's offset; not yet in the memo file

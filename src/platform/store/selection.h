@@ -83,6 +83,7 @@ public:
 
 private:
     bool fetch(const Position* from, bool inclusive, bool forwards, std::size_t count);
+    bool takeAhead();
 
     Selection selection_;
     std::optional<Found> current_;

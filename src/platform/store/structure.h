@@ -38,6 +38,7 @@ struct TableTag {
     std::string expression; ///< such as "PROJECTNO+DTOS(DATE)"
     bool descending = false;
     std::string filter = {};
+    bool isUnique = false; ///< only other programs make such tags
 
     bool operator==(const TableTag&) const = default;
 };

@@ -1,0 +1,222 @@
+#include "platform/os/file_system.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace borvantis::os {
+namespace {
+
+[[noreturn]] void fail(const char* action, const QString& path)
+{
+    const int code = errno;
+    const auto reason = QString::fromStdString(std::generic_category().message(code));
+    const auto text = QString("Cannot %1 %2: %3.").arg(action, path, reason);
+    if (code == EACCES || code == EPERM || code == EROFS)
+        throw NotPermitted(text);
+    throw FileError(text);
+}
+
+template <class Call>
+auto uninterrupted(Call call)
+{
+    auto result = call();
+    while (result < 0 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+class LocalFile final : public File {
+public:
+    LocalFile(int descriptor, QString path, bool syncs) : descriptor_(descriptor), path_(std::move(path)), syncs_(syncs)
+    {}
+    LocalFile(const LocalFile&) = delete;
+    ~LocalFile() override { ::close(descriptor_); }
+
+    std::size_t read(std::uint64_t offset, std::span<char> bytes) override
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const auto count = uninterrupted(
+                [&] { return ::pread(descriptor_, bytes.data() + done, bytes.size() - done, off_t(offset + done)); });
+            if (count < 0)
+                fail("read", path_);
+            if (count == 0)
+                break;
+            done += std::size_t(count);
+        }
+        return done;
+    }
+
+    void write(std::uint64_t offset, std::string_view bytes) override
+    {
+        while (!bytes.empty()) {
+            const auto count =
+                uninterrupted([&] { return ::pwrite(descriptor_, bytes.data(), bytes.size(), off_t(offset)); });
+            if (count <= 0)
+                fail("write to", path_);
+            bytes.remove_prefix(std::size_t(count));
+            offset += std::uint64_t(count);
+        }
+    }
+
+    std::uint64_t size() override
+    {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) < 0)
+            fail("read", path_);
+        return std::uint64_t(status.st_size);
+    }
+
+    void truncate(std::uint64_t size) override
+    {
+        if (uninterrupted([&] { return ::ftruncate(descriptor_, off_t(size)); }) < 0)
+            fail("write to", path_);
+    }
+
+    void sync() override
+    {
+        if (syncs_ && uninterrupted([&] { return ::fdatasync(descriptor_); }) < 0)
+            fail("write to", path_);
+    }
+
+    /// Some network drives cannot sync a folder, and have no need to.
+    void syncAsFolder()
+    {
+        if (uninterrupted([&] { return ::fsync(descriptor_); }) < 0 && errno != EINVAL)
+            fail("write to", path_);
+    }
+
+    bool tryLock(ByteRange range, LockKind kind) override
+    {
+        if (setLock(range, kind == LockKind::shared ? F_RDLCK : F_WRLCK))
+            return true;
+        if (errno != EAGAIN && errno != EACCES)
+            fail("lock", path_);
+        return false;
+    }
+
+    void unlock(ByteRange range) noexcept override { setLock(range, F_UNLCK); }
+
+    bool tryClaim(LockKind kind) override
+    {
+        if (isRemote() || ::flock(descriptor_, (kind == LockKind::shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK)
+            fail("lock", path_);
+        return false;
+    }
+
+    void dropClaim() noexcept override
+    {
+        if (!isRemote())
+            ::flock(descriptor_, LOCK_UN);
+    }
+
+private:
+    bool setLock(ByteRange range, short type) const
+    {
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = off_t(range.start);
+        lock.l_len = off_t(range.length);
+        return uninterrupted([&] { return ::fcntl(descriptor_, F_OFD_SETLK, &lock); }) == 0;
+    }
+
+    bool isRemote() const
+    {
+        struct statfs drive {};
+        if (::fstatfs(descriptor_, &drive) < 0)
+            return false;
+        const auto type = static_cast<std::uint32_t>(drive.f_type);
+        return type == NFS_SUPER_MAGIC || type == SMB_SUPER_MAGIC || type == CIFS_SUPER_MAGIC ||
+               type == SMB2_SUPER_MAGIC;
+    }
+
+    int descriptor_;
+    QString path_;
+    bool syncs_;
+};
+
+class LocalFileSystem final : public FileSystem {
+public:
+    explicit LocalFileSystem(bool syncs) : syncs_(syncs) {}
+
+    std::unique_ptr<File> open(const QString& path, OpenMode mode) override
+    {
+        const int access = mode == OpenMode::read ? O_RDONLY : mode == OpenMode::write ? O_RDWR : O_RDWR | O_CREAT;
+        // Without O_NONBLOCK a pipe under a table's name would hang us.
+        const int descriptor = ::open(QFile::encodeName(path).constData(), access | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (descriptor >= 0)
+            return std::make_unique<LocalFile>(descriptor, path, syncs_);
+        if (mode == OpenMode::create || (errno != ENOENT && errno != ENOTDIR))
+            fail("open", path);
+        return nullptr;
+    }
+
+    QStringList list(const QString& folder) override
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    }
+
+    bool rename(const QString& from, const QString& to) override
+    {
+        const auto source = QFile::encodeName(from);
+        const auto target = QFile::encodeName(to);
+        // The other workstations' users must keep their rights to a table that is replaced.
+        if (struct stat replaced{}; ::stat(target.constData(), &replaced) == 0) {
+            std::ignore = ::chown(source.constData(), uid_t(-1), replaced.st_gid);
+            std::ignore = ::chmod(source.constData(), replaced.st_mode & 0777);
+        }
+        if (::rename(source.constData(), target.constData()) == 0)
+            return true;
+        if (errno != ENOENT)
+            fail("replace", to);
+        return false;
+    }
+
+    void remove(const QString& path) override
+    {
+        if (::unlink(QFile::encodeName(path).constData()) < 0 && errno != ENOENT)
+            fail("delete", path);
+    }
+
+    void syncFolder(const QString& folder) override
+    {
+        if (!syncs_)
+            return;
+        const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            fail("open", folder);
+        LocalFile(descriptor, folder, true).syncAsFolder();
+    }
+
+private:
+    const bool syncs_;
+};
+
+} // namespace
+
+FileSystem& localFileSystem()
+{
+    static LocalFileSystem files(true);
+    return files;
+}
+
+FileSystem& unsyncedFileSystem()
+{
+    static LocalFileSystem files(false);
+    return files;
+}
+
+} // namespace borvantis::os

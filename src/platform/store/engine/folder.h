@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/store/engine/journal.h"
+#include "platform/store/engine/table.h"
+
+namespace borvantis::store {
+
+/// What a TableFolder and everything made from it share: the tables, the journal and the open transaction.
+///
+/// Locks are always taken in one order: writer locks by table name, rows, the journal, latches.
+class Folder : public std::enable_shared_from_this<Folder> {
+public:
+    Folder(const QString& path, const FolderOptions& options);
+
+    const QString path;
+    const FolderOptions options;
+    Journal journal;
+    /// A commit of ours has failed, so even tables that we have to ourselves may need mending.
+    bool hasFailed = false;
+
+    Table& table(std::string_view name);
+    /// Null for a folder of free tables.
+    Table* container();
+    Selection select(Table& table);
+    void closeTables();
+
+    bool isInTransaction() const { return !levels_.empty(); }
+    /// Opens a transaction, inside the one that is open, if any.
+    void begin(std::vector<std::string> tables);
+    /// The table must be named by the open transaction.
+    void put(Table& table, RowNumber row, Pending::Change change);
+    RowNumber append(Table& table, Record record);
+    /// Ends the innermost transaction, also if it throws. The outermost writes, and then makes the entry's moves.
+    void commit(JournalEntry entry = {});
+    void rollBack() noexcept;
+
+private:
+    struct Put {
+        Table* table;
+        RowNumber row;
+        std::optional<Record> earlier;
+    };
+
+    void write(const std::vector<Table*>& tables, JournalEntry entry);
+    void abandon(const std::vector<Table*>& tables, const JournalEntry* written) noexcept;
+
+    std::map<std::string, Table> tables_; ///< by name in upper case
+    std::vector<Table*> writing_;
+    std::vector<std::size_t> levels_; ///< for each open transaction, how many puts came before it
+    std::vector<Put> puts_;           ///< of the inner transactions, to take them back
+};
+
+/// Takes back the rows of an entry, as far as nobody has changed them since, and brings the tags into step.
+/// It can be cut short and run again.
+void takeBack(Folder& folder, const JournalEntry& entry);
+/// Makes those of an entry's moves that have not been made.
+void moveFiles(Folder& folder, const JournalEntry& entry);
+
+} // namespace borvantis::store

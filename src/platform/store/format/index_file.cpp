@@ -1,0 +1,218 @@
+#include "platform/store/format/index_file.h"
+
+#include "platform/store/format/bytes.h"
+#include "platform/store/format/tree.h"
+
+#include <algorithm>
+
+namespace borvantis::store {
+namespace {
+
+constexpr os::ByteRange indexLock{0x7FFF'FFFE};
+constexpr std::size_t stateOffset = 4;
+constexpr std::size_t stateSize = 8;
+constexpr std::size_t mostTags = 1024;
+constexpr std::size_t cacheLimit = 4 << 20;
+constexpr std::size_t longestWrite = 1 << 20;
+
+} // namespace
+
+IndexFile::IndexFile(SharedFile file, const Layout& layout) : file_(std::move(file))
+{
+    const HeldLock held = lock(os::LockKind::shared);
+    for (TreeWalk walk(*this, directory_, {}, true); walk; walk.step()) {
+        if (tags_.size() == mostTags || walk.entry().row % pageSize != 0 || walk.entry().row < Tag::headerSize)
+            file_.damaged("its list of tags makes no sense");
+        const std::string name(walk.entry().key);
+        tags_.push_back(Tag::read(file_, upperName(unpadded(name.c_str())), walk.entry().row, layout));
+    }
+    std::sort(tags_.begin(), tags_.end(), [](const Tag& a, const Tag& b) { return a.headerOffset < b.headerOffset; });
+}
+
+IndexFile::IndexFile(SharedFile file, std::vector<Tag> tags)
+    : file_(std::move(file)), tags_(std::move(tags)), state_(stateSize, '\0')
+{
+    std::string headers = directory_.header();
+    std::map<std::string, std::uint32_t> byName;
+    for (Tag& tag : tags_) {
+        tag.headerOffset = static_cast<std::uint32_t>(headers.size());
+        headers += tag.header();
+        byName[(tag.name + std::string(Tag::nameLength, ' ')).substr(0, Tag::nameLength)] = tag.headerOffset;
+    }
+    file_->write(0, headers);
+    end_ = headers.size();
+
+    Node names{Tag::nameLength};
+    for (const auto& [name, offset] : byName)
+        names.add({name, offset});
+    buildTree(*this, directory_, names);
+}
+
+HeldLock IndexFile::lock(os::LockKind kind)
+{
+    HeldLock held = file_.lock(indexLock, kind);
+    readState();
+    return held;
+}
+
+void IndexFile::useAlone()
+{
+    if (state_.empty())
+        readState();
+}
+
+void IndexFile::readState()
+{
+    std::string state = file_.read(stateOffset, stateSize);
+    if (state == state_)
+        return;
+    forget();
+    state_ = std::move(state);
+    firstFree_ = little32(state_.data());
+}
+
+void IndexFile::forget()
+{
+    state_.clear();
+    end_ = 0;
+    cache_.clear();
+    cachedBytes_ = 0;
+    changed_.clear();
+    allocated_.clear();
+    released_.clear();
+    movedRoots_.clear();
+    kept_.reset();
+    directory_.root = 0;
+    for (Tag& tag : tags_)
+        tag.root = 0;
+}
+
+std::uint32_t IndexFile::root(Tag& tag)
+{
+    if (tag.root == 0)
+        tag.root = little32(file_.read(tag.headerOffset, 4).data());
+    return tag.root;
+}
+
+void IndexFile::setRoot(Tag& tag, std::uint32_t page)
+{
+    if (std::exchange(tag.root, page) != page)
+        movedRoots_.insert(&tag);
+}
+
+std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page)
+{
+    std::shared_ptr<const Node> node;
+    if (const auto changed = changed_.find(page); changed != changed_.end())
+        node = changed->second;
+    else if (const auto cached = cache_.find(page); cached != cache_.end())
+        node = cached->second;
+    if (node) {
+        if (node->keyLength != tag.keyLength)
+            file_.damaged("two tags share a page");
+        return node;
+    }
+
+    node = std::make_shared<const Node>(Node::unpack(file_, page, tag.keyLength, tag.fill));
+    cachedBytes_ += sizeof(Node) + node->size() * (tag.keyLength + 8);
+    if (cachedBytes_ > cacheLimit) {
+        cache_.clear();
+        cachedBytes_ = 0;
+    }
+    cache_.emplace(page, node);
+    return node;
+}
+
+void IndexFile::put(std::uint32_t page, Node node)
+{
+    cache_.erase(page);
+    changed_[page] = std::make_shared<const Node>(std::move(node));
+}
+
+std::uint32_t IndexFile::allocate()
+{
+    if (!released_.empty()) {
+        const std::uint32_t page = released_.back();
+        released_.pop_back();
+        return page;
+    }
+    if (const std::uint32_t page = firstFree_; page != 0 && page != noPage) {
+        if (page % pageSize != 0 || page < Tag::headerSize || !allocated_.insert(page).second)
+            file_.damaged("its chain of free pages makes no sense");
+        firstFree_ = little32(file_.read(page, 4).data());
+        return page;
+    }
+    if (end_ == 0)
+        end_ = (file_->size() + pageSize - 1) / pageSize * pageSize;
+    while (kept_ && kept_->contains(static_cast<std::uint32_t>(end_)))
+        end_ += pageSize;
+    file_.requireRoom(end_ + pageSize);
+    return static_cast<std::uint32_t>(std::exchange(end_, end_ + pageSize));
+}
+
+void IndexFile::release(std::uint32_t page)
+{
+    cache_.erase(page);
+    changed_.erase(page);
+    released_.push_back(page);
+}
+
+std::set<std::uint32_t> IndexFile::freePages() const
+{
+    std::set<std::uint32_t> pages;
+    for (std::uint32_t page = firstFree_; page != 0 && page != noPage; page = little32(file_.read(page, 4).data())) {
+        if (page % pageSize != 0 || !pages.insert(page).second)
+            file_.damaged("its chain of free pages makes no sense");
+    }
+    return pages;
+}
+
+void IndexFile::reuseAllBut(std::set<std::uint32_t> pages)
+{
+    cache_.clear();
+    cachedBytes_ = 0;
+    kept_ = std::move(pages);
+    firstFree_ = 0;
+    end_ = Tag::headerSize;
+}
+
+void IndexFile::flush()
+{
+    for (; kept_ && end_ <= *kept_->rbegin(); end_ += pageSize) {
+        if (!kept_->contains(static_cast<std::uint32_t>(end_)))
+            released_.push_back(static_cast<std::uint32_t>(end_));
+    }
+    // The counter goes first: if we are cut short, nobody goes on trusting the pages that they remember.
+    state_ = littleBytes(4, released_.empty() ? firstFree_ : released_.back()) + bigBytes(4, big32(&state_[4]) + 1ULL);
+    file_->write(stateOffset, state_);
+    for (const std::uint32_t page : released_)
+        file_->write(page, littleBytes(4, std::exchange(firstFree_, page)).append(pageSize - 4, '\0'));
+    writePages();
+    for (const Tag* tag : movedRoots_)
+        file_->write(tag->headerOffset, littleBytes(4, tag->root));
+    if (kept_)
+        file_->truncate(end_);
+
+    changed_.clear();
+    allocated_.clear();
+    released_.clear();
+    movedRoots_.clear();
+    kept_.reset();
+}
+
+/// Neighbouring pages go out in one call.
+void IndexFile::writePages()
+{
+    std::string run;
+    std::uint64_t start = 0;
+    for (const auto& [page, node] : changed_) {
+        if (!run.empty() && (page != start + run.size() || run.size() >= longestWrite))
+            file_->write(start, std::exchange(run, {}));
+        if (run.empty())
+            start = page;
+        run += node->pack();
+    }
+    file_->write(start, run);
+}
+
+} // namespace borvantis::store

@@ -1,0 +1,70 @@
+#pragma once
+
+// A CDX file: its tags, and its pages with those most lately used kept unpacked.
+
+#include "platform/store/format/node.h"
+#include "platform/store/format/tag.h"
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace borvantis::store {
+
+/// Everything but file() and tags() needs the index lock, taken with lock(), or exclusive use of the table.
+/// Changes stay in memory until flush(); forget() takes them back.
+class IndexFile {
+public:
+    /// Reads the list of tags under the lock. Throws TableDamaged.
+    IndexFile(SharedFile file, const Layout& layout);
+    /// Starts a new file with these tags, whose trees must then be built before flush().
+    IndexFile(SharedFile file, std::vector<Tag> tags);
+
+    const SharedFile& file() const { return file_; }
+    /// In the order in which they were made.
+    std::vector<Tag>& tags() { return tags_; }
+    Tag& directory() { return directory_; }
+
+    /// Takes the lock and forgets what anyone has changed since we last held it.
+    HeldLock lock(os::LockKind kind);
+    /// In place of lock(), when nobody else can have the file.
+    void useAlone();
+
+    std::uint32_t root(Tag& tag);
+    void setRoot(Tag& tag, std::uint32_t page);
+    std::shared_ptr<const Node> node(const Tag& tag, std::uint32_t page);
+    void put(std::uint32_t page, Node node);
+    std::uint32_t allocate();
+    void release(std::uint32_t page);
+    /// The free pages. Throws TableDamaged for a chain that loops.
+    std::set<std::uint32_t> freePages() const;
+
+    /// Makes every page free but these, whatever state the file is in, for trees to be built afresh.
+    void reuseAllBut(std::set<std::uint32_t> pages);
+
+    void flush();
+    void forget();
+
+private:
+    void readState();
+    void writePages();
+
+    SharedFile file_;
+    Tag directory_ = Tag::directory();
+    std::vector<Tag> tags_;
+
+    std::string state_; ///< the first free page and the change counter, as last seen; empty if not known
+    std::uint32_t firstFree_ = 0;
+    std::uint64_t end_ = 0; ///< 0 until it is needed
+
+    std::unordered_map<std::uint32_t, std::shared_ptr<const Node>> cache_;
+    std::size_t cachedBytes_ = 0;
+
+    std::map<std::uint32_t, std::shared_ptr<const Node>> changed_;
+    std::set<std::uint32_t> allocated_;
+    std::vector<std::uint32_t> released_;
+    std::set<Tag*> movedRoots_;
+    std::optional<std::set<std::uint32_t>> kept_; ///< set while the trees are being built afresh
+};
+
+} // namespace borvantis::store

@@ -1,0 +1,94 @@
+#include "platform/store/format/memo_file.h"
+
+#include "platform/store/format/bytes.h"
+
+namespace borvantis::store {
+namespace {
+
+constexpr std::size_t headerSize = 512;
+constexpr std::size_t prefixSize = 8;
+constexpr std::size_t ourBlockSize = 64;
+constexpr std::uint32_t textType = 1;
+/// Most memos are this short, and are read in one call.
+constexpr std::size_t firstRead = 512;
+
+} // namespace
+
+MemoFile::MemoFile(SharedFile file, Charset charset)
+    : file_(std::move(file)), charset_(charset), blockSize_(big(file_.read(6, 2).data(), 2))
+{
+    if (blockSize_ == 0)
+        file_.damaged("its block size is 0");
+}
+
+std::string MemoFile::emptyFile()
+{
+    std::string header(headerSize, '\0');
+    putBig(&header[0], 4, headerSize / ourBlockSize);
+    putBig(&header[6], 2, ourBlockSize);
+    return header;
+}
+
+QByteArray MemoFile::read(std::uint32_t block) const
+{
+    const std::uint64_t start = block * blockSize_;
+    std::string bytes = file_.readUpTo(start, firstRead);
+    if (start < headerSize || bytes.size() < prefixSize)
+        file_.damaged("a memo lies outside it");
+    const bool isText = big32(&bytes[0]) == textType;
+    const std::size_t length = big32(&bytes[4]);
+    if (prefixSize + length <= bytes.size())
+        bytes = bytes.substr(prefixSize, length);
+    else if (start + prefixSize + length <= file_->size())
+        bytes = file_.read(start + prefixSize, length);
+    else
+        file_.damaged("a memo runs past its end");
+    return QByteArray::fromStdString(isText ? charset_.imported(std::move(bytes)) : bytes);
+}
+
+bool MemoFile::store(const std::vector<Record*>& records)
+{
+    struct Placed {
+        Record* record;
+        const Field* field;
+        std::uint64_t block; ///< counted from the first new one
+    };
+    std::vector<Placed> placed;
+    std::string blocks;
+    for (Record* record : records) {
+        auto& memos = RecordAccess::newMemos(*record);
+        if (memos.empty())
+            continue;
+        for (const Field& field : RecordAccess::layout(*record).fields) {
+            const auto memo = memos.find(static_cast<int>(field.offset));
+            if (memo == memos.end())
+                continue;
+            const std::string bytes = memo->second.bytes().toStdString();
+            field.setBlock(RecordAccess::bytes(*record), 0);
+            if (bytes.empty())
+                continue;
+            const bool isText = field.type == ColumnType::memo;
+            placed.push_back({record, &field, blocks.size() / blockSize_});
+            blocks += bigBytes(4, isText ? textType : 0) + bigBytes(4, bytes.size());
+            blocks += isText ? charset_.exported(bytes) : bytes;
+            blocks.resize((blocks.size() + blockSize_ - 1) / blockSize_ * blockSize_);
+        }
+        memos.clear();
+    }
+    if (placed.empty())
+        return false;
+
+    // Programs differ in which byte they lock. The first comes last: over SMB it makes others' reads fail.
+    const HeldLock locks[] = {file_.lock({0x7FFF'FFFE}), file_.lock({0x4000'0000}), file_.lock({0})};
+    const std::uint64_t first = big32(file_.read(0, 4).data());
+    if (first * blockSize_ < headerSize)
+        file_.damaged("its next free block lies in its header");
+    file_.requireRoom(first * blockSize_ + blocks.size());
+    file_->write(first * blockSize_, blocks);
+    file_->write(0, bigBytes(4, first + blocks.size() / blockSize_));
+    for (const Placed& memo : placed)
+        memo.field->setBlock(RecordAccess::bytes(*memo.record), static_cast<std::uint32_t>(first + memo.block));
+    return true;
+}
+
+} // namespace borvantis::store

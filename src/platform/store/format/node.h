@@ -1,0 +1,58 @@
+#pragma once
+
+// One page of a tag's tree, unpacked.
+
+#include "platform/store/format/shared_file.h"
+#include "platform/store/stored.h"
+
+#include <compare>
+#include <vector>
+
+namespace borvantis::store {
+
+constexpr std::uint32_t pageSize = 512;
+constexpr std::uint32_t noPage = 0xFFFF'FFFF;
+
+struct Entry {
+    std::string_view key;
+    RowNumber row = 0;
+
+    auto operator<=>(const Entry&) const = default;
+};
+
+/// While a tree is being changed a node may hold more entries than fit a page.
+struct Node {
+    std::size_t keyLength = 0;
+    char fill = ' ';
+    bool isLeaf = true;
+    bool isRoot = false;
+    std::uint32_t left = noPage;
+    std::uint32_t right = noPage;
+    std::string keys = {};
+    std::vector<RowNumber> rows = {};
+    std::vector<std::uint32_t> children = {}; ///< each entry of an interior node repeats the last below its child
+
+    /// Throws TableDamaged. Only a strict reading minds what no reader needs, such as the count of free bytes.
+    static Node unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
+                       bool strict = false);
+    static bool isLeafAt(const SharedFile& file, std::uint32_t offset);
+    std::string pack() const;
+
+    std::size_t size() const { return rows.size(); }
+    Entry entry(std::size_t at) const { return {{keys.data() + at * keyLength, keyLength}, rows[at]}; }
+    Entry last() const { return entry(size() - 1); }
+    /// The first entry that is not less.
+    std::size_t lowerBound(const Entry& sought) const;
+
+    void add(const Entry& entry);
+    void add(const Entry& entry, std::uint32_t child);
+    void add(const Node& other, std::size_t from, std::size_t to);
+    /// An empty node of the same tree and level.
+    Node sibling() const { return {keyLength, fill, isLeaf}; }
+
+    /// Where to cut the entries into pages: the end of each. `full` fills every page but the last, which suits the
+    /// right edge of a tree, where ascending keys arrive; otherwise the room is shared out.
+    std::vector<std::size_t> pageEnds(bool full) const;
+};
+
+} // namespace borvantis::store

@@ -1,0 +1,32 @@
+#include "platform/store/memo.h"
+
+#include "platform/store/format/memo_file.h"
+#include "platform/values/code_page.h"
+
+namespace borvantis {
+
+QByteArray MemoValue::bytes() const
+{
+    return file_ ? file_->read(block_) : held_;
+}
+
+bool operator==(const MemoValue& left, const MemoValue& right)
+{
+    return left.isStoredWith(right) || left.bytes() == right.bytes();
+}
+
+Memo::Memo(const QString& text)
+    : MemoValue(QByteArray::fromStdString(toCodePage(text)).replace("\r\n", "\n").replace("\n", "\r\n"))
+{}
+
+QString Memo::str() const
+{
+    return fromCodePage(bytes().replace("\r\n", "\n").toStdString());
+}
+
+bool Memo::operator==(const Memo& other) const
+{
+    return isStoredWith(other) || str() == other.str();
+}
+
+} // namespace borvantis

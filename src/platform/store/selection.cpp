@@ -1,0 +1,308 @@
+#include "platform/store/selection.h"
+
+#include "platform/store/engine/table.h"
+
+#include <algorithm>
+
+namespace borvantis::store {
+namespace {
+
+constexpr RowNumber lastRow = 0xFFFF'FFFF;
+constexpr std::size_t largestBatch = 256;
+/// Up to so many keys are counted, not estimated.
+constexpr std::size_t fewKeys = 1000;
+
+Entry entryAt(const Position& position)
+{
+    return {position.key, position.row};
+}
+
+Tag* tagOf(const Selection& selection)
+{
+    return selection.tag.empty() ? nullptr : &selection.table->files().tag(selection.tag);
+}
+
+/// Whether going forwards through the selection is going forwards through what is stored.
+bool ascends(const Selection& selection)
+{
+    const Tag* tag = tagOf(selection);
+    return selection.backwards == (tag && tag->descending);
+}
+
+/// One visit to a table, under one lock, that gathers the next rows of a selection.
+class Scan {
+public:
+    Scan(const Selection& selection, bool forwards)
+        : selection_(selection),
+          table_(*selection.table),
+          reading_(table_.lockForReading()),
+          files_(table_.files()),
+          tag_(tagOf(selection)),
+          up_(forwards == ascends(selection))
+    {}
+
+    std::vector<Found> rows(const Position* from, bool inclusive, std::size_t count)
+    {
+        const auto& edge = up_ ? selection_.lowest : selection_.highest;
+        Position start = edge  ? *edge
+                         : up_ ? Position{}
+                               : Position{std::string(tag_ ? tag_->keyLength : 0, '\xFF'), lastRow};
+        if (from && !isBefore(entryAt(*from), entryAt(start))) {
+            start = *from;
+            start.row += inclusive ? 0 : up_ ? 1 : -1;
+        }
+        wanted_ = count;
+        found_.reserve(count);
+        tag_ ? inTag(start) : inRowOrder(start.row);
+        return std::move(found_);
+    }
+
+private:
+    bool isBefore(const Entry& a, const Entry& b) const { return up_ ? a < b : b < a; }
+    bool wantsMore() const { return found_.size() < wanted_; }
+    const Record* changed(RowNumber row) const { return table_.pending ? table_.pending->find(row) : nullptr; }
+
+    void offer(const Entry& entry, Record record)
+    {
+        if (selection_.withDeleted || !record.isDeleted())
+            found_.push_back({{std::string(entry.key), entry.row}, std::move(record)});
+    }
+
+    void inRowOrder(std::int64_t row)
+    {
+        const std::int64_t stored = files_.rowCount();
+        const std::int64_t total = stored + (table_.pending ? table_.pending->appended() : 0);
+        const std::size_t length = files_.layout->rowLength;
+        std::string stretch;
+        std::int64_t first = 0;
+        std::int64_t count = 0;
+        for (row = up_ ? std::max<std::int64_t>(row, 1) : std::min(row, total); row >= 1 && row <= total && wantsMore();
+             row += up_ ? 1 : -1) {
+            const Entry entry{{}, static_cast<RowNumber>(row)};
+            if (const Record* record = changed(entry.row)) {
+                offer(entry, *record);
+                continue;
+            }
+            if (row < first || row >= first + count) {
+                // Longer each time, to get through a run of deleted rows.
+                count = std::clamp<std::int64_t>(2 * count, std::int64_t(wanted_ - found_.size()), largestBatch);
+                count = std::min(count, up_ ? stored - row + 1 : row);
+                first = up_ ? row : row - count + 1;
+                stretch = files_.readRows(static_cast<RowNumber>(first), static_cast<std::size_t>(count));
+            }
+            offer(entry, RecordAccess::make(files_.layout, stretch.substr(std::size_t(row - first) * length, length)));
+        }
+    }
+
+    void inTag(const Position& start)
+    {
+        static const std::set<Position> none;
+        const auto& own = table_.pending ? table_.pending->positions(*tag_) : none;
+        if (up_)
+            merge(start, own.lower_bound(start), own.end());
+        else
+            merge(start, std::make_reverse_iterator(own.upper_bound(start)), own.rend());
+    }
+
+    /// The open transaction's rows stand in for whatever the tag still says of them.
+    template <class Iterator>
+    void merge(const Position& start, Iterator own, Iterator ownEnd)
+    {
+        const auto& end = up_ ? selection_.highest : selection_.lowest;
+        for (TreeWalk walk(*files_.index, *tag_, entryAt(start), up_); walk || own != ownEnd;) {
+            const bool isOwn = own != ownEnd && (!walk || isBefore(entryAt(*own), walk.entry()));
+            const Entry entry = isOwn ? entryAt(*own) : walk.entry();
+            if (end && isBefore(entryAt(*end), entry))
+                return;
+            if (!selection_.filter || selection_.filter(entry.key)) {
+                if (isOwn)
+                    offer(entry, *changed(entry.row));
+                else if (!changed(entry.row))
+                    offer(entry, RecordAccess::make(files_.layout, storedRow(entry.row)));
+            }
+            if (!wantsMore())
+                return;
+            isOwn ? void(++own) : walk.step();
+        }
+    }
+
+    std::string storedRow(RowNumber row) const
+    {
+        const Layout& layout = *files_.layout;
+        std::string bytes = row > 0 ? files_.rows.readUpTo(layout.offsetOf(row), layout.rowLength) : "";
+        if (bytes.size() < layout.rowLength)
+            files_.index->file().damaged("a tag lists a row that the table lacks");
+        return bytes;
+    }
+
+    const Selection& selection_;
+    Table& table_;
+    HeldLock reading_;
+    TableFiles& files_;
+    Tag* tag_;
+    bool up_;
+    std::size_t wanted_ = 0;
+    std::vector<Found> found_;
+};
+
+/// The share of a table that a selection covers, going by the shape of its tag.
+struct Extent {
+    explicit Extent(const Selection& selection)
+        : reading(selection.table->lockForReading()),
+          files(selection.table->files()),
+          tag(tagOf(selection)),
+          total(selection.table->rowCount()),
+          low(selection.lowest ? rank(*selection.lowest) : 0),
+          width(std::max(0.0, (selection.highest ? rank(*selection.highest) : 1) - low))
+    {}
+
+    double rank(const Position& position) const
+    {
+        return tag ? rankOf(*files.index, *tag, entryAt(position)) : (position.row - 1.0) / std::max(total, 1.0);
+    }
+
+    HeldLock reading;
+    TableFiles& files;
+    Tag* tag;
+    double total;
+    double low;
+    double width;
+};
+
+} // namespace
+
+void Selection::narrow(const Key& key, Match match)
+{
+    const Tag* order = tagOf(*this);
+    if (!order)
+        throw std::logic_error("Rows of " + table->name() + " were sought without a tag");
+    if (match == Match::wholeKey && key.size() != order->terms.size())
+        throw std::invalid_argument("The key of " + tag + " is " + order->expression);
+    const bool whole = match == Match::wholeKey || match == Match::wholeColumns;
+    const std::string prefix = order->prefixOf(key, whole, table->files().layout->charset);
+
+    // A prefix that is longer than the key lies between two keys, and so matches none.
+    Position low{prefix, 0};
+    Position high{prefix, lastRow};
+    high.key.resize(order->keyLength, '\xFF');
+    const bool oneEnd = match == Match::from || match == Match::upTo;
+    const bool isLowEnd = (match == Match::from) != order->descending;
+    if ((!oneEnd || isLowEnd) && (!lowest || *lowest < low))
+        lowest = std::move(low);
+    if ((!oneEnd || !isLowEnd) && (!highest || high < *highest))
+        highest = std::move(high);
+}
+
+std::optional<Found> Selection::first() const
+{
+    auto found = Scan(*this, true).rows(nullptr, true, 1);
+    return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
+}
+
+std::optional<Found> Selection::at(RowNumber row) const
+{
+    auto record = table->read(row);
+    if (!record || (record->isDeleted() && !withDeleted))
+        return std::nullopt;
+    return Found{{{}, row}, std::move(*record)};
+}
+
+std::size_t Selection::count() const
+{
+    std::size_t count = 0;
+    Walk walk(*this);
+    for (bool found = walk.start(true); found; found = walk.step(true))
+        ++count;
+    return count;
+}
+
+std::size_t Selection::estimatedCount() const
+{
+    const Extent extent(*this);
+    if (!extent.tag || (!lowest && !highest))
+        return static_cast<std::size_t>(extent.total);
+    std::size_t count = 0;
+    for (TreeWalk walk(*extent.files.index, *extent.tag, lowest ? entryAt(*lowest) : Entry{}, true);
+         walk && (!highest || walk.entry() <= entryAt(*highest)); walk.step()) {
+        if (++count == fewKeys)
+            return std::max(count, static_cast<std::size_t>(extent.width * extent.total));
+    }
+    return count;
+}
+
+Position Selection::positionOf(const Record& record, RowNumber row) const
+{
+    const Tag* order = tagOf(*this);
+    return {order ? order->keyOf(RecordAccess::bytes(blank().copyFrom(record))) : "", row};
+}
+
+Record Selection::blank() const
+{
+    return table->blank();
+}
+
+bool Walk::fetch(const Position* from, bool inclusive, bool forwards, std::size_t count)
+{
+    ahead_ = Scan(selection_, forwards).rows(from, inclusive, count);
+    std::reverse(ahead_.begin(), ahead_.end());
+    aheadForwards_ = forwards;
+    aheadIsAll_ = ahead_.size() < count;
+    batch_ = count;
+    changes_ = selection_.table->changes;
+    return takeAhead();
+}
+
+bool Walk::takeAhead()
+{
+    if (ahead_.empty()) {
+        aheadIsAll_ = false;
+        return false;
+    }
+    current_ = std::move(ahead_.back());
+    ahead_.pop_back();
+    return true;
+}
+
+bool Walk::start(bool forwards)
+{
+    return fetch(nullptr, true, forwards, 1);
+}
+
+bool Walk::step(bool forwards)
+{
+    if (!current_)
+        return start(forwards);
+    const bool goesOn = forwards == aheadForwards_ && changes_ == selection_.table->changes;
+    if (goesOn && (!ahead_.empty() || aheadIsAll_))
+        return takeAhead();
+    return fetch(&current_->position, false, forwards, goesOn ? std::min(8 * batch_, largestBatch) : 1);
+}
+
+bool Walk::seek(const Position& position, bool forwards)
+{
+    return fetch(&position, true, forwards, 1);
+}
+
+bool Walk::seekFraction(double fraction)
+{
+    Position position;
+    {
+        const Extent extent(selection_);
+        const double rank =
+            extent.low + extent.width * std::clamp(ascends(selection_) ? fraction : 1 - fraction, 0.0, 1.0);
+        position = extent.tag ? positionAt(*extent.files.index, *extent.tag, rank)
+                              : Position{{}, static_cast<RowNumber>(rank * extent.total) + 1};
+    }
+    return fraction <= 0 ? start(true) : (fraction < 1 && seek(position, true)) || start(false);
+}
+
+double Walk::fraction() const
+{
+    const Extent extent(selection_);
+    if (extent.width <= 0)
+        return 0;
+    const double share = std::clamp((extent.rank(current_.value().position) - extent.low) / extent.width, 0.0, 1.0);
+    return ascends(selection_) ? share : 1 - share;
+}
+
+} // namespace borvantis::store
