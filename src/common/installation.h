@@ -13,7 +13,7 @@ struct Installation {
         QString retiredServer; ///< a settings file that still names this server gets the default one
         QString sender = "borvantis@localhost";
         int port = 25;
-        QString tls = "optional"; ///< "off", "optional", "required" (STARTTLS) or "implicit"
+        QString tls = "optional"; ///< STARTTLS is "optional" or "required"; "implicit" is TLS from the first byte
     } mail;
 
     /// Shown in the about box.

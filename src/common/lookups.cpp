@@ -1,6 +1,7 @@
 #include "common/lookups.h"
 
 #include "common/row_or_blank.h"
+#include "common/text_functions.h"
 #include "tables/orders.h"
 #include "tables/suppliers.h"
 #include "tables/tenders.h"
@@ -123,7 +124,7 @@ Decimal getOItemQty(const TableFolder& db, const Text<3>& oType, const Text<10>&
 QString getFullUserNameByNameRef(const TableFolder& db, const Text<8>& nameRef, bool withPosition)
 {
     const UserRecord user = rowOrBlank(db[BVTUSER].by("BVTUSER1"), nameRef);
-    const QString name = withoutBlanksAround(user.forename.trimmed() + ' ' + user.surname.trimmed());
+    const QString name = fullNameSansTitle(user.title.str(), user.forename.str(), user.surname.str());
     return withPosition && !user.position.isBlank() ? name + " (" + user.position.str() + ')' : name;
 }
 

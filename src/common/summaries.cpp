@@ -2,6 +2,7 @@
 
 #include "common/lookups.h"
 #include "common/row_or_blank.h"
+#include "common/text_functions.h"
 #include "tables/contracts.h"
 #include "tables/orders.h"
 #include "tables/receipts.h"
@@ -9,22 +10,6 @@
 #include "tables/variations.h"
 
 namespace borvantis {
-namespace {
-
-constexpr int memoWidth = 280;
-
-qsizetype lineCount(const QString& memo)
-{
-    QStringList lines = memo.split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    qsizetype count = 0;
-    for (const QString& line : lines)
-        count += std::max<qsizetype>(1, (line.size() + memoWidth - 1) / memoWidth);
-    return count;
-}
-
-} // namespace
 
 QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode)
 {
@@ -94,7 +79,7 @@ QString getOItemOnHire(const TableFolder& db, const Text<3>& oType, const Text<1
         if (!balance.isZero())
             column += balance.toText(0) + " STILL ON HIRE";
         if (!balance.isZero() || !outstandingOnly)
-            column += QString(lineCount(item.descrip.str()), '\n');
+            column += QString(memoLines(item.descrip.str()).size(), '\n');
     }
     return column;
 }
