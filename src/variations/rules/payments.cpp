@@ -1,0 +1,200 @@
+#include "variations/rules/payments.h"
+
+#include "tables/database.h"
+#include "tables/suppliers.h"
+#include "variations/rules/ledger.h"
+#include "variations/rules/numbering.h"
+#include "variations/rules/raising.h"
+#include "variations/rules/valuation.h"
+
+namespace borvantis::variations {
+
+namespace {
+
+/// The firm's rule, whatever retention the contract itself names.
+constexpr int usualRetention = 5;
+constexpr int daysToFirstProposedPayment = 7;
+constexpr int daysToPay = 30;
+constexpr int daysOfTaxCover = 730;
+
+struct EarlierPayments {
+    Valuation sum;
+    std::optional<Memo> lastDiscountNote;
+};
+
+EarlierPayments earlierPayments(const Database& db, const Contract& contract)
+{
+    EarlierPayments earlier;
+    for (const Payment& payment : db[BVTPAYA].by("BVTPAYA1").under(contract.code)) {
+        if (isCancelled(payment))
+            continue;
+        earlier.sum += thisPayment(payment);
+        earlier.lastDiscountNote = payment.notesDis;
+    }
+    return earlier;
+}
+
+/// The stored total is only as fresh as the last time the contract was selected, and it limits what is paid.
+Contract withApprovedVariations(const Database& db, Contract contract)
+{
+    contract.appValue = ledgerOf(db, contract).totals.approvedVariations;
+    return contract;
+}
+
+Checks entryChecks(const Payment& payment, const Contract& contract)
+{
+    const Decimal limit = approvedValue(contract);
+    return {
+        mustComplete(payment.raisedBy, "Raised By"),
+        mustComplete(payment.raisedDt, "Date Raised"),
+        mustComplete(payment.pStatus, "Status"),
+        mustComplete(payment.invoiceNo, "Invoice No."),
+        mustComplete(payment.paymentDt, "Payment Date"),
+        refuseIf([&payment, limit] { return payment.grossVal > limit; },
+                 "You cannot raise a valuation in excess of the Approved Value (" +
+                     limit.toPicture("9,999,999,999.99") + ")")
+            .at(payment.grossVal),
+    };
+}
+
+Checks levyChecks(const Payment& payment, const Contract& contract)
+{
+    if (!contract.citbLevy)
+        return {};
+    return {require(payment.notesDis, "You do not seem to have allowed for the CITB Levy")};
+}
+
+Checks retentionChecks(const Payment& payment, bool reviewed)
+{
+    const auto question = [&payment] {
+        return "Retention should normally be 5%, are you sure that you want to use " +
+               retentionPercentage(payment).toText(2) + "%";
+    };
+    return {
+        refuseIf([reviewed] { return !reviewed; },
+                 "Retention should normally be 5%, please review this and then save the new payment")
+            .titled("Review Retention")
+            .at(payment.notesRet),
+        confirmIf([&payment] { return retentionPercentage(payment) != usualRetention; }, question)
+            .titled("Are you Sure")
+            .at(payment.notesRet),
+    };
+}
+
+/// A subcontractor whom the firm keeps paying need not show a tax certificate again.
+void extendTaxCertificate(Transaction& transaction, const Database& db, const Contract& contract, Date paid)
+{
+    auto supplier = db[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+    if (!supplier || supplier->taxExmpt.isBlank() || supplier->taxExmpt.startsWith("EXEMPT"))
+        return;
+    if (const Date expiry = paid.plusDays(daysOfTaxCover); expiry > supplier->taxExp) {
+        supplier->taxExp = expiry;
+        transaction.update(*supplier);
+    }
+}
+
+/// The amounts and their notes were worked out together, so two users' valuations are never mixed.
+auto valuationOf(auto& payment)
+{
+    return std::tie(payment.grossVal, payment.grossDis, payment.grossRet, payment.grossSet, payment.notesVal,
+                    payment.notesRet, payment.notesSet);
+}
+
+/// What no edit changes.
+auto fixedPartOf(auto& payment)
+{
+    return std::tie(payment.contract, payment.identNo, payment.approvedBy, payment.approvedDt, payment.approv2dBy,
+                    payment.approv2dDt, payment.prevVal, payment.prevDis, payment.prevRet, payment.prevSet,
+                    payment.notesDis, payment.finAcct, payment.printed);
+}
+
+} // namespace
+
+Payment newPayment(const Database& db, const Contract& contract, const User& user, Date today)
+{
+    Payment payment;
+    payment.contract = contract.code;
+    payment.identNo = nextPaymentNo(db, contract.code);
+    payment.raisedBy = user.nameRef;
+    payment.raisedDt = today;
+    payment.pStatus = "INI";
+    payment.paymentDt = today.plusDays(daysToFirstProposedPayment);
+    payment.notesRet = "5%";
+
+    const EarlierPayments earlier = earlierPayments(db, contract);
+    payment.notesDis = earlier.lastDiscountNote ? earlier.lastDiscountNote->str() : contract.citbLevy ? "1.5%" : "";
+    carryForward(payment, earlier.sum);
+    return payment;
+}
+
+Date paymentDateFor(Date raised)
+{
+    return raised.plusDays(daysToPay);
+}
+
+Checks newPaymentChecks(const Payment& payment, const Contract& contract, bool retentionReviewed)
+{
+    return Checks{mustComplete(payment.identNo, "Ident. No.")} + entryChecks(payment, contract) +
+           retentionChecks(payment, retentionReviewed) + levyChecks(payment, contract);
+}
+
+Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Payment& entered, const User& user,
+                             Date today)
+{
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP);
+    const auto owner = withApprovedVariations(db, freshContract(transaction, contract));
+    entered.contract = owner.code;
+    entered.identNo = paddedNumber(entered.identNo);
+    recalculate(entered);
+    enforce(newPaymentChecks(entered, owner, true));
+    if (db[BVTPAYA].by("BVTPAYA1").contains(owner.code, entered.identNo))
+        throw Refusal("Ident No. Already Exists", "Problem", &entered.identNo);
+    if (const Valuation earlier = earlierPayments(db, owner).sum; earlier != previous(entered)) {
+        carryForward(entered, earlier);
+        throw Refusal("The earlier payments of this contract have changed while you were working.\n\n"
+                      "The 'Previous Valuation' now shows the new amounts. Please review this payment and save again.",
+                      "Problem", &entered.grossVal);
+    }
+
+    Payment payment = entered;
+    const bool approved = approvesByRaising(db, user, payment.raisedBy);
+    payment.approvedBy = approved ? user.nameRef : Text<8>();
+    payment.approvedDt = approved ? today : Date();
+    payment.approv2dBy = {};
+    payment.approv2dDt = {};
+
+    auto raised = transaction.append(BVTPAYA, payment);
+    requireTotalsFit(db, owner);
+    extendTaxCertificate(transaction, db, owner, payment.paymentDt);
+    transaction.commit();
+    return raised;
+}
+
+Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const Payment& edited, const User& user)
+{
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP);
+    const auto stored = transaction.reread(loaded);
+    if (!stored)
+        throw Refusal("Ident No. Missing!", "Problem", &edited.comments);
+    if (isApproved(*stored))
+        throw Refusal("This Payment has been approved - Unable to Save");
+    if (edited.raisedBy != loaded.raisedBy && !user.signatory)
+        throw Refusal("Only a signatory can change 'Raised By'.");
+    const auto owner = withApprovedVariations(db, contractNumbered(db, stored->contract));
+    enforce(entryChecks(edited, owner) + levyChecks(edited, owner));
+
+    Stored<Payment> changed = *stored;
+    BVTPAYA.copyChanges(loaded, edited, changed);
+    if (valuationOf(edited) != valuationOf(loaded))
+        valuationOf(changed) = valuationOf(edited);
+    fixedPartOf(changed) = fixedPartOf(*stored);
+    recalculate(changed);
+
+    transaction.update(changed);
+    requireTotalsFit(db, owner);
+    extendTaxCertificate(transaction, db, owner, changed.paymentDt);
+    transaction.commit();
+    return changed;
+}
+
+} // namespace borvantis::variations

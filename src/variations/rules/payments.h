@@ -1,0 +1,36 @@
+#pragma once
+
+// Raising and changing payment applications. Approving and deleting them are in contracts/rules.
+
+#include "common/user.h"
+#include "platform/values/checks.h"
+#include "tables/contracts.h"
+#include "tables/payments.h"
+
+namespace borvantis {
+class Database;
+}
+
+namespace borvantis::variations {
+
+/// A payment as the add form first shows it: numbered, and valued at what the earlier ones covered.
+Payment newPayment(const Database& db, const Contract& contract, const User& user, Date today);
+
+/// The payment date that goes with a date raised.
+Date paymentDateFor(Date raised);
+
+/// What is asked of a new payment, with the reminder and the question about its retention.
+Checks newPaymentChecks(const Payment& payment, const Contract& contract, bool retentionReviewed);
+
+/// Stores a new payment, with its first approval if a signatory raises it in their own name, and extends the
+/// subcontractor's tax certificate. Throws Refusal at a member of `entered` and then has written nothing.
+/// If the earlier payments no longer add up to its previous amounts, `entered` is given the new ones and refused,
+/// so that the same work is never paid twice.
+Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Payment& entered, const User& user,
+                             Date today);
+
+/// Stores what differs between `loaded` and `edited`, unless the payment has both approvals by now. A single approval
+/// stands. Throws Refusal at a member of `edited`.
+Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const Payment& edited, const User& user);
+
+} // namespace borvantis::variations

@@ -1,0 +1,147 @@
+#include "variations/rules/variations.h"
+
+#include "common/product.h"
+#include "tables/database.h"
+#include "variations/rules/ledger.h"
+#include "variations/rules/numbering.h"
+#include "variations/rules/raising.h"
+
+namespace borvantis::variations {
+
+namespace {
+
+Checks detailChecks(const Variation& variation)
+{
+    return {
+        mustComplete(variation.initiated, "Init. Date"),  mustComplete(variation.cause, "Cause"),
+        mustComplete(variation.vStatus, "Status"),        mustComplete(variation.descrip, "Description"),
+        mustComplete(variation.originator, "Originator"), mustComplete(variation.reptDate, "Reported Date"),
+    };
+}
+
+Checks workDateChecks(const Variation& variation)
+{
+    return {mustComplete(variation.startDt, "Start Date"), mustComplete(variation.endDt, "Complete Date")};
+}
+
+[[noreturn]] void renewTakenNumber(const QString& name, Text<10>& number, const Text<10>& free)
+{
+    const QString taken = std::exchange(number, free).str();
+    throw Refusal("The " + name + " [" + taken +
+                      "] now exists - probably entered by someone else, while you were working.\n\n"
+                      "Click on 'Ok' and " +
+                      systemName + " will find the next available number.",
+                  "Problem", &number);
+}
+
+void requireFreeNumbers(const Database& db, Variation& entered)
+{
+    if (db[BVTVARI].by("BVTVARI2").contains(entered.serialNo))
+        renewTakenNumber("Serial No.", entered.serialNo, nextSerialNo(db));
+    if (db[BVTVARI].by("BVTVARI1").contains(entered.contract, entered.vType, entered.identNo))
+        renewTakenNumber("Ident No.", entered.identNo, nextVariationNo(db, entered.contract, entered.vType));
+}
+
+/// What a signature on a variation stands for.
+auto approvedTerms(const Variation& variation)
+{
+    return std::tie(variation.initiated, variation.cause, variation.vStatus, variation.originator, variation.reptCost,
+                    variation.workscope);
+}
+
+void keepIdentityAndApproval(const Variation& stored, Variation& changed)
+{
+    const auto fixed = [](auto& row) {
+        return std::tie(row.contract, row.vType, row.serialNo, row.identNo, row.approvedBy, row.approvedDt,
+                        row.printed);
+    };
+    fixed(changed) = fixed(stored);
+}
+
+} // namespace
+
+bool maySignForCosts(const User& user)
+{
+    return user.signatory || user.buySign;
+}
+
+Variation newVariation(const Database& db, const Contract& contract, const Text<3>& type, const User& user, Date today)
+{
+    Variation variation;
+    variation.contract = contract.code;
+    variation.vType = type;
+    if (const auto typeRow = db[BVTVTYP].by("BVTVTYP1").find(type))
+        variation.prefix = typeRow->prefix;
+    variation.serialNo = nextSerialNo(db);
+    variation.identNo = nextVariationNo(db, contract.code, type);
+    variation.initiated = today;
+    variation.vStatus = "INI";
+    variation.originator = user.nameRef;
+    return variation;
+}
+
+Stored<Variation> raiseVariation(Database& db, const Stored<Contract>& contract, Variation& entered, const User& user,
+                                 Date today)
+{
+    enforce(Checks{mustComplete(entered.serialNo, "Serial No."), mustComplete(entered.identNo, "Ident. No.")} +
+            detailChecks(entered) + workDateChecks(entered));
+    if (entered.originator != user.nameRef && !maySignForCosts(user))
+        throw Refusal("You can only raise a variation in your own name.");
+
+    Transaction transaction(db, BVTCONT, BVTVARI);
+    const auto owner = freshContract(transaction, contract);
+    entered.contract = owner.code;
+    entered.serialNo = paddedNumber(entered.serialNo);
+    entered.identNo = paddedNumber(entered.identNo);
+    requireFreeNumbers(db, entered);
+
+    Variation variation = entered;
+    if (const auto type = db[BVTVTYP].by("BVTVTYP1").find(variation.vType))
+        variation.prefix = type->prefix;
+    const bool approved = approvesByRaising(db, user, variation.originator);
+    variation.approvedBy = approved ? user.nameRef : Text<8>();
+    variation.approvedDt = approved ? today : Date();
+
+    auto raised = transaction.append(BVTVARI, variation);
+    requireTotalsFit(db, owner);
+    transaction.commit();
+    return raised;
+}
+
+Stored<Variation> saveVariation(Database& db, const Stored<Variation>& loaded, const Variation& edited,
+                                const User& user)
+{
+    enforce(detailChecks(edited));
+
+    Transaction transaction(db, BVTCONT, BVTVARI);
+    const auto stored = transaction.reread(loaded);
+    if (!stored)
+        throw Refusal("Variation has been deleted", "Problem", &edited.descrip);
+    Stored<Variation> changed = *stored;
+    BVTVARI.copyChanges(loaded, edited, changed);
+    keepIdentityAndApproval(*stored, changed);
+
+    const auto type = db[BVTVTYP].by("BVTVTYP1").find(stored->vType);
+    const bool isFinalAccount = type && type->flag;
+    if (changed.reptCost > stored->reptCost && !maySignForCosts(user)) {
+        throw Refusal("You cannot INCREASE the reported cost after a variation has been approved. (it was " +
+                          stored->reptCost.toText(2) + ")",
+                      "Problem", &edited.reptCost);
+    }
+    if (!isFinalAccount)
+        enforce(workDateChecks(edited));
+    if (isApproved(*stored) && approvedTerms(changed) != approvedTerms(*stored)) {
+        throw Refusal("This Variation has been approved by " + stored->approvedBy.trimmed() +
+                      " - its date, cause, status, originator, reported cost and workscope can no longer be changed.");
+    }
+
+    if (type)
+        changed.prefix = type->prefix;
+    transaction.update(changed);
+    if (changed.reptCost != stored->reptCost || isCancelled(changed) != isCancelled(*stored))
+        requireTotalsFit(db, contractNumbered(db, changed.contract));
+    transaction.commit();
+    return changed;
+}
+
+} // namespace borvantis::variations
