@@ -3,6 +3,7 @@
 // What the contract register writes straight from its pages. Each throws Refusal if the row has been deleted.
 
 #include "common/user.h"
+#include "platform/store/stored.h"
 #include "tables/contracts.h"
 #include "tables/payments.h"
 #include "tables/variations.h"

@@ -5,6 +5,7 @@
 // totals up to date. Asking for the signatory password is the caller's part.
 
 #include "contracts/rules/approval.h"
+#include "platform/store/stored.h"
 
 namespace borvantis::contracts {
 

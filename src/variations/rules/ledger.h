@@ -2,6 +2,7 @@
 
 // A contract's variations and payments as they stand, and what they add up to.
 
+#include "platform/store/stored.h"
 #include "tables/contracts.h"
 #include "tables/payments.h"
 #include "tables/variations.h"

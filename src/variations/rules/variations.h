@@ -4,6 +4,7 @@
 
 #include "common/user.h"
 #include "platform/values/checks.h"
+#include "platform/store/stored.h"
 #include "tables/contracts.h"
 #include "tables/variations.h"
 
