@@ -59,8 +59,8 @@ TEST(Approval, OfAVariation)
         Act act;
         Decimal cost = 500.01_d;
     } cases[] = {
-        {ann, "", sign},           {buyer, "", sign},        {foreman, "", sign, 500},        {foreman, "", nothing},
-        {accountant, "", nothing}, {admin, "", nothing},     {clerk, "", nothing, 0},         {bob, "ANN", withdraw},
+        {ann, "", sign},           {buyer, "", sign},         {foreman, "", sign, 500},        {foreman, "", nothing},
+        {accountant, "", nothing}, {admin, "", nothing},      {clerk, "", nothing, 0},         {bob, "ANN", withdraw},
         {admin, "ANN", withdraw},  {foreman, "ANN", nothing}, {foreman, "ANN", withdraw, 500},
     };
     for (const auto& each : cases) {
@@ -81,16 +81,11 @@ TEST(Approval, OfAPayment)
         QString caption;
         bool enabled;
     } cases[] = {
-        {accountant, "", "", sign, approve, true},
-        {buyer, "", "", nothing, approve, false},
-        {foreman, "", "", nothing, approve, false},
-        {admin, "ANN", "", nothing, approve, false},
-        {ann, "ANN", "", withdraw, unApprove, true},
-        {bob, "ANN", "", sign, approve, true},
-        {bob, "", "BOB", withdraw, unApprove, true},
-        {cat, "", "BOB", sign, approve, true},
-        {cat, "ANN", "BOB", nothing, unApprove, true},
-        {admin, "ANN", "BOB", withdraw, unApprove, true},
+        {accountant, "", "", sign, approve, true},          {buyer, "", "", nothing, approve, false},
+        {foreman, "", "", nothing, approve, false},         {admin, "ANN", "", nothing, approve, false},
+        {ann, "ANN", "", withdraw, unApprove, true},        {bob, "ANN", "", sign, approve, true},
+        {bob, "", "BOB", withdraw, unApprove, true},        {cat, "", "BOB", sign, approve, true},
+        {cat, "ANN", "BOB", nothing, unApprove, true},      {admin, "ANN", "BOB", withdraw, unApprove, true},
         {clerk, "ANN", "BOB", nothing, "Approvals", false},
     };
     for (const auto& each : cases) {

@@ -97,9 +97,9 @@ TEST_F(Variations, AnApprovalGivenDuringAnEditStandsAndLocksItsTerms)
     change(elsewhere, loaded, [](Variation& row) { row.approvedBy = "ANN"; });
     change(elsewhere, *db[BVTVTYP].first(), [](VariationType& type) { type.prefix = "X"; });
 
-    for (void (*edit)(Variation&) : {+[](Variation& row) { row.reptCost = 1; },
-                                     +[](Variation& row) { row.vStatus = "CAN"; },
-                                     +[](Variation& row) { row.workscope = "More"; }})
+    for (void (*edit)(Variation&) :
+         {+[](Variation& row) { row.reptCost = 1; }, +[](Variation& row) { row.vStatus = "CAN"; },
+          +[](Variation& row) { row.workscope = "More"; }})
         EXPECT_TRUE(refusalToSave(loaded, bob, edit).startsWith("This Variation has been approved by ANN"));
 
     EXPECT_EQ(refusalToSave(loaded, bob, [](Variation& row) { row.suppCost = 1'200; }), "");

@@ -3,8 +3,8 @@
 // Each decides on the row as it is now, and throws Refusal if it has gone or must stay.
 
 #include "common/user.h"
-#include "platform/values/checks.h"
 #include "platform/store/stored.h"
+#include "platform/values/checks.h"
 #include "tables/contracts.h"
 #include "tables/payments.h"
 #include "tables/variations.h"

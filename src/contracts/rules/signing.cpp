@@ -146,19 +146,15 @@ SigningReport report(Signing outcome, Act act, const QString& subject)
     const auto verdict = [&](const QString& word) { return SigningReport{subject + " '" + word + "'", word}; };
     const auto problem = [](const QString& text) { return SigningReport{text.trimmed(), "Problem"}; };
     switch (outcome) {
-    case Signing::done:
-        return verdict(act == Act::sign ? "Approved" : "Un-Approved");
-    case Signing::supplierNotAccepted:
-        return verdict("Not Approved");
-    case Signing::gone:
-        return problem(subject + " has been deleted");
+    case Signing::done: return verdict(act == Act::sign ? "Approved" : "Un-Approved");
+    case Signing::supplierNotAccepted: return verdict("Not Approved");
+    case Signing::gone: return problem(subject + " has been deleted");
     case Signing::figuresChanged:
         return problem(subject + " has been changed by someone else, and has not been approved.\n\n"
                                  "Please review it and try again.");
     case Signing::signaturesChanged:
         return problem("The approvals have been changed by someone else. Please review them and try again.");
-    case Signing::notAllowed:
-        break;
+    case Signing::notAllowed: break;
     }
     return problem(act == Act::sign ? "You cannot give this approval." : "There is no approval that you can withdraw.");
 }

@@ -3,8 +3,8 @@
 // What raising a variation and raising a payment have in common.
 
 #include "common/user.h"
-#include "platform/values/checks.h"
 #include "platform/store/stored.h"
+#include "platform/values/checks.h"
 #include "tables/contracts.h"
 
 namespace borvantis {

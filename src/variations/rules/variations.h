@@ -3,8 +3,8 @@
 // Raising and changing variations. Approving and deleting them are in contracts/rules.
 
 #include "common/user.h"
-#include "platform/values/checks.h"
 #include "platform/store/stored.h"
+#include "platform/values/checks.h"
 #include "tables/contracts.h"
 #include "tables/variations.h"
 
