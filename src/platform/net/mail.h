@@ -9,6 +9,7 @@
 namespace borvantis::net {
 
 enum class MailSecurity {
+    none,              ///< a user name is refused
     startTlsIfOffered, ///< with a user name it is required, and the server's certificate must verify
     startTls,
     tls, ///< from the first byte, usually on port 465

@@ -22,7 +22,7 @@ public:
     /// in place. Inserted text is not searched again for the text it replaced.
     virtual void replaceTexts(const QString& document, const std::vector<Replacement>& replacements) = 0;
 
-    /// Makes a .doc from a skeleton in HTML or flat OpenDocument text.
+    /// Makes a .doc from a skeleton in flat OpenDocument text (.fodt).
     virtual void makeDocument(const QString& skeleton, const QString& document) = 0;
 
     /// Prints on the named printer, or on the default one.
