@@ -41,7 +41,8 @@ QByteArray encodedWords(const QString& text)
 
 QByteArray sender(const Mail& mail)
 {
-    const QByteArray name = isPlain(mail.senderName) ? '"' + mail.senderName.toUtf8() + '"' : encodedWords(mail.senderName);
+    const QByteArray name =
+        isPlain(mail.senderName) ? '"' + mail.senderName.toUtf8() + '"' : encodedWords(mail.senderName);
     return name + " <" + bareAddress(mail.senderAddress).toUtf8() + '>';
 }
 

@@ -16,9 +16,25 @@ constexpr int windows1252 = 1252;
 constexpr int tenPoints = 200;
 
 enum RecordType {
-    dimensions2 = 0x00, number2 = 0x03, label2 = 0x04, begin2 = 0x09, end = 0x0A, format2 = 0x1E, columnWidth2 = 0x24,
-    font = 0x31, window = 0x3D, codePage = 0x42, cellFormat2 = 0x43, columnWidth5 = 0x7D, sheetEntry5 = 0x85,
-    cellFormat5 = 0xE0, dimensions5 = 0x200, number5 = 0x203, label5 = 0x204, sheetWindow5 = 0x23E, format5 = 0x41E,
+    dimensions2 = 0x00,
+    number2 = 0x03,
+    label2 = 0x04,
+    begin2 = 0x09,
+    end = 0x0A,
+    format2 = 0x1E,
+    columnWidth2 = 0x24,
+    font = 0x31,
+    window = 0x3D,
+    codePage = 0x42,
+    cellFormat2 = 0x43,
+    columnWidth5 = 0x7D,
+    sheetEntry5 = 0x85,
+    cellFormat5 = 0xE0,
+    dimensions5 = 0x200,
+    number5 = 0x203,
+    label5 = 0x204,
+    sheetWindow5 = 0x23E,
+    format5 = 0x41E,
     begin5 = 0x809,
 };
 

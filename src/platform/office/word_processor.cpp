@@ -58,7 +58,10 @@ QByteArray convert(const LibreOfficeWriter::Options& options, const QString& doc
     const QString target = folder.filePath("target." + format);
     os::replaceFile(source, os::readFile(document));
     runWriter(options, document,
-              {{"profile", folder.filePath("profile")}, {"source", source}, {"target", target}, {"replacements", replacements}});
+              {{"profile", folder.filePath("profile")},
+               {"source", source},
+               {"target", target},
+               {"replacements", replacements}});
     return os::readFile(target);
 }
 
@@ -91,7 +94,8 @@ void LibreOfficeWriter::print(const QString& document, const QString& printer)
     spooler.write(pages);
     spooler.closeWriteChannel();
     if (!spooler.waitForFinished() || spooler.exitStatus() != QProcess::NormalExit || spooler.exitCode() != 0)
-        throw failed(document, "The printer did not take it. " + QString::fromLocal8Bit(spooler.readAllStandardError()));
+        throw failed(document,
+                     "The printer did not take it. " + QString::fromLocal8Bit(spooler.readAllStandardError()));
 }
 
 } // namespace borvantis::office

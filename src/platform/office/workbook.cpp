@@ -28,12 +28,13 @@ lxw_error fill(lxw_workbook* workbook, const Sheet& sheet)
 
     lxw_error error = LXW_NO_ERROR;
     const auto note = [&error](lxw_error result) { error = error == LXW_NO_ERROR ? result : error; };
-    visitCells(sheet, {[&](int row, int column, const QString& text) {
-                           note(worksheet_write_string(worksheet, row, column, text.left(longestText).toUtf8(), textFormat));
-                       },
-                       [&](int row, int column, double value) {
-                           note(worksheet_write_number(worksheet, row, column, value, amountFormat));
-                       }});
+    visitCells(sheet,
+               {[&](int row, int column, const QString& text) {
+                    note(worksheet_write_string(worksheet, row, column, text.left(longestText).toUtf8(), textFormat));
+                },
+                [&](int row, int column, double value) {
+                    note(worksheet_write_number(worksheet, row, column, value, amountFormat));
+                }});
     return error;
 }
 

@@ -66,7 +66,8 @@ int main()
     if (job.isEmpty())
         end(EXIT_FAILURE, "This program is run by Borvantis.\n");
 
-    const QByteArray installation = qEnvironmentVariable("BORVANTIS_LIBREOFFICE", "/usr/lib/libreoffice/program").toLocal8Bit();
+    const QByteArray installation =
+        qEnvironmentVariable("BORVANTIS_LIBREOFFICE", "/usr/lib/libreoffice/program").toLocal8Bit();
     lok::Office* office = lok::lok_cpp_init(installation, urlOf(job["profile"]));
     if (!office)
         end(EXIT_FAILURE, "LibreOffice Writer is not installed.");
