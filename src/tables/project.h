@@ -11,7 +11,7 @@ struct ProjectRecord {
     Text<10> projectNo; ///< the database number, not a job
     Text<80> projTitle;
     Memo address;
-    Picture logo;
+    PictureBytes logo;
     bool flag = false;
 };
 extern const TableOf<ProjectRecord> BVTPJ;

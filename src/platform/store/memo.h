@@ -55,10 +55,10 @@ public:
 };
 
 /// The bytes of a picture column.
-class Picture : public MemoValue {
+class PictureBytes : public MemoValue {
 public:
-    Picture() = default;
-    Picture(QByteArray bytes) : MemoValue(std::move(bytes)) {}
+    PictureBytes() = default;
+    PictureBytes(QByteArray bytes) : MemoValue(std::move(bytes)) {}
 };
 
 } // namespace borvantis

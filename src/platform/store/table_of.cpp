@@ -43,7 +43,7 @@ auto withType(const ColumnDefinition& column, Use use)
     case MemberType::date: return use(static_cast<Date*>(nullptr));
     case MemberType::logical: return use(static_cast<bool*>(nullptr));
     case MemberType::memo: return use(static_cast<Memo*>(nullptr));
-    case MemberType::picture: return use(static_cast<Picture*>(nullptr));
+    case MemberType::picture: return use(static_cast<PictureBytes*>(nullptr));
     default: return use(static_cast<QString*>(nullptr));
     }
 }
@@ -189,7 +189,7 @@ ColumnDefinition describe(const Decimal*) { return {{}, ColumnType::number, 18, 
 ColumnDefinition describe(const Date*) { return {{}, ColumnType::date, 8, 0, MemberType::date}; }
 ColumnDefinition describe(const bool*) { return {{}, ColumnType::logical, 1, 0, MemberType::logical}; }
 ColumnDefinition describe(const Memo*) { return {{}, ColumnType::memo, 4, 0, MemberType::memo}; }
-ColumnDefinition describe(const Picture*) { return {{}, ColumnType::picture, 4, 0, MemberType::picture}; }
+ColumnDefinition describe(const PictureBytes*) { return {{}, ColumnType::picture, 4, 0, MemberType::picture}; }
 ColumnDefinition describe(const QString*) { return {{}, ColumnType::text, 60, 0, MemberType::string}; }
 // clang-format on
 

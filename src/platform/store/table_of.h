@@ -10,7 +10,7 @@
 //         {tag("BVTCONT1", &Contract::code),
 //          tag("BVTCONT10", &Contract::date, &Contract::code).descending().since("1.05")}};
 //
-// A member is a Text<N>, Number<W, P>, Date, bool, Memo or Picture. For another program's table, whose widths are
+// A member is a Text<N>, Number<W, P>, Date, bool, Memo or PictureBytes. For another program's table, whose widths are
 // not ours to fix, it may also be a QString (any column, as text) or a Decimal.
 
 #include "platform/store/record.h"
@@ -112,7 +112,7 @@ ColumnDefinition describe(const Decimal*);
 ColumnDefinition describe(const Date*);
 ColumnDefinition describe(const bool*);
 ColumnDefinition describe(const Memo*);
-ColumnDefinition describe(const Picture*);
+ColumnDefinition describe(const PictureBytes*);
 ColumnDefinition describe(const QString*);
 ColumnDefinition placed(ColumnDefinition column, std::string_view name, std::size_t offset);
 
