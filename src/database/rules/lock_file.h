@@ -12,14 +12,15 @@ public:
     /// Null if the folder already has one, or it cannot be made.
     static std::unique_ptr<LockFile> take(os::FileSystem& files, const QString& folder);
 
-    LockFile(os::FileSystem& files, QString path, std::shared_ptr<void> hold);
     LockFile(const LockFile&) = delete;
     ~LockFile();
 
 private:
+    LockFile(os::FileSystem& files, QString path, std::unique_ptr<os::File> held);
+
     os::FileSystem& files_;
     QString path_;
-    std::shared_ptr<void> hold_;
+    std::unique_ptr<os::File> held_;
 };
 
 /// Whether someone is working on the database's structure. A lock file that nobody holds is removed.

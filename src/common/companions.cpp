@@ -1,0 +1,180 @@
+#include "common/companions.h"
+
+#include "tables/tenders.h"
+
+#include <QDir>
+
+namespace borvantis {
+
+namespace {
+
+bool meansEnquiry(const Text<3>& enqType)
+{
+    return enqType.startsWith("E");
+}
+
+/// Text from a table must not be able to lead anywhere else.
+bool isOneFolderName(const QString& name)
+{
+    return !name.contains('/') && !name.contains('\\') && !name.contains(QChar(0)) && name != "." && name != "..";
+}
+
+/// The first folder in `parent` whose name passes the test, or else one made under `name`. It ends in "/".
+std::optional<QString> foundOrMade(const QString& parent, const QString& name,
+                                   const std::function<bool(const QString&)>& isWanted)
+{
+    for (const QString& present : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (isWanted(present))
+            return parent + present + '/';
+    }
+    if (!isOneFolderName(name) || !QDir(parent).mkdir(name))
+        return std::nullopt;
+    return parent + name + '/';
+}
+
+std::optional<QString> foundOrMade(const QString& parent, const QString& name)
+{
+    return foundOrMade(parent, name,
+                       [&](const QString& present) { return present.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+/// Without a root for jobs the companion keeps no tree at all, whatever it says of enquiries.
+QString treeRoot(const Database& db, bool ofEnquiries)
+{
+    const auto quennick = db.companion(QRVPM);
+    const auto roots = quennick ? (*quennick)[QRVPM].by("QRVPM").find("0", "-2") : std::nullopt;
+    if (!roots || roots->notes.isBlank())
+        return {};
+    return db.localFolder(ofEnquiries ? roots->comment.str() : roots->notes.str());
+}
+
+} // namespace
+
+Rows<Job> JobRegister::jobs() const
+{
+    return folder_.value()[QRVJOBS].by("QRVJOBS1");
+}
+
+std::optional<Stored<Job>> JobRegister::job(const Text<10>& code) const
+{
+    return isPresent() ? jobs().find(code) : std::nullopt;
+}
+
+std::optional<Stored<JobEnquiry>> JobRegister::enquiry(const Text<10>& code) const
+{
+    if (!isPresent() || !folder_->has(QRVENQ.name()))
+        return std::nullopt;
+    return (*folder_)[QRVENQ].by("QRVENQ1").find(code);
+}
+
+std::optional<RegisterEntry> JobRegister::entry(const Text<3>& enqType, const Text<10>& code) const
+{
+    if (meansEnquiry(enqType))
+        return enquiry(code);
+    return job(code);
+}
+
+QString JobRegister::getEnqClientNameByRef(const QString& client) const
+{
+    if (!isPresent() || !folder_->has(QRVCLNT.name()))
+        return {};
+    const auto row = (*folder_)[QRVCLNT].by("QRVCLNT").find(client);
+    return row ? row->desc : QString();
+}
+
+QString JobRegister::prnEnqFinYear(const Text<10>& code) const
+{
+    const auto row = job(code);
+    return row ? row->finYear : QString();
+}
+
+QString JobRegister::prnJobFullDesc(const Text<10>& code) const
+{
+    const auto row = job(code);
+    return row ? (row->descrip.trimmed() + ' ' + row->location.trimmed()).trimmed() : QString();
+}
+
+std::optional<Stored<Job>> findJob(const Database& db, const Text<10>& code)
+{
+    return JobRegister(db).job(code);
+}
+
+QString getClientNameByRefNo(const Database& db, const Text<3>& enqType, const Text<10>& code)
+{
+    const JobRegister jobs(db);
+    const auto entry = jobs.entry(enqType, code);
+    return entry ? jobs.getEnqClientNameByRef(entry->client) : QString();
+}
+
+QString getJobDescripByRefNo(const Database& db, const Text<3>& enqType, const Text<10>& code)
+{
+    const auto entry = JobRegister(db).entry(enqType, code);
+    return entry ? entry->descrip : QString();
+}
+
+QString getEnqAddress(const Database& db, const Text<10>& code)
+{
+    const auto job = findJob(db, code);
+    return job ? job->location : QString();
+}
+
+void offerDeliveryAddress(const Database& db, const Text<10>& code, const QString& address)
+{
+    auto quennick = db.companion(QRVJOBS);
+    const auto seen = quennick ? (*quennick)[QRVJOBS].by("QRVJOBS1").find(code) : std::nullopt;
+    if (!seen || !seen->delAddr.isBlank() || db.isReadOnly())
+        return;
+
+    Transaction transaction(*quennick, QRVJOBS);
+    if (auto job = transaction.reread(*seen); job && job->delAddr.isBlank()) {
+        job->delAddr = address;
+        transaction.update(*job);
+    }
+    transaction.commit();
+}
+
+std::optional<QString> registerFolder(const Database& db, const Text<3>& enqType, const Text<10>& code, Date today)
+{
+    const bool isEnquiry = meansEnquiry(enqType);
+    const QString root = treeRoot(db, isEnquiry);
+    const JobRegister jobs(db);
+    const auto entry = jobs.entry(enqType, code);
+    if (root.isEmpty() || !entry)
+        return std::nullopt;
+
+    const QString number = (isEnquiry ? "E" : "") + entry->code.trimmed();
+    const QString name =
+        QStringList{number, entry->client.trimmed(), entry->descrip.trimmed(), entry->location.trimmed()}.join(' ');
+    if (!isOneFolderName(name))
+        return std::nullopt;
+
+    const Date filed = isEnquiry ? jobs.enquiry(code).value_or(Stored<JobEnquiry>()).entryDate : entry->startDate;
+    const QString year = QString::number((filed.isEmpty() ? today : filed).year()) + " YEAR";
+    const auto yearFolder = foundOrMade(root, year + ' ' + number + " to PRESENT", [&](const QString& present) {
+        return present.startsWith(year, Qt::CaseInsensitive);
+    });
+    // The PCs that share the tree drop blanks at the end of a folder's name.
+    return yearFolder ? foundOrMade(*yearFolder, name.trimmed()) : std::nullopt;
+}
+
+QString getTenderEnquiryLocation(const Database& db, const TenderEnquiry& enquiry, const QString& ownFolder, Date today)
+{
+    const Date firstInCompanionTree(2011, 2, 16);
+    if (enquiry.raisedDt < firstInCompanionTree || (enquiry.type != "JOB" && enquiry.type != "ENQ"))
+        return ownFolder;
+
+    const QStringList below{"Correspondence", enquiry.costCode.str(), "Tender" + enquiry.code.str()};
+    if (!std::ranges::all_of(below, isOneFolderName))
+        return ownFolder;
+    auto folder = registerFolder(db, enquiry.type, enquiry.projectNo, today);
+    if (!folder)
+        return ownFolder;
+
+    for (const QString& name : below) {
+        if (!name.isEmpty())
+            folder = foundOrMade(*folder, name).value_or(*folder + name + '/');
+    }
+    return *folder;
+}
+
+} // namespace borvantis
