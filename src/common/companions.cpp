@@ -1,5 +1,6 @@
 #include "common/companions.h"
 
+#include "platform/os/paths.h"
 #include "tables/tenders.h"
 
 #include <QDir>
@@ -13,21 +14,15 @@ bool meansEnquiry(const Text<3>& enqType)
     return enqType.startsWith("E");
 }
 
-/// Text from a table must not be able to lead anywhere else.
-bool isOneFolderName(const QString& name)
-{
-    return !name.contains('/') && !name.contains('\\') && !name.contains(QChar(0)) && name != "." && name != "..";
-}
-
 /// The first folder in `parent` whose name passes the test, or else one made under `name`. It ends in "/".
 std::optional<QString> foundOrMade(const QString& parent, const QString& name,
                                    const std::function<bool(const QString&)>& isWanted)
 {
-    for (const QString& present : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& present : os::foldersIn(parent)) {
         if (isWanted(present))
             return parent + present + '/';
     }
-    if (!isOneFolderName(name) || !QDir(parent).mkdir(name))
+    if (!os::isOnePathComponent(name) || !QDir(parent).mkdir(name))
         return std::nullopt;
     return parent + name + '/';
 }
@@ -145,7 +140,7 @@ std::optional<QString> registerFolder(const Database& db, const Text<3>& enqType
     const QString number = (isEnquiry ? "E" : "") + entry->code.trimmed();
     const QString name =
         QStringList{number, entry->client.trimmed(), entry->descrip.trimmed(), entry->location.trimmed()}.join(' ');
-    if (!isOneFolderName(name))
+    if (!os::isOnePathComponent(name))
         return std::nullopt;
 
     const Date filed = isEnquiry ? jobs.enquiry(code).value_or(Stored<JobEnquiry>()).entryDate : entry->startDate;
@@ -163,17 +158,16 @@ QString getTenderEnquiryLocation(const Database& db, const TenderEnquiry& enquir
     if (enquiry.raisedDt < firstInCompanionTree || (enquiry.type != "JOB" && enquiry.type != "ENQ"))
         return ownFolder;
 
-    const QStringList below{"Correspondence", enquiry.costCode.str(), "Tender" + enquiry.code.str()};
-    if (!std::ranges::all_of(below, isOneFolderName))
+    QStringList below{"Correspondence", enquiry.costCode.str(), "Tender" + enquiry.code.str()};
+    below.removeAll(QString());
+    if (!std::ranges::all_of(below, os::isOnePathComponent))
         return ownFolder;
     auto folder = registerFolder(db, enquiry.type, enquiry.projectNo, today);
     if (!folder)
         return ownFolder;
 
-    for (const QString& name : below) {
-        if (!name.isEmpty())
-            folder = foundOrMade(*folder, name).value_or(*folder + name + '/');
-    }
+    for (const QString& name : below)
+        folder = foundOrMade(*folder, name).value_or(*folder + name + '/');
     return *folder;
 }
 

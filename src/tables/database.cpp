@@ -1,5 +1,6 @@
 #include "tables/database.h"
 
+#include "platform/os/paths.h"
 #include "tables/companions.h"
 #include "tables/parameters.h"
 
@@ -39,7 +40,7 @@ QString Database::localFolder(const QString& stored) const
     QString path = stored.trimmed();
     if (path.isEmpty())
         return path;
-    path = pathMapping ? pathMapping(path) : path.replace('\\', '/');
+    path = pathMapping ? pathMapping(path) : os::localPath(path);
     return path.endsWith('/') ? path : path + '/';
 }
 

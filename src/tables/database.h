@@ -25,7 +25,7 @@ public:
     /// The empty text stays empty.
     QString localFolder(const QString& stored) const;
 
-    /// Knows where this site's drives and shares are mounted. When not set, only "\" is changed to "/".
+    /// Knows where this site's drives and shares are mounted. When not set, none is.
     std::function<QString(const QString& stored)> pathMapping;
 };
 

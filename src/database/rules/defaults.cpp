@@ -1,9 +1,9 @@
 #include "database/rules/defaults.h"
 
+#include "platform/os/paths.h"
 #include "platform/store/store.h"
 #include "tables/project.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace borvantis::database {
@@ -70,8 +70,7 @@ void rewrite(TableFolder& folder, const TableOf<Row>& table, const std::vector<R
 
 TableFolder madeFolder(os::FileSystem& files, const QString& path)
 {
-    if (!QDir().mkpath(path))
-        throw Failure("Unable to create the folder " + path);
+    os::makeFolder(path);
     return TableFolder(path, {.files = &files});
 }
 

@@ -1,5 +1,6 @@
 #include "database/rules/project_record.h"
 
+#include "common/working_days.h"
 #include "database/rules/defaults.h"
 #include "platform/values/checks.h"
 #include "tables/parameters.h"
@@ -44,9 +45,7 @@ Project loadProject(const TableFolder& db, const QString& fixDays)
         project.number = record->projectNo;
         project.title = record->projTitle;
     }
-    const QString daysOff = fixDays.isEmpty() ? getDescByRef(db, parameter::daysAndFolders).trimmed() : fixDays;
-    if (!daysOff.isEmpty())
-        project.inhibitDays = daysOff;
+    project.inhibitDays = inhibitDaysOf(db, fixDays);
     project.backupWarning = getFlagByRef(db, parameter::backup);
     if (getDescByRef(db, parameter::dateFormat).startsWith("US"))
         project.dateOrder = DateOrder::monthFirst;

@@ -1,0 +1,28 @@
+#include "database/rules/folder_rename.h"
+
+#include "tables/database.h"
+
+#include <QDir>
+
+namespace borvantis::database {
+
+std::optional<QString> renamedFolder(const QString& folder, const Text<10>& oldNumber, const Text<10>& newNumber)
+{
+    if (oldNumber.isBlank() || !folder.contains(oldNumber.str()) || upperCased(folder).contains(newNumber.str()))
+        return std::nullopt;
+    const QString renamed = QString(folder).replace(oldNumber.str(), newNumber.str());
+    if (QFileInfo::exists(renamed) || !QFileInfo::exists(folder))
+        return std::nullopt;
+    return renamed;
+}
+
+bool renameFolder(os::FileSystem& files, const QString& from, const QString& to)
+try {
+    // Open files do not stop a rename here, and whoever had them open would go on under a name that is gone.
+    const Database alone(from, {.access = Access::exclusive, .files = &files, .patience = {}});
+    return QDir().rename(QDir::cleanPath(from), QDir::cleanPath(to));
+} catch (const Failure&) {
+    return false;
+}
+
+} // namespace borvantis::database
