@@ -54,7 +54,7 @@ bool holdsDigests(const Database& db)
     return password && password->width >= decltype(UserRecord::password)::width;
 }
 
-void store(Database& db, const std::vector<CompanionUser>& twins)
+void writeAligned(Database& db, const std::vector<CompanionUser>& twins)
 {
     Transaction transaction(db, BVTUSER);
     for (const CompanionUser& twin : twins) {
@@ -85,7 +85,7 @@ void alignMorrowdeskUsers(Database& db, User& loggedIn, const Text<8>& nameRef)
             differing.push_back(twin);
     }
     if (!differing.empty())
-        store(db, differing);
+        writeAligned(db, differing);
 
     if (const auto own = users.find(loggedIn.nameRef); own && twins.contains(loggedIn.nameRef.str()))
         loggedIn.signPword = own->password.str();

@@ -43,7 +43,8 @@ Row read(const TableOf<Row>& table, const Record& record)
 void storeStatusPictures(const Step& step, const Record& before, Record& after)
 {
     const Contract contract = read(BVTCONT, before);
-    after.setText("APPIMAGE", contractApprovedImage(step.db, contract.approvedBy, contract.approv2dBy, contract.cType).str());
+    after.setText("APPIMAGE",
+                  contractApprovedImage(step.db, contract.approvedBy, contract.approv2dBy, contract.cType).str());
     after.setText("VARIMAGE", contractVariationsImage(contract).str());
     after.setText("PAYIMAGE", contractPaymentsImage(contract).str());
 }

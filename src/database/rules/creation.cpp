@@ -86,7 +86,8 @@ private:
 
     std::vector<TableTag> tagsOf(const std::string& name) const
     {
-        const auto entry = std::ranges::find(schema(), name, [](const SchemaTable& each) { return each.table->name(); });
+        const auto entry =
+            std::ranges::find(schema(), name, [](const SchemaTable& each) { return each.table->name(); });
         return entry == schema().end() ? std::vector<TableTag>() : entry->table->structure(version_).tags;
     }
 

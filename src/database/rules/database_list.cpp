@@ -45,7 +45,8 @@ bool isOnFloppyDrive(const QString& path)
 } // namespace
 
 DatabaseList::DatabaseList(os::FileSystem& files, const QString& docLocation, os::Mounts mounts)
-    : folder_(docLocation, {.container = "BVTFiles", .create = true, .files = &files, .patience = std::chrono::seconds(1)}),
+    : folder_(docLocation,
+              {.container = "BVTFiles", .create = true, .files = &files, .patience = std::chrono::seconds(1)}),
       mounts_(std::move(mounts))
 {
     if (!folder_.has(DTAFILES.name())) {
