@@ -1,0 +1,121 @@
+#include "common/companions.h"
+#include "common/passwords.h"
+#include "common/user.h"
+#include "common/user_alignment.h"
+#include "platform/os/watched_file_system.h"
+#include "support/tables/test_database.h"
+#include "support/values/printing.h"
+#include "tables/tenders.h"
+#include "tables/users.h"
+
+namespace borvantis::test {
+namespace {
+
+struct CompanionLookups : testing::Test {
+    CompanionLookups() { companions.withUsualJobs(); }
+
+    QString location(const char* type, int code, Date raised = Date(2011, 2, 16))
+    {
+        const TenderEnquiry enquiry{
+            .code = number(7), .type = type, .projectNo = number(code), .raisedDt = raised, .costCode = "110"};
+        return getTenderEnquiryLocation(db, enquiry, "own/", Date(2030, 1, 1));
+    }
+
+    TestDatabase db;
+    Companions companions{db};
+    QTemporaryDir tree;
+    QString root = tree.path() + '/';
+};
+
+TEST_F(CompanionLookups, ReadJobsAndEnquiriesAndDoWithoutWhatIsMissing)
+{
+    EXPECT_EQ(getClientNameByRefNo(db, "JOB", number(1001)), "Harbour Estates Ltd");
+    EXPECT_EQ(getClientNameByRefNo(db, "ENQ", number(482)), "Northfield Council");
+    EXPECT_EQ(getJobDescripByRefNo(db, "ENQ", number(1001)), "");
+    EXPECT_EQ(JobRegister(db).prnJobFullDesc(number(1002)), "School Roof Mill Lane, Bath");
+    EXPECT_TRUE(findJob(db, number(1001))->isConfirmed());
+    EXPECT_FALSE(findJob(db, number(1002))->isConfirmed());
+
+    companions.quennick.drop("QRVCLNT");
+    EXPECT_EQ(getClientNameByRefNo(db, "JOB", number(1001)), "");
+    EXPECT_EQ(getEnqAddress(TestDatabase(), number(1001)), "");
+}
+
+TEST_F(CompanionLookups, OnlyTheFirstDeliveryAddressIsKept)
+{
+    offerDeliveryAddress(db, number(1001), "Gate 1");
+    offerDeliveryAddress(db, number(1001), "Gate 2");
+    EXPECT_EQ(findJob(db, number(1001))->delAddr.str(), "Gate 1");
+}
+
+TEST_F(CompanionLookups, EnquiriesAreFiledInTheCompanionsTree)
+{
+    EXPECT_EQ(location("JOB", 1001), "own/");
+    const auto roots = add(companions.quennick, QRVPM, {.designator = "0", .code = "-2", .notes = root});
+    EXPECT_EQ(location("JOB", 1001, Date(2011, 2, 15)), "own/");
+    EXPECT_EQ(location("ENQ", 482), "own/") << "there is no root for enquiries";
+
+    const QString year = root + "2026 YEAR 1001 to PRESENT/";
+    const QString tender = "/Correspondence/110/Tender         7/";
+    EXPECT_EQ(location("JOB", 1001), year + "1001 HARBOUR Warehouse Refit Quay Road, Bristol" + tender);
+    EXPECT_EQ(location("JOB", 1002), year + "1002 NORTH School Roof Mill Lane, Bath" + tender);
+    EXPECT_TRUE(QDir(location("JOB", 1002)).exists());
+
+    change(companions.quennick, roots, [&](CompanionParameter& row) { row.comment = root; });
+    EXPECT_TRUE(location("ENQ", 482).startsWith(root + "2011 YEAR E482 to PRESENT/E482 NORTH "));
+
+    companions.addJob(1003, "NORTH", "x/../../escape", "Here");
+    EXPECT_EQ(location("JOB", 1003), "own/");
+}
+
+struct UserAlignment : testing::Test {
+    Stored<UserRecord> user(const char* nameRef) { return db[BVTUSER].by("BVTUSER1").find(nameRef).value(); }
+
+    TestDatabase db;
+    Companions companions{db};
+    User loggedIn{.nameRef = "ANN"};
+};
+
+TEST_F(UserAlignment, CopiesDetailsAndPasswordsButNeverRightsOrBlankPasswords)
+{
+    add(db, BVTUSER, {.nameRef = "ANN", .dept = "QS", .signatory = true});
+    add(db, BVTUSER, {.nameRef = "CY", .password = digestPassword("MINE", DigestCost::cheap)});
+    companions.addUser("ANN", "apple", "Archer");
+    companions.addUser("ANNE", "pear");
+    companions.addUser("CY", "");
+    companions.addUser("DEE", "");
+
+    Database viewOnly = openDatabase(db.path(), Access::readOnly);
+    alignMorrowdeskUsers(viewOnly, loggedIn);
+    alignMorrowdeskUsers(db, loggedIn, "ANN");
+    EXPECT_EQ(db[BVTUSER].count(), 2U);
+    EXPECT_EQ(user("ANN").surname, "Archer");
+    EXPECT_TRUE(user("ANN").signatory && user("ANN").dept == "QS");
+
+    alignMorrowdeskUsers(db, loggedIn);
+    EXPECT_TRUE(passwordMatches("APPLE", loggedIn.signPword));
+    EXPECT_TRUE(passwordMatches("PEAR", user("ANNE").password.str()));
+    EXPECT_FALSE(user("ANNE").signatory);
+    EXPECT_TRUE(passwordMatches("MINE", user("CY").password.str()));
+    EXPECT_FALSE(passwordMatches("", user("DEE").password.str()));
+}
+
+TEST_F(UserAlignment, ThreeHundredUnchangedUsersCauseNoWrite)
+{
+    Transaction all(companions.morrowdesk, QRVUSR);
+    for (int count = 0; count < 300; ++count)
+        companions.addUser("U" + QString::number(count), "P" + QString::number(count));
+    all.commit();
+    alignMorrowdeskUsers(db, loggedIn);
+    EXPECT_EQ(db[BVTUSER].count(), 300U);
+
+    os::WatchedFileSystem files(os::unsyncedFileSystem());
+    Database watched(db.path(), {.files = &files});
+    files.beforeCall = [](os::FileCall call, const QString& path) {
+        EXPECT_NE(call, os::FileCall::write) << path.toStdString();
+    };
+    alignMorrowdeskUsers(watched, loggedIn);
+}
+
+} // namespace
+} // namespace borvantis::test

@@ -1,0 +1,229 @@
+#include "common/passwords.h"
+#include "database/rules/creation.h"
+#include "database/rules/defaults.h"
+#include "database/rules/lock_file.h"
+#include "database/rules/password_column.h"
+#include "database/rules/structure_steps.h"
+#include "database/rules/version.h"
+#include "platform/os/paths.h"
+#include "platform/os/watched_file_system.h"
+#include "support/tables/test_database.h"
+#include "support/values/printing.h"
+#include "tables/orders.h"
+#include "tables/parameters.h"
+#include "tables/project.h"
+#include "tables/schema.h"
+#include "tables/users.h"
+#include "tables/vendors.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace borvantis::test {
+namespace {
+
+using namespace database;
+
+const Date today(2026, 6, 1);
+
+struct Structures : testing::Test {
+    Structures() { QDir().mkpath(folder); }
+
+    LockedDatabase locked() { return {os::unsyncedFileSystem(), folder}; }
+
+    MadeTables make()
+    {
+        auto db = locked();
+        return makeOrPackTables(db, defaults);
+    }
+
+    /// Stops the update as it is about to begin that step.
+    void updateUpTo(const QString& step)
+    {
+        auto db = locked();
+        const auto stop = [&](const QString& version) { version == step ? throw Failure("stop") : void(); };
+        EXPECT_THROW(runStructureSteps(db, today, stop), Failure);
+    }
+
+    /// A database at 1.08, with rows that the first eight steps have converted and rows for all the others.
+    void makeUsedDatabase()
+    {
+        make();
+        {
+            auto db = locked();
+            add(db, BVTCONT, {.code = number(1), .contractNo = "J100/SC/1", .retValue = 5, .approvedBy = "ANN"});
+            add(db, BVTSUPP, {.code = "GOOD", .email = "a@x; b@x OR c@x/d@x or e", .taxSeenDt = today});
+            add(db, BVTSTRA, {.trade = "110", .supplier = "GOOD"});
+            add(db, BVTSTRA, {.trade = "110", .supplier = "GONE"});
+            Transaction transaction(db, BVTSUPP);
+            transaction.append("BVTSUPP",
+                               db.blank("BVTSUPP").setText("CODE", "BAD").setDate("TAXSEENDT", today).setLogical("NRB", true));
+            transaction.commit();
+        }
+        updateUpTo("1.09");
+        auto db = locked();
+        add(db, BVTVEND, {.code = "HIRE"});
+        add(db, BVTOTYP, {.code = "P", .rental = true});
+        add(db, BVTORDR, {.code = "1", .orderNo = "J/P/1", .date = Date(2026, 5, 1), .oType = "P", .costCode = "020"});
+        add(db, BVTORDR, {.code = "1", .oType = "M"});
+        add(db, BVTODET, {.orderNo = "1", .required = Date(2026, 5, 10), .totalCost = 20, .oType = "P"});
+        add(db, BVTODET, {.orderNo = "1", .fixedPrice = true, .totalCost = 80, .oType = "P"});
+        add(db, BVTODET, {.orderNo = "1", .totalCost = 150, .oType = "M"});
+    }
+
+    void updateAndExpectConversions()
+    {
+        auto db = locked();
+        runStructureSteps(db, today);
+        EXPECT_EQ(storedVersion(db), "1.42");
+        for (const auto& [table, since] : schema()) {
+            EXPECT_TRUE(db.structureOf(table->name()).columns == latest.structureOf(table->name()).columns) << table->name();
+            EXPECT_THAT(db.structureOf(table->name()).tags,
+                        testing::UnorderedElementsAreArray(latest.structureOf(table->name()).tags));
+            db.verify(table->name());
+        }
+
+        const auto contract = db[BVTCONT].first().value();
+        EXPECT_EQ(contract.contractNo, "J100/SC/1/");
+        EXPECT_EQ(contract.appImage.str() + contract.varImage.str() + contract.payImage.str(), "IMAGE2IMAGE1IMAGE2");
+        EXPECT_TRUE(contract.contRevw && contract.revwBy == "QUORL" && contract.revwDate == today);
+
+        const auto suppliers = db[BVTSUPP].toVector();
+        EXPECT_EQ(suppliers.at(0).email, "a@x, b@x,c@x,d@x or e");
+        EXPECT_TRUE(suppliers.at(0).prefTend && suppliers.at(0).subcSent && suppliers.at(0).qaStatus == "OK");
+        EXPECT_TRUE(suppliers.at(1).taxSeenDt.isEmpty() && !suppliers.at(1).prefTend);
+        EXPECT_TRUE(db[BVTVEND].first()->prefVend);
+        EXPECT_EQ(db.rowCount("BVTSTRA"), 1U);
+        EXPECT_EQ(db.rowCount("BVTCCOD"), standardCostCodes().size());
+
+        const auto orders = db[BVTORDR].toVector();
+        EXPECT_EQ(orders.at(0).orderNo, "J/P/1/020");
+        EXPECT_EQ(orders.at(0).netTotal, 80);
+        EXPECT_EQ(orders.at(1).netTotal, 150);
+        const auto hired = db[BVTODET].first().value();
+        EXPECT_EQ(std::tuple(hired.required, hired.reqdUntil, hired.tbp),
+                  std::tuple(Date(2026, 5, 1), Date(2026, 5, 10), true));
+    }
+
+    QTemporaryDir root;
+    QString folder = root.filePath("data") + '/';
+    QString defaults = root.filePath("DEFAULTS") + '/';
+    TestDatabase latest;
+};
+
+TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
+{
+    writeDefaultTables(os::unsyncedFileSystem(), defaults, QDateTime::currentDateTime());
+    setNotesByRef(latest, "0QZ", "portal");
+    saveAsDefaults(latest, defaults);
+    const MadeTables made = make();
+
+    const Database db = openDatabase(folder);
+    EXPECT_EQ(db.tableNames().size(), 18U);
+    EXPECT_EQ(storedVersion(db), "1.00");
+    EXPECT_EQ(getNotesByRef(db, "0QZ"), "portal");
+    EXPECT_EQ(db[BVTCOND].last()->altDesc, "Notices and Third Parties");
+    EXPECT_TRUE(passwordMatches(made.adminPassword, db[BVTUSER].first()->password.str()));
+    EXPECT_EQ(db.structureOf("BVTSUPP").columns.at(20).name, "NRB");
+    EXPECT_EQ(db.structureOf("BVTCONT").column("CONTRACTNO")->width, 20);
+
+    const auto appendix = defaultAppendix(os::unsyncedFileSystem(), defaults);
+    EXPECT_EQ(std::ranges::count_if(appendix, [](const AppendixRow& row) { return !row.key.isBlank(); }), 5);
+}
+
+TEST_F(Structures, AnUpdateThatIsKilledAgainAndAgainEndsAsAnUnbrokenOne)
+{
+    makeUsedDatabase();
+    int kills = 0;
+    for (int allowed = 1, stuck = 0;; ++kills) {
+        const QString before = storedVersion(openDatabase(folder));
+        if (before == "1.42")
+            break;
+        if (fork() == 0) {
+            os::WatchedFileSystem files(os::unsyncedFileSystem());
+            files.beforeCall = [&](os::FileCall call, const QString&) {
+                const bool changes = call == os::FileCall::write || call == os::FileCall::rename;
+                if (changes && --allowed == 0)
+                    _exit(0);
+            };
+            try {
+                LockedDatabase db(files, folder);
+                runStructureSteps(db, today);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        wait(&status);
+        ASSERT_EQ(status, 0);
+        ASSERT_FALSE(isLocked(folder)) << "nobody holds the lock file any more";
+        stuck = storedVersion(openDatabase(folder)) == before ? stuck + 1 : 0;
+        allowed = 1 + stuck;
+    }
+    EXPECT_GT(kills, 100);
+    updateAndExpectConversions();
+}
+
+TEST_F(Structures, AnOldDatabaseArrivesWithEveryConversion)
+{
+    makeUsedDatabase();
+    updateAndExpectConversions();
+}
+
+TEST_F(Structures, AVersionFromWhichNoStepStartsIsRefused)
+{
+    updateStpm(latest, "0.90");
+    EXPECT_THROW(runStructureSteps(latest, today), Failure);
+    EXPECT_EQ(storedVersion(latest), "0.90");
+    EXPECT_EQ(std::tuple(ageOf(""), ageOf("1.42"), ageOf("1.43")), std::tuple(Age::older, Age::current, Age::newer));
+}
+
+TEST_F(Structures, APackRemovesDeletedRowsAndMendsWhatIsLost)
+{
+    createEmptyDatabase(folder);
+    {
+        Database db = openDatabase(folder);
+        erase(db, add(db, BVTORDR, {.code = "1"}));
+        add(db, BVTORDR, {.code = "2"});
+        EXPECT_THROW(locked(), DatabaseInUse);
+        EXPECT_FALSE(QFile::exists(folder + lockFileName));
+    }
+    ASSERT_TRUE(QFile::remove(folder + "BVTCONT.DBF") && QFile::remove(folder + "BVTORDR.CDX"));
+    ASSERT_TRUE(QFile::resize(folder + "BVTVEND.DBF", 5) && QFile::copy(folder + "BVTPM.DBF", folder + "old.bak"));
+
+    EXPECT_EQ(make().skipped, QStringList{"BVTVEND"});
+    const Database db = openDatabase(folder);
+    EXPECT_EQ(db.rowCount("BVTORDR"), 1U);
+    EXPECT_TRUE(db[BVTORDR].by("BVTORDR1").contains("2"));
+    EXPECT_EQ(db.structureOf("BVTCONT").columns.size(), 58U);
+    EXPECT_FALSE(QFile::exists(folder + "old.bak"));
+}
+
+TEST_F(Structures, AHeldLockFileKeepsEveryoneElseOut)
+{
+    const LockFile held(folder);
+    EXPECT_TRUE(isLocked(folder));
+    EXPECT_THROW(locked(), UnableToLock);
+    EXPECT_TRUE(isLocked(folder));
+}
+
+TEST_F(Structures, ReadablePasswordsAreDigestedAndLeaveNoTrace)
+{
+    createEmptyDatabase(folder);
+    auto db = locked();
+    db.restructure("BVTUSER", db.structureOf("BVTUSER").set(TableColumn{"PASSWORD", ColumnType::text, 10}));
+    add(db, BVTUSER, {.nameRef = "ANN", .password = "SECRET1"});
+    erase(db, add(db, BVTUSER, {.nameRef = "BOB", .password = "SECRET2"}));
+    ASSERT_TRUE(hasReadablePasswords(db));
+
+    digestStoredPasswords(db);
+    EXPECT_FALSE(hasReadablePasswords(db));
+    EXPECT_EQ(db.structureOf("BVTUSER").columns.at(2).name, "PASSWORD");
+    EXPECT_TRUE(passwordMatches("secret1", db[BVTUSER].first()->password.str()));
+    for (const QString& name : os::filesIn(folder))
+        EXPECT_FALSE(os::readFile(folder + name).contains("SECRET")) << name.toStdString();
+}
+
+} // namespace
+} // namespace borvantis::test
