@@ -56,8 +56,9 @@ struct Structures : testing::Test {
             add(db, BVTSTRA, {.trade = "110", .supplier = "GOOD"});
             add(db, BVTSTRA, {.trade = "110", .supplier = "GONE"});
             Transaction transaction(db, BVTSUPP);
-            transaction.append("BVTSUPP",
-                               db.blank("BVTSUPP").setText("CODE", "BAD").setDate("TAXSEENDT", today).setLogical("NRB", true));
+            transaction.append(
+                "BVTSUPP",
+                db.blank("BVTSUPP").setText("CODE", "BAD").setDate("TAXSEENDT", today).setLogical("NRB", true));
             transaction.commit();
         }
         updateUpTo("1.09");
@@ -77,7 +78,8 @@ struct Structures : testing::Test {
         runStructureSteps(db, today);
         EXPECT_EQ(storedVersion(db), "1.42");
         for (const auto& [table, since] : schema()) {
-            EXPECT_TRUE(db.structureOf(table->name()).columns == latest.structureOf(table->name()).columns) << table->name();
+            EXPECT_TRUE(db.structureOf(table->name()).columns == latest.structureOf(table->name()).columns)
+                << table->name();
             EXPECT_THAT(db.structureOf(table->name()).tags,
                         testing::UnorderedElementsAreArray(latest.structureOf(table->name()).tags));
             db.verify(table->name());
@@ -159,9 +161,9 @@ TEST_F(Structures, AnUpdateThatIsKilledAgainAndAgainEndsAsAnUnbrokenOne)
         ASSERT_EQ(status, 0);
         ASSERT_FALSE(isLocked(folder)) << "nobody holds the lock file any more";
         stuck = storedVersion(openDatabase(folder)) == before ? stuck + 1 : 0;
-        allowed = 1 + stuck;
+        allowed = 1 + kills % 3 + stuck * stuck;
     }
-    EXPECT_GT(kills, 100);
+    EXPECT_GT(kills, 100) << "the kills must fall inside the steps";
     updateAndExpectConversions();
 }
 

@@ -177,7 +177,8 @@ void Journal::begin(const JournalEntry& entry)
     const std::string bytes = encoded(entry);
     (*file_)->write(0, bytes);
     (*file_)->sync();
-    isLarge_ = bytes.size() > largeEntry;
+    // What a pack or a restructure removes for good must not stay readable in the tail of an earlier entry.
+    shouldShrink_ = bytes.size() > largeEntry || !entry.moves.empty();
 }
 
 void Journal::setState(State state)
@@ -189,7 +190,7 @@ void Journal::setState(State state)
 void Journal::shrink() noexcept
 {
     try {
-        if (std::exchange(isLarge_, false))
+        if (std::exchange(shouldShrink_, false))
             (*file_)->truncate(headerSize);
     } catch (const os::FileError&) {
         // It only takes up room.

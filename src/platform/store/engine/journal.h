@@ -56,7 +56,7 @@ public:
     /// These return once the journal is on the disc.
     void begin(const JournalEntry& entry);
     void setState(State state);
-    /// Gives back the room of a large entry, once it is clear.
+    /// Empties the file after a large entry or a replacement of files, once it is clear.
     void shrink() noexcept;
 
 private:
@@ -71,7 +71,7 @@ private:
     std::optional<SharedFile> file_;
     std::weak_ptr<HeldLock> held_;
     bool isNameSafe_ = false;
-    bool isLarge_ = false;
+    bool shouldShrink_ = false;
 };
 
 } // namespace borvantis::store
