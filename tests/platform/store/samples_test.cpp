@@ -1,0 +1,126 @@
+// Tables that another program wrote, each with a listing of its rows and of the order of its tags.
+
+#include "support/store/scratch_folder.h"
+#include "support/values/checkout.h"
+#include "support/values/printing.h"
+
+namespace borvantis {
+namespace {
+
+QString listing(const QString& name)
+{
+    QFile file(test::checkoutPath("tests/data/samples/" + name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+std::vector<QStringList> csvRows(const QString& text)
+{
+    std::vector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character == '"' && quoted && text.mid(at + 1, 1) == "\"")
+            cell += text[at++];
+        else if (character == '"')
+            quoted = !quoted;
+        else if (quoted || !QStringView(u",\r\n").contains(character))
+            cell += character;
+        else if (character != '\r')
+            row << std::exchange(cell, {});
+        if (character == '\n' && !quoted)
+            rows.push_back(std::exchange(row, {}));
+    }
+    return rows;
+}
+
+void expectValue(const Record& row, const TableColumn& column, QString listed)
+{
+    const auto& name = column.name;
+    ASSERT_EQ(row.isNull(name), listed == "NULL");
+    if (row.isNull(name))
+        return;
+    switch (column.type) {
+    case ColumnType::text:
+    case ColumnType::logical: EXPECT_EQ(row.text(name), listed); break;
+    case ColumnType::date: EXPECT_EQ(row.date(name).toQDate().toString(Qt::ISODate), listed); break;
+    case ColumnType::dateTime: EXPECT_EQ(row.date(name).toQDate().toString(Qt::ISODate), listed.left(10)); break;
+    case ColumnType::memo:
+    case ColumnType::picture:
+        if (column.binary || column.type == ColumnType::picture)
+            EXPECT_EQ(QString(row.bytes(name).toHex().toUpper()), listed);
+        else
+            EXPECT_EQ(fromCodePage(row.bytes(name).toStdString()), listed);
+        break;
+    default: EXPECT_EQ(row.number(name), Decimal::parse(listed.toStdString())); break;
+    }
+}
+
+class Sample : public testing::TestWithParam<const char*> {
+protected:
+    Sample()
+    {
+        const QDir samples(test::checkoutPath("tests/data/samples"));
+        for (const auto& file : samples.entryList({name + ".*"}))
+            QFile::copy(samples.filePath(file), folder.path(file));
+    }
+
+    const char* table = GetParam();
+    QString name = table;
+    test::ScratchFolder folder;
+};
+
+TEST_P(Sample, RowsReadAsListed)
+{
+    const auto db = folder.open({.foreign = true});
+    const auto listed = csvRows(listing(name + ".csv"));
+    const auto rows = db[table].withDeleted().toVector();
+    ASSERT_EQ(rows.size() + 1, listed.size());
+
+    const auto structure = db.structureOf(table);
+    for (const auto& row : rows) {
+        const QStringList& values = listed.at(row.rowNumber);
+        EXPECT_EQ(row.isDeleted(), values[1] == "*");
+        for (qsizetype at = 2; at < values.size(); ++at) {
+            SCOPED_TRACE(QString("%1 of row %2").arg(listed[0][at], values[0]).toStdString());
+            const TableColumn* column = structure.column(listed[0][at].toStdString());
+            ASSERT_TRUE(column);
+            expectValue(row, *column, values[at]);
+        }
+    }
+}
+
+TEST_P(Sample, TagsWalkAsListedInBothDirections)
+{
+    const auto db = folder.open({.foreign = true});
+    const auto numbers = [](const Rows<Record>& rows) {
+        QStringList met;
+        for (const auto& row : rows)
+            met << QString::number(row.rowNumber);
+        return met;
+    };
+    const auto tags = listing(name + ".order.txt").split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(std::ssize(db.structureOf(table).tags), tags.size());
+    for (const auto& line : tags) {
+        const auto tag = line.section(':', 0, 0).toStdString();
+        auto expected = line.section(':', 1).trimmed().split(' ', Qt::SkipEmptyParts);
+        EXPECT_TRUE(numbers(db[table].by(tag).withDeleted()) == expected) << tag;
+        std::reverse(expected.begin(), expected.end());
+        EXPECT_TRUE(numbers(db[table].by(tag).withDeleted().reversed()) == expected) << tag << " backwards";
+    }
+    EXPECT_NO_THROW(db.verify(table));
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherPrograms, Sample,
+                         testing::Values("ALLTYPES", "ITEMS", "WIDE", "EMPTY", "OLD03", "OLDF5", "AUTO31"),
+                         [](const auto& info) { return info.param; });
+
+TEST(SampleContainer, ListsItsTables)
+{
+    const TableFolder db(test::checkoutPath("tests/data/samples"), {.container = "CATALOG", .access = Access::readOnly});
+    EXPECT_THAT(db.tableNames(), testing::ElementsAre("EMPTY"));
+}
+
+} // namespace
+} // namespace borvantis

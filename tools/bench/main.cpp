@@ -1,0 +1,45 @@
+#include "bench.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace borvantis::bench {
+
+double bestOfThree(const std::function<void()>& work)
+{
+    using std::chrono::steady_clock;
+    auto best = std::chrono::duration<double>::max();
+    for (int run = 0; run < 3; ++run) {
+        const auto start = steady_clock::now();
+        work();
+        best = std::min<decltype(best)>(best, steady_clock::now() - start);
+    }
+    return best.count();
+}
+
+bool report(const char* figure, double ours, const char* rival, double theirs, double target)
+{
+    const bool met = theirs / ours >= target;
+    std::printf("%-24s %8.1f ms, %s %8.1f ms: %5.2f times as fast, target %.2f%s\n", figure, ours * 1000, rival,
+                theirs * 1000, theirs / ours, target, met ? "" : "  SHORT");
+    std::fflush(stdout);
+    return met;
+}
+
+} // namespace borvantis::bench
+
+int main(int argc, char* argv[])
+{
+    using namespace borvantis::bench;
+    const std::map<std::string, bool (*)()> subjects{{"store", measureStore}};
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    if (argc == 2 && subjects.contains(argv[1]))
+        return subjects.at(argv[1])() ? 0 : 1;
+
+    for (const auto& subject : subjects)
+        std::fprintf(stderr, "usage: borvantis-bench %s\n", subject.first.c_str());
+    return 2;
+}
