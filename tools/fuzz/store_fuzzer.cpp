@@ -1,0 +1,69 @@
+// Feeds the store a table whose three files are arbitrary. It may refuse them, but only with a Failure.
+
+#include "platform/store/store.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace borvantis;
+
+/// Divides an input into the row, memo and index files.
+constexpr std::string_view divider = "<<NEXT FILE>>";
+/// Sound inputs are small, so a walk this long has gone round in a circle.
+constexpr std::size_t longestWalk = 100'000;
+
+void writeFiles(const QTemporaryDir& folder, std::string_view input)
+{
+    for (const char* name : {"T.DBF", "T.FPT", "T.CDX"}) {
+        const auto bytes = input.substr(0, input.find(divider));
+        input.remove_prefix(std::min(input.size(), bytes.size() + divider.size()));
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
+            std::abort();
+    }
+}
+
+void attempt(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const Failure&) {
+    }
+}
+
+void walk(const Rows<Record>& rows)
+{
+    std::size_t met = 0;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (++met == longestWalk)
+            std::abort();
+    }
+}
+
+void readEverything(const TableFolder& db)
+{
+    const Structure structure = db.structureOf("T");
+    for (const auto& row : db["T"].withDeleted()) {
+        for (const auto& column : structure.columns)
+            attempt([&] { row.text(column.name); });
+    }
+    for (const auto& tag : structure.tags) {
+        const auto rows = db["T"].by(tag.name);
+        attempt([&] { walk(rows); });
+        attempt([&] { walk(rows.reversed()); });
+        attempt([&] { rows.cursor().seekFraction(0.5); });
+    }
+    db.verify("T");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
+{
+    static const QTemporaryDir folder;
+    writeFiles(folder, {data, size});
+    attempt([] { readEverything(TableFolder(folder.path(), {.foreign = true, .files = &os::unsyncedFileSystem()})); });
+    return 0;
+}
