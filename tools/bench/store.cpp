@@ -180,11 +180,14 @@ bool measureStore()
                 save(next++);
         };
     };
-    compare("50,000 seeks", 1.5, [&] { seekScattered(ours); }, [&] { seekScattered(sqlite); });
-    compare("scan on a shuffled key", 1, [&] { ours.total(); }, [&] { sqlite.total(); });
+    compare(
+        "50,000 seeks", 1.5, [&] { seekScattered(ours); }, [&] { seekScattered(sqlite); });
+    compare(
+        "scan on a shuffled key", 1, [&] { ours.total(); }, [&] { sqlite.total(); });
     compare("200 durable saves", 1, saves([&](int number) { ours.append(number, 1); }),
             saves([&](int number) { sqlite.append(itemNumbered(number)); }));
-    compare("re-index", 2, [&] { ours.reindex(); }, [&] { sqlite.run("REINDEX"); });
+    compare(
+        "re-index", 2, [&] { ours.reindex(); }, [&] { sqlite.run("REINDEX"); });
     return met;
 }
 

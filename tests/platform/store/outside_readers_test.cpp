@@ -43,10 +43,9 @@ TEST(OutsideReaders, DbfreadSeesOurRows)
 
     const char* script = "import dbfread, sys\nfor row in dbfread.DBF(sys.argv[1]): print(*map(repr, row.values()))";
     EXPECT_THAT(linesFrom("/usr/bin/python3", {"-Xutf8", "-c", script, folder.path("DELIVERY.DBF")}),
-                testing::ElementsAre(QString(R"('Café £5' -0.5 datetime.date(2024, 2, 29) True 'One\r\nTwo €')"),
-                                     testing::Truly([](const QString& line) {
-                                         return line.startsWith("'Last' 9999999.99 None");
-                                     })));
+                testing::ElementsAre(
+                    QString(R"('Café £5' -0.5 datetime.date(2024, 2, 29) True 'One\r\nTwo €')"),
+                    testing::Truly([](const QString& line) { return line.startsWith("'Last' 9999999.99 None"); })));
 }
 
 TEST(OutsideReaders, IndexDumpSeesOurTagsBothGrownAndRebuilt)
@@ -69,7 +68,8 @@ TEST(OutsideReaders, IndexDumpSeesOurTagsBothGrownAndRebuilt)
             std::vector<RowNumber> expected, dumped;
             for (const auto& entry : entries)
                 expected.push_back(entry.second);
-            for (const auto& line : linesFrom("index_dump", {"--type=char", "--tag=" + tag, folder.path("DELIVERY.CDX")}))
+            for (const auto& line :
+                 linesFrom("index_dump", {"--type=char", "--tag=" + tag, folder.path("DELIVERY.CDX")}))
                 dumped.push_back(line.section(' ', -1).toUInt());
             EXPECT_EQ(dumped, expected) << tag.toStdString() << ' ' << state;
         }

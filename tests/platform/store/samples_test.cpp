@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(OtherPrograms, Sample,
 
 TEST(SampleContainer, ListsItsTables)
 {
-    const TableFolder db(test::checkoutPath("tests/data/samples"), {.container = "CATALOG", .access = Access::readOnly});
+    const TableFolder db(test::checkoutPath("tests/data/samples"),
+                         {.container = "CATALOG", .access = Access::readOnly});
     EXPECT_THAT(db.tableNames(), testing::ElementsAre("EMPTY"));
 }
 
