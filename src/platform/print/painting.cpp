@@ -12,7 +12,7 @@
 namespace borvantis::print {
 namespace {
 
-constexpr QRgb watermarkInk = 0xfff6e4e2;
+constexpr QRgb watermarkInk = 0x1eb3261e; ///< translucent
 /// Where the baseline lies below the top of a line, as a share of the type size.
 constexpr double baseline = 0.98;
 
@@ -34,7 +34,7 @@ void paintWatermark(QPainter& painter, const QString& text, QSizeF paper)
     painter.translate(sheet.center());
     painter.rotate(-35);
     painter.scale(scale, scale);
-    painter.fillPath(letters.translated(-bounds.center()), QColor(watermarkInk));
+    painter.fillPath(letters.translated(-bounds.center()), QColor::fromRgba(watermarkInk));
     painter.restore();
 }
 
@@ -110,10 +110,10 @@ void paintPage(QPainter& painter, const Page& page, QSizeF paper, double dotsPer
     painter.scale(scale, scale);
     painter.setBrush(Qt::NoBrush);
 
-    if (!page.watermark.isEmpty())
-        paintWatermark(painter, page.watermark, paper);
     for (const auto& box : page.marks.boxes)
         paintBox(painter, box);
+    if (!page.watermark.isEmpty())
+        paintWatermark(painter, page.watermark, paper);
     for (const auto& [area, image] : page.marks.images)
         painter.drawImage(inFontUnits(area), image);
     paintTexts(painter, page.marks.texts);

@@ -179,10 +179,16 @@ void Table::row(Cells cells)
         if (columns_.at(at).holds == Holds::sums && cells[at].number())
             for (Cells& sums : sums_)
                 sums[at] = {*sums[at].number() + *cells[at].number(), cells[at].places};
-    uncountedRow(std::move(cells));
+    list(std::move(cells));
 }
 
 void Table::uncountedRow(Cells cells)
+{
+    std::ranges::transform(cells, cells.begin(), &Cell::quiet);
+    list(std::move(cells));
+}
+
+void Table::list(Cells cells)
 {
     hasRows_ = true;
     if (!options_.summaryOnly)

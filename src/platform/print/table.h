@@ -34,7 +34,7 @@ public:
 
     /// One cell for each column; those at the end may be left out.
     void row(Cells cells);
-    /// A row that no total counts, such as a cancelled one.
+    /// A grey row that no total counts, such as a cancelled one.
     void uncountedRow(Cells cells);
     /// A note or a sub-list under the last row, from the given column to the right edge.
     void under(Block block, int fromColumn = 0);
@@ -61,6 +61,7 @@ private:
         int fromColumn = 0;
     };
 
+    void list(Cells cells);
     Cells totalsOf(const QString& label, const Cells& sums) const;
 
     std::vector<TableColumn> columns_;

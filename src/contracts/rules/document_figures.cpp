@@ -1,0 +1,31 @@
+#include "contracts/rules/document_figures.h"
+
+#include "common/lookups.h"
+#include "tables/database.h"
+#include "variations/rules/ledger.h"
+
+namespace borvantis::contracts {
+
+VariationLogTotals variationLogTotals(const Database& db, const Contract& contract)
+{
+    VariationLogTotals totals;
+    for (const Variation& variation : db[BVTVARI].by("BVTVARI1").under(contract.code)) {
+        if (variations::isCancelled(variation))
+            continue;
+        const bool agreed = isAgreed(db, variation.vType);
+        VariationSums& sums = variations::isApproved(variation)
+                                  ? (agreed ? totals.approved : totals.approvedPending)
+                                  : (agreed ? totals.unapproved : totals.unapprovedPending);
+        sums.sellCost += variation.suppCost;
+        sums.reportedCost += variation.reptCost;
+    }
+    return totals;
+}
+
+FinalAccount finalAccountOf(const Contract& contract, const Variation& settlement)
+{
+    const Decimal counted = variations::isApproved(settlement) ? Decimal(settlement.reptCost) : Decimal();
+    return {contract.letValue, contract.appValue - counted, settlement.reptCost, settlement.origCost};
+}
+
+} // namespace borvantis::contracts
