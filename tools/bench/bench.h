@@ -12,5 +12,6 @@ bool report(const char* figure, double ours, const char* rival, double theirs, d
 
 /// Each returns whether every target was met.
 bool measureStore();
+bool measurePrint();
 
 } // namespace borvantis::bench

@@ -32,7 +32,7 @@ bool report(const char* figure, double ours, const char* rival, double theirs, d
 int main(int argc, char* argv[])
 {
     using namespace borvantis::bench;
-    const std::map<std::string, bool (*)()> subjects{{"store", measureStore}};
+    const std::map<std::string, bool (*)()> subjects{{"store", measureStore}, {"print", measurePrint}};
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
