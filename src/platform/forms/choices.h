@@ -46,6 +46,8 @@ protected:
 private:
     QComboBox* box() const;
     void fill();
+    void addLine(const QString& value, QStringList columns);
+    void typed(QString text);
     void store(const QString& value);
 
     TextBinding binding_;
@@ -69,6 +71,7 @@ public:
 
 protected:
     void refresh() override;
+    bool keyPressed(const QKeyEvent& key) override;
 
 private:
     OptionGroup(const QString& label, const void* member, std::function<int()> get, std::function<void(int)> set,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/style.h"
+
 #include <QColor>
 #include <QKeySequence>
 #include <QPointer>
@@ -83,6 +85,8 @@ protected:
 
     /// Gives the control a label that shows its name.
     void addLabel();
+    /// The weight, the colour and the width that a style asks for.
+    void applyStyle(Style style);
     /// Only once the control has joined a form.
     Desk& desk() const;
 
@@ -108,6 +112,7 @@ protected:
     virtual bool isBoundTo(const void*) const { return false; }
 
 private:
+    friend class CellEditor;
     friend class Form;
     friend class FormWindow;
 
@@ -118,7 +123,10 @@ private:
     QPointer<QWidget> widget_;
     QPointer<QWidget> label_;
     Form* form_ = nullptr;
+    /// What holds the focus on its behalf: the grid, for a field that lies over a cell, and otherwise itself.
+    Control* host_ = this;
     bool tabStop_ = true;
+    bool wantsFirstFocus_ = false;
     std::function<bool()> enabledWhen_;
     std::function<bool()> visibleWhen_;
     std::vector<Handler> enterHandlers_;

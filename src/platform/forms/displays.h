@@ -83,9 +83,9 @@ private:
         else if constexpr (std::is_integral_v<Type>)
             places_ = 0;
         if constexpr (requires { Type::width; })
-            fit(Type::width, isNumber);
+            fit(isNumber && Type::width > 8 ? Type::width - 1 : Type::width, isNumber);
         else
-            fit(isNumber ? 12 : std::is_same_v<Type, Date> ? 9 : 20, isNumber);
+            fit(isNumber ? 11 : std::is_same_v<Type, Date> ? 8 : 20, isNumber);
     }
 
     std::function<Value()> value_;

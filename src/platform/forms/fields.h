@@ -51,6 +51,8 @@ protected:
     virtual void calendarShortcut() {}
     virtual void spellCheckShortcut() {}
     void lookAtCalendar();
+    /// What F8 types.
+    QString todayAsText() const;
     void spellCheck(const TextBinding& text, const QString& caption);
 
 private:
@@ -83,7 +85,9 @@ protected:
     virtual void store(const QString& typed) = 0;
 
 private:
-    QString before_;
+    class Vetter;
+
+    bool showing_ = false;
 };
 
 class TextField : public LineField {
@@ -182,11 +186,10 @@ protected:
 
 private:
     QPlainTextEdit* box() const;
+    QString vetted(QString typed) const;
     void edited();
 
     TextBinding binding_;
-    int lines_;
-    int focusedLines_ = 0;
     int limit_ = 0;
     bool showing_ = false;
     std::optional<QString> known_;

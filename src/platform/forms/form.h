@@ -41,16 +41,18 @@ public:
     void refresh();
     /// Moves the focus by way of the leave handlers. False if they kept it.
     bool moveFocusTo(Control& control);
+    /// As Tab or Shift+Tab.
+    void tab(bool forwards);
     /// Runs the leave handlers of the control that has the focus. False if they kept it.
     bool leaveCurrent();
 
-    /// In layout order.
+    /// In tab order.
     const std::vector<Control*>& controls() const { return controls_; }
     Control* focused() const { return current_; }
 
 protected:
     void layOut(const Item& content);
-    /// Where the layout's order is not the one wanted: these come first, and the rest follow in layout order.
+    /// Where the layout's order is not the one wanted: these come first and the rest follow. After layOut().
     void setTabOrder(std::vector<std::reference_wrapper<Control>> first);
     /// For a register: the window opens nearly as large as the screen.
     void fillScreen();
@@ -92,8 +94,12 @@ private:
     void adopt(Control& control);
     void forget(Control& control);
     bool attempt(const Handler& handler);
+    void start();
     void enter(Control& control);
-    void tab(bool forwards);
+    void enterNext(bool forwards);
+    void showFocus();
+    /// Reconciles the focus with what Qt or a handler did behind its back.
+    void settleFocus();
     void focusMember(const void* member);
     Control* controlOf(const QWidget* widget) const;
 
@@ -105,7 +111,9 @@ private:
     Handler openHandler_, shownHandler_, activeAgainHandler_, closedHandler_;
     std::vector<std::pair<QKeySequence, Handler>> keyHandlers_;
     int runningHandlers_ = 0;
+    bool started_ = false;
     bool leaving_ = false;
+    bool settling_ = false;
     bool refreshing_ = false;
     bool closed_ = false;
     bool accepted_ = false;

@@ -91,6 +91,7 @@ protected:
 
 private:
     QTabWidget* tabs() const;
+    void turned();
 
     std::vector<Page> pages_;
     Handler changeHandler_;

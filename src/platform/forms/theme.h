@@ -23,6 +23,10 @@ inline constexpr QColor line{196, 204, 215};
 inline constexpr QColor accent{37, 99, 200};
 } // namespace paper
 
+/// Properties of a push button that the theme draws by.
+inline constexpr const char* primaryProperty = "primary";
+inline constexpr const char* largeProperty = "large";
+
 /// Gives the application its style, palette and font. Call it once, before the first window.
 void applyTheme();
 

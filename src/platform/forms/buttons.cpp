@@ -1,0 +1,110 @@
+#include "platform/forms/buttons.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/theme.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace borvantis {
+namespace {
+
+/// Qt's form of a caption: "&&" for a "&", and a "&" before the access key, by preference a capital.
+QString marked(QString caption, char key)
+{
+    caption.replace('&', "&&");
+    auto place = caption.indexOf(QChar(key));
+    if (place < 0)
+        place = caption.indexOf(QChar(key), 0, Qt::CaseInsensitive);
+    return place < 0 ? caption : caption.insert(place, '&');
+}
+
+} // namespace
+
+Button::Button(const QString& caption, Handler handler, const ButtonOptions& options)
+    : Control(new QPushButton, caption), handler_(std::move(handler)), options_(options)
+{
+    button()->setAutoDefault(false);
+    button()->setFocusPolicy(Qt::TabFocus); // a click brings the focus only once the field has let it go
+    button()->setSizePolicy(options.large ? QSizePolicy::Expanding : QSizePolicy::Minimum, QSizePolicy::Fixed);
+    button()->setIconSize(options.large ? QSize(28, 28) : QSize(18, 18));
+    button()->setProperty(primaryProperty, options.primary);
+    button()->setProperty(largeProperty, options.large);
+    if (options.primary)
+        setBold();
+    setIcon(options.icon);
+    setCaption(caption);
+    QObject::connect(button(), &QPushButton::clicked, [this] { press(); });
+}
+
+QPushButton* Button::button() const
+{
+    return static_cast<QPushButton*>(widget());
+}
+
+void Button::setCaption(const QString& caption)
+{
+    setLabel(caption);
+    if (options_.pictureOnly)
+        setToolTip(caption);
+    else
+        button()->setText(marked(caption.trimmed(), options_.key));
+    if (options_.key)
+        button()->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode())));
+}
+
+void Button::setIcon(const QString& name)
+{
+    button()->setIcon(name.isEmpty() ? QIcon() : icon(name));
+}
+
+void Button::press()
+{
+    if (!form() || !isEnabled() || !isVisible())
+        return;
+    const Handler action = [this] {
+        if (!isEnabled()) // leaving the field may have ruled the action out
+            return;
+        if (handler_)
+            handler_();
+        else if (options_.escape)
+            form()->close();
+    };
+    if (options_.discards)
+        guard(action);
+    else
+        act(action);
+}
+
+void Button::attached()
+{
+    if (options_.escape)
+        form()->escapeButton_ = this;
+}
+
+bool Button::keyPressed(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key.isAutoRepeat())
+            press();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up: form()->tab(false); return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down: form()->tab(true); return true;
+    default: return false;
+    }
+}
+
+CloseButton::CloseButton(Handler handler, const QString& toolTip)
+    : Button(toolTip, std::move(handler), {.icon = "close", .escape = true, .pictureOnly = true})
+{}
+
+QuitButton::QuitButton(Handler handler, const QString& toolTip)
+    : Button(toolTip, std::move(handler), {.icon = "close", .discards = true, .escape = true, .pictureOnly = true})
+{}
+
+} // namespace borvantis

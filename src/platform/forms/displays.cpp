@@ -1,0 +1,128 @@
+#include "platform/forms/displays.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/layout_builder.h"
+#include "platform/forms/metrics.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace borvantis {
+namespace {
+
+class PictureBox : public QWidget {
+public:
+    QIcon icon;
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        icon.paint(&painter, rect());
+        QRect target({}, image.size().scaled(size(), Qt::KeepAspectRatio));
+        target.moveCenter(rect().center());
+        painter.drawImage(target, image);
+    }
+};
+
+} // namespace
+
+Label::Label(LazyText text, Style style) : Control(makeText({}, style), {}), text_(std::move(text)) {}
+
+void Label::setText(LazyText text)
+{
+    text_ = std::move(text);
+}
+
+QString Label::text() const
+{
+    return text_();
+}
+
+void Label::refresh()
+{
+    static_cast<QLabel*>(widget())->setText(text().replace("\r\n", "\n"));
+}
+
+Shown::Shown(const QString& label, Style style, int width) : Control(new QLineEdit, label), style_(style), width_(width)
+{
+    auto* box = static_cast<QLineEdit*>(widget());
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    if (!(style & noLabel) && !label.isEmpty())
+        addLabel();
+    applyStyle(style);
+}
+
+void Shown::fit(int characters, bool onTheRight)
+{
+    auto* box = static_cast<QLineEdit*>(widget());
+    if (!width_ && characters > 40)
+        applyStyle(fullWidth);
+    box->setMinimumWidth(metrics::boxWidth(box->fontMetrics(), width_ ? width_ : std::min(characters, 40)));
+    if (style_ & centredText)
+        box->setAlignment(Qt::AlignCenter);
+    else if (onTheRight || (style_ & rightAligned))
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+Shown& Shown::withPlaces(int places)
+{
+    places_ = places;
+    return *this;
+}
+
+Shown& Shown::inkedBy(std::function<QColor()> colour)
+{
+    ink_ = std::move(colour);
+    return *this;
+}
+
+QString Shown::text() const
+{
+    const Value value = value_();
+    if (const auto* amount = std::get_if<Decimal>(&value))
+        return (style_ & blankZero) && amount->isZero() ? QString() : amount->toGrouped(places_);
+    if (const auto* date = std::get_if<Date>(&value))
+        return date->toText(desk().dateOrder());
+    return std::get<QString>(value);
+}
+
+void Shown::refresh()
+{
+    auto* box = static_cast<QLineEdit*>(widget());
+    if (const QString now = text(); now != box->text()) {
+        box->setText(now);
+        box->setCursorPosition(0);
+    }
+    if (ink_)
+        setInk(ink_());
+}
+
+Picture::Picture(const QString& name, const QString& icon, int high, int wide) : Control(new PictureBox, name)
+{
+    const int line = widget()->fontMetrics().lineSpacing();
+    widget()->setFixedSize((wide ? wide : high) * line, high * line);
+    setIcon(icon);
+}
+
+void Picture::setIcon(const QString& name)
+{
+    setImage({});
+    static_cast<PictureBox*>(widget())->icon = name.isEmpty() ? QIcon() : icon(name);
+}
+
+void Picture::setImage(const QImage& image)
+{
+    auto* box = static_cast<PictureBox*>(widget());
+    box->icon = {};
+    box->image = image;
+    box->update();
+}
+
+} // namespace borvantis

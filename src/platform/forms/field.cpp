@@ -1,0 +1,185 @@
+#include "platform/forms/fields.h"
+#include "platform/forms/form.h"
+#include "platform/forms/icons.h"
+#include "platform/forms/metrics.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace borvantis {
+namespace {
+
+void deleteSelection(QLineEdit& box)
+{
+    box.del();
+}
+
+void deleteSelection(QPlainTextEdit& box)
+{
+    box.textCursor().removeSelectedText();
+}
+
+template <class Box>
+void addEditEntries(QMenu& menu, Box& box, bool hasSelection)
+{
+    menu.addAction("&Select All", &box, &Box::selectAll);
+    menu.addAction("Cu&t", &box, &Box::cut)->setEnabled(hasSelection && !box.isReadOnly());
+    menu.addAction("&Copy", &box, &Box::copy)->setEnabled(hasSelection);
+    menu.addAction("&Paste", &box, &Box::paste)->setEnabled(!box.isReadOnly());
+    menu.addAction("Cle&ar", &box, [&box] { deleteSelection(box); })->setEnabled(hasSelection && !box.isReadOnly());
+}
+
+} // namespace
+
+Field::Field(QWidget* editor, const QString& label, const void* member, Style style)
+    : Control(new QWidget, label), editor_(editor), member_(member), style_(style)
+{
+    auto* row = new QHBoxLayout(widget());
+    row->setContentsMargins({});
+    row->setSpacing(3);
+    row->addWidget(editor, 1);
+    widget()->setFocusProxy(editor);
+    widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    editor->setAccessibleName(label);
+    if (!has(noLabel) && !label.isEmpty())
+        addLabel();
+    applyStyle(style);
+    if (has(readOnly))
+        setReadOnly();
+}
+
+Field& Field::onChange(Handler handler)
+{
+    changeHandlers_.push_back(std::move(handler));
+    return *this;
+}
+
+void Field::changed(const Handler& store)
+{
+    act([&] {
+        store();
+        for (const Handler& handler : changeHandlers_)
+            handler();
+    });
+}
+
+Field& Field::searchedBy(Handler handler, const QString& toolTip)
+{
+    return withButton("find", toolTip.isEmpty() ? "Search for " + name() : toolTip, std::move(handler));
+}
+
+Field& Field::withButton(const QString& iconName, const QString& toolTip, Handler handler)
+{
+    auto* button = new QPushButton(icon(iconName), {});
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(metrics::controlHeight, metrics::controlHeight);
+    button->setToolTip(sideButtons_.empty() ? toolTip + " (F7)" : toolTip);
+    button->setAccessibleName(toolTip);
+    button->setEnabled(!readOnly_);
+    QObject::connect(button, &QPushButton::clicked, [this, handler] { act(handler); });
+    sideButtons_.push_back(button);
+    addBeside(button);
+    return *this;
+}
+
+Field& Field::followedBy(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setIndent(3);
+    label->setMinimumHeight(metrics::controlHeight);
+    addBeside(label);
+    return *this;
+}
+
+void Field::addBeside(QWidget* beside)
+{
+    static_cast<QHBoxLayout*>(widget()->layout())->addWidget(beside, 0, Qt::AlignTop);
+}
+
+Field& Field::setWidth(int characters)
+{
+    editor_->setSizePolicy(QSizePolicy::Ignored, editor_->sizePolicy().verticalPolicy());
+    editor_->setMinimumWidth(metrics::boxWidth(editor_->fontMetrics(), characters));
+    return *this;
+}
+
+Field& Field::setReadOnly(bool isReadOnly)
+{
+    readOnly_ = isReadOnly;
+    if (editor_->metaObject()->indexOfProperty("readOnly") >= 0) {
+        editor_->setProperty("readOnly", isReadOnly);
+        editor_->setFocusPolicy(isReadOnly ? Qt::ClickFocus : Qt::StrongFocus);
+    } else {
+        editor_->setEnabled(!isReadOnly);
+    }
+    for (QAbstractButton* button : sideButtons_)
+        button->setEnabled(!isReadOnly);
+    return *this;
+}
+
+bool Field::keyPressed(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_F7 && !sideButtons_.empty()) {
+        sideButtons_.front()->click();
+        return true;
+    }
+    if (key.key() == Qt::Key_Insert && !(key.modifiers() & ~Qt::KeypadModifier)) {
+        desk().insertMode = !desk().insertMode;
+        return true;
+    }
+    return false;
+}
+
+QString Field::todayAsText() const
+{
+    return (desk().todayHook ? desk().todayHook() : Date(QDate::currentDate())).toText(desk().dateOrder());
+}
+
+void Field::offerShortcutMenu(QWidget* box)
+{
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QWidget::customContextMenuRequested, [this, box](QPoint place) {
+        if (!hasFocus()) // another field would not let it go
+            return;
+        QMenu menu(box);
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            addEditEntries(menu, *line, line->hasSelectedText());
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+            addEditEntries(menu, *memo, memo->textCursor().hasSelection());
+        menu.addSeparator();
+        const QAction* calendar = menu.addAction("Ca&lendar");
+        const QAction* spelling = menu.addAction("Spell&check");
+
+        const QAction* chosen = menu.exec(box->mapToGlobal(place));
+        guard([&] {
+            if (chosen == calendar && (!desk().calendarAvailableHook || desk().calendarAvailableHook()))
+                calendarShortcut();
+            else if (chosen == spelling)
+                spellCheckShortcut();
+        });
+    });
+}
+
+void Field::lookAtCalendar()
+{
+    if (desk().calendarHook)
+        desk().calendarHook(Date());
+}
+
+void Field::spellCheck(const TextBinding& text, const QString& caption)
+{
+    if (readOnly_ || !desk().spellCheckHook)
+        return;
+    const auto corrected = desk().spellCheckHook(text.get(), caption);
+    if (corrected && *corrected != text.get())
+        changed([&] { text.set(has(upperCase) ? upperCased(*corrected) : *corrected); });
+}
+
+} // namespace borvantis

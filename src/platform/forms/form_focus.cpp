@@ -1,0 +1,140 @@
+// The form keeps its own idea of where the focus is. Qt's also moves for other windows, pop-ups and questions,
+// none of which leaves a field.
+
+#include "platform/forms/form.h"
+#include "platform/forms/form_window.h"
+
+#include <QScopedValueRollback>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace borvantis {
+namespace {
+
+void bringPagesToFront(QWidget* widget)
+{
+    for (; widget && widget->parentWidget(); widget = widget->parentWidget()) {
+        if (!qobject_cast<QStackedWidget*>(widget->parentWidget()))
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(widget);
+    }
+}
+
+} // namespace
+
+bool Form::leaveCurrent()
+{
+    if (!current_ || !started_ || leaving_)
+        return true;
+    Control& control = *current_;
+    const QScopedValueRollback leaving(leaving_, true);
+    bool mayGo = false;
+    guard([&] {
+        mayGo = control.commit() && std::ranges::all_of(control.leaveHandlers_, [](auto& leave) { return leave(); });
+    });
+    if (!mayGo && current_ == &control)
+        attempt([&] {
+            showFocus();
+            control.entered();
+        });
+    return mayGo && !closed_;
+}
+
+bool Form::moveFocusTo(Control& control)
+{
+    if (!started_) {
+        current_ = &control;
+    } else if (current_ == &control) {
+        attempt([this] { showFocus(); });
+    } else {
+        if (!leaveCurrent())
+            return false;
+        enter(control);
+    }
+    return true;
+}
+
+void Form::enter(Control& control)
+{
+    current_ = &control;
+    guard([&] {
+        refresh(); // the handler that sent the focus here may have enabled the control, or changed its value
+        showFocus();
+        control.entered();
+        for (const Handler& handler : control.enterHandlers_)
+            handler();
+    });
+}
+
+void Form::showFocus()
+{
+    Control& control = *current_;
+    bringPagesToFront(control.widget());
+    if (controlOf(window_->focusWidget()) != &control)
+        control.focusWidget()->setFocus(Qt::TabFocusReason);
+}
+
+void Form::tab(bool forwards)
+{
+    const Control* from = current_;
+    if (leaveCurrent() && current_ == from)
+        enterNext(forwards);
+}
+
+void Form::enterNext(bool forwards)
+{
+    const auto count = std::ssize(controls_);
+    auto place = current_ ? std::ranges::find(controls_, current_) - controls_.begin() : (forwards ? -1 : 0);
+    for (auto tried = count; tried > 0; --tried) {
+        place = (place + (forwards ? 1 : count - 1)) % count;
+        Control& control = *controls_[place];
+        if (control.tabStop_ && control.takesFocus() && (control.focusWidget()->focusPolicy() & Qt::TabFocus))
+            return enter(control);
+    }
+    current_ = nullptr;
+}
+
+void Form::settleFocus()
+{
+    if (!started_ || closed_ || runningHandlers_ > 0 || leaving_ || settling_)
+        return;
+    const QScopedValueRollback settling(settling_, true);
+    Control* holder = controlOf(window_->focusWidget());
+    if (holder && holder != current_ && holder->takesFocus())
+        moveFocusTo(*holder);
+    else if (current_ && current_->takesFocus())
+        showFocus();
+    else if (current_ && current_->isEnabled())
+        tab(true); // hidden while it had the focus, perhaps with something typed in it
+    else
+        enterNext(true);
+}
+
+void Form::focusMember(const void* member)
+{
+    if (!member)
+        return;
+    const auto found =
+        std::ranges::find_if(controls_, [member](Control* control) { return control->isBoundTo(member); });
+    if (found != controls_.end() && (*found)->isEnabled() && (*found)->isVisible())
+        moveFocusTo(**found);
+}
+
+void Form::setTabOrder(std::vector<std::reference_wrapper<Control>> first)
+{
+    std::ranges::stable_sort(controls_, {}, [&](const Control* control) {
+        return std::ranges::find(first, control, [](Control& listed) { return &listed; }) - first.begin();
+    });
+}
+
+Control* Form::controlOf(const QWidget* widget) const
+{
+    for (; widget && widget != window_.get(); widget = widget->parentWidget()) {
+        if (const auto found = std::ranges::find(controls_, widget, &Control::widget); found != controls_.end())
+            return *found;
+    }
+    return nullptr;
+}
+
+} // namespace borvantis

@@ -1,0 +1,165 @@
+#include "platform/forms/form_window.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QWindow>
+
+namespace borvantis {
+namespace {
+
+const Handler* handlerFor(const QKeyEvent& key, const std::vector<std::pair<QKeySequence, Handler>>& handlers)
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    const auto found = std::ranges::find(handlers, pressed, [](const auto& entry) { return entry.first; });
+    return found == handlers.end() ? nullptr : &found->second;
+}
+
+bool clickGivesFocus(const QWidget* clicked, const QWidget* outermost)
+{
+    for (; clicked && clicked != outermost->parentWidget(); clicked = clicked->parentWidget()) {
+        if (clicked->isEnabled() && (clicked->focusPolicy() & Qt::ClickFocus))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form) : form_(form)
+{
+    // A focus that Qt moved by itself is vetted as soon as Qt has finished moving it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && form_.controlOf(now) != form_.current_)
+            QTimer::singleShot(0, this, [this] { form_.settleFocus(); });
+    });
+}
+
+void FormWindow::present()
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, hasCloseBox);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, fillsScreen);
+    QWidget* behind = frontWindow(form_.desk());
+    setParent(behind, flags);
+    fitScreen();
+
+    std::vector<Form*>& openForms = form_.desk().openForms;
+    openForms.push_back(&form_);
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] { form_.start(); });
+    exec();
+    qApp->removeEventFilter(this);
+    std::erase(openForms, &form_);
+
+    setParent(nullptr, flags);
+    if (behind)
+        behind->activateWindow();
+}
+
+void FormWindow::fitScreen()
+{
+    const QSize room = screen()->availableSize() - QSize(16, 48); // the frame and the title bar
+    QSize wanted = fillsScreen ? (screen()->availableSize() * 0.94).expandedTo(sizeHint()) : sizeHint();
+    wanted.setWidth(std::max(wanted.width(), fontMetrics().horizontalAdvance(windowTitle()) + 140));
+    wanted = wanted.boundedTo(room);
+    if (!fillsScreen && layout() && layout()->hasHeightForWidth())
+        wanted.setHeight(std::min(layout()->totalHeightForWidth(wanted.width()), room.height()));
+    resize(wanted);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return watched == (focusWidget() ? focusWidget() : this) && !offeringKey_ &&
+               takesKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return watched == windowHandle() && !QApplication::activePopupWidget() &&
+               takesClick(*static_cast<QMouseEvent*>(event));
+    case QEvent::WindowBlocked: timesBlocked_ += watched == this; return false;
+    default: return false;
+    }
+}
+
+bool FormWindow::takesKey(const QKeyEvent& key)
+{
+    Control* control = form_.current_;
+    const Handler* handler = control ? handlerFor(key, control->keyHandlers_) : nullptr;
+    if (handler || (handler = handlerFor(key, form_.keyHandlers_))) {
+        form_.guard(Handler(*handler));
+        return true;
+    }
+    if (control) {
+        // A control may hand the key on to its own widget, and must not be offered it twice.
+        const QScopedValueRollback offering(offeringKey_, true);
+        bool used = true;
+        if (!form_.attempt([&] { used = control->keyPressed(key); }) || used)
+            return true;
+    }
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab: form_.tab(!key.modifiers().testFlag(Qt::ShiftModifier)); return true;
+    case Qt::Key_Backtab: form_.tab(false); return true;
+    case Qt::Key_Escape:
+        if (!key.isAutoRepeat()) // held down, it would close form after form
+            pressEscape();
+        return true;
+    default: return false;
+    }
+}
+
+bool FormWindow::takesClick(const QMouseEvent& click)
+{
+    QWidget* clicked = childAt(click.position().toPoint());
+    Control* control = form_.controlOf(clicked);
+    if (!control || control == form_.current_ || !clickGivesFocus(clicked, control->widget()))
+        return false;
+    const int blockedBefore = timesBlocked_;
+    if (!form_.moveFocusTo(*control))
+        return true;
+    // After a question the button is no longer down. And a first click in a box must not undo its selection.
+    return timesBlocked_ != blockedBefore || (qobject_cast<QLineEdit*>(clicked) && click.button() == Qt::LeftButton);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!hasCloseBox)
+        return;
+    if (form_.escapeButton_)
+        pressEscape();
+    else if (form_.leaveCurrent())
+        form_.close();
+}
+
+void FormWindow::pressEscape()
+{
+    if (form_.escapeButton_)
+        form_.escapeButton_->press();
+}
+
+int runDialog(Desk& desk, QDialog& dialog)
+{
+    if (desk.ending)
+        return QDialog::Rejected;
+    if (!desk.openForms.empty())
+        desk.openForms.back()->refresh();
+    const int result = dialog.exec();
+    if (QWidget* behind = frontWindow(desk))
+        behind->activateWindow();
+    return result;
+}
+
+} // namespace borvantis

@@ -1,0 +1,154 @@
+#include "platform/forms/fields.h"
+#include "platform/forms/form.h"
+#include "platform/forms/theme.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+
+namespace borvantis {
+namespace {
+
+class MemoBox : public QPlainTextEdit {
+public:
+    /// Makes typed or pasted text fit to go in.
+    std::function<QString(QString)> vet;
+    int lines = 4;
+    int focusedLines = 0;
+
+    QSize sizeHint() const override { return {360, heightOf(hasFocus() ? std::max(lines, focusedLines) : lines)}; }
+    QSize minimumSizeHint() const override { return {120, heightOf(std::min(lines, 2))}; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::ReadOnlyChange ||
+            type == QEvent::Polish) {
+            QPalette colours = palette();
+            const QColor base = isReadOnly() ? paper::shown : hasFocus() ? paper::focused : paper::entry;
+            colours.setColor(QPalette::Active, QPalette::Base, base);
+            colours.setColor(QPalette::Inactive, QPalette::Base, base);
+            setPalette(colours);
+            updateGeometry();
+        }
+        return QPlainTextEdit::event(event);
+    }
+    void keyPressEvent(QKeyEvent* key) override
+    {
+        if (key->text().isEmpty() || !key->text().front().isPrint())
+            return QPlainTextEdit::keyPressEvent(key);
+        QKeyEvent vetted(key->type(), key->key(), key->modifiers(), vet(key->text()));
+        QPlainTextEdit::keyPressEvent(&vetted);
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        event->setCommitString(vet(event->commitString()), event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+    void insertFromMimeData(const QMimeData* source) override { insertPlainText(vet(source->text())); }
+
+private:
+    int heightOf(int count) const { return count * fontMetrics().lineSpacing() + 11; }
+};
+
+MemoBox& memoBox(QWidget* editor)
+{
+    return *static_cast<MemoBox*>(editor);
+}
+
+} // namespace
+
+MemoField::MemoField(const QString& label, TextBinding text, Style style, int lines)
+    : Field(new MemoBox, label, text.member, style), binding_(std::move(text)), limit_(binding_.width)
+{
+    memoBox(editor()).lines = lines;
+    memoBox(editor()).vet = [this](const QString& typed) { return vetted(typed); };
+    box()->document()->setDocumentMargin(3);
+    box()->setAcceptDrops(false);
+    widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    offerShortcutMenu(box());
+    QObject::connect(box(), &QPlainTextEdit::textChanged, [this] { edited(); });
+}
+
+QPlainTextEdit* MemoField::box() const
+{
+    return static_cast<QPlainTextEdit*>(editor());
+}
+
+MemoField& MemoField::spellChecked(const QString& subject)
+{
+    const QString caption = "Checking Spelling in '" + (subject.isEmpty() ? name() : subject) + "'";
+    withButton("spelling", "Check Spelling", [this, caption] { spellCheck(binding_, caption); });
+    return *this;
+}
+
+MemoField& MemoField::growsTo(int lines)
+{
+    memoBox(editor()).focusedLines = lines;
+    widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    return *this;
+}
+
+MemoField& MemoField::limitedTo(int characters)
+{
+    limit_ = characters;
+    return *this;
+}
+
+QString MemoField::vetted(QString typed) const
+{
+    typed.replace("\r\n", "\n");
+    if (binding_.codePageOnly)
+        std::ranges::replace_if(typed, [](QChar character) { return !inCodePage(character); }, u'?');
+    if (limit_ > 0) {
+        const auto room = limit_ - known_.value_or(QString()).size() + box()->textCursor().selectedText().size();
+        typed.truncate(std::max<qsizetype>(room, 0));
+    }
+    return has(upperCase) ? upperCased(typed) : typed;
+}
+
+void MemoField::edited()
+{
+    if (showing_)
+        return;
+    changed([this] {
+        QString text = box()->document()->toRawText();
+        binding_.set(text.replace(QChar::ParagraphSeparator, "\r\n").replace(QChar::LineSeparator, "\r\n"));
+        known_ = binding_.get();
+    });
+}
+
+void MemoField::refresh()
+{
+    if (const QString value = binding_.get(); value != known_) {
+        known_ = value;
+        const QScopedValueRollback showing(showing_, true);
+        box()->setPlainText(value);
+    }
+}
+
+void MemoField::entered()
+{
+    box()->setOverwriteMode(!desk().insertMode);
+}
+
+bool MemoField::keyPressed(const QKeyEvent& key)
+{
+    const bool isEnter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if ((isEnter || key.key() == Qt::Key_F8) && !isReadOnly()) {
+        box()->insertPlainText(vetted(isEnter ? "\n" : todayAsText()));
+        box()->ensureCursorVisible();
+        return true;
+    }
+    box()->setOverwriteMode(!desk().insertMode);
+    return Field::keyPressed(key);
+}
+
+void MemoField::spellCheckShortcut()
+{
+    spellCheck(binding_, "Checking Spelling '" + name() + "'");
+}
+
+} // namespace borvantis

@@ -1,0 +1,78 @@
+#include "platform/forms/form.h"
+#include "platform/forms/layout_builder.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace borvantis {
+
+Pages::Pages() : Control(new QTabWidget, "Pages")
+{
+    tabs()->tabBar()->setFocusPolicy(Qt::StrongFocus);
+}
+
+QTabWidget* Pages::tabs() const
+{
+    return static_cast<QTabWidget*>(widget());
+}
+
+Pages& Pages::of(std::vector<Page> pages)
+{
+    pages_ = std::move(pages);
+    return *this;
+}
+
+void Pages::attached()
+{
+    for (const Page& page : pages_) {
+        auto* panel = new QWidget;
+        LayoutBuilder(*form()).fill(*panel, page.content);
+        setPageTitle(tabs()->addTab(panel, {}), page.title);
+    }
+    QObject::connect(tabs(), &QTabWidget::currentChanged, [this] { turned(); });
+}
+
+void Pages::turned()
+{
+    // A page that turns under the focus, as with Ctrl+Tab, leaves the field. One that keeps the focus turns it back.
+    const Control* focused = form()->focused();
+    const bool hidesFocus = focused && widget()->isVisible() && widget()->isAncestorOf(focused->widget()) &&
+                            focused != this && !tabs()->currentWidget()->isAncestorOf(focused->widget());
+    if (hidesFocus)
+        act(changeHandler_);
+    else
+        guard(changeHandler_);
+}
+
+int Pages::current() const
+{
+    return tabs()->currentIndex();
+}
+
+void Pages::setCurrent(int page)
+{
+    tabs()->setCurrentIndex(page);
+}
+
+void Pages::setPageEnabled(int page, bool enabled)
+{
+    tabs()->setTabEnabled(page, enabled);
+}
+
+void Pages::setPageVisible(int page, bool visible)
+{
+    tabs()->setTabVisible(page, visible);
+}
+
+void Pages::setPageTitle(int page, const QString& title)
+{
+    tabs()->setTabText(page, QString(title).replace('&', "&&"));
+}
+
+Pages& Pages::onChange(Handler handler)
+{
+    changeHandler_ = std::move(handler);
+    return *this;
+}
+
+} // namespace borvantis
