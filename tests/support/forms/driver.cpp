@@ -1,0 +1,244 @@
+// The user's actions. What the user reads is in driver_reading.cpp.
+
+#include "platform/forms/form.h"
+#include "support/forms/program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace borvantis::test {
+
+namespace {
+
+/// Into the window, as the window system would, so that modality and the form's own filter have their say.
+void sendKey(QWidget& window, QTest::KeyAction action, QKeyCombination key, const QString& text)
+{
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+    const auto type = action == QTest::Press ? QEvent::KeyPress : QEvent::KeyRelease;
+    QWindow* handle = window.windowHandle();
+    if (type == QEvent::KeyPress &&
+        qt_sendShortcutOverrideEvent(handle, 0, key.key(), key.keyboardModifiers(), text, false, 1))
+        return;
+    qt_handleKeyEvent(handle, type, key.key(), key.keyboardModifiers(), text, false, 1);
+}
+
+QPoint hotSpot(const QWidget& widget)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    return button && button->isCheckable() ? QPoint(8, widget.height() / 2) : widget.rect().center();
+}
+
+} // namespace
+
+Driver::Driver(std::function<void()> program) : program_(std::make_unique<Program>(std::move(program)))
+{
+    perform({});
+}
+
+Driver::~Driver()
+{
+    if (!message().isEmpty())
+        ADD_FAILURE() << "Nobody expected this message:\n" << describe().toStdString();
+    abandon();
+}
+
+void Driver::perform(std::function<void()> action)
+{
+    if (finished())
+        fail("The program has ended");
+    program_->perform(std::move(action));
+    const QString folder = qEnvironmentVariable("BORVANTIS_SCREENSHOTS");
+    if (!folder.isEmpty() && form() && !QFile::exists(folder + '/' + form()->name() + ".png"))
+        screenshot(folder);
+}
+
+void Driver::abandon()
+{
+    for (int tries = 0; !finished() && tries < 100; ++tries) {
+        try {
+            program_->perform([this] {
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    popup->close();
+                else if (Form* front = form())
+                    front->close();
+                else if (auto* dialog = qobject_cast<QDialog*>(window()))
+                    dialog->reject();
+            });
+        } catch (...) { // NOLINT(bugprone-empty-catch): the test is over
+        }
+    }
+}
+
+void Driver::clickAt(QWidget& widget, QPoint place, Qt::MouseButton button)
+{
+    const QPointer<QWindow> handle = widget.window()->windowHandle();
+    const QPoint inWindow = widget.mapTo(widget.window(), place);
+    perform([=] { QTest::mousePress(handle, button, {}, inWindow); });
+    if (!finished())
+        perform([=] { handle ? QTest::mouseRelease(handle, button, {}, inWindow) : void(); });
+}
+
+void Driver::doubleClickAt(QWidget& widget, QPoint place)
+{
+    clickAt(widget, place);
+    perform([&widget, place] {
+        QMouseEvent second(QEvent::MouseButtonDblClick, place, widget.mapToGlobal(place), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(&widget, &second);
+    });
+}
+
+void Driver::click(const QString& name)
+{
+    for (QTabBar* tabs : window() ? window()->findChildren<QTabBar*>() : QList<QTabBar*>()) {
+        for (int tab = 0; tabs->isVisible() && tab < tabs->count(); ++tab) {
+            if (tabs->tabText(tab).replace("&&", "&") == name)
+                return clickAt(*tabs, tabs->tabRect(tab).center());
+        }
+    }
+    QWidget& target = widget(name);
+    if (!target.isEnabled())
+        fail('"' + name + "\" is disabled");
+    clickAt(target, hotSpot(target));
+}
+
+void Driver::clickBeside(const QString& field, int button)
+{
+    auto* side = control(field).widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).value(button);
+    if (!side)
+        fail('"' + field + "\" has no such button");
+    clickAt(*side, side->rect().center());
+}
+
+void Driver::type(const QString& field, const QString& text)
+{
+    const Control& target = control(field);
+    click(field);
+    if (!form() || form()->focused() != &target)
+        fail("The focus did not reach \"" + field + '"');
+    press(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+    text.isEmpty() ? press(Qt::Key_Delete) : typeText(text);
+}
+
+void Driver::fill(const QString& field, const QString& text)
+{
+    type(field, text);
+    press(Qt::Key_Tab);
+}
+
+void Driver::typeText(const QString& text)
+{
+    for (const QChar character : text) {
+        const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        perform([this, key, character] { sendKey(*window(), QTest::Press, key, character); });
+    }
+}
+
+void Driver::press(QKeyCombination key)
+{
+    const QString text = key.key() == Qt::Key_Space ? " " : "";
+    const QWidget* pressedIn = window();
+    perform([=, this] { sendKey(*window(), QTest::Press, key, text); });
+    if (!finished() && window() == pressedIn)
+        perform([=, this] { sendKey(*window(), QTest::Release, key, text); });
+}
+
+void Driver::tick(const QString& name, bool ticked)
+{
+    if (isTicked(name) != ticked)
+        click(name);
+}
+
+void Driver::choose(const QString& field, const QString& choice)
+{
+    Control& target = control(field);
+    auto* box = target.widget()->findChild<QComboBox*>();
+    for (int line = 0; box && line < box->count(); ++line) {
+        if (!(box->itemText(line).split("  ") << box->itemData(line).toString().trimmed()).contains(choice))
+            continue;
+        perform([&] { target.focus(); });
+        return perform([box, line] {
+            box->setCurrentIndex(line);
+            Q_EMIT box->activated(line);
+        });
+    }
+    fail('"' + field + "\" does not offer \"" + choice + '"');
+}
+
+void Driver::shortcut(const QString& field, const QString& entry)
+{
+    Control& target = control(field);
+    perform([&] { target.focus(); });
+    perform([&] { Q_EMIT target.focusWidget()->customContextMenuRequested({4, 4}); });
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+        if (action->text().remove('&') == entry && action->isEnabled())
+            return perform([menu, action] {
+                menu->setActiveAction(action);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {});
+                QApplication::sendEvent(menu, &enter);
+            });
+    }
+    fail("The shortcut menu does not offer \"" + entry + '"');
+}
+
+void Driver::chooseFile(const QString& path)
+{
+    auto* chooser = qobject_cast<QFileDialog*>(window());
+    if (!chooser)
+        fail("No file is being asked for");
+    perform([chooser, path] {
+        chooser->setOption(QFileDialog::DontConfirmOverwrite);
+        chooser->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        path.isEmpty() ? chooser->reject() : static_cast<QDialog*>(chooser)->accept();
+    });
+}
+
+QString Driver::expectMessage(const QString& text, const QString& answer)
+{
+    if (message().isEmpty() || !message().contains(text))
+        fail("Expected the message \"" + text + '"');
+    QString title = caption();
+    click(answer);
+    return title;
+}
+
+void Driver::expectNotice(const QString& text)
+{
+    const QStringList shown = std::exchange(program_->notices, {});
+    if (shown.filter(text).isEmpty())
+        fail("Expected the notice \"" + text + "\" among: " + shown.join(" / "));
+}
+
+void Driver::expectForm(const QString& name)
+{
+    if (!form() || (form()->name() != name && caption() != name))
+        fail("Expected the form \"" + name + '"');
+}
+
+void Driver::expectFinished()
+{
+    if (!finished())
+        fail("Expected the program to have ended");
+}
+
+void Driver::waitUntil(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer waited;
+    for (waited.start(); !condition(); perform({})) {
+        if (waited.hasExpired(milliseconds))
+            fail("Waited in vain");
+    }
+}
+
+} // namespace borvantis::test
