@@ -206,7 +206,8 @@ OptionGroup::OptionGroup(const QString& label, const void* member, std::function
                          Style style)
     : Field(new QWidget, label, member, style), get_(std::move(get)), buttons_(new QButtonGroup(editor()))
 {
-    auto* list = new QBoxLayout(direction == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, editor());
+    auto* list =
+        new QBoxLayout(direction == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, editor());
     list->setContentsMargins({});
     list->setSpacing(direction == Qt::Vertical ? 0 : metrics::wideGap);
     for (const QString& option : options) {

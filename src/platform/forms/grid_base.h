@@ -10,6 +10,8 @@ namespace borvantis {
 class CellEditor;
 class GridView;
 class GridWindow;
+struct ShownCell;
+struct ShownColumn;
 
 /// All of a Grid that does not depend on its row type.
 class GridBase : public Control {
@@ -28,7 +30,8 @@ public:
     /// The heading that is blue, or the empty text.
     QString sortHeading() const;
 
-    /// Runs after another row has become current, after a reload, and when the form opens; also with no rows.
+    /// Runs as the form opens, and from then on after another row has become current and after each of the calls
+    /// above; also when there is no row. It may call reload(), which does not run it again.
     void onRowChange(Handler handler) { rowHandler_ = std::move(handler); }
     /// Runs at a double click or Enter on a row. Given headings, only a double click under one of them counts.
     void onChoose(Handler handler, QStringList headings = {});
@@ -59,32 +62,42 @@ protected:
     std::function<QColor(const GridRow&)> rowColour_;
 
 private:
-    void rowsChanged();
+    void connectView();
+    void change(const Handler& move);
+    void runRowHandler();
+    void fitView();
     void draw();
-    Cell cellAt(const GridRow& row, int column) const;
-    bool isEditable(const Cell& cell, int column) const;
+    ShownColumn shownColumn(int column) const;
+    ShownCell shownCell(const GridRow& row, int column) const;
+    const GridColumnSpec& spec(int column) const { return columns_.at(static_cast<std::size_t>(column)); }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    void sortByColumn(int column);
 
-    bool userMoves(const Handler& move);
-    void clicked(int row, int column, int option);
+    bool userActs(const Handler& action);
+    bool goToCell(int line, int column);
+    void clicked(int line, int column, int option);
     void doubleClicked(int column);
+    void offerMenu(int line, int column, QPoint onScreen);
     bool moveKey(const QKeyEvent& key);
     bool cellKey(const QKeyEvent& key);
     bool stepToEditable(int step);
 
-    void openEditor();
+    const ShownCell* currentCell() const;
+    void openEditor(bool evenToRead = false);
+    void placeEditor();
+    void dropEditor();
     bool closeEditor();
     void toggle(int option);
-    bool store(const GridRow& row, int column, const Cell& cell);
+    bool store(GridRow row, const Cell& cell);
 
     GridView* view_;
     std::unique_ptr<GridWindow> window_;
-    std::unique_ptr<CellEditor> editor_;
+    CellEditor* editor_ = nullptr;
     std::deque<GridColumnSpec> columns_;
     int column_ = 0;
     int sortColumn_ = -1;
     int lines_ = 1;
     int otherLines_ = 0;
-    bool rowHandlerDue_ = true;
     bool inRowHandler_ = false;
     bool storing_ = false;
     Handler rowHandler_;

@@ -45,7 +45,7 @@ struct Cell {
     /// In bold italics.
     Cell emphasised() &&;
     /// Not to be edited in this row, though its column is.
-    Cell locked(bool isLocked = true) &&;
+    Cell locked(bool locked = true) &&;
 
     /// Puts the cell's value back into the kind of variable that it came from.
     template <class Value>

@@ -133,7 +133,8 @@ bool TextField::admits(QString& typed) const
         typed = upperCased(typed);
     if ((binding_.codePageOnly && !inCodePage(typed)) || (has(digitsOnly) && !consistsOf(typed, u"0123456789 ")))
         return false;
-    std::ranges::replace_if(typed, [](QChar character) { return character < u' '; }, u' ');
+    std::ranges::replace_if(
+        typed, [](QChar character) { return character < u' '; }, u' ');
 
     // A stored value that is over the limit may be edited, but not made longer. A paste gives what fits.
     const qsizetype limit = std::max<qsizetype>(length_, known_.value_or(QString()).size());
@@ -166,8 +167,10 @@ PasswordField::PasswordField(const QString& label, TextBinding text, Style style
 }
 
 AmountField::AmountField(const QString& label, NumberBinding number, std::string_view picture, Style style)
-    : LineField(label, number.member, style | rightAligned), binding_(std::move(number)),
-      wholeDigits_(binding_.width - (binding_.places ? binding_.places + 1 : 0)), places_(binding_.places),
+    : LineField(label, number.member, style | rightAligned),
+      binding_(std::move(number)),
+      wholeDigits_(binding_.width - (binding_.places ? binding_.places + 1 : 0)),
+      places_(binding_.places),
       grouped_(binding_.places > 0)
 {
     if (!picture.empty()) {

@@ -101,7 +101,8 @@ QString MemoField::vetted(QString typed) const
 {
     typed.replace("\r\n", "\n");
     if (binding_.codePageOnly)
-        std::ranges::replace_if(typed, [](QChar character) { return !inCodePage(character); }, u'?');
+        std::ranges::replace_if(
+            typed, [](QChar character) { return !inCodePage(character); }, u'?');
     if (limit_ > 0) {
         const auto room = limit_ - known_.value_or(QString()).size() + box()->textCursor().selectedText().size();
         typed.truncate(std::max<qsizetype>(room, 0));

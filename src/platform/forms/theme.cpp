@@ -75,7 +75,11 @@ void drawIndicator(QPainter& painter, const QStyleOption& option, bool round)
     const bool enabled = option.state & QStyle::State_Enabled;
     const QColor strong = enabled ? paper::accent : disabledInk;
     const qreal radius = round ? option.rect.width() / 2.0 : 3;
-    drawBox(painter, option.rect, on ? strong : enabled ? paper::entry : paper::shown, on ? strong : disabledInk, radius);
+    drawBox(painter, option.rect,
+            on        ? strong
+            : enabled ? paper::entry
+                      : paper::shown,
+            on ? strong : disabledInk, radius);
     if (on && round)
         drawBox(painter, option.rect.adjusted(5, 5, -5, -5), paper::entry, paper::entry, 3);
     else if (on)
@@ -211,10 +215,12 @@ private:
         const int textWidth = button.fontMetrics.size(Qt::TextShowMnemonic, button.text).width();
         QRect box = button.rect;
         box.setLeft(box.left() + (onTheLeft ? metrics::inset : (box.width() - iconRoom - textWidth) / 2));
-        button.icon.paint(&painter, {QPoint(box.left(), box.center().y() + 1 - button.iconSize.height() / 2), button.iconSize},
+        button.icon.paint(&painter,
+                          {QPoint(box.left(), box.center().y() + 1 - button.iconSize.height() / 2), button.iconSize},
                           Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
         painter.save();
-        painter.setPen(enabled && isMarked(widget, primaryProperty) ? paper::entry : button.palette.buttonText().color());
+        painter.setPen(enabled && isMarked(widget, primaryProperty) ? paper::entry
+                                                                    : button.palette.buttonText().color());
         painter.drawText(box.adjusted(iconRoom, 0, 0, 0), Qt::AlignVCenter | Qt::TextShowMnemonic, button.text);
         painter.restore();
     }

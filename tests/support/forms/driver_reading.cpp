@@ -110,7 +110,8 @@ bool Driver::has(const QString& name) const
 bool Driver::sees(const QString& text) const
 {
     return window() && std::ranges::any_of(window()->findChildren<QWidget*>(), [&](const QWidget* widget) {
-               return widget->isVisible() && (valueOf(*widget).contains(text) || widget->accessibleName().contains(text));
+               return widget->isVisible() &&
+                      (valueOf(*widget).contains(text) || widget->accessibleName().contains(text));
            });
 }
 

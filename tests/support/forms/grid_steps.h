@@ -24,7 +24,7 @@ public:
     /// Without a name, the first grid on view. It is looked for at each step, so one object serves form after form.
     explicit GridSteps(Driver& user, QString name = {}) : user_(user), name_(std::move(name)) {}
 
-    /// Moves, by keys from the top, to the first row with a cell that reads so; given a heading, in that column.
+    /// Scrolls to and clicks the first row with a cell that reads so; given a heading, in that column.
     void select(const QString& text, const QString& heading = {});
     /// Clicks the current row's cell, which ticks or clears a tick box.
     void click(const QString& heading);

@@ -1,0 +1,277 @@
+// What a grid shows. What the user does in it is in grid_input.cpp.
+
+#include "platform/forms/grid_base.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/grid_editor.h"
+#include "platform/forms/grid_view.h"
+#include "platform/forms/grid_window.h"
+#include "platform/forms/theme.h"
+
+#include <QEvent>
+#include <QScopedValueRollback>
+
+namespace borvantis {
+
+namespace {
+
+constexpr QColor editableCyan{128, 255, 255};
+constexpr int widestText = 30;
+
+/// Calls a handler as a window comes on the screen.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget& window, QObject& owner, Handler handler) : QObject(&owner), handler_(std::move(handler))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            handler_();
+        return false;
+    }
+
+private:
+    Handler handler_;
+};
+
+int charactersFor(const GridColumnSpec& column)
+{
+    const Cell& blank = column.blank;
+    if (column.characters > 0)
+        return column.characters;
+    switch (blank.kind) {
+    case Cell::Kind::number: return column.picture.empty() ? blank.width : static_cast<int>(column.picture.size());
+    case Cell::Kind::date: return column.store ? 14 : 10;
+    case Cell::Kind::tick: return 3;
+    case Cell::Kind::memo: return widestText;
+    // Short codes are in capitals, which are wider than figures.
+    default: return blank.width == 0 ? 10 : std::min(blank.width + 1, widestText);
+    }
+}
+
+QString textOf(const Cell& cell, const GridColumnSpec& column, DateOrder order)
+{
+    switch (cell.kind) {
+    case Cell::Kind::number:
+        if ((column.style & blankZero) && cell.number.isZero())
+            return {};
+        if (!column.picture.empty())
+            return cell.number.toPicture(column.picture).trimmed();
+        return cell.places > 0 ? cell.number.toGrouped(cell.places) : cell.number.toText(0);
+    case Cell::Kind::date: return cell.date.toText(order);
+    case Cell::Kind::tick: return cell.ticked ? "true" : "false";
+    case Cell::Kind::picture: return cell.icon;
+    case Cell::Kind::options: return cell.options.value(cell.chosen - 1);
+    case Cell::Kind::memo: return cell.text;
+    case Cell::Kind::text: break;
+    }
+    return cell.text.trimmed();
+}
+
+} // namespace
+
+GridBase::GridBase(const QString& name)
+    : Control(new GridView, name), view_(static_cast<GridView*>(widget())), window_(std::make_unique<GridWindow>())
+{
+    connectView();
+}
+
+GridBase::~GridBase()
+{
+    if (widget())
+        view_->onGeometryChange = [] {};
+}
+
+void GridBase::first()
+{
+    change([this] { window_->first(); });
+}
+
+void GridBase::last()
+{
+    change([this] { window_->last(); });
+}
+
+void GridBase::reload()
+{
+    change([this] { window_->reload(); });
+}
+
+void GridBase::sortBy(const QString& heading)
+{
+    const auto found = std::ranges::find(columns_, heading, &GridColumnSpec::heading);
+    if (found == columns_.end() || !found->sorted)
+        throw std::logic_error("The grid does not sort by " + heading.toStdString());
+    sortByColumn(static_cast<int>(found - columns_.begin()));
+}
+
+QString GridBase::sortHeading() const
+{
+    return sortColumn_ < 0 ? QString() : spec(sortColumn_).heading;
+}
+
+void GridBase::onChoose(Handler handler, QStringList headings)
+{
+    chooseHandler_ = std::move(handler);
+    chooseHeadings_ = std::move(headings);
+}
+
+void GridBase::setRowLines(int lines, int tall)
+{
+    lines_ = lines;
+    otherLines_ = tall;
+    view_->setRowLines(lines);
+    fitView();
+}
+
+void GridBase::setRowsWanted(int rows)
+{
+    view_->setRowsWanted(rows);
+}
+
+GridColumnSpec& GridBase::addColumn(GridColumnSpec column)
+{
+    return columns_.emplace_back(std::move(column));
+}
+
+void GridBase::showSource(std::shared_ptr<const GridSource> source)
+{
+    change([&] { window_->show(std::move(source)); });
+}
+
+const GridRow* GridBase::currentRow() const
+{
+    return window_->current();
+}
+
+bool GridBase::selectRow(const GridRow& row)
+{
+    if (!window_->source().reread(row))
+        return false;
+    change([&] { window_->select(row); });
+    return true;
+}
+
+bool GridBase::selectFirst(const std::function<bool(const GridRow&)>& matches)
+{
+    constexpr int batch = 100;
+    const GridSource& source = window_->source();
+    for (auto rows = source.read(nullptr, GridSource::Direction::down, batch); !rows.empty();
+         rows = source.read(&rows.back(), GridSource::Direction::down, batch)) {
+        if (const auto found = std::ranges::find_if(rows, matches); found != rows.end())
+            return selectRow(*found);
+    }
+    return false;
+}
+
+void GridBase::attached()
+{
+    draw();
+    new ShowWatcher(*form()->window(), *view_, [this] {
+        guard([this] {
+            fitView();
+            draw();
+            runRowHandler();
+        });
+    });
+}
+
+void GridBase::refresh()
+{
+    if (editor_)
+        editor_->refresh();
+    else if (view_->page().columns.size() != columns_.size())
+        draw();
+}
+
+void GridBase::sortByColumn(int column)
+{
+    sortColumn_ = column;
+    showSource(spec(column).sorted());
+}
+
+/// A move that the form asked for.
+void GridBase::change(const Handler& move)
+{
+    move();
+    if (editor_ && !storing_ && !(currentRow() && currentRow()->id == editor_->row().id))
+        dropEditor();
+    draw();
+    runRowHandler();
+}
+
+/// Until the form shows, the rows that it passes while it finds its starting row are of no interest.
+void GridBase::runRowHandler()
+{
+    if (!rowHandler_ || inRowHandler_ || !form() || !form()->window()->isVisible())
+        return;
+    const QScopedValueRollback running(inRowHandler_, true);
+    rowHandler_();
+}
+
+void GridBase::fitView()
+{
+    if (window_->capacity() != view_->capacity()) {
+        window_->setCapacity(view_->capacity());
+        draw();
+    }
+    placeEditor();
+}
+
+void GridBase::draw()
+{
+    if (!form())
+        return;
+    ShownPage page{.currentLine = window_->currentLine(), .currentColumn = column_};
+    for (int column = 0; column < columnCount(); ++column)
+        page.columns.push_back(shownColumn(column));
+    for (const GridRow& row : window_->rows()) {
+        const QColor rowColour = rowColour_ ? rowColour_(row) : QColor();
+        auto& cells = page.rows.emplace_back();
+        for (int column = 0; column < columnCount(); ++column) {
+            ShownCell& shown = cells.emplace_back(shownCell(row, column));
+            if (shown.cell.fill.isValid())
+                shown.background = shown.cell.fill;
+            else if (shown.editable)
+                shown.background = editableCyan;
+            else
+                shown.background = rowColour.isValid() && spec(column).takesRowColour ? rowColour : paper::entry;
+        }
+    }
+    const auto depthOf = [this](const GridRow& row) {
+        return std::clamp(window_->source().depthOf(row), 0.001, 0.999);
+    };
+    page.topDepth = window_->atTop() ? 0 : depthOf(window_->rows().front());
+    page.bottomDepth = window_->atBottom() ? 1 : depthOf(window_->rows().back());
+    view_->setPage(std::move(page));
+    placeEditor();
+}
+
+ShownColumn GridBase::shownColumn(int column) const
+{
+    const GridColumnSpec& own = spec(column);
+    const bool someTakeAll = std::ranges::any_of(columns_, [](const auto& any) { return any.style & fullWidth; });
+    const int characters = charactersFor(own);
+    const int share = someTakeAll && !(own.style & fullWidth) ? 0 : characters * characters;
+    return {.heading = own.heading,
+            .alignment = alignmentOf(own.blank.kind, own.style),
+            .characters = characters,
+            .stretch = share,
+            .sorts = own.sorted != nullptr,
+            .isSort = column == sortColumn_};
+}
+
+ShownCell GridBase::shownCell(const GridRow& row, int column) const
+{
+    const GridColumnSpec& own = spec(column);
+    ShownCell shown{.cell = own.cellOf(row), .style = own.style};
+    shown.text = textOf(shown.cell, own, desk().dateOrder());
+    shown.editable = own.store && !shown.cell.isLocked && shown.cell.kind != Cell::Kind::picture &&
+                     (!own.editableWhen || own.editableWhen());
+    return shown;
+}
+
+} // namespace borvantis

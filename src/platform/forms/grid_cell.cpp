@@ -1,0 +1,47 @@
+#include "platform/forms/grid_cell.h"
+
+namespace borvantis {
+
+Cell Cell::wrapped(QString text)
+{
+    Cell cell(std::move(text));
+    cell.kind = Kind::memo;
+    return cell;
+}
+
+Cell Cell::picture(QString icon, QString meaning)
+{
+    Cell cell(std::move(meaning));
+    cell.kind = Kind::picture;
+    cell.icon = std::move(icon);
+    return cell;
+}
+
+Cell Cell::oneOf(QStringList options, int chosen)
+{
+    Cell cell;
+    cell.kind = Kind::options;
+    cell.options = std::move(options);
+    cell.chosen = chosen;
+    return cell;
+}
+
+Cell Cell::on(QColor colour) &&
+{
+    fill = colour;
+    return std::move(*this);
+}
+
+Cell Cell::emphasised() &&
+{
+    isEmphasised = true;
+    return std::move(*this);
+}
+
+Cell Cell::locked(bool locked) &&
+{
+    isLocked = locked;
+    return std::move(*this);
+}
+
+} // namespace borvantis

@@ -1,0 +1,109 @@
+#include "platform/forms/grid_painter.h"
+
+#include "platform/forms/icons.h"
+#include "platform/forms/theme.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace borvantis {
+
+namespace {
+
+constexpr QColor currentRowTint{219, 232, 252};
+constexpr int markSide = 15;
+constexpr int pictureSide = 18;
+
+QRect squareAt(QPoint centre, int side)
+{
+    QRect square(0, 0, side, side);
+    square.moveCenter(centre);
+    return square;
+}
+
+void paintMark(QPainter& painter, QStyle::PrimitiveElement mark, QPoint centre, bool on, bool live, const QWidget& view)
+{
+    QStyleOptionButton option;
+    option.palette = view.palette();
+    option.palette.setCurrentColorGroup(QPalette::Active);
+    option.palette.setColor(QPalette::Base, live ? paper::entry : paper::shown);
+    option.rect = squareAt(centre, markSide);
+    option.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+    view.style()->drawPrimitive(mark, &option, &painter);
+}
+
+void paintOptions(QPainter& painter, const QRect& rect, const ShownCell& shown, const QWidget& view)
+{
+    for (int option = 1; option <= shown.cell.options.size(); ++option) {
+        const QRect place = optionRect(shown.cell, option, rect, view);
+        const QPoint centre(place.left() + markSide / 2, place.center().y());
+        paintMark(painter, QStyle::PE_IndicatorRadioButton, centre, option == shown.cell.chosen, shown.editable, view);
+        painter.drawText(place.adjusted(markSide + 4, 0, 0, 0), Qt::AlignVCenter, shown.cell.options[option - 1]);
+    }
+}
+
+void paintText(QPainter& painter, const QRect& rect, const ShownCell& shown)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect room = rect.adjusted(cellPadding, 3, -cellPadding, -3);
+    const int lines = room.height() / metrics.lineSpacing();
+    const auto across = static_cast<int>(alignmentOf(shown.cell.kind, shown.style));
+    if (lines > 1 && shown.cell.kind == Cell::Kind::memo) {
+        const QRect wholeLines(room.topLeft(), QSize(room.width(), lines * metrics.lineSpacing()));
+        painter.drawText(wholeLines, across | Qt::AlignTop | Qt::TextWordWrap, shown.text);
+        return;
+    }
+    const QString line = shown.cell.kind == Cell::Kind::memo ? shown.text.left(500).simplified() : shown.text;
+    painter.drawText(room, across | Qt::AlignVCenter, metrics.elidedText(line, Qt::ElideRight, room.width()));
+}
+
+} // namespace
+
+Qt::Alignment alignmentOf(Cell::Kind kind, Style style)
+{
+    if ((style & centredText) || kind == Cell::Kind::tick || kind == Cell::Kind::picture)
+        return Qt::AlignHCenter;
+    return (style & rightAligned) || kind == Cell::Kind::number ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+QRect optionRect(const Cell& cell, int option, const QRect& cellRect, const QWidget& view)
+{
+    QRect place(cellRect.left() + cellPadding, cellRect.top(), 0, cellRect.height());
+    for (const QString& caption : cell.options.mid(0, option)) {
+        place.moveLeft(place.left() + place.width());
+        place.setWidth(markSide + view.fontMetrics().horizontalAdvance(caption) + 3 * cellPadding);
+    }
+    return place;
+}
+
+void paintCell(QPainter& painter, const QRect& rect, const ShownCell& shown, bool inCurrentRow, const QWidget& view)
+{
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.fillRect(rect, inCurrentRow && shown.background == paper::entry ? currentRowTint : shown.background);
+
+    QFont font = view.font();
+    font.setBold(shown.cell.isEmphasised || (shown.style & boldText));
+    font.setItalic(shown.cell.isEmphasised);
+    painter.setFont(font);
+    painter.setPen(shown.background == paper::entry ? ink::normal : QColor(Qt::black));
+
+    switch (shown.cell.kind) {
+    case Cell::Kind::tick:
+        paintMark(painter, QStyle::PE_IndicatorCheckBox, rect.center(), shown.cell.ticked, shown.editable, view);
+        break;
+    case Cell::Kind::picture: icon(shown.cell.icon).paint(&painter, squareAt(rect.center(), pictureSide)); break;
+    case Cell::Kind::options: paintOptions(painter, rect, shown, view); break;
+    default: paintText(painter, rect, shown);
+    }
+
+    if (inCurrentRow) {
+        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 2), paper::accent);
+        painter.fillRect(QRect(rect.left(), rect.bottom() - 1, rect.width(), 2), paper::accent);
+    }
+    painter.restore();
+}
+
+} // namespace borvantis

@@ -1,0 +1,295 @@
+#include "platform/forms/grid.h"
+#include "platform/forms/grid_view.h"
+#include "platform/forms/kit.h"
+#include "support/forms/grid_steps.h"
+#include "support/store/scratch_folder.h"
+#include "support/values/printing.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace borvantis::test {
+namespace {
+
+struct Article {
+    Text<6> code;
+    Text<40> name;
+    Number<10, 2> price;
+    Date due;
+    bool hired = false;
+    Memo note;
+};
+
+const TableOf<Article> ARTICLE{"ARTICLE",
+                               {column("CODE", &Article::code), column("NAME", &Article::name),
+                                column("PRICE", &Article::price), column("DUE", &Article::due),
+                                column("HIRED", &Article::hired), column("NOTE", &Article::note)},
+                               {tag("BYCODE", &Article::code), tag("BYNAME", &Article::name)}};
+
+constexpr QColor red{255, 128, 128};
+constexpr QColor cyan{128, 255, 255};
+
+class Articles : public Form {
+public:
+    Articles(Desk& desk, TableFolder& db) : Form(desk, "GridSample", "Articles")
+    {
+        grid.column("Code", &Article::code).sortedBy(db[ARTICLE].by("BYCODE"));
+        grid.column("State",
+                    [this](const Article& row) {
+                        ++cellsMade;
+                        return Cell::picture(row.hired ? "tick" : "cross");
+                    })
+            .width(3);
+        grid.column("Name", &Article::name).sortedBy(db[ARTICLE].by("BYNAME")).editable(10);
+        grid.column("Price", &Article::price).editable().vettedBy([](Decimal price) { return price < 5000; });
+        grid.column("Due", &Article::due).editable();
+        grid.column("Hired", &Article::hired).editable().editableWhen([this] { return mayHire; });
+        grid.colourRows([](const Article& row) { return row.hired ? red : QColor(); });
+        grid.onEdit([this, &db](const Stored<Article>& shown, const Article& edited) {
+            if (edited.name == "Full")
+                throw Failure("The disc is full.");
+            Transaction transaction(db, ARTICLE);
+            transaction.apply(Edit{shown, edited});
+            transaction.commit();
+            events << "stored";
+        });
+        grid.onRowChange([this] { events << "row " + currentCode(); });
+        grid.onChoose([this] { events << "chose " + currentCode(); }, {"Code"});
+        find.onChange([this, &db] { grid.select(db[ARTICLE].by("BYCODE").startingWith(wanted).first()); });
+        comment.onLeave([this] { events << "left on " + currentCode(); });
+        grid.sortBy("Code");
+        grid.last();
+        layOut(Column{grid, Fields{find, comment}, Buttons{reload, closeButton}});
+    }
+
+    QString currentCode() const { return grid.current().value_or(Stored<Article>{}).code.str(); }
+
+    QStringList events;
+    int cellsMade = 0;
+    bool mayHire = true;
+    QString wanted, remark;
+    Grid<Stored<Article>> grid{"Articles"};
+    TextField find{"Find", wanted};
+    TextField comment{"Comment", remark};
+    Button reload{"Reload", [this] { grid.reload(); }};
+    CloseButton closeButton;
+};
+
+class GridTest : public testing::Test {
+protected:
+    /// Codes count up from 100000; names count down, and three rows share each.
+    void open(int rows)
+    {
+        db.create(ARTICLE);
+        Transaction transaction(db, ARTICLE);
+        for (int row = 0; row < rows; ++row)
+            transaction.append(ARTICLE, {.code = QString::number(100'000 + row),
+                                         .name = "N" + QString::number(99'999 - row / 3),
+                                         .price = 1200 + row});
+        transaction.commit();
+        form.emplace(desk, db);
+        user.emplace([this] { form->run(); });
+        grid.emplace(*user);
+    }
+
+    Stored<Article> stored(const char* code) { return db[ARTICLE].by("BYCODE").find(code).value(); }
+
+    void erase(const char* code)
+    {
+        TableFolder other = folder.open();
+        Transaction transaction(other, ARTICLE);
+        transaction.remove(stored(code));
+        transaction.commit();
+    }
+
+    ScratchFolder folder;
+    TableFolder db = folder.open();
+    Desk desk;
+    std::optional<Articles> form;
+    std::optional<Driver> user;
+    std::optional<GridSteps> grid;
+};
+
+TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
+{
+    open(5000);
+    EXPECT_EQ(form->events, QStringList{"row 104999"});
+    EXPECT_EQ(grid->rows().size(), grid->grid().view().capacity());
+    EXPECT_EQ(grid->rows().last(), "104999|cross|N98333|6,199.00||false");
+
+    grid->clickHeading("Name");
+    EXPECT_EQ(grid->sortHeading(), "Name");
+    EXPECT_EQ(grid->cell("Code"), "104999");
+    user->press(Qt::Key_End);
+    EXPECT_EQ(grid->cell("Code"), "100002");
+    EXPECT_LT(form->cellsMade, 100);
+}
+
+TEST_F(GridTest, KeysMeetEveryRowOnceThoughKeysRepeat)
+{
+    open(30);
+    grid->clickHeading("Name");
+    user->press(Qt::Key_Home);
+    QStringList met{grid->cell("Code")};
+    for (int row = 1; row < 30; ++row) {
+        user->press(Qt::Key_Down);
+        met << grid->cell("Code");
+    }
+    QStringList expected;
+    for (const Article& row : db[ARTICLE].by("BYNAME"))
+        expected << row.code.str();
+    EXPECT_EQ(met, expected);
+
+    user->press(Qt::Key_Down);
+    EXPECT_EQ(grid->cell("Code"), expected.last());
+    user->press(Qt::Key_PageUp);
+    EXPECT_EQ(grid->cell("Code"), expected[30 - grid->grid().view().capacity()]);
+}
+
+TEST_F(GridTest, TheScrollBarReachesBothEndsAndLeavesTheCurrentRow)
+{
+    open(3000);
+    QScrollBar& bar = *grid->grid().view().findChild<QScrollBar*>({}, Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    user->perform([&] { bar.setSliderPosition(bar.maximum() / 2); });
+    EXPECT_NEAR(grid->column("Code").first().toInt(), 101'500, 500);
+    user->perform([&] { bar.setSliderPosition(0); });
+    user->perform([&] { bar.triggerAction(QScrollBar::SliderSingleStepAdd); });
+    EXPECT_EQ(grid->column("Code").first(), "100001");
+    EXPECT_EQ(form->events, QStringList{"row 102999"});
+
+    user->press(Qt::Key_Up);
+    EXPECT_EQ(grid->cell("Code"), "102998");
+}
+
+TEST_F(GridTest, ARowThatHasGoneHandsOverToTheOneBeforeOrElseTheFirst)
+{
+    open(3);
+    grid->select("100001");
+    for (const auto& [gone, current] : {std::pair{"100001", "100000"}, {"100000", "100002"}, {"100002", ""}}) {
+        erase(gone);
+        user->click("Reload");
+        EXPECT_EQ(grid->cell("Code"), current);
+        EXPECT_EQ(form->events.last(), QString("row ") + current);
+    }
+}
+
+TEST_F(GridTest, AFieldIsLeftBeforeTheRowChangesAndFindKeepsTheFocus)
+{
+    open(300);
+    user->type("Find", "1001");
+    EXPECT_EQ(grid->cell("Code"), "100100");
+    user->typeText("x");
+    EXPECT_EQ(grid->cell("Code"), "100100");
+    EXPECT_EQ(user->focused(), "Find");
+
+    user->type("Comment", "Late");
+    form->events.clear();
+    grid->select("100007");
+    grid->doubleClick("State");
+    grid->doubleClick("Code");
+    user->press(Qt::Key_Return);
+    EXPECT_EQ(form->events, QStringList({"left on 100100", "row 100007", "chose 100007", "chose 100007"}));
+}
+
+TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
+{
+    open(2);
+    user->press(Qt::Key_Tab);
+    user->typeText("Sand and cement");
+    user->press(Qt::Key_Return);
+    user->press(Qt::Key_Tab);
+    user->typeText("3/4/26");
+    user->press(Qt::Key_Tab);
+    user->press(Qt::Key_Space);
+    EXPECT_EQ(grid->rows().last(), "100001|tick|Sand and c|1,201.00|03/04/2026|true");
+    EXPECT_EQ(form->events.count("stored"), 3);
+    EXPECT_EQ(grid->colour("Code"), red);
+    EXPECT_EQ(grid->colour("Name"), cyan);
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "Find");
+
+    grid->type("Name", "Gravel");
+    user->press(Qt::Key_Up);
+    user->typeText("Bricks");
+    user->press(Qt::Key_Escape);
+    user->expectFinished();
+    EXPECT_EQ(stored("100001").name, "Gravel");
+    EXPECT_EQ(stored("100000").name, "Bricks");
+}
+
+TEST_F(GridTest, ARefusedEntryKeepsTheFocusAndWhatWasTyped)
+{
+    open(2);
+    grid->type("Price", "5000");
+    user->press(Qt::Key_Up);
+    user->click("Close");
+    EXPECT_EQ(grid->cell("Code"), "100001");
+    EXPECT_EQ(stored("100001").price, 1201);
+
+    user->press(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+    user->typeText("7");
+    grid->edit("Name", "Full");
+    user->expectMessage("The disc is full.");
+    user->press(Qt::Key_End);
+    user->typeText("er");
+    user->click("Reload");
+    EXPECT_EQ(grid->rows().last(), "100001|cross|Fuller|7.00||false");
+
+    form->mayHire = false;
+    grid->click("Hired");
+    EXPECT_FALSE(stored("100001").hired);
+}
+
+TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
+{
+    struct Line {
+        QString condition, text;
+        int option = -1;
+        bool fixed = false;
+    };
+    struct Appendix : Form {
+        explicit Appendix(Desk& desk) : Form(desk, "GridListSample", "Appendix")
+        {
+            grid.column("Condition", [](const Line& line) { return Cell::wrapped(line.condition); }).width(30);
+            grid.column("Particulars",
+                        [](const Line& line) {
+                            return line.option >= 0 ? Cell::oneOf({"Us", "Them", "Both"}, line.option)
+                                                    : Cell::wrapped(line.text).locked(line.fixed);
+                        })
+                .width(40)
+                .onEdit([this](const Line& shown, const Cell& cell) {
+                    Line& line = *std::ranges::find(lines, shown.condition, &Line::condition);
+                    line.option >= 0 ? void(line.option = cell.chosen) : void(line.text = cell.text);
+                    grid.show(lines);
+                });
+            grid.setRowLines(2, 4);
+            grid.show(lines);
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        std::vector<Line> lines{{"Law", "English", -1, true}, {"Skips", "", 0}, {"Hours", ""}};
+        Grid<Line> grid{"Appendix"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    Appendix form(desk);
+    Driver user([&] { form.run(); });
+    GridSteps grid(user);
+
+    EXPECT_FALSE(grid.isEditable("Particulars"));
+    grid.select("Skips");
+    grid.chooseOption("Particulars", "Them");
+    EXPECT_EQ(form.lines[1].option, 2);
+    user.press(Qt::Key_Space);
+
+    grid.select("Hours");
+    grid.type("Particulars", "8 to 5");
+    user.press(Qt::Key_Return);
+    user.typeText("Weekdays");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(grid.column("Particulars").join('|').remove('\r'), "English|Both|8 to 5\nWeekdays");
+    EXPECT_EQ(grid.cell("Condition"), "Hours");
+}
+
+} // namespace
+} // namespace borvantis::test
