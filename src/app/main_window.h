@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace borvantis {
+
+struct Context;
+
+/// The blue window behind every form, with the Edit and About menus. Closing it ends the program.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Context& context);
+    ~MainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addEditMenu();
+
+    Context& context_;
+};
+
+/// Shows the logo for two seconds, or until it is clicked.
+void aaSplash();
+
+void aboutBorvantis(Context& context);
+
+} // namespace borvantis

@@ -1,0 +1,107 @@
+#include "app/command_line.h"
+#include "app/menus.h"
+#include "app/start_up.h"
+#include "platform/forms/form.h"
+#include "support/common/workstation.h"
+#include "tables/parameters.h"
+
+#include <gmock/gmock.h>
+
+namespace borvantis::test {
+namespace {
+
+TEST(CommandLine, IsOneSwitch)
+{
+    const std::tuple<QStringList, QString, QString> cases[] = {
+        {{}, "", ""},
+        {{"-P'/srv/My", "Data\\ws'"}, "/srv/My Data/ws/", ""},
+        {{"-p/ws", "-ISAT,"}, "/ws -ISAT,/", ""},
+        {{"-iFRI,SAT,"}, "", "FRI,SAT,"},
+        {{"-IUKSTD"}, "", "SAT,SUN,                "},
+    };
+    for (const auto& [parameters, folder, days] : cases) {
+        EXPECT_EQ(readCommandLine(parameters).workstationFolder, folder);
+        EXPECT_EQ(readCommandLine(parameters).fixDays, days);
+    }
+}
+
+TEST(StartUp, RefusesASecondCopyWhileTheFirstRuns)
+{
+    Workstation first;
+    Workstation second;
+    second.context.places = first.context.places;
+    ASSERT_TRUE(startUp(first.context));
+
+    EXPECT_TRUE(QFile::exists(first.context.places.defaultsFolder() + "BVTCOND.001"));
+
+    bool started = true;
+    Driver user([&] { started = startUp(second.context); });
+    user.expectMessage("It is Probably Already Loaded");
+    EXPECT_FALSE(started);
+
+    first.context.heldFiles.clear();
+    EXPECT_TRUE(startUp(second.context));
+}
+
+TEST(StartUp, AnUnexpectedErrorIsReportedAndEndsTheProgram)
+{
+    Workstation pc;
+    ASSERT_TRUE(startUp(pc.context));
+    Driver user([&] { menuMain(pc.context); });
+    user.perform([&] { pc.context.openForms.back()->guard([] { throw std::out_of_range("No such page"); }); });
+    user.expectMessage("Nature: No such page\nDetails:std::out_of_range\nProcedure:MenuMain");
+    user.expectFinished();
+}
+
+TEST(MainMenu, ReloadsTheDaysOffAndAsksBeforeQuitting)
+{
+    Workstation pc;
+    Driver user([&] { menuMain(pc.context); });
+    EXPECT_EQ(user.focused(), "Contracts & Purchase Orders");
+    user.click("Contracts & Purchase Orders");
+    user.expectForm("Select Contract/Order Type");
+    setDescByRef(pc.db(), parameter::daysAndFolders, "FRI,");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(pc.context.project.inhibitDays, "FRI,");
+
+    user.press(Qt::Key_Escape);
+    user.expectMessage("Quit System", "No");
+    user.click("Quit System");
+    user.expectMessage("Quit System", "Yes");
+    user.expectFinished();
+}
+
+TEST(Utilities, TheAdvancedPageIsForAdministratorsOfAWritableDatabase)
+{
+    for (const auto& [superUser, viewOnly] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        Workstation pc({.nameRef = "ANN", .superUser = superUser});
+        pc.context.viewOnly = viewOnly;
+        Driver user([&] { othUtils(pc.context); });
+        EXPECT_EQ(user.isEnabled("Pack and Reindex"), !viewOnly);
+        user.press(QKeyCombination(Qt::AltModifier, Qt::Key_A));
+        EXPECT_EQ(user.has("Users"), superUser && !viewOnly);
+    }
+}
+
+TEST(Utilities, ChoicesReachTheSettingsFile)
+{
+    Workstation pc;
+    pc.context.settings.acrobat = "Office PDF";
+    pc.context.settings.printerName = "Site Inkjet";
+    Driver user([&] { othUtils(pc.context); });
+    user.click("Select PDF Printer");
+    user.expectMessage("Do you want to Clear the PDF Printer", "Yes");
+    user.click("Select Default Printer");
+    user.expectMessage("'Windows DEFAULT' Printer", "Yes");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_I));
+    user.tick("Start Text Entry in 'Insert Mode' (on this PC)");
+
+    const Settings stored = readIniFile(pc.context.places, {});
+    EXPECT_EQ(stored.acrobat, "");
+    EXPECT_EQ(stored.printerName, "DEFAULT");
+    EXPECT_TRUE(stored.insertMode);
+    EXPECT_TRUE(pc.context.insertMode);
+}
+
+} // namespace
+} // namespace borvantis::test

@@ -1,0 +1,99 @@
+#include "common/forms/back_up_warning.h"
+#include "common/forms/calendar.h"
+#include "common/forms/notices.h"
+#include "support/common/workstation.h"
+#include "tables/parameters.h"
+#include "tables/project.h"
+
+#include <gmock/gmock.h>
+
+namespace borvantis::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CalendarForm : public testing::Test {
+protected:
+    Workstation pc;
+    std::optional<Date> chosen;
+};
+
+TEST_F(CalendarForm, MovesByMonthsAndStopsAtTheirEnds)
+{
+    Driver user([&] { chosen = calendar(pc.context, {2024, 1, 31}); });
+    user.press(Qt::Key_PageDown);
+    EXPECT_TRUE(user.sees("29 February 2024"));
+    user.click("Next Year");
+    user.click("Nov");
+    user.press(Qt::Key_Left);
+    user.click("Ok");
+    user.expectFinished();
+    EXPECT_EQ(chosen, Date(2024, 11, 27));
+}
+
+TEST_F(CalendarForm, ADayOffTakesADoubleClick)
+{
+    Driver user([&] { chosen = calendar(pc.context, {}); });
+    user.click("20");
+    EXPECT_FALSE(user.isEnabled("Ok"));
+    pc.clock.advance(500ms);
+    user.click("21");
+    user.expectForm("Calendar");
+    user.click("21");
+    user.expectFinished();
+    EXPECT_EQ(chosen, Date(2026, 6, 21));
+}
+
+TEST_F(CalendarForm, AHolidayStaysAfterQuitting)
+{
+    Driver user([&] { chosen = calendar(pc.context, {}); });
+    user.clickAt(user.widget("17"), {5, 5}, Qt::RightButton);
+    EXPECT_FALSE(user.isEnabled("Ok"));
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+    EXPECT_FALSE(chosen);
+    EXPECT_TRUE(pc.db()[BVTHOL].by("BVTHOL").contains(Date(2026, 6, 17)));
+}
+
+TEST_F(CalendarForm, ARangeMayEndOnADayOff)
+{
+    std::optional<DateRange> range;
+    Driver user([&] { range = selDates(pc.context, {.from = pc.context.today()}); });
+    user.clickBeside("To");
+    user.click("20");
+    user.click("Ok");
+    user.waitUntil([&] { return user.focused() == "From"; });
+    user.click("Clear");
+    user.click("Ok");
+    user.expectFinished();
+    EXPECT_EQ(range.value().from, Date());
+    EXPECT_EQ(range.value().to, Date(2026, 6, 20));
+}
+
+TEST(Notices, TheBackUpWarningCanBeSwitchedOff)
+{
+    Workstation pc;
+    setDescByRef(pc.db(), parameter::backup, "01/05/2026");
+    setFlagByRef(pc.db(), parameter::backup, true);
+    Driver user([&] { warnBack(pc.context); });
+    EXPECT_TRUE(user.sees("has not been backed up since 01/05/2026."));
+    user.tick("Don't show me this again");
+    user.click("Ok");
+    EXPECT_FALSE(getFlagByRef(pc.db(), parameter::backup));
+    EXPECT_FALSE(pc.context.project.backupWarning);
+}
+
+TEST(Notices, SettingsThatCannotBeWrittenWarnOnce)
+{
+    Workstation pc;
+    QDir().mkdir(pc.context.places.iniFile());
+    Driver user([&] {
+        saveSettings(pc.context);
+        saveSettings(pc.context);
+    });
+    user.expectMessage("Unable to save the settings");
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
