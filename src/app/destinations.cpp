@@ -53,7 +53,6 @@ const Destination chanProj = notReadyYet;
 const Destination backup = notReadyYet;
 const Destination restore = notReadyYet;
 const Destination zipLoc = notReadyYet;
-const Destination saveDefaults = notReadyYet;
 
 const Destination checkUpdateLocation = notReadyYet;
 const Destination onlineUpdate = notReadyYet;

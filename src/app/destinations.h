@@ -19,7 +19,7 @@ extern const Destination setPrinter, setAcrobatPrinter, password, packAndReindex
     acrobatFileScanner, mailLoc;
 extern const Destination editProj, users, contractTypes, variationTypes, initiatorTypes, variationCauses,
     tenderEnqTemplates, orderTypes, archive, chanProj;
-extern const Destination backup, restore, zipLoc, saveDefaults;
+extern const Destination backup, restore, zipLoc;
 extern const Destination checkUpdateLocation, onlineUpdate;
 
 } // namespace to

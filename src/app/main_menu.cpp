@@ -33,7 +33,8 @@ protected:
                 choice.caption, [this, go = choice.destination] { go(context); },
                 ButtonOptions{.icon = choice.icon, .large = true});
             Label& explanation = explanations.emplace_back(choice.explanation, fullWidth);
-            explanation.widget()->setMinimumWidth(explanation.widget()->fontMetrics().averageCharWidth() * 56);
+            explanation.widget()->setMinimumWidth(explanation.widget()->fontMetrics().averageCharWidth() * 76);
+            explanation.widget()->setContentsMargins(0, 6, 12, 6);
             rows.push_back(Row{explanation, button});
         }
         return Matrix{{}, std::move(rows)};

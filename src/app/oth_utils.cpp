@@ -2,9 +2,11 @@
 #include "app/menus.h"
 #include "common/context.h"
 #include "common/forms/notices.h"
+#include "database/rules/defaults.h"
 #include "platform/forms/kit.h"
 #include "platform/os/desktop.h"
 #include "platform/print/printers.h"
+#include "tables/database.h"
 
 #include <deque>
 
@@ -33,6 +35,15 @@ void selectPdfPrinter(Context& context)
     } else {
         to::setAcrobatPrinter(context);
     }
+}
+
+void saveDefaults(Context& context)
+{
+    if (!confirm(context, "Save current Database settings as defaults for new Databases", "Are You Sure",
+                 MessageIcon::exclamation))
+        return;
+    database::saveAsDefaults(context.db(), context.places.defaultsFolder());
+    warn(context, "Saved Database Settings", "Ok");
 }
 
 void showModificationHistory(Context& context)
@@ -106,7 +117,7 @@ private:
             button("Back-Up Data", "backup", to::backup, 'B'),
             button("Restore Data", "restore", to::restore, 'R'),
             button("Location of Zip program", "folder", to::zipLoc, 'Z'),
-            button("Save Settings as Defaults for New Projects", "save", to::saveDefaults, 'S'),
+            button("Save Settings as Defaults for New Projects", "save", saveDefaults, 'S'),
         });
     }
 

@@ -83,6 +83,23 @@ TEST(Utilities, TheAdvancedPageIsForAdministratorsOfAWritableDatabase)
     }
 }
 
+TEST(Utilities, DefaultsAreCalledSavedOnlyWhenTheyWere)
+{
+    Workstation pc;
+    QFile obstacle(pc.context.places.whereAmI + "DEFAULTS");
+    ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
+    Driver user([&] { othUtils(pc.context); });
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_I));
+    const auto save = [&](const QString& expected) {
+        user.click("Save Settings as Defaults for New Projects");
+        user.expectMessage("Save current Database settings", "Yes");
+        user.expectMessage(expected);
+    };
+    save("DEFAULTS");
+    obstacle.remove();
+    save("Saved Database Settings");
+}
+
 TEST(Utilities, ChoicesReachTheSettingsFile)
 {
     Workstation pc;

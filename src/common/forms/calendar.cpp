@@ -34,6 +34,7 @@ public:
     explicit MonthGrid(Date& selected) : Control(new QWidget, "Days"), selected_(selected)
     {
         widget()->setFocusPolicy(Qt::StrongFocus);
+        widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         auto* grid = new QGridLayout(widget());
         grid->setContentsMargins({});
         grid->setSpacing(2);

@@ -8,6 +8,7 @@ namespace borvantis {
 
 Pages::Pages() : Control(new QTabWidget, "Pages")
 {
+    tabs()->setUsesScrollButtons(false); // the form widens to show every title
     tabs()->tabBar()->setFocusPolicy(Qt::StrongFocus);
 }
 
