@@ -3,8 +3,11 @@
 #include "common/forms/hooks.h"
 #include "common/open_database.h"
 #include "common/passwords.h"
+#include "platform/forms/theme.h"
 #include "tables/project.h"
 #include "tables/users.h"
+
+#include <mutex>
 
 namespace borvantis::test {
 
@@ -50,6 +53,8 @@ Places Workstation::makePlaces() const
 
 void Workstation::open(const QString& folder)
 {
+    static std::once_flag themed;
+    std::call_once(themed, applyTheme); // so that screenshots show what the user sees
     context.settings = defaultSettings(context.places);
     context.settings.dataLocation = folder;
     context.project = {.number = "DEMO", .title = "DEMO CONSTRUCTION LTD"};
