@@ -2,6 +2,7 @@
 
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
+#include "common/forms/print_output.h"
 
 namespace borvantis::to {
 
@@ -30,8 +31,8 @@ const Destination vendors = notReadyYet;
 const Destination tenderEnquiries = notReadyYet;
 const Destination reports = notReadyYet;
 
-const Destination setPrinter = notReadyYet;
-const Destination setAcrobatPrinter = notReadyYet;
+const Destination setPrinter = borvantis::setPrinter;
+const Destination setAcrobatPrinter = borvantis::setAcrobatPrinter;
 const Destination password = notReadyYet;
 const Destination packAndReindex = notReadyYet;
 const Destination costCodes = notReadyYet;
