@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
 #include "common/forms/print_output.h"
+#include "database/forms/project_forms.h"
 
 namespace borvantis::to {
 
@@ -18,7 +19,7 @@ Entrance database()
         .openForLogin = notReady,
         .security = notReady,
         .updateStru = notReady,
-        .menuProj = notReady,
+        .menuProj = database::menuProj,
     };
 }
 
@@ -40,7 +41,7 @@ const Destination materials = notReadyYet;
 const Destination acrobatFileScanner = notReadyYet;
 const Destination mailLoc = notReadyYet;
 
-const Destination editProj = notReadyYet;
+const Destination editProj = database::changeProjectDetails;
 const Destination users = notReadyYet;
 const Destination contractTypes = notReadyYet;
 const Destination variationTypes = notReadyYet;
@@ -49,7 +50,7 @@ const Destination variationCauses = notReadyYet;
 const Destination tenderEnqTemplates = notReadyYet;
 const Destination orderTypes = notReadyYet;
 const Destination archive = notReadyYet;
-const Destination chanProj = notReadyYet;
+const Destination chanProj = database::chanProj;
 
 const Destination backup = notReadyYet;
 const Destination restore = notReadyYet;
