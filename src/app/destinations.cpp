@@ -2,8 +2,17 @@
 
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
+#include "database/forms/make_tabl.h"
+#include "database/forms/pick_data.h"
+#include "database/forms/structur.h"
 
 namespace borvantis::to {
+
+/// The list of databases offers the system updates, which are still to come.
+void systemUpdates(Context& context, const QString&)
+{
+    notReadyYet(context);
+}
 
 Entrance database()
 {
@@ -12,11 +21,11 @@ Entrance database()
         return false;
     };
     return {
-        .pickData = notReady,
-        .makeDatabase = notReady,
-        .openForLogin = notReady,
+        .pickData = [](Context& context) { return database::pickData(context, systemUpdates); },
+        .makeDatabase = database::makeDatabase,
+        .openForLogin = database::openForLogin,
         .security = notReady,
-        .updateStru = notReady,
+        .updateStru = database::updateStru,
         .menuProj = notReady,
     };
 }
@@ -33,7 +42,7 @@ const Destination reports = notReadyYet;
 const Destination setPrinter = notReadyYet;
 const Destination setAcrobatPrinter = notReadyYet;
 const Destination password = notReadyYet;
-const Destination packAndReindex = notReadyYet;
+const Destination packAndReindex = database::packAndReindex;
 const Destination costCodes = notReadyYet;
 const Destination materials = notReadyYet;
 const Destination acrobatFileScanner = notReadyYet;
