@@ -2,6 +2,8 @@
 
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
+#include "users/forms/security.h"
+#include "users/forms/user_register.h"
 
 namespace borvantis::to {
 
@@ -15,7 +17,7 @@ Entrance database()
         .pickData = notReady,
         .makeDatabase = notReady,
         .openForLogin = notReady,
-        .security = notReady,
+        .security = users::security,
         .updateStru = notReady,
         .menuProj = notReady,
     };
@@ -32,7 +34,7 @@ const Destination reports = notReadyYet;
 
 const Destination setPrinter = notReadyYet;
 const Destination setAcrobatPrinter = notReadyYet;
-const Destination password = notReadyYet;
+const Destination password = borvantis::users::password;
 const Destination packAndReindex = notReadyYet;
 const Destination costCodes = notReadyYet;
 const Destination materials = notReadyYet;
@@ -40,7 +42,7 @@ const Destination acrobatFileScanner = notReadyYet;
 const Destination mailLoc = notReadyYet;
 
 const Destination editProj = notReadyYet;
-const Destination users = notReadyYet;
+const Destination users = borvantis::users::userRegister;
 const Destination contractTypes = notReadyYet;
 const Destination variationTypes = notReadyYet;
 const Destination initiatorTypes = notReadyYet;
