@@ -5,6 +5,8 @@
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/structur.h"
+#include "users/forms/security.h"
+#include "users/forms/user_register.h"
 
 namespace borvantis::to {
 
@@ -24,7 +26,7 @@ Entrance database()
         .pickData = [](Context& context) { return database::pickData(context, systemUpdates); },
         .makeDatabase = database::makeDatabase,
         .openForLogin = database::openForLogin,
-        .security = notReady,
+        .security = users::security,
         .updateStru = database::updateStru,
         .menuProj = notReady,
     };
@@ -41,7 +43,7 @@ const Destination reports = notReadyYet;
 
 const Destination setPrinter = notReadyYet;
 const Destination setAcrobatPrinter = notReadyYet;
-const Destination password = notReadyYet;
+const Destination password = borvantis::users::password;
 const Destination packAndReindex = database::packAndReindex;
 const Destination costCodes = notReadyYet;
 const Destination materials = notReadyYet;
@@ -49,7 +51,7 @@ const Destination acrobatFileScanner = notReadyYet;
 const Destination mailLoc = notReadyYet;
 
 const Destination editProj = notReadyYet;
-const Destination users = notReadyYet;
+const Destination users = borvantis::users::userRegister;
 const Destination contractTypes = notReadyYet;
 const Destination variationTypes = notReadyYet;
 const Destination initiatorTypes = notReadyYet;
