@@ -50,10 +50,11 @@ TEST_F(ProjectForms, ADatabaseWithItsRecordIsSelectedAtOnce)
 TEST_F(ProjectForms, ANewDatabaseIsGivenItsNumberAndTitle)
 {
     forgetRecord();
+    pc.context.settings.lastProject = "HARBOUR ESTATES";
     Driver user([&] { loaded = menuProj(pc.context); });
     EXPECT_TRUE(user.sees("Complete Database No. & Title"));
     EXPECT_EQ(user.value("Database"), "DEMO") << "the folder's name";
-    EXPECT_EQ(user.value("Title"), "DEMO CONSTRUCTION LTD") << "the description in the list";
+    EXPECT_EQ(user.value("Title"), "HARBOUR ESTATES") << "the description in the list";
     EXPECT_FALSE(user.has("Select Database"));
     screenshot(user);
 

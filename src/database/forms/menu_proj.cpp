@@ -58,7 +58,7 @@ private:
             prompt = newPrompt;
             number_ = folderName(context.settings.dataLocation);
             if (title_.isBlank())
-                title_ = context.project.title;
+                title_ = context.settings.lastProject; // as the database was described in the list
             number.focus();
         }
     }
