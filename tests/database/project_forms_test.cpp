@@ -173,6 +173,9 @@ TEST_F(NumberChange, TheFolderFollowsTheNumberAndTheProgramEnds)
     screenshot(user);
     user.click("Change Database Number");
     EXPECT_EQ(user.expectMessage("Current and New Project Numbers are the same!"), "Error");
+    user.type("New Database Number", "");
+    user.click("Change Database Number");
+    EXPECT_EQ(user.expectMessage("Database Must Be Entered"), "Error");
     user.type("New Database Number", "hq");
     user.click("Change Database Number");
     user.expectMessage("Change Database Number", "Yes");
@@ -200,6 +203,21 @@ TEST_F(NumberChange, OnlyTheNumberChangesWhereTheFolderIsNamedOtherwise)
     user.expectFinished();
     EXPECT_TRUE(QFileInfo::exists(folder));
     EXPECT_EQ(openDatabase(folder)[BVTPJ].by("BVTPJ").first()->projectNo, "HQ");
+}
+
+TEST_F(NumberChange, AFolderThatSomeoneIsInKeepsItsName)
+{
+    const Database other = openDatabase(folder);
+    Driver user([&] { chanProj(pc.context); });
+    user.type("New Database Number", "HQ");
+    user.click("Change Database Number");
+    user.expectMessage("Change Database Number", "Yes");
+    user.expectMessage("To: " + renamed, "Yes");
+    EXPECT_EQ(user.expectMessage("If you need to do this you will have to do it manually."), "System Problem");
+    user.expectMessage("Sorry - You Now Have To Exit");
+    user.expectFinished();
+    EXPECT_FALSE(QFileInfo::exists(renamed));
+    EXPECT_EQ(other[BVTPJ].by("BVTPJ").first()->projectNo, "HQ") << "the number has changed all the same";
 }
 
 } // namespace

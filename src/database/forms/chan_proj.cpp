@@ -41,6 +41,7 @@ private:
         if (!confirm("Change Database Number", "Are You Sure", MessageIcon::exclamation))
             return;
 
+        show("Changing Database Number...");
         show("Changing Database Number:" + QString::fromStdString(BVTPJ.name()));
         try {
             changeProjectNumber(context.db(), fresh);
