@@ -90,7 +90,7 @@ private:
     {
         TickField& tick = days.emplace_back(weekdays[static_cast<qsizetype>(day)], details.workingDays[day]);
         Label& note = dayNotes.emplace_back(
-            [this, day] { return QString(details.workingDays[day] ? "Working" : "Not\nWorking"); }, centredText);
+            [this, day] { return QString(details.workingDays[day] ? "Working" : "Not\nWorking"); });
         const auto paint = [this, day, &tick, &note] {
             const QColor colour = details.workingDays[day] ? QColor() : QColor(ink::red);
             tick.setInk(colour);
