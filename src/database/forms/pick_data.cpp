@@ -18,7 +18,7 @@ public:
     PickData(Context& context, DatabaseList& list, const SystemUpdates& systemUpdates)
         : Form(context, "PickData", "Pick Database"), context_(context), list_(list), systemUpdates_(systemUpdates)
     {
-        grid.column("Description", &ListEntry::desc).width(44);
+        grid.column("Description", &ListEntry::desc).width(36).styled(fullWidth);
         grid.setRowsWanted(14);
         grid.show(list_.entries());
         grid.onRowChange([this] { follow(); });
@@ -34,6 +34,8 @@ public:
         for (Control* editing : std::initializer_list<Control*>{&save_, &abandon_})
             editing->visibleWhen([this] { return editing_; });
         dataPath_.onLeave([this] { shown_.path = asFolder(shown_.path.str()); });
+        description_.setWidth(40);
+        dataPath_.setWidth(48);
 
         systemName_.widget()->setFont([font = systemName_.widget()->font()]() mutable {
             font.setPixelSize(QFontInfo(font).pixelSize() * 2);
