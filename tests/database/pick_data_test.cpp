@@ -54,6 +54,10 @@ TEST_F(DatabaseListForm, AnEntryByHandMustBeNamedAndItsPathEndsInASeparator)
 
     user.click("Edit");
     user.type("Description", "site office");
+    QDir().mkpath(base + "picked");
+    user.clickBeside("Data Path");
+    user.chooseFile(base + "picked");
+    EXPECT_EQ(user.value("Data Path"), base + "picked/");
     user.fill("Data Path", base + "site");
     EXPECT_EQ(user.value("Data Path"), base + "site/");
     user.type("Data Path", "a:\\site");

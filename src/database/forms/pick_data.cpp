@@ -34,6 +34,7 @@ public:
         for (Control* editing : std::initializer_list<Control*>{&save_, &abandon_})
             editing->visibleWhen([this] { return editing_; });
         dataPath_.onLeave([this] { shown_.path = asFolder(shown_.path.str()); });
+        dataPath_.withButton("folder", "Choose Folder", [this] { chooseDataPath(); });
         description_.setWidth(40);
         dataPath_.setWidth(48);
 
@@ -113,6 +114,12 @@ private:
     {
         editing_ = true;
         description_.focus();
+    }
+
+    void chooseDataPath()
+    {
+        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = shown_.path.trimmed()}))
+            shown_.path = asFolder(*chosen);
     }
 
     void save()
