@@ -37,6 +37,11 @@ protected:
 TEST_F(DatabaseListForm, AnEntryByHandMustBeNamedAndItsPathEndsInASeparator)
 {
     Driver user(pick());
+    user.click("Edit");
+    user.type("Description", "NOWHERE");
+    user.click("Save");
+    EXPECT_TRUE(list().entries().isEmpty()) << "with no entry there is nothing to save";
+
     for (int time = 0; time < 2; ++time) {
         user.click("Add");
         user.click("2. Specify Details On Database List (normally for Existing Databases)");
