@@ -109,7 +109,7 @@ TEST_F(DatabaseListForm, AForgottenEntryLeavesNothingChosenAndDeletingMovesBack)
     EXPECT_EQ(list().entries().count(), 2U) << "the deleted entry is gone for good";
 }
 
-TEST_F(DatabaseListForm, AFolderThatCannotBeMadeIsRefused)
+TEST_F(DatabaseListForm, AFolderThatCannotBeMadeIsReported)
 {
     const QString file = root.filePath("plain");
     ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
@@ -120,6 +120,13 @@ TEST_F(DatabaseListForm, AFolderThatCannotBeMadeIsRefused)
     EXPECT_EQ(user.expectMessage("System Problem - Unable to Access/Create Folder"), "Error");
     user.expectForm("Pick Database");
     user.abandon();
+
+    pc.context.places.docLocation = file + "/workstation/";
+    Driver again(pick());
+    EXPECT_EQ(again.expectMessage("Unable to use the default location for creating list of Query Registers."),
+              "Folder : " + file + "/workstation/ Does not exist.");
+    again.expectFinished();
+    EXPECT_FALSE(picked);
 }
 
 TEST_F(DatabaseListForm, FindsByStartEndOrContentsAndSaysWhenNoneIsLeft)
