@@ -107,6 +107,12 @@ TEST_F(DatabaseListForm, AForgottenEntryLeavesNothingChosenAndDeletingMovesBack)
     EXPECT_FALSE(picked);
     EXPECT_EQ(pc.context.settings.dataLocation, "");
     EXPECT_EQ(list().entries().count(), 2U) << "the deleted entry is gone for good";
+
+    Driver again(pick());
+    EXPECT_EQ(again.value("Description"), "");
+    GridSteps(again).doubleClick();
+    again.expectFinished();
+    EXPECT_EQ(pc.context.settings.dataLocation, base + "a/") << "a double click chooses the row, current or not";
 }
 
 TEST_F(DatabaseListForm, AFolderThatCannotBeMadeIsReported)

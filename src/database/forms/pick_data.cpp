@@ -22,7 +22,10 @@ public:
         grid.setRowsWanted(14);
         grid.show(list_.entries());
         grid.onRowChange([this] { follow(); });
-        grid.onChoose([this] { selectDatabase(); });
+        grid.onChoose([this] {
+            show(grid.current()); // even the row that stood current while nothing was chosen
+            selectDatabase();
+        });
         grid.onEnter([this] { follow(); });
         grid.enabledWhen([this] { return !editing_; });
         for (Control* browsing : std::initializer_list<Control*>{&add_, &edit_, &find_})
