@@ -42,8 +42,10 @@ public:
         saveDefaults_.setVisible(contract && (context.user.superUser || context.user.signatory));
         saveDefaults_.setEnabled(context.user.superUser);
         // The caption is the same for both, so the form says whose appendix it is.
-        const QString whose = contract ? "Appendix of " + contract->contractNo.trimmed()
-                                       : "Default appendix of type " + type.trimmed() + " " + typeName(type);
+        const QString whose =
+            contract
+                ? "Appendix of " + (contract->contractNo.isBlank() ? contract->code : contract->contractNo).trimmed()
+                : "Default appendix of type " + type.trimmed() + " " + typeName(type);
         layOut(Column{Item{whose, boldText}, grid, Buttons{preview_, saveDefaults_, Stretch{}, close_}});
         fillScreen();
         grid.focus();
