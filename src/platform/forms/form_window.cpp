@@ -85,6 +85,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         return watched == windowHandle() && !QApplication::activePopupWidget() &&
                takesClick(*static_cast<QMouseEvent*>(event));
+    case QEvent::Shortcut: return takesShortcut(watched);
     case QEvent::WindowBlocked: timesBlocked_ += watched == this; return false;
     default: return false;
     }
@@ -118,6 +119,18 @@ bool FormWindow::takesKey(const QKeyEvent& key)
         return true;
     default: return false;
     }
+}
+
+bool FormWindow::takesShortcut(QObject* watched)
+{
+    // Qt would give the button the focus and click it a moment later, by which time a leave handler that kept the
+    // focus has been forgotten. Pressed here, it leaves the field first and stops if the field says no.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* button = widget && widget->window() == this ? dynamic_cast<Button*>(form_.controlOf(widget)) : nullptr;
+    if (!button || button->widget() != widget)
+        return false;
+    button->press();
+    return true;
 }
 
 bool FormWindow::takesClick(const QMouseEvent& click)
