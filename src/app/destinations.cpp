@@ -59,11 +59,11 @@ const Destination mailLoc = notReadyYet;
 const Destination editProj = notReadyYet;
 const Destination users = borvantis::users::userRegister;
 const Destination contractTypes = [](Context& context) {
-    const Destination variationTypes = variations::runVariationTypes;
-    const Destination initiatorTypes = variations::runInitiatorTypes;
-    const Destination variationCauses = variations::runVariationCauses;
     contracts::runContractTypes(context, [&](const Code& type) { contracts::editDefaultAppendix(context, type); });
 };
+const Destination variationTypes = variations::runVariationTypes;
+const Destination initiatorTypes = variations::runInitiatorTypes;
+const Destination variationCauses = variations::runVariationCauses;
 const Destination tenderEnqTemplates = notReadyYet;
 const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
