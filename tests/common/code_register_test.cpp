@@ -13,7 +13,7 @@ namespace {
 const CodeRegisterWording orderTypes{
     .name = "OrderTypes",
     .caption = "Order Types",
-    .addForm = {.name = "AddOType", .caption = "Add Order Type", .codeLabel = "Type"},
+    .addForm = {.name = "AddOTyp", .caption = "Add Order Type", .codeLabel = "Type"},
 };
 
 const CodeRegisterWording costCodes{
