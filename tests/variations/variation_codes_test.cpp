@@ -1,8 +1,6 @@
-#include "common/codes.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "variations/forms/variation_codes.h"
-#include "variations/forms/variation_forms.h"
 
 #include <gmock/gmock.h>
 
@@ -61,7 +59,7 @@ TEST(VariationTypePicker, LeavesFinalAccountTypesOutAndStartsOnTheTypeGiven)
     addCode(pc.db(), BVTVTYP, {.code = "DW", .descrip = "Dayworks"});
     addCode(pc.db(), BVTVTYP, {.code = "FA", .descrip = "Final Account", .flag = true});
     addCode(pc.db(), BVTVTYP, {.code = "VO", .descrip = "Variation Order"});
-    std::optional<Text<3>> chosen;
+    std::optional<Stored<VariationType>> chosen;
     for (const auto& [startAt, current] : {std::pair{"VO", "VO"}, {"FA", "DW"}, {"", "DW"}}) {
         Driver user([&] { chosen = selectVType(pc.context, startAt); });
         GridSteps grid(user);
@@ -69,7 +67,7 @@ TEST(VariationTypePicker, LeavesFinalAccountTypesOutAndStartsOnTheTypeGiven)
         EXPECT_EQ(grid.cell("Type"), current) << startAt;
         user.click("Ok");
         user.expectFinished();
-        EXPECT_EQ(chosen, Text<3>(current));
+        EXPECT_EQ(chosen.value().code, current);
     }
     Driver user([&] { chosen = selectVType(pc.context); });
     user.press(Qt::Key_Escape);

@@ -1,5 +1,6 @@
 #include "variations/forms/variation_codes.h"
 
+#include "common/forms/code_picker.h"
 #include "common/forms/code_register.h"
 #include "tables/variations.h"
 
@@ -38,6 +39,22 @@ void runInitiatorTypes(Context& context)
          .addForm = {.name = "AddITyp", .caption = "Add Initiator Type", .codeLabel = "Type"}});
     types.grid.column("Agreed", &InitiatorType::agreed).editable();
     types.open();
+}
+
+std::optional<Stored<VariationType>> selectVType(Context& context, const Code& startAt)
+{
+    // A final account is raised by the contract register, never picked.
+    std::vector<Stored<VariationType>> offered;
+    std::optional<Stored<VariationType>> start;
+    for (const Stored<VariationType>& type : inCodeOrder(context.db(), BVTVTYP)) {
+        if (type.flag)
+            continue;
+        offered.push_back(type);
+        if (!startAt.isBlank() && type.code == startAt)
+            start = type;
+    }
+    CodePicker<VariationType> picker(context, {.name = "SelectVType", .caption = "Select Variation Type"});
+    return picker.pick(std::move(offered), start);
 }
 
 } // namespace borvantis::variations
