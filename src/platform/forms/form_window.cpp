@@ -159,6 +159,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::pressEscape()
 {
+    const QScopedValueRollback byEscape(form_.leavingByEscape_, true);
     if (form_.escapeButton_)
         form_.escapeButton_->press();
 }
