@@ -65,8 +65,8 @@ void FormWindow::present()
     std::erase(openForms, &form_);
 
     setParent(nullptr, flags);
-    if (behind)
-        behind->activateWindow();
+    if (QWidget* next = behind ? behind : form_.desk().mainWindow)
+        next->activateWindow();
 }
 
 void FormWindow::fitScreen()
