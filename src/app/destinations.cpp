@@ -2,6 +2,7 @@
 
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
+#include "contracts/forms/contract_register.h"
 
 namespace borvantis::to {
 
@@ -21,7 +22,7 @@ Entrance database()
     };
 }
 
-const Destination contracts = notReadyYet;
+const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = notReadyYet;
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
