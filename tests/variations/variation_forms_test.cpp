@@ -175,21 +175,5 @@ TEST_F(VariationForms, AFinalAccountNeedsNoWorkDatesAndItsRetentionStaysOpen)
     EXPECT_EQ(now(stored).origCost, Decimal(480));
 }
 
-TEST_F(VariationForms, ThePickerLeavesOutTheFinalAccount)
-{
-    std::optional<Text<3>> type;
-    Driver user([&] { type = variations::selectVType(pc.context, "DW"); });
-    EXPECT_EQ(user.caption(), "Select Variation Type");
-    EXPECT_FALSE(user.sees("Final Account"));
-    user.click("Ok");
-    user.expectFinished();
-    EXPECT_EQ(type, Text<3>("DW"));
-
-    Driver quitter([&] { type = variations::selectVType(pc.context); });
-    quitter.press(Qt::Key_Escape);
-    quitter.expectFinished();
-    EXPECT_FALSE(type);
-}
-
 } // namespace
 } // namespace borvantis::test

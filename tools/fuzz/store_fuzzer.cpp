@@ -2,8 +2,11 @@
 
 #include "platform/store/store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,9 @@ constexpr std::size_t longestWalk = 100'000;
 
 void writeFiles(const QTemporaryDir& folder, std::string_view input)
 {
+    // What one input leaves behind, such as a journal, must not reach the next.
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+        QFile::remove(folder.filePath(name));
     for (const char* name : {"T.DBF", "T.FPT", "T.CDX"}) {
         const auto bytes = input.substr(0, input.find(divider));
         input.remove_prefix(std::min(input.size(), bytes.size() + divider.size()));
@@ -54,7 +60,28 @@ void readEverything(const TableFolder& db)
         attempt([&] { walk(rows); });
         attempt([&] { walk(rows.reversed()); });
         attempt([&] { rows.cursor().seekFraction(0.5); });
+        attempt([&] { rows.find("A"); });
+        attempt([&] { walk(rows.startingWith("B")); });
+        attempt([&] { rows.from("M").first(); });
+        attempt([&] { rows.upTo("M").last(); });
     }
+    db.verify("T");
+}
+
+/// Changes the first text column of the first row and appends a copy, which keeps every tag at work.
+void write(TableFolder& db)
+{
+    const Structure structure = db.structureOf("T");
+    const auto text = std::find_if(structure.columns.begin(), structure.columns.end(),
+                                   [](const TableColumn& column) { return column.type == ColumnType::text; });
+    auto row = db["T"].first();
+    if (text == structure.columns.end() || !row)
+        return;
+    Transaction transaction(db, "T");
+    row->setText(text->name, "CHANGED");
+    transaction.update(*row);
+    transaction.append("T", *row);
+    transaction.commit();
     db.verify("T");
 }
 
@@ -64,6 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
 {
     static const QTemporaryDir folder;
     writeFiles(folder, {data, size});
-    attempt([] { readEverything(TableFolder(folder.path(), {.foreign = true, .files = &os::unsyncedFileSystem()})); });
+    attempt([] {
+        TableFolder db(folder.path(), {.foreign = true, .files = &os::unsyncedFileSystem()});
+        readEverything(db);
+        write(db);
+    });
     return 0;
 }

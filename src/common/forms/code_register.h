@@ -4,6 +4,8 @@
 #include "common/forms/add_code.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "platform/print/forms/preview.h"
+#include "platform/print/printers.h"
 
 namespace borvantis {
 
@@ -33,6 +35,7 @@ public:
         : Form(context, wording.name, wording.caption),
           grid(wording.caption),
           addRule([this, &table](const Row& row) { return addCode(db_, table, row, wording_.subject); }),
+          context_(context),
           db_(context.db()),
           wording_(std::move(wording))
     {
@@ -48,6 +51,14 @@ public:
     {
         layOut(Column{grid, Buttons{add_, delete_, ownButtons, Stretch{}, close_}});
         run();
+    }
+
+    /// Shows a list of the codes, and then stands on the first code again.
+    void preview(const print::Document& document)
+    {
+        print::Preview(desk(), document, [this, &document] { printOut(document); }).run();
+        grid.first();
+        grid.focus();
     }
 
     Grid<Stored<Row>> grid;
@@ -92,6 +103,13 @@ private:
         grid.focus();
     }
 
+    void printOut(const print::Document& document)
+    {
+        // A PDF file whose name the user declined is no failure.
+        (void)context_.printers.send(context_.printers.current(), document);
+    }
+
+    Context& context_;
     Database& db_;
     CodeRegisterWording wording_;
     Button add_{wording_.addButton, [this] { add(); }, {.key = 'A', .icon = "add"}};

@@ -16,6 +16,7 @@
 #include "tables/database.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/sel_user.h"
+#include "variations/forms/variation_codes.h"
 #include "variations/forms/variation_forms.h"
 
 namespace borvantis::contracts {
@@ -338,7 +339,7 @@ private:
         const auto type = variations::selectVType(context_);
         if (!type)
             return;
-        if (const auto added = variations::addVariation(context_, *contract_, *type))
+        if (const auto added = variations::addVariation(context_, *contract_, type->code))
             refreshContract(*added);
     }
 

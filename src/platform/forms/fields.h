@@ -115,6 +115,8 @@ private:
     TextBinding binding_;
     int length_;
     std::optional<QString> known_;
+    /// The length of the value that was last put in from outside, which typing may come back up to.
+    qsizetype longestKept_ = 0;
 };
 
 /// Masked, and never copied or spell-checked.

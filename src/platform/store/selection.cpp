@@ -1,6 +1,7 @@
 #include "platform/store/selection.h"
 
 #include "platform/store/engine/table.h"
+#include "platform/store/errors.h"
 
 #include <algorithm>
 
@@ -176,8 +177,12 @@ void Selection::narrow(const Key& key, Match match)
     const Tag* order = tagOf(*this);
     if (!order)
         throw std::logic_error("Rows of " + table->name() + " were sought without a tag");
-    if (match == Match::wholeKey && key.size() != order->terms.size())
-        throw std::invalid_argument("The key of " + tag + " is " + order->expression);
+    // Another program may have given the tag other columns than the ones that we know it by.
+    if (key.size() > order->terms.size() || (match == Match::wholeKey && key.size() != order->terms.size())) {
+        throw TableDamaged(table->files().index->file().path(),
+                           QString::fromStdString("its tag " + tag + " is on " + order->expression +
+                                                  ", which does not fit the values sought"));
+    }
     const bool whole = match == Match::wholeKey || match == Match::wholeColumns;
     const std::string prefix = order->prefixOf(key, whole, table->files().layout->charset);
 

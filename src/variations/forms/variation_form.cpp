@@ -1,5 +1,4 @@
 #include "common/context.h"
-#include "common/forms/code_picker.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
 #include "variations/forms/choice_lists.h"
@@ -142,24 +141,6 @@ VariationType typeNamed(const Database& db, const Text<3>& code)
 }
 
 } // namespace
-
-std::optional<Text<3>> selectVType(Context& context, const Text<3>& startAt)
-{
-    const auto types = context.db()[BVTVTYP].by(&VariationType::code);
-    std::vector<Stored<VariationType>> offered;
-    for (auto& type : types) {
-        if (!type.flag)
-            offered.push_back(type);
-    }
-    std::optional<Stored<VariationType>> start;
-    for (const auto& type : offered) {
-        if (type.code == startAt)
-            start = type;
-    }
-    CodePicker<VariationType> picker(context, {.name = "SelectVType", .caption = "Select Variation Type"});
-    const auto chosen = picker.pick(std::move(offered), start);
-    return chosen ? std::optional(chosen->code) : std::nullopt;
-}
 
 std::optional<Stored<Variation>> addVariation(Context& context, const Stored<Contract>& contract, const Text<3>& type)
 {

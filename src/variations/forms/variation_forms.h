@@ -16,10 +16,6 @@ struct Context;
 
 namespace borvantis::variations {
 
-/// Picks the type of a new variation, starting on `startAt`. The final account's type is never offered: only the
-/// register raises that.
-std::optional<Text<3>> selectVType(Context& context, const Text<3>& startAt = {});
-
 std::optional<Stored<Variation>> addVariation(Context& context, const Stored<Contract>& contract, const Text<3>& type);
 /// `shown` is the variation as the register last read it: what an approval locks is judged from it, and the save
 /// is decided on the row as it is by then.

@@ -23,8 +23,12 @@ IndexFile::IndexFile(SharedFile file, const Layout& layout) : file_(std::move(fi
     for (TreeWalk walk(*this, directory_, {}, true); walk; walk.step()) {
         if (tags_.size() == mostTags || walk.entry().row % pageSize != 0 || walk.entry().row < Tag::headerSize)
             file_.damaged("its list of tags makes no sense");
-        const std::string name(walk.entry().key);
-        tags_.push_back(Tag::read(file_, upperName(unpadded(name.c_str())), walk.entry().row, layout));
+        const std::string key(walk.entry().key);
+        std::string name = upperName(unpadded(key.c_str()));
+        // A nameless tag could never be chosen, and would pass for the order in which rows were added.
+        if (name.empty())
+            file_.damaged("a tag has no name");
+        tags_.push_back(Tag::read(file_, std::move(name), walk.entry().row, layout));
     }
     std::sort(tags_.begin(), tags_.end(), [](const Tag& a, const Tag& b) { return a.headerOffset < b.headerOffset; });
 }
