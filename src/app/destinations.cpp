@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
 #include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
@@ -39,7 +40,7 @@ Entrance database()
     };
 }
 
-const Destination contracts = notReadyYet;
+const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = notReadyYet;
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
