@@ -4,6 +4,7 @@
 #include "common/forms/notices.h"
 #include "common/forms/print_output.h"
 #include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
@@ -11,6 +12,7 @@
 #include "database/forms/structur.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/suppliers.h"
 #include "users/forms/security.h"
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
@@ -36,11 +38,11 @@ Entrance database()
     };
 }
 
-const Destination contracts = notReadyYet;
+const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = notReadyYet;
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
-const Destination suppliers = notReadyYet;
+const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = notReadyYet;
 const Destination tenderEnquiries = notReadyYet;
 const Destination reports = notReadyYet;

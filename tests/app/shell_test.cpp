@@ -150,3 +150,21 @@ TEST(Utilities, ChoicesReachTheSettingsFile)
 
 } // namespace
 } // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+TEST(MainMenu, TheOrderTypeChooserOpensTheContractRegister)
+{
+    Workstation pc;
+    Driver user([&] { menuMain(pc.context); });
+    user.click("Contracts & Purchase Orders");
+    user.click("Sub-Contract / Services Order");
+    user.expectForm("Contracts & Purchase Orders");
+    user.press(Qt::Key_Escape);
+    user.expectForm("Select Contract/Order Type");
+    user.abandon();
+}
+
+} // namespace
+} // namespace borvantis::test
