@@ -1,5 +1,8 @@
 #include "contracts/forms/contract_register.h"
 
+#include "contracts/forms/contract_form.h"
+#include "contracts/forms/contract_types.h"
+
 #include "common/colours.h"
 #include "common/context.h"
 #include "common/forms/notices.h"
@@ -245,8 +248,8 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&addContract, &editContract, &appendix, &printContract, &advanced, &finalAccount,
-                               &sendToOm, &printVariation, &printVariationLog, &printCertificate, &printPaymentLog})
+        for (Button* button : {&editContract, &appendix, &printContract, &advanced, &finalAccount, &sendToOm,
+                               &printVariation, &printVariationLog, &printCertificate, &printPaymentLog})
             button->setToolTip("To come");
     }
 
@@ -391,6 +394,17 @@ private:
         refreshContract();
     }
 
+    void raiseContract()
+    {
+        const auto type = selectCType(context_);
+        if (!type)
+            return;
+        if (const auto added = contracts::addContract(context_, *type, links_)) {
+            contracts_.reload();
+            contracts_.select(*added);
+        }
+    }
+
     void removeContract()
     {
         if (!contract_ || !mayDeleteContracts(context_.user) || !passwordGiven() ||
@@ -485,7 +499,7 @@ private:
     Shown contractMargin{"Margin", [this] { return marginText(contractMarginNow()); }, boldText | noLabel, 14};
     Button sendToOm{"Send Details to O&M Preparer", [this] { notReadyYet(context_); }, {.icon = "mail"}};
 
-    Button addContract{"Add Contract", [this] { notReadyYet(context_); }, {.key = 'A', .icon = "add"}};
+    Button addContract{"Add Contract", [this] { raiseContract(); }, {.key = 'A', .icon = "add"}};
     Button editContract{"Edit ", [this] { notReadyYet(context_); }, {.key = 'E', .icon = "edit"}};
     Button deleteContract_{"Delete", [this] { removeContract(); }, {.key = 'D', .icon = "delete"}};
     Button appendix{"Appendix", [this] { notReadyYet(context_); }};
