@@ -10,6 +10,7 @@
 #include "database/forms/structur.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/suppliers.h"
 #include "users/forms/security.h"
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
@@ -43,7 +44,7 @@ const Destination contracts = [](Context& context) { borvantis::contracts::runCo
 const Destination orders = notReadyYet;
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
-const Destination suppliers = notReadyYet;
+const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = notReadyYet;
 const Destination tenderEnquiries = notReadyYet;
 const Destination reports = notReadyYet;

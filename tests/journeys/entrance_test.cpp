@@ -11,8 +11,8 @@
 namespace borvantis::test {
 namespace {
 
-/// A newcomer's first day: from a workstation that has never listed a database, through the real forms, to the
-/// login. The login and the project record are stand-ins here, which note what they were given.
+/// A newcomer's first day: from a workstation that has never listed a database, through the real forms and the real
+/// login, to the project record, which is a stand-in here that notes what it was given.
 class FirstStart : public testing::Test {
 protected:
     FirstStart()
@@ -34,13 +34,8 @@ protected:
     Entrance entrance()
     {
         Entrance steps = to::database();
-        steps.security = [this](Context& context) {
-            reached << "login at " + database::storedVersion(context.db());
-            context.user = {.nameRef = "ADMIN"};
-            return true;
-        };
         steps.menuProj = [this](Context& context) {
-            reached << "project of " + context.settings.lastProject.trimmed();
+            reached << context.user.nameRef.trimmed() + " in " + context.settings.lastProject.trimmed();
             return false; // and so the program ends here
         };
         return steps;
@@ -80,13 +75,18 @@ TEST_F(FirstStart, MakesADatabaseFromAnEmptyListAndFindsItAgainAfterARestart)
     const QString password = told.section('\n', 2, 2);
     EXPECT_EQ(password.size(), 10);
 
+    user.expectForm("Security");
+    EXPECT_EQ(database::storedVersion(pc.context.db()), "1.00") << "nothing is changed before the login";
+    user.type("User I.D.", "ADMIN");
+    user.type("Password", password);
+    user.click("Enter System");
     user.expectForm("Updating Database Structure");
     EXPECT_TRUE(user.sees("System Version: 1.42  Database Version:1.00"));
     user.click("Update Structure Now");
     EXPECT_TRUE(user.sees("Update Completed"));
     user.click("Done");
     user.expectFinished();
-    EXPECT_EQ(reached, QStringList({"login at 1.00", "project of HARBOUR ESTATES"}));
+    EXPECT_EQ(reached, QStringList{"ADMIN in HARBOUR ESTATES"});
 
     const Database made(folder, {.access = Access::readOnly});
     EXPECT_EQ(database::storedVersion(made), "1.42");
@@ -101,8 +101,12 @@ TEST_F(FirstStart, MakesADatabaseFromAnEmptyListAndFindsItAgainAfterARestart)
     EXPECT_EQ(GridSteps(second).column("Description"), QStringList{"HARBOUR ESTATES"});
     EXPECT_EQ(second.value("Description"), "HARBOUR ESTATES") << "the one picked last time";
     second.click("Select Database");
+    second.expectForm("Security");
+    EXPECT_EQ(second.value("User I.D."), "ADMIN") << "the user of last time is offered";
+    second.type("Password", password);
+    second.click("Enter System");
     second.expectFinished();
-    EXPECT_EQ(reached, QStringList({"login at 1.42", "project of HARBOUR ESTATES"}));
+    EXPECT_EQ(reached, QStringList{"ADMIN in HARBOUR ESTATES"});
 }
 
 TEST_F(FirstStart, DecliningTheNewDatabaseLeadsBackToTheList)
