@@ -2,6 +2,9 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/lookups.h"
+#include "contracts/rules/approval.h"
+#include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/supplier_details.h"
@@ -39,20 +42,38 @@ std::vector<Choice> costCodeChoices(const Database& db)
 
 class ContractForm : public FormFor<Stored<Contract>> {
 public:
-    ContractForm(Context& context, const ContractType& type, const RegisterLinks& links)
-        : FormFor(context, "AddContract", "Add " + type.descrip.trimmed()),
+    /// In an add, `start` is the new contract, which nothing has stored yet.
+    ContractForm(Context& context, const ContractType& type, const RegisterLinks& links, const Stored<Contract>& start,
+                 bool adding)
+        : FormFor(context, adding ? "AddContract" : "EditContract",
+                  (adding ? "Add " : "Edit ") + type.descrip.trimmed()),
           context_(context),
           db_(context.db()),
           links_(links),
-          contract(newContract(db_, type.code, context.user, context.today()))
+          adding_(adding),
+          locked_(!adding && isLocked(start, type)),
+          loaded_(start),
+          contract(start)
     {
+        if (!adding)
+            vettedSupplier_ = start.supplier; // it was vetted when it was chosen
         raisedBy.setChoices(variations::userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));
         costCode.setChoices(costCodeChoices(db_));
         supervision.setCaption(context.project.title.trimmed() + " Supervision Required (H & Safety)");
         wire();
+        adding ? layOutForAdding() : layOutForEditing(type);
+        recompute();
+        if (adding)
+            job.focus();
+        else
+            (locked_ ? static_cast<Control&>(description) : supplier).focus();
+    }
 
+private:
+    void layOutForAdding()
+    {
         layOut(Column{
             Row{
                 Fields{orderNo, job, fullRef, date, supplier, description},
@@ -63,11 +84,38 @@ public:
             Row{designResp, Group{"CITB Levy", Row{labour, citb}}, supervision, Stretch{}},
             Buttons{save, quit},
         });
-        recompute();
-        job.focus();
     }
 
-private:
+    /// It shows what the contract has come to, and locks what a signature covers.
+    void layOutForEditing(const ContractType& type)
+    {
+        fullRef.setLabel("Ref. No.");
+        save.setCaption("Save  Changes");
+        save.setVisible(!locked_);
+        for (Control* box : std::initializer_list<Control*>{&letValue, &supplier})
+            box->setEnabled(!locked_);
+        workscope.setReadOnly(locked_);
+        raisedBy.setLabel("Raised By");
+        commence.setLabel("Commence Works By");
+        complete.setLabel("Complete Works By");
+        for (Control* box : std::initializer_list<Control*>{&secondApproval, &secondDate})
+            box->setVisible(needsTwoSignatures(type));
+        layOut(Column{
+            Row{
+                Fields{orderNo, job, fullRef, date, supplier, description, raisedBy, director, costCode, siteContact,
+                       siteTel},
+                Fields{sellCost, sellVariations, finalValue, letValue, approvedVariations, approvedTotal,
+                       pendingVariations, finalCost, Row{margin, marginPercent}},
+                Fields{approvedPayments, pendingPayments, totalPayments, retentionHeld, retention, period, retentionDue,
+                       commence, complete},
+            },
+            workscope,
+            Row{designResp, Group{"CITB Levy ", Row{labour, citb}}, supervision, Stretch{}},
+            Row{firstApproval, firstDate, secondApproval, secondDate, Stretch{}},
+            Buttons{save, quit},
+        });
+    }
+
     void wire()
     {
         for (Control* box :
@@ -79,7 +127,7 @@ private:
         workscope.spellChecked().onLeave(
             [this] { return variations::keepsToLines(desk(), contract.workscope.str(), workscopeLines); });
         comments.spellChecked();
-        margin.inkedBy([this] { return contract.budget < contract.letValue ? ink::red : ink::blue; });
+        margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
         if (links_.pickJob)
             job.searchedBy([this] { pick(links_.pickJob, job); }, "Pick a job");
@@ -150,13 +198,27 @@ private:
     void store()
     {
         recompute();
-        if (!passes(newContractChecks(db_, contract, type_())))
+        if (adding_ ? !passes(newContractChecks(db_, contract, type_())) : !passesChanges())
             return;
         if (!vetted()) {
             supplier.focus();
             return;
         }
-        finish(raiseContract(db_, contract, context_.user, context_.today()));
+        finish(adding_ ? raiseContract(db_, contract, context_.user, context_.today())
+                       : saveContract(db_, loaded_, contract, context_.user));
+    }
+
+    bool passesChanges()
+    {
+        if (!passes(changedValueChecks(db_, contract, loaded_, type_())))
+            return false;
+        if (marginBelowZero(db_, contract) &&
+            confirm("The 'Margin' is now less than Zero - do you want to alter the 'Sell-Cost'?", "Warning",
+                    MessageIcon::exclamation)) {
+            sellCost.focus();
+            return false;
+        }
+        return passes(changedTermChecks(db_, contract, loaded_));
     }
 
     ContractType type_() const
@@ -167,7 +229,7 @@ private:
 
     void leave()
     {
-        const bool typed = !contract.descrip.isBlank() || !contract.workscope.str().trimmed().isEmpty();
+        const bool typed = adding_ && (!contract.descrip.isBlank() || !contract.workscope.str().trimmed().isEmpty());
         if (typed && !confirm("You will lose anything you have typed - are you sure you want to exit?", "Are You Sure",
                               MessageIcon::exclamation))
             return;
@@ -177,6 +239,9 @@ private:
     Context& context_;
     Database& db_;
     RegisterLinks links_;
+    const bool adding_;
+    const bool locked_;
+    const Stored<Contract> loaded_;
     Contract contract;
     Text<10> vettedSupplier_;
     Date jobEnd_;
@@ -189,8 +254,35 @@ private:
     TextField description{"Description", contract.descrip, upperCase};
     AmountField sellCost{"'Sell Cost'", contract.budget, money};
     AmountField letValue{"Let Value", contract.letValue, money};
-    Shown margin{"Margin", [this] { return Decimal(contract.budget - contract.letValue); }, boldText};
-    Shown marginPercent{"Margin %", [this] { return marginPercentText(contract); }, boldText | noLabel, 6};
+    Decimal marginNow() const
+    {
+        return adding_ ? Decimal(contract.budget - contract.letValue)
+                       : estimatedFinalValue(db_, contract) - estimatedFinalCost(contract);
+    }
+    QString marginPercentNow() const
+    {
+        if (adding_)
+            return marginPercentText(contract);
+        const Decimal value = estimatedFinalValue(db_, contract);
+        return value == 0 ? "0 %" : marginNow().scaledBy(100, value, 0).toText(0) + " %";
+    }
+
+    Shown margin{"Margin", [this] { return marginNow(); }, boldText};
+    Shown marginPercent{"Margin %", [this] { return marginPercentNow(); }, boldText | noLabel, 6};
+    Shown sellVariations{"Sell Cost Variations", [this] { return getContractVariSuppCost(db_, contract.code); }};
+    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, contract); }};
+    Shown approvedVariations{"Approved Variations", contract.appValue};
+    Shown approvedTotal{"Approved Total", [this] { return Decimal(contract.letValue + contract.appValue); }};
+    Shown pendingVariations{"Pending Variations", contract.pndValue};
+    Shown finalCost{"E. Final Cost", [this] { return estimatedFinalCost(contract); }};
+    Shown approvedPayments{"Approved Payments", contract.appPay};
+    Shown pendingPayments{"Pending Payments", contract.pndPay};
+    Shown totalPayments{"Total Payments", [this] { return Decimal(contract.appPay + contract.pndPay); }};
+    Shown retentionHeld{"App. Ret. Amount", contract.retValue};
+    Shown firstApproval{"1st Approval", contract.approvedBy, plainStyle, 9};
+    Shown firstDate{"Date", contract.approvedDt, plainStyle, 10};
+    Shown secondApproval{"2nd Approval", contract.approv2dBy, plainStyle, 9};
+    Shown secondDate{"Date", contract.approv2dDt, plainStyle, 10};
     AmountField retention{"Retention %", contract.retPercent, "999.99"};
     AmountField period{"Period", contract.retPeriod, "999"};
     DateField retentionDue{"Retention Due", contract.retDue};
@@ -215,7 +307,16 @@ private:
 
 std::optional<Stored<Contract>> addContract(Context& context, const ContractType& type, const RegisterLinks& links)
 {
-    return ContractForm(context, type, links).ask();
+    Stored<Contract> start;
+    start.row() = newContract(context.db(), type.code, context.user, context.today());
+    return ContractForm(context, type, links, start, true).ask();
+}
+
+std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown,
+                                             const RegisterLinks& links)
+{
+    const auto type = context.db()[BVTCTYP].by("BVTCTYP1").find(shown.cType);
+    return ContractForm(context, type ? type->row() : ContractType(), links, shown, false).ask();
 }
 
 } // namespace borvantis::contracts

@@ -90,6 +90,8 @@ Checks retentionChecks(const Contract& contract)
     };
 }
 
+} // namespace
+
 Checks levyQuestions(const Contract& contract)
 {
     return {
@@ -103,8 +105,6 @@ Checks levyQuestions(const Contract& contract)
             .at(contract.citbLevy),
     };
 }
-
-} // namespace
 
 Text<10> proposeOrderNo(const Database& db)
 {

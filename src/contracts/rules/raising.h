@@ -29,6 +29,9 @@ Contract newContract(const Database& db, const Text<3>& type, const User& user, 
 bool supplierAlreadyLet(const Database& db, const Contract& contract);
 QString alreadyLetText(const Contract& contract);
 
+/// Whether the labour-only and levy boxes have been thought about: asked at every save.
+Checks levyQuestions(const Contract& contract);
+
 /// What is asked of a new contract, in order, with its questions.
 Checks newContractChecks(const Database& db, const Contract& contract, const ContractType& type);
 
