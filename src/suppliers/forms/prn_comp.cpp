@@ -54,6 +54,7 @@ public:
             rows.push_back(Row{ticks_[static_cast<std::size_t>(row)], ticks_[static_cast<std::size_t>(row + 7)]});
         sheet_.onChange([this] { chooseSheet(); });
         layOut(Column{
+            Item("Print Label(s)", headingText),
             Item("Borvantis Uses Avery Laser L7163 Compatible Label Paper", boldText),
             "(A4 sheets, 14 labels per sheet, each 99mm x 38mm)",
             Row{Column{sheet_, address_, Stretch{}}, Group("Labels", Column(std::move(rows)))},
@@ -110,7 +111,7 @@ public:
             if (!supplier.taxSeenBy.isBlank())
                 approved.push_back({supplier.code.str(), supplier.desc.trimmed()});
         }
-        supplierBox_.setChoices(std::move(approved));
+        supplierBox_.setChoices(std::move(approved)).setWidth(12);
         yearBox_.onLeave([this] { year_ = reportYearText(year_); });
         layOut(Column{Fields{Row{yearBox_, allYears_}, Row{supplierBox_, allSuppliers_}}, byMonth_,
                       Buttons{export_, Stretch{}, close_}});
