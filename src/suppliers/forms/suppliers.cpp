@@ -150,9 +150,12 @@ private:
 
     void remove()
     {
-        if (!current_ || !confirm("Delete Company", "Delete", MessageIcon::exclamation))
+        if (!current_)
             return;
-        deleteSupplier(db_, *current_);
+        const Stored<Supplier> shown = *current_;
+        if (!confirm("Delete Company", "Delete", MessageIcon::exclamation))
+            return;
+        deleteSupplier(db_, shown);
         grid.reload();
     }
 
@@ -160,12 +163,14 @@ private:
     {
         if (!current_)
             return;
-        const bool approve = !isApproved(*current_);
+        // The register reads its rows again when the prompt closes, so the row is held on to here.
+        const Stored<Supplier> shown = *current_;
+        const bool approve = !isApproved(shown);
         if (!users::approvalSignatory(context_))
             return;
-        switch (setApproval(db_, context_.user, *current_, approve, context_.today())) {
-        case Approval::approved: inform("Approved By Director", "Approved"); break;
-        case Approval::unapproved: inform("Unapproved By Director", "NOT Approved"); break;
+        switch (setApproval(db_, context_.user, shown, approve, context_.today())) {
+        case Approval::approved: warn("Approved By Director", "Approved"); break;
+        case Approval::unapproved: warn("Unapproved By Director", "NOT Approved"); break;
         case Approval::gone: warn("This supplier has been deleted by another user."); break;
         }
         grid.reload();
