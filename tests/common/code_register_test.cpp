@@ -13,7 +13,7 @@ namespace {
 const CodeRegisterWording orderTypes{
     .name = "OrderTypes",
     .caption = "Order Types",
-    .addForm = {.name = "AddOType", .caption = "Add Order Type", .codeLabel = "Type"},
+    .addForm = {.name = "AddOTyp", .caption = "Add Order Type", .codeLabel = "Type"},
 };
 
 const CodeRegisterWording costCodes{
@@ -130,7 +130,7 @@ TEST_F(CodeRegisterForm, WithNoRowDeleteDoesNothingAndTheFirstAddProposesOne)
     user.expectFinished();
 }
 
-TEST_F(CodeRegisterForm, AnEditOfACodeDeletedElsewhereIsReported)
+TEST_F(CodeRegisterForm, AnEditOrADeleteOfACodeDeletedElsewhereIsReported)
 {
     const auto shown = addCode(pc.db(), BVTOTYP, {.code = "M", .descrip = "Materials"});
     Driver user([&] { run(BVTOTYP, orderTypes); });
@@ -140,6 +140,14 @@ TEST_F(CodeRegisterForm, AnEditOfACodeDeletedElsewhereIsReported)
     user.press(Qt::Key_Tab);
     user.expectMessage("This code has been deleted by another user.");
     EXPECT_TRUE(pc.db()[BVTOTYP].isEmpty());
+
+    // Nor is a delete of it reported as done.
+    const auto other = addCode(pc.db(), BVTOTYP, {.code = "P", .descrip = "Plant"});
+    user.perform([&] { grid.grid().reload(); });
+    deleteCode(pc.db(), other);
+    user.click("Delete Code");
+    user.expectMessage("Are You Sure", "Yes");
+    user.expectMessage("This code has been deleted by another user.");
     user.click("Close");
 }
 

@@ -173,6 +173,16 @@ TEST_F(ContractAppendixForm, APreviewCountsAsTheIssueOnlyOnceFullyApproved)
               "Only a superuser may change the default appendix.");
 }
 
+TEST_F(ContractAppendixForm, TheFirstOpeningMakesTheRowsEvenIfTheUserClosesAtOnce)
+{
+    const auto fresh = add(pc.db(), BVTCONT, {.code = "        58", .contractNo = "1001/SC/58/ 42", .cType = "SC"});
+    Driver user([&] { editContractAppendix(pc.context, fresh); });
+    EXPECT_TRUE(user.sees("Appendix of 1001/SC/58/ 42"));
+    user.click("Close");
+    user.expectFinished();
+    EXPECT_EQ(appendixOf(pc.db(), "SC", fresh.code).count(), 2U);
+}
+
 TEST(ContractTypePicker, ShowsEachTypesLimitAndChoosesOnlyARow)
 {
     test::Workstation pc;

@@ -37,6 +37,11 @@ protected:
 TEST_F(DatabaseListForm, AnEntryByHandMustBeNamedAndItsPathEndsInASeparator)
 {
     Driver user(pick());
+    user.click("Edit");
+    user.type("Description", "NOWHERE");
+    user.click("Save");
+    EXPECT_TRUE(list().entries().isEmpty()) << "with no entry there is nothing to save";
+
     for (int time = 0; time < 2; ++time) {
         user.click("Add");
         user.click("2. Specify Details On Database List (normally for Existing Databases)");
@@ -54,6 +59,10 @@ TEST_F(DatabaseListForm, AnEntryByHandMustBeNamedAndItsPathEndsInASeparator)
 
     user.click("Edit");
     user.type("Description", "site office");
+    QDir().mkpath(base + "picked");
+    user.clickBeside("Data Path");
+    user.chooseFile(base + "picked");
+    EXPECT_EQ(user.value("Data Path"), base + "picked/");
     user.fill("Data Path", base + "site");
     EXPECT_EQ(user.value("Data Path"), base + "site/");
     user.type("Data Path", "a:\\site");
@@ -98,9 +107,15 @@ TEST_F(DatabaseListForm, AForgottenEntryLeavesNothingChosenAndDeletingMovesBack)
     EXPECT_FALSE(picked);
     EXPECT_EQ(pc.context.settings.dataLocation, "");
     EXPECT_EQ(list().entries().count(), 2U) << "the deleted entry is gone for good";
+
+    Driver again(pick());
+    EXPECT_EQ(again.value("Description"), "");
+    GridSteps(again).doubleClick();
+    again.expectFinished();
+    EXPECT_EQ(pc.context.settings.dataLocation, base + "a/") << "a double click chooses the row, current or not";
 }
 
-TEST_F(DatabaseListForm, AFolderThatCannotBeMadeIsRefused)
+TEST_F(DatabaseListForm, AFolderThatCannotBeMadeIsReported)
 {
     const QString file = root.filePath("plain");
     ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
@@ -111,6 +126,13 @@ TEST_F(DatabaseListForm, AFolderThatCannotBeMadeIsRefused)
     EXPECT_EQ(user.expectMessage("System Problem - Unable to Access/Create Folder"), "Error");
     user.expectForm("Pick Database");
     user.abandon();
+
+    pc.context.places.docLocation = file + "/workstation/";
+    Driver again(pick());
+    EXPECT_EQ(again.expectMessage("Unable to use the default location for creating list of Query Registers."),
+              "Folder : " + file + "/workstation/ Does not exist.");
+    again.expectFinished();
+    EXPECT_FALSE(picked);
 }
 
 TEST_F(DatabaseListForm, FindsByStartEndOrContentsAndSaysWhenNoneIsLeft)

@@ -1,9 +1,12 @@
 #include "app/destinations.h"
 #include "app/main_loop.h"
 #include "common/passwords.h"
+#include "database/rules/database_list.h"
 #include "database/rules/version.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "tables/parameters.h"
+#include "tables/project.h"
 #include "tables/users.h"
 
 #include <gmock/gmock.h>
@@ -11,11 +14,11 @@
 namespace borvantis::test {
 namespace {
 
-/// A newcomer's first day: from a workstation that has never listed a database, through the real forms, to the
-/// login. The login and the project record are stand-ins here, which note what they were given.
-class FirstStart : public testing::Test {
+/// From the list of databases, through the real forms and the real login, to the project record, which is a stand-in
+/// here that notes what it was given.
+class TheWayIn : public testing::Test {
 protected:
-    FirstStart()
+    TheWayIn()
     {
         pc.context.database.reset();
         pc.context.settings = defaultSettings(pc.context.places);
@@ -34,13 +37,8 @@ protected:
     Entrance entrance()
     {
         Entrance steps = to::database();
-        steps.security = [this](Context& context) {
-            reached << "login at " + database::storedVersion(context.db());
-            context.user = {.nameRef = "ADMIN"};
-            return true;
-        };
         steps.menuProj = [this](Context& context) {
-            reached << "project of " + context.settings.lastProject.trimmed();
+            reached << context.user.nameRef.trimmed() + " in " + context.settings.lastProject.trimmed();
             return false; // and so the program ends here
         };
         return steps;
@@ -50,7 +48,7 @@ protected:
     QStringList reached;
 };
 
-TEST_F(FirstStart, MakesADatabaseFromAnEmptyListAndFindsItAgainAfterARestart)
+TEST_F(TheWayIn, MakesADatabaseFromAnEmptyListAndFindsItAgainAfterARestart)
 {
     const QString folder = pc.context.settings.basePath + "JOB_12/";
     Driver user([&] { mainLoop(pc.context, entrance()); });
@@ -80,13 +78,18 @@ TEST_F(FirstStart, MakesADatabaseFromAnEmptyListAndFindsItAgainAfterARestart)
     const QString password = told.section('\n', 2, 2);
     EXPECT_EQ(password.size(), 10);
 
+    user.expectForm("Security");
+    EXPECT_EQ(database::storedVersion(pc.context.db()), "1.00") << "nothing is changed before the login";
+    user.type("User I.D.", "ADMIN");
+    user.type("Password", password);
+    user.click("Enter System");
     user.expectForm("Updating Database Structure");
     EXPECT_TRUE(user.sees("System Version: 1.42  Database Version:1.00"));
     user.click("Update Structure Now");
     EXPECT_TRUE(user.sees("Update Completed"));
     user.click("Done");
     user.expectFinished();
-    EXPECT_EQ(reached, QStringList({"login at 1.00", "project of HARBOUR ESTATES"}));
+    EXPECT_EQ(reached, QStringList{"ADMIN in HARBOUR ESTATES"});
 
     const Database made(folder, {.access = Access::readOnly});
     EXPECT_EQ(database::storedVersion(made), "1.42");
@@ -101,11 +104,15 @@ TEST_F(FirstStart, MakesADatabaseFromAnEmptyListAndFindsItAgainAfterARestart)
     EXPECT_EQ(GridSteps(second).column("Description"), QStringList{"HARBOUR ESTATES"});
     EXPECT_EQ(second.value("Description"), "HARBOUR ESTATES") << "the one picked last time";
     second.click("Select Database");
+    second.expectForm("Security");
+    EXPECT_EQ(second.value("User I.D."), "ADMIN") << "the user of last time is offered";
+    second.type("Password", password);
+    second.click("Enter System");
     second.expectFinished();
-    EXPECT_EQ(reached, QStringList({"login at 1.42", "project of HARBOUR ESTATES"}));
+    EXPECT_EQ(reached, QStringList{"ADMIN in HARBOUR ESTATES"});
 }
 
-TEST_F(FirstStart, DecliningTheNewDatabaseLeadsBackToTheList)
+TEST_F(TheWayIn, DecliningTheNewDatabaseLeadsBackToTheList)
 {
     const QString folder = pc.context.settings.basePath + "SPARE/";
     Driver user([&] { mainLoop(pc.context, entrance()); });
@@ -123,6 +130,39 @@ TEST_F(FirstStart, DecliningTheNewDatabaseLeadsBackToTheList)
     user.expectMessage("Exit Borvantis", "Yes");
     user.expectFinished();
     EXPECT_TRUE(reached.isEmpty());
+}
+
+TEST_F(TheWayIn, ADatabaseOfANewerProgramIsOnlyViewed)
+{
+    const QString folder = pc.context.settings.basePath + "LATER/";
+    createEmptyDatabase(folder);
+    {
+        Database later = openDatabase(folder);
+        add(later, BVTUSER, {.nameRef = "ANN", .password = digestPassword("SECRET", DigestCost::cheap)});
+        add(later, BVTPJ, {.projectNo = "77", .projTitle = "LATER WORKS"});
+        setDescByRef(later, parameter::version, "1.43");
+        database::DatabaseList list(os::unsyncedFileSystem(), pc.context.places.docLocation);
+        list.save({list.placeholder(), {"LATER WORKS", folder}});
+    }
+    Entrance steps = entrance();
+    steps.menuProj = [this](Context& context) {
+        reached << QString("%1 %2").arg(context.viewOnly).arg(context.db().isReadOnly());
+        return false;
+    };
+
+    Driver user([&] { mainLoop(pc.context, steps); });
+    user.click("Select Database");
+    user.type("User I.D.", "ANN");
+    user.type("Password", "secret");
+    user.click("Enter System");
+    user.expectForm("Updating Database Structure");
+    EXPECT_TRUE(user.sees("Your User Rights Have been set to View Only."));
+    user.click("Done");
+    user.expectFinished();
+
+    EXPECT_EQ(reached, QStringList{"1 1"}) << "view only, and every write refused";
+    EXPECT_EQ(database::storedVersion(openDatabase(folder)), "1.43");
+    EXPECT_FALSE(QDir(folder + "TEMPLATES").exists()) << "nothing is added to it";
 }
 
 } // namespace

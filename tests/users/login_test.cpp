@@ -72,6 +72,11 @@ TEST_F(Login, GivesTheUserTheRightsOfHisRow)
     EXPECT_FALSE(bob.superUser);
     EXPECT_TRUE(bob.signatory && bob.accounts && bob.buySign && bob.smallOrder);
 
+    // An older database may hold one ID twice; each row's password opens it, with that row's rights.
+    add(pc.db(), BVTUSER, {.nameRef = "BOB", .password = digestPassword("SECONDBOB", DigestCost::cheap)});
+    EXPECT_TRUE(logInWith({"SECONDBOB"}, true));
+    EXPECT_FALSE(pc.context.user.signatory);
+
     EXPECT_TRUE(logInWith({"ann:secret"}, true));
     EXPECT_EQ(pc.context.user.nameRef, Text<8>("ANN"));
     EXPECT_TRUE(pc.context.user.superUser);

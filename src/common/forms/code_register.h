@@ -96,8 +96,9 @@ private:
         const auto current = grid.current();
         if (!current || !confirm("Are You Sure", wording_.deleteButton, MessageIcon::exclamation))
             return;
-        deleteCode(db_, *current);
-        if (!wording_.deletedMessage.isEmpty())
+        if (!deleteCode(db_, *current))
+            warn("This code has been deleted by another user.");
+        else if (!wording_.deletedMessage.isEmpty())
             warn(wording_.deletedMessage, "Done");
         grid.reload();
         grid.focus();

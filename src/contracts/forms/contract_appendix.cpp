@@ -28,8 +28,10 @@ public:
                             return Cell(row.altDesc).emphasised().on(headingGrey);
                         return Cell::wrapped(row.itemDesc.str().left(250));
                     })
-            .width(60);
+            .width(45)
+            .styled(fullWidth);
         grid.column("Particulars", [this](const AppendixRow& row) { return particulars(row); })
+            .width(50)
             .styled(fullWidth)
             .onEdit([this](const Stored<AppendixRow>& row, const Cell& cell) { change(row, cell); });
         grid.setRowLines(3, 8);
@@ -39,12 +41,23 @@ public:
         preview_.setVisible(contract.has_value());
         saveDefaults_.setVisible(contract && (context.user.superUser || context.user.signatory));
         saveDefaults_.setEnabled(context.user.superUser);
-        layOut(Column{grid, Buttons{preview_, saveDefaults_, Stretch{}, close_}});
+        // The caption is the same for both, so the form says whose appendix it is.
+        const QString whose =
+            contract
+                ? "Appendix of " + (contract->contractNo.isBlank() ? contract->code : contract->contractNo).trimmed()
+                : "Default appendix of type " + type.trimmed() + " " + typeName(type);
+        layOut(Column{Item{whose, boldText}, grid, Buttons{preview_, saveDefaults_, Stretch{}, close_}});
         fillScreen();
         grid.focus();
     }
 
 private:
+    QString typeName(const Code& type) const
+    {
+        const auto found = context_.db()[BVTCTYP].by(&ContractType::code).find(type);
+        return found ? found->descrip.trimmed() : QString();
+    }
+
     Cell particulars(const AppendixRow& row) const
     {
         if (isHeading(row))
@@ -101,6 +114,7 @@ void editDefaultAppendix(Context& context, const Code& type)
 
 void editContractAppendix(Context& context, const Stored<Contract>& contract)
 {
+    makeContractAppendix(context.db(), contract);
     AppendixForm(context, contract.cType, contract).run();
 }
 

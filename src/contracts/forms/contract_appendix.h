@@ -13,8 +13,9 @@ namespace borvantis::contracts {
 /// row's particulars can be changed, fixed ones too.
 void editDefaultAppendix(Context& context, const Code& type);
 
-/// Edits a contract's own appendix, whose rows must have been made. Fixed particulars are shown only. A preview counts
-/// as the appendix's issue once the contract is fully approved. A superuser may make its rows the type's defaults.
+/// Edits a contract's own appendix, first making it from the type's defaults if the contract has none; so the rows are
+/// there even if the user closes the form at once. Fixed particulars are shown only. A preview counts as the
+/// appendix's issue once the contract is fully approved. A superuser may make its rows the type's defaults.
 void editContractAppendix(Context& context, const Stored<Contract>& contract);
 
 } // namespace borvantis::contracts

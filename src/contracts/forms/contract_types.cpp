@@ -27,10 +27,12 @@ void runContractTypes(Context& context, const std::function<void(const Code& typ
         return addContractType(context.db(), type,
                                database::defaultAppendix(context.files, context.places.defaultsFolder()));
     };
-    Button appendix("Appendix", [&] {
-        if (const auto type = types.grid.current())
-            editDefaultAppendix(type->code);
-    });
+    Button appendix("Appendix",
+                    [&] {
+                        if (const auto type = types.grid.current())
+                            editDefaultAppendix(type->code);
+                    },
+                    {.icon = "document"});
     types.open(appendix);
 }
 

@@ -24,6 +24,11 @@ inline bool isOption(const AppendixRow& row)
 /// One contract's rows in item order. With a blank contract, the type's default rows.
 Rows<AppendixRow> appendixOf(const Database& db, const Code& type, const Text<10>& contract = {});
 
+/// Makes a contract's appendix from its type's default rows, the first time it is opened. Particulars are filled in
+/// from the contract, its supplier and its job, once: later changes to them do not reach the appendix. False, with
+/// nothing written, if the contract has its rows already.
+bool makeContractAppendix(Database& db, const Contract& contract);
+
 /// Writes the particulars or the option of one row at once. False if someone has deleted the row meanwhile.
 [[nodiscard]] bool changeAppendixRow(Database& db, const Edit<AppendixRow>& edit);
 

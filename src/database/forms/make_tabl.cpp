@@ -14,6 +14,8 @@ namespace {
 
 /// A box for each table that a database starts with, and one for all the others.
 constexpr std::size_t boxCount = 19;
+/// In two columns, so that the form fits a small screen.
+constexpr std::size_t rowCount = 10;
 
 class MakeTabl : public Form {
 public:
@@ -24,13 +26,13 @@ public:
           automatic_(run == TablesRun::automatic),
           message_("Database in: " + folder_)
     {
-        std::vector<Item> left, right;
         const auto tables = firstTables();
         for (std::size_t place = 0; place < boxCount; ++place) {
             const QString label = place < tables.size() ? tables[place].label : "Others";
-            Shown& box = boxes_.emplace_back(label, statuses_[place], plainStyle, 26);
-            (place < 10 ? left : right).push_back(box);
+            boxes_.emplace_back(label, statuses_[place], readOnly).setWidth(26);
         }
+        std::vector<Item> left(boxes_.begin(), boxes_.begin() + rowCount);
+        std::vector<Item> right(boxes_.begin() + rowCount, boxes_.end());
         doIt_.visibleWhen([this] { return !automatic_; });
         close_.visibleWhen([this] { return !automatic_; });
         layOut(Column{
@@ -116,7 +118,7 @@ private:
     QString folder_;
     bool automatic_;
     std::array<QString, boxCount> statuses_;
-    std::deque<Shown> boxes_;
+    std::deque<TextField> boxes_;
     Label message_;
     Button doIt_{"Do It!", [this] { doIt(); }, {.primary = true}};
     QuitButton close_;

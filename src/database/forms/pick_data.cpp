@@ -18,11 +18,14 @@ public:
     PickData(Context& context, DatabaseList& list, const SystemUpdates& systemUpdates)
         : Form(context, "PickData", "Pick Database"), context_(context), list_(list), systemUpdates_(systemUpdates)
     {
-        grid.column("Description", &ListEntry::desc).width(44);
+        grid.column("Description", &ListEntry::desc).width(36).styled(fullWidth);
         grid.setRowsWanted(14);
         grid.show(list_.entries());
         grid.onRowChange([this] { follow(); });
-        grid.onChoose([this] { selectDatabase(); });
+        grid.onChoose([this] {
+            show(grid.current()); // even the row that stood current while nothing was chosen
+            selectDatabase();
+        });
         grid.onEnter([this] { follow(); });
         grid.enabledWhen([this] { return !editing_; });
         for (Control* browsing : std::initializer_list<Control*>{&add_, &edit_, &find_})
@@ -34,6 +37,9 @@ public:
         for (Control* editing : std::initializer_list<Control*>{&save_, &abandon_})
             editing->visibleWhen([this] { return editing_; });
         dataPath_.onLeave([this] { shown_.path = asFolder(shown_.path.str()); });
+        dataPath_.withButton("folder", "Choose Folder", [this] { chooseDataPath(); });
+        description_.setWidth(40);
+        dataPath_.setWidth(48);
 
         systemName_.widget()->setFont([font = systemName_.widget()->font()]() mutable {
             font.setPixelSize(QFontInfo(font).pixelSize() * 2);
@@ -111,6 +117,12 @@ private:
     {
         editing_ = true;
         description_.focus();
+    }
+
+    void chooseDataPath()
+    {
+        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = shown_.path.trimmed()}))
+            shown_.path = asFolder(*chosen);
     }
 
     void save()

@@ -29,6 +29,7 @@ public:
         doNotUpdate_.visibleWhen([this] { return offered_; });
         done_.visibleWhen([this] { return finished_; });
         log_.setWidth(72);
+        log_.showsLastLine();
         layOut(Column{headline_, folder_, log_, Buttons{exit_, Stretch{}, update_, doNotUpdate_, done_}});
 
         if (ageOf(stored) == Age::newer) {

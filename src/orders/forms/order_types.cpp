@@ -10,7 +10,7 @@ void runOrderTypes(Context& context)
     CodeRegister<OrderType> types(context, BVTOTYP,
                                   {.name = "OrderTypes",
                                    .caption = "Order Types",
-                                   .addForm = {.name = "AddOType", .caption = "Add Order Type", .codeLabel = "Type"}});
+                                   .addForm = {.name = "AddOTyp", .caption = "Add Order Type", .codeLabel = "Type"}});
     types.grid.column("Rental", &OrderType::rental).editable();
     // The default vendor is not checked here: the order form vets it when an order is raised.
     types.grid.column("Supplier", &OrderType::supplier).styled(upperCase).editable();

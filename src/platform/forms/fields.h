@@ -178,6 +178,8 @@ public:
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
     MemoField& limitedTo(int characters);
+    /// For a log that grows while the user watches: each change brings its last line into view.
+    MemoField& showsLastLine();
 
 protected:
     void refresh() override;
@@ -194,6 +196,7 @@ private:
     TextBinding binding_;
     int limit_ = 0;
     bool showing_ = false;
+    bool showsLastLine_ = false;
     std::optional<QString> known_;
 };
 

@@ -47,8 +47,13 @@ void FormWindow::present()
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowCloseButtonHint, hasCloseBox);
     flags.setFlag(Qt::WindowMaximizeButtonHint, fillsScreen);
-    QWidget* behind = frontWindow(form_.desk());
+    // Modal to the forms behind it, but not to the main window, whose menu bar and close box must work throughout.
+    const std::vector<Form*>& behindForms = form_.desk().openForms;
+    QWidget* behind = behindForms.empty() ? nullptr : behindForms.back()->window();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != form_.desk().mainWindow)
+        behind = modal;
     setParent(behind, flags);
+    setWindowModality(Qt::WindowModal);
     fitScreen();
 
     std::vector<Form*>& openForms = form_.desk().openForms;
@@ -60,8 +65,8 @@ void FormWindow::present()
     std::erase(openForms, &form_);
 
     setParent(nullptr, flags);
-    if (behind)
-        behind->activateWindow();
+    if (QWidget* next = behind ? behind : form_.desk().mainWindow)
+        next->activateWindow();
 }
 
 void FormWindow::fitScreen()
@@ -159,6 +164,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::pressEscape()
 {
+    const QScopedValueRollback byEscape(form_.leavingByEscape_, true);
     if (form_.escapeButton_)
         form_.escapeButton_->press();
 }

@@ -1,5 +1,5 @@
 #include "common/context.h"
-#include "common/forms/quick_email.h"
+#include "common/forms/documents.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/os/desktop.h"

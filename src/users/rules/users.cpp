@@ -110,11 +110,12 @@ QString storedForm(const QString& password, bool readableElsewhere)
 QString storePassword(Database& db, User& loggedIn, const Stored<UserRecord>& user, const QString& password)
 {
     const bool inCompanion = setCompanionPassword(db, user.nameRef, password);
+    const QString stored = storedForm(password, inCompanion); // slow on purpose, so made before the lock
     Transaction transaction(db, BVTUSER);
     auto fresh = transaction.reread(user);
     if (!fresh)
         throw Failure("This user has been deleted by another user.");
-    fresh->password = storedForm(password, inCompanion);
+    fresh->password = stored;
     transaction.update(*fresh);
     transaction.commit();
     if (fresh->nameRef == loggedIn.nameRef)
@@ -131,10 +132,12 @@ bool isAdmin(const UserRecord& user)
 
 std::optional<User> logIn(const Database& db, const QString& typedId, const QString& typedPassword)
 {
-    const auto row = byId(db).find(Text<8>(typedId.toUpper()));
-    if (!row || !passwordMatches(typedPassword, row->password.str()))
-        return std::nullopt;
-    return loggedInAs(*row);
+    // An ID is not enforced unique, so each row that has it is tried.
+    for (const auto& row : byId(db).under(Text<8>(typedId.toUpper()))) {
+        if (passwordMatches(typedPassword, row.password.str()))
+            return loggedInAs(row);
+    }
+    return std::nullopt;
 }
 
 void refreshRights(const Database& db, User& loggedIn)
@@ -231,11 +234,10 @@ Stored<UserRecord> addUser(Database& db, const UserRecord& details)
     user.comments = details.comments;
 
     const QString password = randomPassword();
+    user.password = storedForm(password, db.companion(QRVUSR).has_value());
     Transaction transaction(db, BVTUSER);
     enforce(newUserChecks(db, user));
-    const bool hadCompanion = db.companion(QRVUSR).has_value();
     copyToCompanion(db, user, password);
-    user.password = storedForm(password, hadCompanion);
     auto stored = transaction.append(BVTUSER, user);
     transaction.commit();
     return stored;

@@ -6,6 +6,7 @@
 #include "support/values/printing.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
@@ -183,6 +184,21 @@ TEST_F(FieldsTest, AMemoStoresItsLinesWithCarriageReturnAndLineFeed)
     EXPECT_EQ(record.notes, "first\r\nsecond\r\nthird");
     user->press(Qt::Key_Tab);
     EXPECT_EQ(user->focused(), "Close");
+}
+
+TEST_F(FieldsTest, ALogShowsItsLastLineAsItGrows)
+{
+    form.emplace(desk, record);
+    form->notes.showsLastLine();
+    user.emplace([this] { form->run(); });
+    const auto* bar = qobject_cast<QPlainTextEdit*>(&user->widget("Notes"))->verticalScrollBar();
+    user->perform([this] {
+        for (int line = 1; line <= 40; ++line)
+            record.notes += QString("Step %1\r\n").arg(line);
+        form->refresh();
+    });
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
