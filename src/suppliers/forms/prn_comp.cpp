@@ -1,9 +1,9 @@
 #include "common/colours.h"
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "common/layouts/letterhead.h"
 #include "platform/forms/kit.h"
 #include "platform/office/sheet.h"
-#include "platform/os/desktop.h"
 #include "platform/print/forms/preview.h"
 #include "platform/print/printers.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -11,21 +11,12 @@
 #include "suppliers/rules/supplier_values.h"
 #include "users/forms/approval_signatory.h"
 
-#include <QFileInfo>
-
 namespace borvantis::suppliers {
 namespace {
 
 void preview(Context& context, const print::Document& document)
 {
     print::Preview(context, document, [&] { (void)context.printers.send(context.printers.current(), document); }).run();
-}
-
-/// Opens a written file with the desktop's program for it.
-void browse(Context& context, const QString& path)
-{
-    if (!QFileInfo::exists(path) || !context.desktop.open(path))
-        warn(context, "Unable to locate the File/Page:" + path);
 }
 
 std::vector<Stored<Supplier>> allSuppliers(const TableFolder& db)
@@ -124,7 +115,7 @@ private:
         const PeriodFilter filter{reportYear(year_), supplier_.trimmed(), byMonth_.isVisible() && byMonthTicked_};
         const QString path = context_.places.tempDir + "SupplierValues.xls";
         office::writeExcel2(path, valuesSheet(supplierValues(context_.db(), filter)));
-        browse(context_, path);
+        browser(context_, path);
     }
 
     Context& context_;
@@ -184,14 +175,14 @@ private:
     {
         const QString path = context_.places.tempDir + name;
         office::writeExcel5(path, sheet);
-        browse(context_, path);
+        browser(context_, path);
     }
 
     void exportCurrent()
     {
         const QString path = context_.places.tempDir + "CurrentSuppliers.xlsx";
         office::writeWorkbook(path, currentSheet(db_, allSuppliers(db_), context_.project.dateOrder));
-        browse(context_, path);
+        browser(context_, path);
     }
 
     void exportValues()
