@@ -10,17 +10,13 @@
 #include "platform/print/forms/preview.h"
 #include "platform/print/printers.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/supplier_trades.h"
 
 namespace borvantis::suppliers {
 namespace {
-
-QString cardIcon(Card card)
-{
-    return card == Card::red ? "red_card" : card == Card::yellow ? "yellow_card" : "";
-}
 
 /// What both pickers share: the card and rating columns, and the refusal of a red card without a word.
 class TradePicker : public FormFor<Text<10>> {

@@ -8,6 +8,7 @@
 #include "platform/forms/kit.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/link_slots.h"
+#include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
 #include "suppliers/rules/narratives.h"
@@ -18,30 +19,26 @@
 namespace borvantis::suppliers {
 namespace {
 
-QString cardIcon(Card card)
+std::optional<PickRole> roleOf(const std::optional<SupplierPick>& pick)
 {
-    return card == Card::red ? "red_card" : card == Card::yellow ? "yellow_card" : "";
+    if (!pick)
+        return std::nullopt;
+    return PickRole{pick->startAt, pick->enablePickBad};
 }
 
-class SupplierRegister : public Form {
+class SupplierRegister : public PartyRegister<Supplier> {
 public:
-    SupplierRegister(Context& context, std::optional<SupplierPick> pick, bool tenderRegisterOpen)
-        : Form(context, "Suppliers", "Suppliers"),
-          context_(context),
-          db_(context.db()),
-          byCode_(db_[BVTSUPP].by(&Supplier::code)),
-          pick_(std::move(pick)),
-          tenderOpen_(tenderRegisterOpen || (pick_ && pick_->tenderRegisterOpen))
+    SupplierRegister(Context& context, const std::optional<SupplierPick>& pick, bool tenderRegisterOpen)
+        : PartyRegister(context, "Suppliers", BVTSUPP, PartyType::supplier, roleOf(pick),
+                        {"Ref.", "Description", "Contact", "Stat"}),
+          tenderOpen_(tenderRegisterOpen || (pick && pick->tenderRegisterOpen))
     {
-        fillScreen();
         setUpGrid();
-        find_.onChange([this] { grid.select(byCode_.startingWith(findText_.trimmed()).first()); });
         const bool authority = context.user.hasAnyAuthority();
         add_.setEnabled(authority || tenderOpen_);
         approve_.setVisible(authority);
         changeRef_.setVisible(authority);
         copyCostCodes_.setVisible(context.user.superUser);
-        select_.setVisible(pick_.has_value());
         performance_.setVisible(performanceKept(context));
         for (MemoField* address : {&invoice_, &delivery_})
             address->growsTo(5).setWidth(26).setReadOnly();
@@ -53,25 +50,15 @@ public:
             Row{byTrade_, performance_, hsRecord_, narratives_},
             Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
         });
-        onActiveAgain([this] { grid.reload(); });
-        onOpen([this] { start(); });
     }
-
-    Grid<Stored<Supplier>> grid{"Suppliers"};
-    std::optional<Text<10>> picked;
 
 private:
     void setUpGrid()
     {
-        const Date today = context_.today();
         grid.column("Stat",
                     [](const Supplier& row) { return Cell::picture(row.taxSeenDt.isEmpty() ? "cross" : "tick", ""); })
             .width(3);
-        grid.column("Card",
-                    [this, today](const Supplier& row) {
-                        return Cell::picture(cardIcon(supplierRedCard(db_, row.code, today)), "");
-                    })
-            .width(3);
+        grid.column("Card", [this](const Supplier& row) { return cardCell(row.code); }).width(3);
         grid.column("H&S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); }).width(4);
         grid.column("Description", &Supplier::desc).width(30);
         grid.column("Contact", &Supplier::contact).width(18);
@@ -91,34 +78,15 @@ private:
                 setPreferred(db_, row, &Supplier::prefSupp, ticked);
             });
         grid.colourRows([](const Supplier& row) { return QColor(rgbOf(supplierColor(row.taxSeenBy, row.subcSent))); });
-        grid.onRowChange([this] { showCurrent(); });
-        if (pick_)
-            grid.onChoose([this] { choose(); }, {"Ref.", "Description", "Contact", "Stat"});
         grid.setRowsWanted(12);
         grid.show(byCode_);
     }
 
-    void start()
+    void rowChanged() override
     {
-        if (pick_) {
-            const QString start = pick_->startAt.trimmed();
-            if (!start.isEmpty())
-                grid.select(byCode_.startingWith(start).first());
-        }
-        grid.focus();
-    }
-
-    void showCurrent()
-    {
-        current_ = grid.current();
         invoiceText_ = current_ ? current_->invAddress.str() : QString();
         deliveryText_ = current_ ? current_->delAddress.str() : QString();
         trades_.show(current_ ? std::optional(current_->code) : std::nullopt);
-        const bool red = current_ && supplierRedCard(db_, current_->code, context_.today()) == Card::red;
-        narratives_.setCaption(red ? "*Narratives" : "Narratives");
-        narratives_.setIcon(red ? "red_card" : "narratives");
-        narratives_.setBold(red);
-        narratives_.setInk(red ? QColor(rgbOf(RowColor::red)).darker(200) : QColor());
         const bool approved = current_ && isApproved(*current_);
         approve_.setCaption(approved ? "Mark 'Unapproved'" : "Mark 'Approved By Dir.'");
         const bool performed =
@@ -131,15 +99,16 @@ private:
     {
         if (!current_ || !isApproved(*current_))
             return "Not Approved";
-        return "Approved By: " + current_->taxSeenBy.trimmed() + " " + current_->taxSeenDt.toText(DateOrder::dayFirst);
+        return "Approved By: " + current_->taxSeenBy.trimmed() + " " +
+               current_->taxSeenDt.toText(context_.project.dateOrder);
     }
 
     void add()
     {
-        const auto added = addSupplierDetails(context_, {.tenderRegisterOpen = tenderOpen_});
-        grid.reload();
-        if (added)
-            grid.select(byCode_.find(*added));
+        if (const auto added = addSupplierDetails(context_, {.tenderRegisterOpen = tenderOpen_}))
+            moveTo(*added);
+        else
+            grid.reload();
     }
 
     void edit()
@@ -180,10 +149,8 @@ private:
     {
         if (!current_)
             return;
-        if (const auto code = changeSupplierRef(context_, current_->code)) {
-            grid.reload();
-            grid.select(byCode_.find(*code));
-        }
+        if (const auto code = changeSupplierRef(context_, current_->code))
+            moveTo(*code);
     }
 
     void findByTrade()
@@ -200,26 +167,7 @@ private:
         grid.first();
     }
 
-    void choose()
-    {
-        if (!pick_ || !current_)
-            return;
-        // A red card is refused without a word, unless the caller allows it.
-        if (!pick_->enablePickBad && supplierRedCard(db_, current_->code, context_.today()) == Card::red)
-            return;
-        picked = current_->code;
-        accept();
-    }
-
-    Context& context_;
-    Database& db_;
-    Rows<Supplier> byCode_;
-    std::optional<SupplierPick> pick_;
     bool tenderOpen_;
-    std::optional<Stored<Supplier>> current_;
-    QString findText_;
-
-    TextField find_{"Find (by Ref.)", findText_, upperCase, 8};
     Shown position_{"Position", [this] { return current_ ? current_->contPos.trimmed() : QString(); }};
     Shown telephone_{"Telephone", [this] { return current_ ? current_->tfNo.trimmed() : QString(); }};
     Shown telephone2_{"or", [this] { return current_ ? current_->tfNo2.trimmed() : QString(); }};
@@ -249,22 +197,12 @@ private:
                          if (current_)
                              runSupplierHsRecord(context_, current_->code);
                      }};
-    Button narratives_{"Narratives",
-                       [this] {
-                           if (current_)
-                               runNarratives(context_, PartyType::supplier, current_->code);
-                       },
-                       {.icon = "narratives"}};
     Button add_{"Add", [this] { add(); }, {.key = 'A', .icon = "add"}};
     Button edit_{"Edit", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
     Button delete_{"Delete", [this] { remove(); }, {.key = 'D', .icon = "delete"}};
     Button print_{"Print",
                   [this] { prnComp(context_, current_ ? current_->code : Text<10>()); },
                   {.icon = "preview", .pictureOnly = true}};
-    Button first_{"First", [this] { grid.first(); }, {.icon = "first", .pictureOnly = true}};
-    Button last_{"Last", [this] { grid.last(); }, {.icon = "last", .pictureOnly = true}};
-    Button select_{"Select Supplier", [this] { choose(); }, {.key = 'S', .primary = true}};
-    QuitButton quit_;
 };
 
 } // namespace
