@@ -55,6 +55,8 @@ protected:
             grid.onChoose([this] { choose(); }, std::move(chooseHeadings));
         onActiveAgain([this] { grid.reload(); });
         onOpen([this] { start(); });
+        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_G), [this] { grid.focus(); });
+        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_F), [this] { find_.focus(); });
     }
 
     /// After the current row has changed, and once as the form opens.
