@@ -222,7 +222,7 @@ private:
     Button lastOrders_{"Last Orders!", [this] { showLastOrders(); }};
     Button labels_{"Label", [this] { printLabels(); }};
     Button notReviewed_{"Export 'Not Reviewed' Suppliers to Excel",
-                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(allSuppliers(db_))); }};
+                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(db_[BVTSUPP].toVector())); }};
     Button summary_{"Export Supplier Summary to Excel",
                     [this] { writeSheet("SupplierSummary.xls", summarySheet(allSuppliers(db_))); }};
     Button currentExport_{"Export 'Current' Suppliers to Excel", [this] { exportCurrent(); }};
