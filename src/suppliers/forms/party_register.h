@@ -16,7 +16,7 @@ namespace borvantis::suppliers {
 /// How a register is opened as a picker.
 struct PickRole {
     /// It starts on the first party whose code begins so, or on the first of all.
-    QString startAt;
+    Text<10> startAt;
     /// Whether a party with a red card may be picked.
     bool enablePickBad = false;
 };
