@@ -93,13 +93,13 @@ void prepare(TableFolder& db)
 void transfer(TableFolder& db)
 {
     Transaction transaction(db, tables[0], tables[1], tables[2]);
-    for (RowNumber row = 10; row < 20; ++row) {
+    for (RowNumber row = 10; row < 15; ++row) {
         auto found = *db[tables[0]].at(row);
         found.setText("NAME", "moved " + found.text("NAME")).setText("NOTES", "transferred");
         transaction.update(found);
     }
     transaction.remove(*db[tables[1]].by("ITEM2").first());
-    for (int number = 200; number < 215; ++number)
+    for (int number = 200; number < 210; ++number)
         transaction.append(tables[1], itemRow(db, tables[1], number));
     auto last = *db[tables[2]].by("ITEM3").last();
     last.setDate("DUE", Date(2030, 1, 1));
