@@ -2,53 +2,72 @@
 
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
+#include "common/forms/print_output.h"
+#include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_register.h"
+#include "contracts/forms/contract_types.h"
+#include "database/forms/make_tabl.h"
+#include "database/forms/pick_data.h"
+#include "database/forms/project_forms.h"
+#include "database/forms/structur.h"
+#include "orders/forms/order_types.h"
+#include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/suppliers.h"
+#include "users/forms/security.h"
+#include "users/forms/user_register.h"
+#include "variations/forms/variation_codes.h"
+#include "vendors/forms/materials.h"
 
 namespace borvantis::to {
 
+/// The list of databases offers the system updates, which are still to come.
+void systemUpdates(Context& context, const QString&)
+{
+    notReadyYet(context);
+}
+
 Entrance database()
 {
-    const auto notReady = [](Context& context) {
-        notReadyYet(context);
-        return false;
-    };
     return {
-        .pickData = notReady,
-        .makeDatabase = notReady,
-        .openForLogin = notReady,
-        .security = notReady,
-        .updateStru = notReady,
-        .menuProj = notReady,
+        .pickData = [](Context& context) { return database::pickData(context, systemUpdates); },
+        .makeDatabase = database::makeDatabase,
+        .openForLogin = database::openForLogin,
+        .security = users::security,
+        .updateStru = database::updateStru,
+        .menuProj = database::menuProj,
     };
 }
 
-const Destination contracts = notReadyYet;
+const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = notReadyYet;
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
-const Destination suppliers = notReadyYet;
+const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = notReadyYet;
 const Destination tenderEnquiries = notReadyYet;
 const Destination reports = notReadyYet;
 
-const Destination setPrinter = notReadyYet;
-const Destination setAcrobatPrinter = notReadyYet;
-const Destination password = notReadyYet;
-const Destination packAndReindex = notReadyYet;
-const Destination costCodes = notReadyYet;
-const Destination materials = notReadyYet;
+const Destination setPrinter = borvantis::setPrinter;
+const Destination setAcrobatPrinter = borvantis::setAcrobatPrinter;
+const Destination password = borvantis::users::password;
+const Destination packAndReindex = database::packAndReindex;
+const Destination costCodes = suppliers::runCostCodes;
+const Destination materials = vendors::runMaterials;
 const Destination acrobatFileScanner = notReadyYet;
 const Destination mailLoc = notReadyYet;
 
-const Destination editProj = notReadyYet;
-const Destination users = notReadyYet;
-const Destination contractTypes = notReadyYet;
-const Destination variationTypes = notReadyYet;
-const Destination initiatorTypes = notReadyYet;
-const Destination variationCauses = notReadyYet;
+const Destination editProj = database::changeProjectDetails;
+const Destination users = borvantis::users::userRegister;
+const Destination contractTypes = [](Context& context) {
+    contracts::runContractTypes(context, [&](const Code& type) { contracts::editDefaultAppendix(context, type); });
+};
+const Destination variationTypes = variations::runVariationTypes;
+const Destination initiatorTypes = variations::runInitiatorTypes;
+const Destination variationCauses = variations::runVariationCauses;
 const Destination tenderEnqTemplates = notReadyYet;
-const Destination orderTypes = notReadyYet;
+const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
-const Destination chanProj = notReadyYet;
+const Destination chanProj = database::chanProj;
 
 const Destination backup = notReadyYet;
 const Destination restore = notReadyYet;

@@ -5,6 +5,7 @@
 #include "platform/forms/kit.h"
 #include "platform/os/desktop.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QMenuBar>
 
@@ -107,6 +108,20 @@ MainWindow::MainWindow(Context& context) : context_(context)
 MainWindow::~MainWindow()
 {
     context_.mainWindow = nullptr;
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || context_.openForms.empty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isActiveWindow() || QApplication::activePopupWidget() || context_.openForms.empty())
+            return;
+        QWidget* front = frontWindow(context_);
+        front->raise();
+        front->activateWindow();
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* /*event*/)

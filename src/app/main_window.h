@@ -13,6 +13,8 @@ public:
     ~MainWindow() override;
 
 protected:
+    /// Its menu bar and close box work while forms are open; a click elsewhere on it brings the form in front back.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

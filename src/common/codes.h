@@ -59,12 +59,14 @@ template <CodeRow Row>
     return stillThere;
 }
 
+/// False if someone has deleted it meanwhile.
 template <CodeRow Row>
-void deleteCode(Database& db, const Stored<Row>& row)
+bool deleteCode(Database& db, const Stored<Row>& row)
 {
     Transaction transaction(db, *row.storedIn);
-    transaction.remove(row);
+    const bool removed = transaction.remove(row);
     transaction.commit();
+    return removed;
 }
 
 } // namespace borvantis

@@ -2,6 +2,7 @@
 
 #include "common/context.h"
 #include "common/forms/add_code.h"
+#include "common/forms/print_output.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 
@@ -33,6 +34,7 @@ public:
         : Form(context, wording.name, wording.caption),
           grid(wording.caption),
           addRule([this, &table](const Row& row) { return addCode(db_, table, row, wording_.subject); }),
+          context_(context),
           db_(context.db()),
           wording_(std::move(wording))
     {
@@ -48,6 +50,14 @@ public:
     {
         layOut(Column{grid, Buttons{add_, delete_, ownButtons, Stretch{}, close_}});
         run();
+    }
+
+    /// Shows a list of the codes, which can be printed from there, and then stands on the first code again.
+    void preview(const Layout& list)
+    {
+        printTo(context_, {.output = PrintOutput::preview}, list);
+        grid.first();
+        grid.focus();
     }
 
     Grid<Stored<Row>> grid;
@@ -85,13 +95,15 @@ private:
         const auto current = grid.current();
         if (!current || !confirm("Are You Sure", wording_.deleteButton, MessageIcon::exclamation))
             return;
-        deleteCode(db_, *current);
-        if (!wording_.deletedMessage.isEmpty())
+        if (!deleteCode(db_, *current))
+            warn("This code has been deleted by another user.");
+        else if (!wording_.deletedMessage.isEmpty())
             warn(wording_.deletedMessage, "Done");
         grid.reload();
         grid.focus();
     }
 
+    Context& context_;
     Database& db_;
     CodeRegisterWording wording_;
     Button add_{wording_.addButton, [this] { add(); }, {.key = 'A', .icon = "add"}};

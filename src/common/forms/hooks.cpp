@@ -2,6 +2,8 @@
 
 #include "common/context.h"
 #include "common/forms/calendar.h"
+#include "platform/office/forms/spell_check.h"
+#include "platform/office/spelling.h"
 #include "tables/database.h"
 #include "tables/project.h"
 
@@ -15,6 +17,11 @@ void connectFields(Context& context)
     context.calendarAvailableHook = [&context] { return context.database && context.db().has(BVTHOL.name()); };
     context.calendarHook = [&context](Date start) {
         return context.calendarAvailableHook() ? calendar(context, start) : std::nullopt;
+    };
+    // One dictionary for the whole run: loading it takes a moment, and words added stay known.
+    context.spellCheckHook = [&context, spelling = std::make_shared<office::Spelling>(context.places.docLocation)](
+                                 const QString& text, const QString& caption) {
+        return office::checkSpelling(context, *spelling, caption, text);
     };
 }
 

@@ -105,7 +105,8 @@ void DatabaseList::remove(const Stored<ListEntry>& entry)
     transaction.commit();
 }
 
-ScanResult DatabaseList::scan(const QString& path, const std::function<void(const QString&)>& adding)
+ScanResult DatabaseList::scan(const QString& path, const std::function<void(const QString&)>& adding,
+                              const std::function<void(int possibilities)>& found)
 {
     const QString base = local(asFolder(path));
     if (base.isEmpty() || !QFileInfo(base).isDir())
@@ -116,18 +117,20 @@ ScanResult DatabaseList::scan(const QString& path, const std::function<void(cons
         throw Refusal("Sorry - No Database Folders Found in specified location", "No Data");
 
     ScanResult result{.possibilities = static_cast<int>(names.size())};
+    if (found)
+        found(result.possibilities);
     for (const QString& name : names) {
-        const QString found = asFolder(path) + name + '/';
-        const auto title = titleOfDatabase(*folder_.options().files, local(found));
-        if (!title || !inCodePage(found) || found.size() > Text<250>::width)
+        const QString folder = asFolder(path) + name + '/';
+        const auto title = titleOfDatabase(*folder_.options().files, local(folder));
+        if (!title || !inCodePage(folder) || folder.size() > Text<250>::width)
             continue;
-        if (listsPath(found)) {
+        if (listsPath(folder)) {
             ++result.alreadyListed;
             continue;
         }
         if (adding)
             adding(title->trimmed());
-        append({Text<60>(*title), found});
+        append({Text<60>(*title), folder});
         ++result.added;
     }
     return result;

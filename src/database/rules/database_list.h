@@ -38,8 +38,10 @@ public:
     /// The folder and its data stay.
     void remove(const Stored<ListEntry>& entry);
 
-    /// Adds the databases directly below a folder that the list lacks. `adding` is told each one's title.
-    ScanResult scan(const QString& path, const std::function<void(const QString&)>& adding = {});
+    /// Adds the databases directly below a folder that the list lacks. `found` is told how many names may be
+    /// databases, and `adding` each title.
+    ScanResult scan(const QString& path, const std::function<void(const QString&)>& adding = {},
+                    const std::function<void(int possibilities)>& found = {});
     /// Follows a renamed folder. Entries below it keep the rest of their path.
     void followRename(const QString& from, const QString& to);
 

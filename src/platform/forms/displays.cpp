@@ -64,7 +64,14 @@ void Shown::fit(int characters, bool onTheRight)
     auto* box = static_cast<QLineEdit*>(widget());
     if (!width_ && characters > 40)
         applyStyle(fullWidth);
-    box->setMinimumWidth(metrics::boxWidth(box->fontMetrics(), width_ ? width_ : std::min(characters, 40)));
+    const int wanted = metrics::boxWidth(box->fontMetrics(), width_ ? width_ : std::min(characters, 40));
+    box->setMinimumWidth(wanted);
+    // Unless it takes the spare room it keeps to its width, which a row then leaves to it: with no size of its own
+    // it was squeezed there, and drawn under the label that follows.
+    if (box->sizePolicy().horizontalPolicy() != QSizePolicy::Expanding) {
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        box->setFixedWidth(wanted);
+    }
     if (style_ & centredText)
         box->setAlignment(Qt::AlignCenter);
     else if (onTheRight || (style_ & rightAligned))

@@ -115,6 +115,8 @@ private:
     TextBinding binding_;
     int length_;
     std::optional<QString> known_;
+    /// The length of the value that was last put in from outside, which typing may come back up to.
+    qsizetype longestKept_ = 0;
 };
 
 /// Masked, and never copied or spell-checked.
@@ -176,6 +178,8 @@ public:
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
     MemoField& limitedTo(int characters);
+    /// For a log that grows while the user watches: each change brings its last line into view.
+    MemoField& showsLastLine();
 
 protected:
     void refresh() override;
@@ -192,6 +196,7 @@ private:
     TextBinding binding_;
     int limit_ = 0;
     bool showing_ = false;
+    bool showsLastLine_ = false;
     std::optional<QString> known_;
 };
 

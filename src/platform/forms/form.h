@@ -46,6 +46,10 @@ public:
     /// Runs the leave handlers of the control that has the focus. False if they kept it.
     bool leaveCurrent();
 
+    /// Whether the field is being left because the user pressed Esc (or the close box), which some leave checks let
+    /// through after their message.
+    bool leavingByEscape() const { return leavingByEscape_; }
+
     /// In tab order.
     const std::vector<Control*>& controls() const { return controls_; }
     Control* focused() const { return current_; }
@@ -117,6 +121,7 @@ private:
     bool refreshing_ = false;
     bool closed_ = false;
     bool accepted_ = false;
+    bool leavingByEscape_ = false;
 };
 
 /// A form that is run for a result, which is nothing if the user quits.

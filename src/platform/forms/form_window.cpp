@@ -47,8 +47,13 @@ void FormWindow::present()
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowCloseButtonHint, hasCloseBox);
     flags.setFlag(Qt::WindowMaximizeButtonHint, fillsScreen);
-    QWidget* behind = frontWindow(form_.desk());
+    // Modal to the forms behind it, but not to the main window, whose menu bar and close box must work throughout.
+    const std::vector<Form*>& behindForms = form_.desk().openForms;
+    QWidget* behind = behindForms.empty() ? nullptr : behindForms.back()->window();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != form_.desk().mainWindow)
+        behind = modal;
     setParent(behind, flags);
+    setWindowModality(Qt::WindowModal);
     fitScreen();
 
     std::vector<Form*>& openForms = form_.desk().openForms;
@@ -60,8 +65,8 @@ void FormWindow::present()
     std::erase(openForms, &form_);
 
     setParent(nullptr, flags);
-    if (behind)
-        behind->activateWindow();
+    if (QWidget* next = behind ? behind : form_.desk().mainWindow)
+        next->activateWindow();
 }
 
 void FormWindow::fitScreen()
@@ -85,6 +90,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         return watched == windowHandle() && !QApplication::activePopupWidget() &&
                takesClick(*static_cast<QMouseEvent*>(event));
+    case QEvent::Shortcut: return takesShortcut(watched);
     case QEvent::WindowBlocked: timesBlocked_ += watched == this; return false;
     default: return false;
     }
@@ -120,6 +126,18 @@ bool FormWindow::takesKey(const QKeyEvent& key)
     }
 }
 
+bool FormWindow::takesShortcut(QObject* watched)
+{
+    // Qt would give the button the focus and click it a moment later, by which time a leave handler that kept the
+    // focus has been forgotten. Pressed here, it leaves the field first and stops if the field says no.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* button = widget && widget->window() == this ? dynamic_cast<Button*>(form_.controlOf(widget)) : nullptr;
+    if (!button || button->widget() != widget)
+        return false;
+    button->press();
+    return true;
+}
+
 bool FormWindow::takesClick(const QMouseEvent& click)
 {
     QWidget* clicked = childAt(click.position().toPoint());
@@ -146,6 +164,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::pressEscape()
 {
+    const QScopedValueRollback byEscape(form_.leavingByEscape_, true);
     if (form_.escapeButton_)
         form_.escapeButton_->press();
 }

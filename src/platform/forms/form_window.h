@@ -40,6 +40,7 @@ protected:
 private:
     bool takesKey(const QKeyEvent& key);
     bool takesClick(const QMouseEvent& click);
+    bool takesShortcut(QObject* watched);
     void pressEscape();
     void fitScreen();
 

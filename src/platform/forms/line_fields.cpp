@@ -116,6 +116,7 @@ void TextField::refresh()
 {
     if (const QString value = binding_.get(); value != known_) {
         known_ = value;
+        longestKept_ = withoutTrailingBlanks(value).size();
         showText(has(rightJustified) ? withoutBlanksAround(value) : value);
     }
 }
@@ -137,7 +138,7 @@ bool TextField::admits(QString& typed) const
         typed, [](QChar character) { return character < u' '; }, u' ');
 
     // A stored value that is over the limit may be edited, but not made longer. A paste gives what fits.
-    const qsizetype limit = std::max<qsizetype>(length_, known_.value_or(QString()).size());
+    const qsizetype limit = std::max<qsizetype>(length_, longestKept_);
     if (length_ == 0 || typed.size() <= limit)
         return true;
     if (line()->cursorPosition() < typed.size())

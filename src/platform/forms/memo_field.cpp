@@ -97,6 +97,12 @@ MemoField& MemoField::limitedTo(int characters)
     return *this;
 }
 
+MemoField& MemoField::showsLastLine()
+{
+    showsLastLine_ = true;
+    return *this;
+}
+
 QString MemoField::vetted(QString typed) const
 {
     typed.replace("\r\n", "\n");
@@ -127,6 +133,10 @@ void MemoField::refresh()
         known_ = value;
         const QScopedValueRollback showing(showing_, true);
         box()->setPlainText(value);
+        if (showsLastLine_) {
+            box()->moveCursor(QTextCursor::End);
+            box()->ensureCursorVisible();
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/codes.h"
+#include "tables/variations.h"
+
 namespace borvantis {
 struct Context;
 }
@@ -10,5 +13,9 @@ namespace borvantis::variations {
 void runVariationTypes(Context& context);
 void runVariationCauses(Context& context);
 void runInitiatorTypes(Context& context);
+
+/// Picks the type of a new variation, starting on `startAt` if there is such a type. Final-account types are not
+/// offered. Nothing if the user quits.
+std::optional<Stored<VariationType>> selectVType(Context& context, const Code& startAt = {});
 
 } // namespace borvantis::variations

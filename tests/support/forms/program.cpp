@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QTimer>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace borvantis::test {
 
 namespace {
@@ -19,6 +23,24 @@ thread_local void* starting = nullptr;
 
 } // namespace
 
+// The address sanitizer must be told of each change of stack, or it takes an exception thrown on the program's stack
+// for an overflow of the tests' stack. Without the sanitizer these do nothing.
+
+void Driver::Program::StackSwitch::start([[maybe_unused]] const void* bottom, [[maybe_unused]] std::size_t size,
+                                         [[maybe_unused]] bool ending)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_start_switch_fiber(ending ? nullptr : &saved, bottom, size);
+#endif
+}
+
+void Driver::Program::StackSwitch::finish([[maybe_unused]] const void** bottom, [[maybe_unused]] std::size_t* size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_finish_switch_fiber(saved, bottom, size);
+#endif
+}
+
 Driver::Program::Program(std::function<void()> program)
     : program_(std::move(program)), stack_(std::make_unique_for_overwrite<char[]>(stackSize))
 {
@@ -28,13 +50,26 @@ Driver::Program::Program(std::function<void()> program)
     makecontext(&own_, enter, 0);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { ++idleTurns_; });
+    qApp->installEventFilter(this);
+}
+
+bool Driver::Program::eventFilter(QObject* watched, QEvent* event)
+{
+    // A notice is counted as it shows: the progress that long work puts up and takes down again never meets the
+    // event loop.
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::Show && (name == "Notice" || name == "Progress") && watched->isWidgetType())
+        notices << textOfMessage(*static_cast<QWidget*>(watched));
+    return false;
 }
 
 void Driver::Program::perform(std::function<void()> action)
 {
     action_ = std::move(action);
     starting = this;
+    testsSide_.start(stack_.get(), stackSize, false);
     swapcontext(&tests_, &own_);
+    testsSide_.finish();
     if (thrown_)
         std::rethrow_exception(std::exchange(thrown_, nullptr));
 }
@@ -42,9 +77,11 @@ void Driver::Program::perform(std::function<void()> action)
 void Driver::Program::enter()
 {
     auto& self = *static_cast<Program*>(starting);
+    self.programSide_.finish(&self.testsBottom_, &self.testsSize_);
     self.lookAgainSoon();
     self.attempt(self.program_);
     self.finished_ = true;
+    self.programSide_.start(self.testsBottom_, self.testsSize_, true);
 }
 
 void Driver::Program::lookAgainSoon()
@@ -58,14 +95,15 @@ void Driver::Program::look()
         return;
     auto* front = qobject_cast<QDialog*>(frontDialog());
     if (front && front->objectName() == "Notice") {
-        notices << textOfMessage(*front);
         front->accept();
         idleTurns_ = 0;
     }
     if (idleTurns_ < turnsToSettle)
         return lookAgainSoon();
 
+    programSide_.start(testsBottom_, testsSize_, false);
     swapcontext(&own_, &tests_);
+    programSide_.finish(&testsBottom_, &testsSize_);
     idleTurns_ = 0;
     lookAgainSoon(); // first, since the action may not return until a window that it opens has closed
     attempt(std::exchange(action_, nullptr));

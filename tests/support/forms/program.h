@@ -21,7 +21,18 @@ public:
     /// The waiting messages that have come and gone.
     QStringList notices;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// One side's part in a change of stack, for the address sanitizer.
+    struct StackSwitch {
+        void* saved = nullptr;
+
+        void start(const void* bottom, std::size_t size, bool ending);
+        void finish(const void** bottom = nullptr, std::size_t* size = nullptr);
+    };
+
     static void enter();
     void lookAgainSoon();
     void look();
@@ -33,6 +44,10 @@ private:
     ucontext_t own_{};
     ucontext_t tests_{};
     std::exception_ptr thrown_;
+    StackSwitch testsSide_;
+    StackSwitch programSide_;
+    const void* testsBottom_ = nullptr; ///< where the tests' stack lies, learnt at each switch from it
+    std::size_t testsSize_ = 0;
     int idleTurns_ = 0;
     bool finished_ = false;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+// Documents and pages handed to other programs: the word processor, the desktop and the mail server.
+
+#include "platform/values/text.h"
+
+#include <QString>
+
+namespace borvantis {
+
+class Form;
+struct Context;
+
+/// Fills a copy of an enquiry letter, or of the schedule when `supplier` is blank, in place: the enquiry's merge tags
+/// are replaced in the body, headers and footers, and the document is saved. Then a tenderer who had no sent date is
+/// given today's. A file that is not there is left alone and gives true. If the word processor fails, the user is
+/// told why and it gives false, so that the caller can remove its unfilled copy.
+bool updateDocument(Context& context, const QString& fileName, const Text<10>& supplier, const Text<10>& tenqNo);
+
+enum class DesktopAction { open, print };
+
+struct Browsing {
+    /// Whether to say so, and stop, when there is no such file. A web address is not tested.
+    bool testFile = true;
+    /// Printing goes through the word processor to the chosen printer, with no preview.
+    DesktopAction operation = DesktopAction::open;
+};
+
+/// Shows a file or a web page with the program that the desktop has for it, and does not wait. That the desktop
+/// has no such program is not reported: the user sees that nothing opened.
+void browser(Context& context, const QString& fileName, Browsing how = {});
+
+/// Sends one alert to each address of a list, one per line, through the settings' mail server; the first line of
+/// the message is its subject. An address that fails is shown its error for a while, and the next is tried; the
+/// caller is not told. An attachment that is not there is left out.
+void quickEmail(Context& context, const QString& emailAddress, const QString& messageString,
+                const QString& attFile1 = {});
+
+/// The leave check of a box of several lines, counted as printed: more than `limit`, also without the blank lines at
+/// the end, says so and keeps the focus, unless the user is leaving by Esc. Without `warn`, only the answer.
+bool maxLines(Form& form, const QString& text, int limit, bool warn = true);
+
+} // namespace borvantis

@@ -1,0 +1,135 @@
+#include "suppliers/forms/supplier_details.h"
+
+#include "common/colours.h"
+#include "common/context.h"
+#include "platform/forms/kit.h"
+#include "suppliers/forms/supplier_extras.h"
+#include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_findings.h"
+#include "suppliers/rules/supplier_writes.h"
+
+namespace borvantis::suppliers {
+namespace {
+
+QString textOf(const std::vector<CodeText>& codes, const Text<1>& value)
+{
+    for (const auto& [code, text] : codes) {
+        if (value == code)
+            return text;
+    }
+    return value.trimmed();
+}
+
+class SupplierDetails : public Form {
+public:
+    SupplierDetails(Context& context, const SupplierCheck& check)
+        : Form(context, "SupplierDetails", "Supplier Details"), context_(context), db_(context.db())
+    {
+        const auto found = db_[BVTSUPP].by(&Supplier::code).find(check.supplier);
+        supplier_ = found ? Supplier(*found) : Supplier{};
+        costCode_ = supplier_.costCode;
+        const Work work{check.projectNo, check.contractCode, check.jobEnd};
+        card_ = supplierRedCard(db_, check.supplier, context.today());
+        findings_ = findingsFor(supplier_, alreadyLetOnJob(db_, check.supplier, work), work, card_, context.today(),
+                                context.project.dateOrder);
+        findingsText_ = findings_.text;
+        std::vector<Choice> codes;
+        for (const auto& code : db_[BVTCCOD].by(&CostCode::code))
+            codes.push_back({code.code.str(), code.descrip.trimmed()});
+        costCodeBox_.setChoices(std::move(codes));
+        accept_.setEnabled(!findings_.blocks);
+        saveCostCode_.setVisible(context.user.hasAnyAuthority());
+        findingsBox_.setReadOnly();
+        findingsBox_.setInk(findings_.blocks ? QColor(0x80, 0, 0) : findings_.alreadyLet ? Qt::red : QColor());
+        if (card_ == Card::red) {
+            narratives_.setCaption("*Narratives*");
+            narratives_.setIcon("red_card");
+            narratives_.setBold();
+        }
+        const std::pair<Shown*, Flagged> flagged[] = {
+            {&emplIns_, Flagged::emplIns},     {&emplExp_, Flagged::emplExp},   {&insurance_, Flagged::insurance},
+            {&insurExp_, Flagged::insurExp},   {&taxExp_, Flagged::taxExp},     {&hsRevw_, Flagged::hsRevw},
+            {&wmRegNo_, Flagged::wmRegNo},     {&iso14001_, Flagged::iso14001}, {&iso9001_, Flagged::iso9001},
+            {&subCompet_, Flagged::subCompet},
+        };
+        for (const auto& item : flagged) {
+            const Flagged field = item.second;
+            item.first->inkedBy([this, field] { return inkOf(field); });
+        }
+        layOut(Column{
+            Row{Fields{code_, desc_, Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_,
+                       vatNo_, Row{costCodeBox_, saveCostCode_}},
+                Fields{Row{emplIns_, emplExp_}, Row{insurance_, insurExp_}, Row{taxExmpt_, taxExp_}, hsRevw_,
+                       hsAdvisor_, hsTelNo_, Row{qaBy_, qaRevw_}, qaStatus_, wmRegNo_, iso14001_, iso9001_,
+                       subCompet_}},
+            findingsBox_,
+            Buttons{accept_, reject_, Stretch{}, hsRecord_, narratives_},
+        });
+    }
+
+private:
+    QColor inkOf(Flagged field) const { return findings_.flagged.contains(field) ? QColor(Qt::red) : QColor(); }
+
+    void acceptSupplier()
+    {
+        if (findings_.alreadyLet &&
+            !confirm("There is an Important Comment about this supplier, are you sure you want to accept them?",
+                     "Potential Problem", MessageIcon::exclamation))
+            return;
+        accept();
+    }
+
+    Context& context_;
+    Database& db_;
+    Supplier supplier_;
+    Code costCode_;
+    Card card_ = Card::none;
+    Findings findings_;
+    QString findingsText_;
+
+    Shown code_{"Ref. Code", supplier_.code};
+    Shown desc_{"Description", supplier_.desc, plainStyle, 30};
+    Shown contact_{"Contact", supplier_.contact};
+    Shown contPos_{"Position", supplier_.contPos};
+    Shown tfNo_{"Telephone", supplier_.tfNo};
+    Shown tfNo2_{"or", supplier_.tfNo2};
+    Shown mobNo_{"Mobile No.", supplier_.mobNo};
+    Shown mobNo2_{"or", supplier_.mobNo2};
+    Shown faxNo_{"Fax. No.", supplier_.faxNo};
+    Shown email_{"E-Mail", supplier_.email, plainStyle, 40};
+    Shown vatNo_{"VAT Reg No.", supplier_.vatNo};
+    DropDown costCodeBox_{"'Default' Cost Code", costCode_};
+    Button saveCostCode_{"Save Cost Code", [this] { saveCostCode(db_, context_.user, supplier_.code, costCode_); }};
+    Shown emplIns_{"Employers Insurance ", supplier_.emplIns, plainStyle, 24};
+    Shown emplExp_{"Expiry", supplier_.emplExp};
+    Shown insurance_{"Insurance (Public Limit)", supplier_.insurance, plainStyle, 24};
+    Shown insurExp_{"Expiry", supplier_.insurExp};
+    Shown taxExmpt_{"U.T.R.", supplier_.taxExmpt, plainStyle, 24};
+    Shown taxExp_{"Expiry", supplier_.taxExp};
+    Shown hsRevw_{"H&S Policy Last Reviewed", supplier_.hsRevw};
+    Shown hsAdvisor_{"H&S Advisor", supplier_.hsAdvisor};
+    Shown hsTelNo_{"H&S Advisor Contact Tel. No.", supplier_.hsTelNo};
+    Shown qaBy_{"Reviewed by", supplier_.qaBy};
+    Shown qaRevw_{"Date Reviewed", supplier_.qaRevw};
+    Shown qaStatus_{"QA Status", supplier_.qaStatus};
+    Shown wmRegNo_{"Waste Carrier Reg. No.", supplier_.wmRegNo};
+    Shown iso14001_{"ISO 14001", [this] { return textOf(isoStatuses(), supplier_.iso14001); }, plainStyle, 24};
+    Shown iso9001_{"ISO 9001", [this] { return textOf(isoStatuses(), supplier_.iso9001); }, plainStyle, 24};
+    Shown subCompet_{"Sub Con. Compet. Form", [this] { return textOf(competencyStatuses(), supplier_.subCompet); },
+                     plainStyle, 24};
+    MemoField findingsBox_{"Findings", findingsText_, plainStyle, 8};
+    Button accept_{"Accept Supplier", [this] { acceptSupplier(); }, {.key = 'A', .primary = true}};
+    Button reject_{"Reject Supplier", [this] { close(); }, {.key = 'R', .discards = true, .escape = true}};
+    Button hsRecord_{"Supplier H & S Record", [this] { runSupplierHsRecord(context_, supplier_.code); }};
+    Button narratives_{
+        "Narratives", [this] { runNarratives(context_, PartyType::supplier, supplier_.code); }, {.icon = "narratives"}};
+};
+
+} // namespace
+
+bool supplierDetails(Context& context, const SupplierCheck& check)
+{
+    return SupplierDetails(context, check).run();
+}
+
+} // namespace borvantis::suppliers

@@ -1,0 +1,216 @@
+#include "suppliers/forms/supplier_form.h"
+
+#include "common/context.h"
+#include "common/text_functions.h"
+#include "platform/forms/kit.h"
+#include "suppliers/rules/supplier_record.h"
+#include "suppliers/rules/supplier_writes.h"
+#include "tables/database.h"
+#include "tables/users.h"
+
+namespace borvantis::suppliers {
+namespace {
+
+std::vector<Choice> choicesOf(const std::vector<CodeText>& codes)
+{
+    std::vector<Choice> choices;
+    for (const auto& [code, text] : codes)
+        choices.push_back({code, text});
+    return choices;
+}
+
+std::vector<Choice> costCodeChoices(const TableFolder& db)
+{
+    std::vector<Choice> choices;
+    for (const auto& code : db[BVTCCOD].by(&CostCode::code))
+        choices.push_back({code.code.str(), code.descrip.trimmed()});
+    return choices;
+}
+
+std::vector<Choice> userChoices(const TableFolder& db)
+{
+    std::vector<Choice> choices;
+    for (const auto& user : db[BVTUSER].by("BVTUSER1"))
+        choices.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
+    return choices;
+}
+
+/// The add and edit forms are twins: the same fields, pages and checks.
+class SupplierForm : public Form {
+public:
+    SupplierForm(Context& context, std::optional<Stored<Supplier>> loaded, SupplierFormUse use)
+        : Form(context, loaded ? "EditSupplier" : "AddSupplier",
+               loaded ? "Editting Supplier Details" : "Adding Supplier Details"),
+          context_(context),
+          loaded_(std::move(loaded)),
+          use_(use),
+          mayRestrict_(context.user.hasAnyAuthority())
+    {
+        if (loaded_) {
+            record = *loaded_;
+            // Suppliers carried over from before reviews were recorded have no status that may be chosen.
+            if (record.qaStatus == "OK")
+                record.qaStatus = {};
+        }
+        const Database& db = context.db();
+        costCode_.setChoices(costCodeChoices(db));
+        qaBy_.setChoices(userChoices(db));
+        qaStatus_.setChoices(choicesOf(qaStatuses()));
+        for (DropDown* list : {&iso14001_, &iso9001_, &ohsas18001_})
+            list->setChoices(choicesOf(isoStatuses())).hideValues();
+        subCompet_.setChoices(choicesOf(competencyStatuses())).hideValues();
+        code_.setReadOnly(loaded_.has_value());
+        for (Control* restricted :
+             std::initializer_list<Control*>{&insurance_, &insurExp_, &taxExmpt_, &taxExp_, &taxExempt_})
+            restricted->setEnabled(mayRestrict_);
+        invAddress_.onLeave([this] { copyAddress(record.invAddress, record.delAddress); });
+        delAddress_.onLeave([this] { copyAddress(record.delAddress, record.invAddress); });
+        comments_.spellChecked("Terms Agreed");
+        pages.of({{"Address & Contacts", addressPage()},
+                  {"Tax / Insurance Details", taxPage()},
+                  {"ISO / H & S / Competency", qualityPage()}});
+        layOut(Column{
+            Fields{code_, description_},
+            pages,
+            Buttons{save_, Stretch{}, quit_},
+        });
+        code_.focus();
+    }
+
+    Supplier record;
+    Pages pages;
+    std::optional<Text<10>> saved;
+
+private:
+    Item addressPage()
+    {
+        return Column{
+            Row{Column{invAddress_, copyAddress_}, Column{delAddress_, Stretch{}}},
+            Fields{Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_},
+        };
+    }
+
+    Item taxPage()
+    {
+        return Column{
+            Fields{vatNo_, costCode_, Row{emplIns_, emplExp_}, Row{insurance_, insurExp_},
+                   Row{taxExmpt_, taxExp_, taxExempt_}, Row{piDetails_, piExp_}, piValue_},
+            comments_,
+        };
+    }
+
+    Item qualityPage()
+    {
+        return Row{
+            Fields{qaBy_, qaStatus_, qaRevw_, iso14001_, iso9001_, ohsas18001_, subCompet_},
+            Column{Fields{hsRevw_, Row{hsAdvisor_, hsExempt_, hsNote_}, hsTelNo_, Row{wmRegNo_, wasteNa_}}, subcSent_,
+                   Stretch{}},
+        };
+    }
+
+    static void copyAddress(const Memo& from, Memo& to)
+    {
+        if (to.isBlank())
+            to = from;
+    }
+
+    void save()
+    {
+        if (record.code.isBlank()) {
+            warn("Company Ref. Must Be Entered", "Error");
+            code_.focus();
+            return;
+        }
+        record.email = normalisedEmail(record.email.str());
+        if (!passes(supplierChecks(record, !use_.tenderRegisterOpen)))
+            return;
+        Database& db = context_.db();
+        if (!loaded_) {
+            saved = addSupplier(db, context_.user, record, use_.tenderRegisterOpen).code;
+        } else if (!editSupplier(db, context_.user, {*loaded_, record})) {
+            warn("Company Details Have Vanished!", "Error");
+            return;
+        } else {
+            saved = loaded_->code;
+        }
+        accept();
+    }
+
+    Context& context_;
+    std::optional<Stored<Supplier>> loaded_;
+    SupplierFormUse use_;
+    bool mayRestrict_;
+
+    TextField code_{"Ref. Code", record.code, upperCase};
+    TextField description_{"Description", record.desc, upperCase, 30};
+    MemoField invAddress_{"Accounts / H.O. Address", record.invAddress, plainStyle, 5};
+    MemoField delAddress_{"Site Address", record.delAddress, plainStyle, 5};
+    Button copyAddress_{"Copy Accounts / H.O. Address to Site Address",
+                        [this] { record.delAddress = record.invAddress; }};
+    TextField contact_{"Contact", record.contact};
+    TextField contPos_{"Position", record.contPos};
+    TextField tfNo_{"Telephone", record.tfNo};
+    TextField tfNo2_{"or", record.tfNo2};
+    TextField mobNo_{"Mobile No.", record.mobNo};
+    TextField mobNo2_{"or", record.mobNo2};
+    TextField faxNo_{"Fax. No.", record.faxNo};
+    TextField email_{"E-Mail", record.email, fullWidth};
+
+    TextField vatNo_{"VAT Reg No.", record.vatNo, upperCase};
+    DropDown costCode_{"'Default' Cost Code", record.costCode, {}, upperCase | typable};
+    TextField emplIns_{"Employers Insurance", record.emplIns};
+    DateField emplExp_{"Expiry", record.emplExp};
+    TextField insurance_{"Insurance (Public Limit)", record.insurance};
+    DateField insurExp_{"Expiry", record.insurExp};
+    TextField taxExmpt_{"U.T.R.", record.taxExmpt};
+    DateField taxExp_{"Expiry", record.taxExp};
+    Button taxExempt_{"Exempt", [this] {
+                          record.taxExmpt = exemptMarker;
+                          record.taxExp = exemptExpiry();
+                      }};
+    TextField piDetails_{"P. Indemnity Cover", record.piDetails};
+    DateField piExp_{"Expiry", record.piExp};
+    TextField piValue_{"P. Indemnity Limit", record.piValue};
+    MemoField comments_{"Terms Agreed / Comments", record.comments, plainStyle, 5};
+
+    DropDown qaBy_{"Reviewed by", record.qaBy, {}, upperCase | typable};
+    DropDown qaStatus_{"QA Status", record.qaStatus, {}, upperCase | typable};
+    DateField qaRevw_{"Date Reviewed", record.qaRevw};
+    DropDown iso14001_{"ISO 14001", record.iso14001};
+    DropDown iso9001_{"ISO 9001", record.iso9001};
+    DropDown ohsas18001_{"OHSAS18001", record.ohsas18001};
+    DropDown subCompet_{"Sub-Con. Competency Form", record.subCompet};
+    DateField hsRevw_{"H&S Policy Last Reviewed", record.hsRevw};
+    TickField subcSent_{"Sub-Contractor Competency form sent out", record.subcSent};
+    TextField hsAdvisor_{"H&S Advisor", record.hsAdvisor};
+    Button hsExempt_{"Exempt", [this] {
+                         record.hsAdvisor = exemptMarker;
+                         record.hsTelNo = notApplicable;
+                     }};
+    Label hsNote_{"(Supplier < 4 Employees)", mutedText};
+    TextField hsTelNo_{"H&S Advisor Contact Tel. No.", record.hsTelNo};
+    TextField wmRegNo_{"Waste Carrier Reg. No.", record.wmRegNo, upperCase};
+    Button wasteNa_{"N/A", [this] { record.wmRegNo = notApplicable; }};
+
+    SaveButton save_{"Save", [this] { save(); }, 'S'};
+    QuitButton quit_;
+};
+
+} // namespace
+
+std::optional<Text<10>> addSupplierDetails(Context& context, SupplierFormUse use)
+{
+    SupplierForm form(context, std::nullopt, use);
+    form.run();
+    return form.saved;
+}
+
+bool editSupplierDetails(Context& context, const Text<10>& code, SupplierFormUse use)
+{
+    auto loaded = context.db()[BVTSUPP].by(&Supplier::code).find(code);
+    // A code that names no supplier shows blank fields, and its save stops at the missing code.
+    SupplierForm form(context, loaded ? std::move(loaded) : std::optional(Stored<Supplier>{}), use);
+    return form.run() && form.saved;
+}
+
+} // namespace borvantis::suppliers

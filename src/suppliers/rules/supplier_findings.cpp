@@ -1,0 +1,103 @@
+#include "suppliers/rules/supplier_findings.h"
+
+#include "tables/contracts.h"
+#include "tables/database.h"
+
+namespace borvantis::suppliers {
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+
+bool isMissing(const Text<1>& status)
+{
+    return status.isBlank() || status == "N";
+}
+
+class Finder {
+public:
+    explicit Finder(Findings& findings) : findings_(findings) {}
+
+    void add(const QString& text, std::initializer_list<Flagged> fields = {}, bool blocks = false)
+    {
+        findings_.text += text + lineBreak;
+        findings_.flagged.insert(fields);
+        findings_.blocks = findings_.blocks || blocks;
+    }
+
+private:
+    Findings& findings_;
+};
+
+} // namespace
+
+bool alreadyLetOnJob(const TableFolder& db, const Text<10>& supplier, const Work& work)
+{
+    if (work.projectNo.isBlank() || supplier.isBlank())
+        return false;
+    for (const auto& contract : db[BVTCONT].by(&Contract::projectNo, &Contract::code).under(work.projectNo)) {
+        if (contract.supplier == supplier && contract.code != work.contractCode)
+            return true;
+    }
+    return false;
+}
+
+Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work, Card card, Date today,
+                     DateOrder order)
+{
+    Findings findings;
+    Finder find(findings);
+    if (alreadyLet) {
+        findings.alreadyLet = true;
+        findings.text = "One or more contracts/orders have ALREADY been let to " + supplier.code.str() + lineBreak +
+                        "on this Project/Job No. [" + work.projectNo.str() + "]" + lineBreak + lineBreak;
+    }
+    const Date soon = today.plusDays(10);
+    const auto jobEndText = [&] { return "[" + work.jobEnd.toText(order) + "]."; };
+    if (!supplier.taxSeenBy.isBlank())
+        find.add("Supplier Approved by " + supplier.taxSeenBy.trimmed() + " on " + supplier.taxSeenDt.toText(order));
+    else
+        find.add("Supplier Not Approved at this time, seek from a Director before placing an order with this company.",
+                 {}, true);
+    if (isMissing(supplier.iso14001))
+        find.add("Supplier may not have ISO 14001", {Flagged::iso14001});
+    if (isMissing(supplier.iso9001))
+        find.add("Supplier may not have ISO 9001", {Flagged::iso9001});
+    if (isMissing(supplier.subCompet))
+        find.add("Supplier may not have completed a satisfactory Competentency Form", {Flagged::subCompet});
+    if (supplier.wmRegNo.isBlank())
+        find.add("Supplier may not have a Waste Carrier Reg. No.", {Flagged::wmRegNo});
+
+    if (supplier.emplIns.isBlank())
+        find.add("No Employers Insurance Details at this time.", {Flagged::emplIns});
+    else if (supplier.emplExp.isEmpty())
+        find.add("No Employers Insurance Expiry Date", {Flagged::emplExp});
+    else if (supplier.emplExp < soon)
+        find.add("Potential Problem - Employers Insurance Expiry Date is within the next 10 Days.", {Flagged::emplExp});
+    else if (!work.jobEnd.isEmpty() && supplier.emplExp < work.jobEnd)
+        find.add("Potential Problem - Employers Insurance Expires before the Job Ends " + jobEndText(),
+                 {Flagged::emplExp});
+
+    const QString noPublicLiability =
+        "Orders cannot be placed with suppliers without Public Liability Insurance Details";
+    if (supplier.insurance.isBlank())
+        find.add(noPublicLiability, {Flagged::insurance}, true);
+    else if (supplier.insurExp.isEmpty())
+        find.add(noPublicLiability, {Flagged::insurExp}, true);
+    else if (supplier.insurExp < soon)
+        find.add("Problem - Public Liability Insurance Expires within the new 10 Days.", {Flagged::insurExp});
+    else if (!work.jobEnd.isEmpty() && supplier.insurExp < work.jobEnd)
+        find.add("Problem - Public Liability Insurance Expires before the Job Ends " + jobEndText(),
+                 {Flagged::insurExp});
+
+    if (supplier.hsRevw.isEmpty())
+        find.add("No Health and Safety Review has been completed on this Supplier", {Flagged::hsRevw});
+    if (supplier.taxExp.isEmpty() || supplier.taxExp < soon)
+        find.add("Potential problem with Tax Exemption Expiry Date", {Flagged::taxExp});
+    if (!supplier.comments.isEmpty())
+        find.add("--- Terms Agreed/Comments ---" + lineBreak + supplier.comments.str());
+    if (card == Card::red)
+        findings.blocks = true;
+    return findings;
+}
+
+} // namespace borvantis::suppliers

@@ -1,0 +1,186 @@
+#include "suppliers/rules/supplier_writes.h"
+
+#include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_record.h"
+#include "tables/contracts.h"
+#include "tables/tenders.h"
+
+namespace borvantis::suppliers {
+namespace {
+
+void requireAuthority(const User& user)
+{
+    if (!user.hasAnyAuthority())
+        throw NoAuthority();
+}
+
+Rows<Supplier> byCode(const TableFolder& db)
+{
+    return db[BVTSUPP].by(&Supplier::code);
+}
+
+} // namespace
+
+Stored<Supplier> addSupplier(Database& db, const User& user, Supplier supplier, bool tenderRegisterOpen)
+{
+    if (!user.hasAnyAuthority() && !tenderRegisterOpen)
+        throw NoAuthority();
+    if (!user.hasAnyAuthority())
+        blankRestrictedFields(supplier);
+    supplier.code = supplier.code.str().toUpper();
+    supplier.taxSeenBy = {};
+    supplier.taxSeenDt = {};
+    supplier.prefTend = supplier.prefSupp = supplier.accounts = supplier.flag = false;
+    Transaction transaction(db, BVTSUPP);
+    if (byCode(db).contains(supplier.code))
+        throw Refusal("Company Ref. Already Exists", "Error");
+    auto added = transaction.append(BVTSUPP, supplier);
+    transaction.commit();
+    return added;
+}
+
+std::optional<Stored<Supplier>> editSupplier(Database& db, const User& user, const Edit<Supplier>& edit)
+{
+    Supplier edited = edit.edited;
+    edited.code = edit.loaded.code;
+    edited.taxSeenBy = edit.loaded.taxSeenBy;
+    edited.taxSeenDt = edit.loaded.taxSeenDt;
+    edited.prefTend = edit.loaded.prefTend;
+    edited.prefSupp = edit.loaded.prefSupp;
+    edited.accounts = edit.loaded.accounts;
+    edited.flag = edit.loaded.flag;
+    if (!user.hasAnyAuthority())
+        copyRestrictedFields(edit.loaded, edited);
+    Transaction transaction(db, BVTSUPP);
+    auto saved = transaction.apply(Edit{edit.loaded, edited});
+    transaction.commit();
+    return saved;
+}
+
+Approval setApproval(Database& db, const User& user, const Stored<Supplier>& shown, bool approve, Date today)
+{
+    requireAuthority(user);
+    Transaction transaction(db, BVTSUPP);
+    auto supplier = transaction.reread(shown);
+    if (!supplier)
+        return Approval::gone;
+    if (isApproved(*supplier) != approve) {
+        supplier->taxSeenBy = approve ? Text<10>(user.nameRef) : Text<10>();
+        supplier->taxSeenDt = approve ? today : Date();
+        transaction.update(*supplier);
+        transaction.commit();
+    }
+    return approve ? Approval::approved : Approval::unapproved;
+}
+
+bool setPreferred(Database& db, const Stored<Supplier>& shown, bool Supplier::*flag, bool ticked)
+{
+    Supplier edited = shown;
+    edited.*flag = ticked;
+    Transaction transaction(db, BVTSUPP);
+    const bool stillThere = transaction.apply(Edit{shown, edited}).has_value();
+    transaction.commit();
+    return stillThere;
+}
+
+std::optional<QString> whyNotDelete(const TableFolder& db, const Text<10>& code)
+{
+    if (!db[BVTCONT].by(&Contract::supplier, &Contract::code).under(code).isEmpty())
+        return "This supplier cannot be deleted: contracts or orders are let to it.";
+    if (!db[BVTTDETL].by(&Tenderer::supplier, &Tenderer::tenqNo).under(code).isEmpty())
+        return "This supplier cannot be deleted: it is a tenderer on a tender enquiry.";
+    return std::nullopt;
+}
+
+bool deleteSupplier(Database& db, const Stored<Supplier>& shown)
+{
+    Transaction transaction(db, BVTSUPP, BVTSTRA, BVTCONT, BVTTDETL);
+    const auto supplier = transaction.reread(shown);
+    if (!supplier)
+        return false;
+    if (const auto why = whyNotDelete(db, supplier->code))
+        throw Refusal(*why, "Delete");
+    transaction.removeAll(tradeLinks.of(db, supplier->code));
+    transaction.remove(*supplier);
+    transaction.commit();
+    return true;
+}
+
+int copyCostCodes(Database& db, const User& user)
+{
+    if (!user.superUser)
+        throw NoAuthority();
+    Transaction transaction(db, BVTSUPP, BVTSTRA);
+    const auto links = db[BVTSTRA].by(&SupplierTrade::supplier, &SupplierTrade::trade);
+    int added = 0;
+    for (const auto& supplier : byCode(db)) {
+        if (supplier.costCode.isBlank() || links.contains(supplier.code, supplier.costCode))
+            continue;
+        transaction.append(BVTSTRA, {.trade = supplier.costCode, .supplier = supplier.code});
+        ++added;
+    }
+    transaction.commit();
+    return added;
+}
+
+bool saveCostCode(Database& db, const User& user, const Text<10>& code, const Code& costCode)
+{
+    requireAuthority(user);
+    Transaction transaction(db, BVTSUPP);
+    auto supplier = byCode(db).find(code);
+    if (!supplier)
+        return false;
+    supplier->costCode = costCode;
+    transaction.update(*supplier);
+    transaction.commit();
+    return true;
+}
+
+PartyBook<Supplier> supplierBook()
+{
+    const auto contracts = [](const TableFolder& db, const Text<10>& code) {
+        return db[BVTCONT].by(&Contract::supplier, &Contract::code).under(code);
+    };
+    const auto tenderers = [](const TableFolder& db, const Text<10>& code) {
+        return db[BVTTDETL].by(&Tenderer::supplier, &Tenderer::tenqNo).under(code);
+    };
+    const auto trades = [](const TableFolder& db, const Text<10>& code) { return tradeLinks.of(db, code); };
+    const auto tradeHeld = [](const TableFolder& db, const SupplierTrade& moved) {
+        return db[BVTSTRA].by(&SupplierTrade::supplier, &SupplierTrade::trade).contains(moved.supplier, moved.trade);
+    };
+    const auto narratives = [](const TableFolder& db, const Text<10>& code) {
+        return narrativesRows(db, PartyType::supplier, code);
+    };
+    return {
+        .parties = BVTSUPP,
+        .subject = "Supplier",
+        .columns =
+            {
+                partyColumn<Contract>(BVTCONT, &Contract::supplier, contracts),
+                partyColumn<SupplierTrade>(BVTSTRA, &SupplierTrade::supplier, trades, tradeHeld),
+                partyColumn<Tenderer>(BVTTDETL, &Tenderer::supplier, tenderers),
+                partyColumn<Narrative>(BVTNARR, &Narrative::supplier, narratives),
+            },
+        .mayMerge = true,
+        .whyNotMerge = [](const TableFolder& db, const Text<10>& from, const Text<10>& to) -> std::optional<QString> {
+            const auto theirs = db[BVTTDETL].by(&Tenderer::supplier, &Tenderer::tenqNo);
+            for (const auto& tender : theirs.under(from)) {
+                if (theirs.contains(to, tender.tenqNo))
+                    return "Both suppliers are tenderers on enquiry " + tender.tenqNo.trimmed() +
+                           ", so they cannot be merged.";
+            }
+            if (mergeLiftsRedCard(db, PartyType::supplier, from, to))
+                return QString("Merging would lift a red card, so the suppliers cannot be merged.");
+            return std::nullopt;
+        },
+    };
+}
+
+ReferenceChanged changeSupplierReference(Database& db, const User& user, const Text<10>& from, const Text<10>& to,
+                                         bool mergeAgreed)
+{
+    requireAuthority(user);
+    return changeReference(db, supplierBook(), from, Text<10>(to.str().toUpper()), mergeAgreed);
+}
+
+} // namespace borvantis::suppliers

@@ -1,0 +1,45 @@
+#include "variations/forms/choice_lists.h"
+
+#include "common/text_functions.h"
+#include "platform/forms/messages.h"
+#include "tables/database.h"
+#include "tables/users.h"
+
+namespace borvantis::variations {
+
+std::vector<Choice> userChoices(const Database& db)
+{
+    std::vector<Choice> choices;
+    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
+        choices.push_back(
+            {user.nameRef.trimmed(), fullName(user.title.trimmed(), user.forename.trimmed(), user.surname.trimmed())});
+    return choices;
+}
+
+std::vector<Choice> causeChoices(const Database& db)
+{
+    std::vector<Choice> choices;
+    for (const VariationCause& cause : db[BVTCAUS].by(&VariationCause::code))
+        choices.push_back({cause.code.trimmed(), cause.descrip.trimmed()});
+    return choices;
+}
+
+std::vector<Choice> statusChoices(const std::vector<Status>& statuses)
+{
+    std::vector<Choice> choices;
+    for (const Status& status : statuses)
+        choices.push_back({status.code, status.text});
+    return choices;
+}
+
+bool keepsToLines(Desk& desk, const QString& text, int limit)
+{
+    const auto count = memoLines(text).size();
+    if (count <= limit || memoLines(memoTrim(text)).size() <= limit)
+        return true;
+    showMessage(desk, {.text = "Sorry this field is limited to " + QString::number(limit) + " Lines",
+                       .title = "Currently " + QString::number(count) + " Lines"});
+    return false;
+}
+
+} // namespace borvantis::variations

@@ -1,0 +1,18 @@
+#pragma once
+
+// The drop-down lists that the variation and payment forms share.
+
+#include "platform/forms/choices.h"
+#include "variations/rules/ledger.h"
+
+namespace borvantis::variations {
+
+/// Every user, by reference, with the full name beside it.
+std::vector<Choice> userChoices(const Database& db);
+std::vector<Choice> causeChoices(const Database& db);
+std::vector<Choice> statusChoices(const std::vector<Status>& statuses);
+
+/// A memo of the forms holds at most so many lines. False, with the message, when it holds more.
+bool keepsToLines(Desk& desk, const QString& text, int limit);
+
+} // namespace borvantis::variations

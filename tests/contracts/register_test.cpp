@@ -1,0 +1,187 @@
+#include "contracts/forms/contract_register.h"
+#include "suppliers/forms/supplier_details.h"
+#include "support/forms/grid_steps.h"
+#include "support/variations/contract_desk.h"
+#include "tables/database.h"
+
+#include <gmock/gmock.h>
+
+namespace borvantis::test {
+namespace {
+
+using contracts::runContracts;
+
+class Register : public ContractDesk {
+protected:
+    /// Opens the register at a workstation, whose supplier details check accepts or rejects as `accepting` says.
+    std::unique_ptr<Driver> open(Workstation& at)
+    {
+        contracts::RegisterLinks links{.supplierDetails = [this](Context&, const suppliers::SupplierCheck& check) {
+            checked.push_back(check.supplier.trimmed());
+            return accepting;
+        }};
+        return std::make_unique<Driver>([&at, links] { runContracts(at.context, links); });
+    }
+
+    /// Presses an approval button and gives the signatory password; gives the message that follows.
+    static QString approveWith(Driver& user, const QString& button)
+    {
+        user.click(button);
+        user.type("Password", Workstation::password);
+        user.click("Ok");
+        const QString said = user.message();
+        user.expectMessage(said.trimmed());
+        return said;
+    }
+
+    bool accepting = true;
+    QStringList checked;
+};
+
+TEST_F(Register, OpensOnTheHighestNumberAndStoresTheTotalsOfWhatItSelects)
+{
+    add(pc.db(), BVTCONT, {.code = number(12), .cType = "SC", .supplier = "ACME", .letValue = 50});
+    auto user = open(pc);
+    GridSteps grid(*user, "Contract List");
+    EXPECT_EQ(grid.sortHeading(), "Order No.");
+    EXPECT_EQ(grid.cell("Order No."), "57");
+    EXPECT_TRUE(user->sees("ACME DRAINAGE LTD Contact :  Tel. :"));
+    user->click("Workscope");
+    EXPECT_EQ(user->value("Margin"), "20.00 % Mgn");
+    const auto stored = now(contract);
+    EXPECT_EQ(stored.appImage, Text<10>("IMAGE3"));
+    EXPECT_EQ(stored.varImage, Text<10>("IMAGE1"));
+    EXPECT_EQ(grid.cell("App'd"), "cross");
+    EXPECT_FALSE(user->has("Send Details to O&M Preparer"));
+    user->click("Close");
+}
+
+TEST_F(Register, TwoSignatoriesAtTwoDesksApproveAContractAndOnlyTheFirstVetsTheSupplier)
+{
+    auto ann = open(pc);
+    ann->click("Workscope");
+    EXPECT_EQ(approveWith(*ann, "Approve Sub-Contract"), "Sub-Contract 'Approved'");
+    EXPECT_EQ(checked, QStringList{"ACME"});
+    EXPECT_TRUE(ann->has("Un-Approve Sub-Contract")); // her press would now take her signature back
+    EXPECT_EQ(ann->value("1st Approval"), "ANN");
+
+    Workstation& other = elsewhere({.nameRef = "BOB", .signatory = true});
+    auto bob = open(other);
+    bob->click("Workscope");
+    EXPECT_EQ(approveWith(*bob, "Approve Sub-Contract"), "Sub-Contract 'Approved'");
+    EXPECT_EQ(checked, QStringList{"ACME"});
+    EXPECT_TRUE(bob->has("Un-Approve Sub-Contract"));
+    EXPECT_EQ(now(contract).approv2dBy, Text<8>("BOB"));
+    EXPECT_EQ(now(contract).appImage, Text<10>("IMAGE1"));
+}
+
+TEST_F(Register, ARejectedSupplierLeavesTheContractUnapproved)
+{
+    accepting = false;
+    auto user = open(pc);
+    user->click("Workscope");
+    EXPECT_EQ(approveWith(*user, "Approve Sub-Contract"), "Sub-Contract 'Not Approved'");
+    EXPECT_TRUE(now(contract).approvedBy.isBlank());
+}
+
+TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
+{
+    auto user = open(pc);
+    user->click("Variations");
+    user->click("Add Variation");
+    user->expectForm("SelectVType");
+    GridSteps(*user).select("VO");
+    user->click("Ok");
+    user->expectForm("AddVariation");
+    user->choose("Cause", "CL");
+    user->fill("Description", "extra drainage");
+    user->fill("Reported Cost", "1,250");
+    user->fill("Sell Cost", "1,500");
+    user->fill("Reported Date", "01/06/2026");
+    user->fill("Start Works", "08/06/2026");
+    user->fill("Complete Works", "12/06/2026");
+    user->click("Save  & Return");
+    user->expectForm("Contracts");
+
+    GridSteps variations(*user, "Variation List");
+    EXPECT_EQ(variations.cell("Approved"), "ANN"); // raised by a signatory in her own name
+    EXPECT_EQ(variations.cell("% Margin"), "16.67");
+    EXPECT_EQ(user->value("Variation Margin"), "16.67 % Mgn");
+    EXPECT_TRUE(user->has("'Un-Approve' Variation"));
+    const auto stored = now(contract);
+    EXPECT_EQ(stored.appValue, Decimal(1250));
+    EXPECT_EQ(stored.finValue, Decimal(11'250));
+
+    EXPECT_EQ(approveWith(*user, "'Un-Approve' Variation"), "Variation 'Un-Approved'");
+    EXPECT_EQ(now(contract).pndValue, Decimal(1250));
+    EXPECT_EQ(now(contract).varImage, Text<10>("IMAGE2"));
+    user->click("Delete Variation");
+    user->expectMessage("Are you sure", "Yes");
+    EXPECT_TRUE(variationsOf57().empty());
+    EXPECT_EQ(now(contract).finValue, Decimal(10'000));
+}
+
+TEST_F(Register, WithNoContractTheButtonsForOneDoNothing)
+{
+    erase(pc.db(), contract);
+    auto user = open(pc);
+    user->click("Variations");
+    user->click("Add Variation");
+    user->expectForm("Contracts");
+    user->click("Payments");
+    user->click("Add Payment");
+    user->click("Delete Payment");
+    user->expectForm("Contracts");
+    user->click("Workscope");
+    EXPECT_FALSE(user->isEnabled("Approve"));
+    user->click("Delete");
+    user->expectForm("Contracts");
+    EXPECT_TRUE(paymentsOf57().empty());
+}
+
+TEST_F(Register, ASignatureIsRefusedWhenThePaymentWasChangedElsewhereSinceItWasShown)
+{
+    Payment payment{.contract = contract.code,
+                    .identNo = "0000000001",
+                    .invoiceNo = "INV-1",
+                    .pStatus = "INI",
+                    .approvedBy = "BOB",
+                    .grossVal = 4000,
+                    .thisVal = 4000,
+                    .totalVal = 4000};
+    const auto stored = add(pc.db(), BVTPAYA, payment);
+    auto user = open(pc);
+    user->click("Payments");
+    EXPECT_TRUE(user->has("'Approve' Payment"));
+    change(pc.db(), stored, [](Payment& row) { row.grossVal = row.thisVal = row.totalVal = 5000; });
+    EXPECT_THAT(approveWith(*user, "'Approve' Payment").toStdString(),
+                testing::HasSubstr("Payment has been changed by someone else, and has not been approved."));
+    EXPECT_TRUE(now(stored).approv2dBy.isBlank());
+    // Shown again, the new figures can be signed.
+    EXPECT_EQ(approveWith(*user, "'Approve' Payment"), "Payment 'Approved'");
+    EXPECT_EQ(now(stored).approv2dBy, Text<8>("ANN"));
+    EXPECT_EQ(now(contract).appPay, Decimal(5000));
+}
+
+TEST_F(Register, OnlyASignatoryMarksTheFinalAccountAndItMovesFromPaymentToPayment)
+{
+    for (const char* number : {"0000000001", "0000000002", "0000000003"})
+        add(pc.db(), BVTPAYA, {.contract = contract.code, .identNo = number, .pStatus = "INI", .finAcct = true});
+    auto user = open(pc);
+    user->click("Payments");
+    GridSteps payments(*user, "Payment List");
+    payments.select("0000000003");
+    payments.click("F.Acct");
+    payments.click("F.Acct");
+    EXPECT_EQ(payments.column("F.Acct"), QStringList({"false", "false", "true"}));
+    user->click("Close");
+
+    pc.logIn({.nameRef = "CLERK"});
+    auto clerk = open(pc);
+    clerk->click("Payments");
+    GridSteps(*clerk, "Payment List").select("0000000001");
+    EXPECT_FALSE(GridSteps(*clerk, "Payment List").isEditable("F.Acct"));
+}
+
+} // namespace
+} // namespace borvantis::test

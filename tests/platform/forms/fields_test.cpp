@@ -1,0 +1,216 @@
+// What a field takes, what it stores and what it shows: a stored value must come back out of a form unharmed
+// when the user did not touch it.
+
+#include "platform/forms/kit.h"
+#include "support/forms/driver.h"
+#include "support/values/printing.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace borvantis::test {
+namespace {
+
+struct Record {
+    Text<10> ref;
+    Text<3> status;
+    Date due;
+    Number<12, 2> value;
+    Number<12, 2> share;
+    QString notes;
+    bool approved = false;
+};
+
+class Sample : public Form {
+public:
+    Sample(Desk& desk, Record& record) : Form(desk, "FieldsSample", "Fields"), record(record)
+    {
+        layOut(Column{
+            Fields{ref, status, due, value, share, approved},
+            notes,
+            Buttons{closeButton},
+        });
+    }
+
+    Record& record;
+    TextField ref{"Ref", record.ref, upperCase, 4};
+    DropDown status{"Status", record.status, {{"CAN", "Cancelled"}, {"APP", "Approved"}}};
+    DateField due{"Due", record.due};
+    AmountField value{"Value", record.value, "99,999.99"};
+    AmountField share{"Share", record.share, "999"};
+    TickField approved{"Approved", record.approved};
+    MemoField notes{"Notes", record.notes};
+    CloseButton closeButton;
+};
+
+class FieldsTest : public testing::Test {
+protected:
+    void open()
+    {
+        form.emplace(desk, record);
+        user.emplace([this] { form->run(); });
+    }
+
+    Desk desk;
+    Record record;
+    std::optional<Sample> form;
+    std::optional<Driver> user;
+};
+
+TEST_F(FieldsTest, ATypingLimitNeverCutsALongerStoredValue)
+{
+    record.ref = "ABCDEFG";
+    open();
+    EXPECT_EQ(user->value("Ref"), "ABCDEFG");
+    user->click("Ref");
+    user->press(Qt::Key_End);
+    user->typeText("h");
+    EXPECT_EQ(record.ref, "ABCDEFG");
+    user->press(Qt::Key_Backspace);
+    user->typeText("x");
+    EXPECT_EQ(record.ref, "ABCDEFX");
+
+    user->abandon();
+    record.ref = "";
+    open();
+    user->type("Ref", "longer");
+    EXPECT_EQ(record.ref, "LONG");
+}
+
+TEST_F(FieldsTest, ADropDownKeepsAStoredValueThatItsListLacks)
+{
+    record.status = "OLD";
+    open();
+    EXPECT_EQ(user->value("Status"), "OLD");
+    user->click("Status");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.status, "OLD");
+    user->choose("Status", "Approved");
+    EXPECT_EQ(record.status, "APP");
+    EXPECT_EQ(user->value("Status"), "APP  Approved");
+}
+
+TEST_F(FieldsTest, DatesFollowTheDatabasesOrderAndTwoDigitYearsRollAtSixty)
+{
+    struct Case {
+        DateOrder order;
+        const char* typed;
+        Date stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {DateOrder::dayFirst, "3/4/26", Date(2026, 4, 3), "03/04/2026"},
+        {DateOrder::monthFirst, "3/4/26", Date(2026, 3, 4), "03/04/2026"},
+        {DateOrder::dayFirst, "1/1/59", Date(2059, 1, 1), "01/01/2059"},
+        {DateOrder::dayFirst, "1/1/60", Date(1960, 1, 1), "01/01/1960"},
+        {DateOrder::dayFirst, "29/02/2028", Date(2028, 2, 29), "29/02/2028"},
+        {DateOrder::dayFirst, "", Date(), ""},
+    };
+    for (const Case& example : cases) {
+        desk.dateOrderHook = [&] { return example.order; };
+        record.due = Date(2000, 6, 6);
+        open();
+        user->fill("Due", example.typed);
+        EXPECT_EQ(record.due, example.stored) << example.typed;
+        EXPECT_EQ(user->value("Due"), example.shown) << example.typed;
+        user->abandon();
+    }
+}
+
+TEST_F(FieldsTest, ATextThatIsNoDateKeepsTheFocus)
+{
+    record.due = Date(2026, 1, 5);
+    open();
+    user->fill("Due", "31/2/26");
+    user->expectNotice("Invalid Date");
+    EXPECT_EQ(user->focused(), "Due");
+    EXPECT_EQ(record.due, Date(2026, 1, 5));
+}
+
+TEST_F(FieldsTest, F7OpensTheCalendarOnTheFieldsDateAndF8TypesToday)
+{
+    std::optional<Date> asked;
+    desk.calendarHook = [&](Date start) {
+        asked = start;
+        return std::optional(Date(2026, 7, 1));
+    };
+    desk.todayHook = [] { return Date(2026, 12, 24); };
+    record.due = Date(2026, 5, 5);
+    open();
+    user->click("Due");
+    user->press(Qt::Key_F7);
+    EXPECT_EQ(asked, Date(2026, 5, 5));
+    EXPECT_EQ(record.due, Date(2026, 7, 1));
+    EXPECT_EQ(user->focused(), "Due");
+
+    user->press(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+    user->press(Qt::Key_F8);
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.due, Date(2026, 12, 24));
+    user->type("Notes", "Seen ");
+    user->press(Qt::Key_F8);
+    EXPECT_EQ(record.notes, "Seen 24/12/2026");
+}
+
+TEST_F(FieldsTest, AmountsTakeTheDigitsAndPlacesOfTheirPicture)
+{
+    open();
+    user->type("Value", "12345.678");
+    EXPECT_EQ(record.value, Decimal::parse("12345.67").value());
+    user->type("Value", "123456");
+    EXPECT_EQ(record.value, 12345);
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->value("Value"), "12,345.00");
+
+    user->type("Share", "12.5"); // the point is refused, and the 5 is a third digit
+    EXPECT_EQ(record.share, 125);
+    user->typeText("6");
+    EXPECT_EQ(record.share, 125);
+    user->type("Share", "-99");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.share, -99);
+    EXPECT_EQ(user->value("Share"), "-99");
+}
+
+TEST_F(FieldsTest, AMemoStoresItsLinesWithCarriageReturnAndLineFeed)
+{
+    record.notes = "first\r\nsecond";
+    open();
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(&user->widget("Notes"))->blockCount(), 2);
+    user->click("Notes");
+    user->press(QKeyCombination(Qt::ControlModifier, Qt::Key_End));
+    user->typeText("\nthird");
+    EXPECT_EQ(record.notes, "first\r\nsecond\r\nthird");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "Close");
+}
+
+TEST_F(FieldsTest, ALogShowsItsLastLineAsItGrows)
+{
+    form.emplace(desk, record);
+    form->notes.showsLastLine();
+    user.emplace([this] { form->run(); });
+    const auto* bar = qobject_cast<QPlainTextEdit*>(&user->widget("Notes"))->verticalScrollBar();
+    user->perform([this] {
+        for (int line = 1; line <= 40; ++line)
+            record.notes += QString("Step %1\r\n").arg(line);
+        form->refresh();
+    });
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
+{
+    open();
+    user->type("Ref", "ab");
+    EXPECT_EQ(record.ref, "AB");
+    user->press(Qt::Key_Tab);
+    user->tick("Approved");
+    EXPECT_TRUE(record.approved);
+    EXPECT_TRUE(user->isTicked("Approved"));
+}
+
+} // namespace
+} // namespace borvantis::test

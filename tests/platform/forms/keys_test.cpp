@@ -1,0 +1,106 @@
+// Everything can be done without a mouse, as the office staff do all day.
+
+#include "platform/forms/kit.h"
+#include "support/forms/driver.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace borvantis::test {
+namespace {
+
+class Login : public Form {
+public:
+    explicit Login(Desk& desk) : Form(desk, "KeysSample", "Log In")
+    {
+        layOut(Column{Fields{name, password}, Buttons{terms, enter, quit}});
+        submitOnEnter(password, enter);
+    }
+
+    QStringList events;
+    QString nameText, passwordText;
+    TextField name{"Name", nameText, upperCase};
+    PasswordField password{"Password", passwordText};
+    Button terms{"Terms & Conditions", [this] { events << "terms"; }, {.key = 'C'}};
+    Button enter{"Log In", [this] { events << "log in " + nameText + '/' + passwordText; }, {.key = 'L'}};
+    QuitButton quit{[this] {
+        events << "quit";
+        close();
+    }};
+};
+
+class KeysTest : public testing::Test {
+protected:
+    Desk desk;
+    Login form{desk};
+    Driver user{[this] { form.run(); }};
+};
+
+TEST_F(KeysTest, EnterMovesOnAndPressesAFocusedButton)
+{
+    user.typeText("ann");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(user.focused(), "Password");
+    user.press(Qt::Key_Up);
+    EXPECT_EQ(user.focused(), "Name");
+    user.press(Qt::Key_Down);
+    user.press(Qt::Key_Down);
+    EXPECT_EQ(user.focused(), "Terms & Conditions");
+    user.press(Qt::Key_Enter);
+    EXPECT_EQ(form.events, QStringList{"terms"});
+    user.press(Qt::Key_Right);
+    EXPECT_EQ(user.focused(), "Log In");
+}
+
+TEST_F(KeysTest, EnterInThePasswordSubmits)
+{
+    user.typeText("ann");
+    user.press(Qt::Key_Tab);
+    user.typeText("secret");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(form.events, QStringList{"log in ANN/secret"});
+    EXPECT_EQ(qobject_cast<QLineEdit*>(&user.widget("Password"))->displayText(), QString(6, QChar(0x25CF)));
+}
+
+TEST_F(KeysTest, AnAmpersandInACaptionIsShownAndTheAccessKeyIsStillMarked)
+{
+    auto& terms = *qobject_cast<QPushButton*>(&user.widget("Terms & Conditions"));
+    EXPECT_EQ(terms.text(), "Terms && &Conditions");
+    EXPECT_EQ(terms.accessibleName(), "Terms & Conditions");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_C));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_L));
+    EXPECT_EQ(form.events, QStringList({"terms", "log in /"}));
+}
+
+TEST_F(KeysTest, EscPressesTheQuitButton)
+{
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+    EXPECT_EQ(form.events, QStringList{"quit"});
+}
+
+TEST_F(KeysTest, InsertSwitchesOverwritingForEveryField)
+{
+    user.type("Name", "abcd");
+    user.press(Qt::Key_Home);
+    user.press(Qt::Key_Insert);
+    EXPECT_FALSE(desk.insertMode);
+    user.typeText("x");
+    EXPECT_EQ(user.value("Name"), "XBCD");
+    user.press(Qt::Key_Insert);
+    user.typeText("y");
+    EXPECT_EQ(user.value("Name"), "XYBCD");
+}
+
+TEST_F(KeysTest, EveryControlHasAnAccessibleName)
+{
+    for (const Control* control : form.controls()) {
+        EXPECT_FALSE(control->focusWidget()->accessibleName().isEmpty()) << control->name().toStdString();
+        EXPECT_EQ(control->focusWidget()->accessibleName(), control->name());
+    }
+    EXPECT_EQ(user.widget("Quit").accessibleName(), "Quit");
+}
+
+} // namespace
+} // namespace borvantis::test

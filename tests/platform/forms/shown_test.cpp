@@ -1,0 +1,43 @@
+#include "platform/forms/kit.h"
+#include "support/forms/driver.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace borvantis::test {
+namespace {
+
+/// A shown value in a row, with a field after it, as the prefix of a number stands before the number.
+class Beside : public Form {
+public:
+    explicit Beside(Desk& desk) : Form(desk, "Beside", "Beside")
+    {
+        layOut(Column{Fields{Row{prefix, number}}, Buttons{quit}});
+    }
+
+    QString letter = "V";
+    QString digits = "0000000001";
+    Shown prefix{"Prefix", letter, boldText, 3};
+    TextField number{"Ident. No.", digits};
+    QuitButton quit;
+};
+
+TEST(Shown, KeepsItsWidthInARowSoThatTheNextLabelStandsClear)
+{
+    Desk desk;
+    std::unique_ptr<Beside> form;
+    Driver user([&] {
+        form = std::make_unique<Beside>(desk);
+        form->run();
+    });
+    const QWidget* box = form->prefix.widget();
+    const QLabel* label = form->number.labelWidget();
+    const int boxEnd = box->mapTo(user.window(), QPoint(box->width(), 0)).x();
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("VVV"));
+    EXPECT_LE(boxEnd, label->mapTo(user.window(), QPoint(0, 0)).x());
+    user.click("Quit");
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
