@@ -2,6 +2,7 @@
 
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/prn_variations.h"
 
 #include "common/colours.h"
 #include "common/companions.h"
@@ -249,8 +250,7 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&appendix, &printContract, &advanced, &finalAccount, &sendToOm, &printVariation,
-                               &printVariationLog, &printCertificate, &printPaymentLog})
+        for (Button* button : {&appendix, &printContract, &advanced, &finalAccount, &sendToOm})
             button->setToolTip("To come");
     }
 
@@ -417,6 +417,26 @@ private:
         }
     }
 
+    template <class Row>
+    void printOne(const std::optional<Stored<Row>>& row)
+    {
+        if (!contract_ || !row)
+            return;
+        if constexpr (std::is_same_v<Row, Variation>)
+            contracts::printVariation(context_, *contract_, *row);
+        else
+            contracts::printPaymentCertificate(context_, *contract_, *row);
+        refreshContract(*row);
+    }
+
+    void printLog(int page)
+    {
+        if (!contract_)
+            return;
+        page == variationsPage ? contracts::printVariationLog(context_, *contract_)
+                               : contracts::printPaymentLog(context_, *contract_);
+    }
+
     void removeContract()
     {
         if (!contract_ || !mayDeleteContracts(context_.user) || !passwordGiven() ||
@@ -502,10 +522,10 @@ private:
     DateField safetyDate{"Date Rated", shown_.hsDate};
     TextField safetyRatedBy{"Rated By", shown_.hsBy, upperCase};
 
-    Button printVariation{"Variation", [this] { notReadyYet(context_); }, {.icon = "print"}};
-    Button printVariationLog{"Print Log", [this] { notReadyYet(context_); }, {.icon = "print"}};
-    Button printCertificate{"Payment Cert.", [this] { notReadyYet(context_); }, {.icon = "print"}};
-    Button printPaymentLog{"Log", [this] { notReadyYet(context_); }, {.icon = "print"}};
+    Button printVariation{"Variation", [this] { printOne(variation_); }, {.icon = "preview"}};
+    Button printVariationLog{"Print Log", [this] { printLog(variationsPage); }, {.icon = "preview"}};
+    Button printCertificate{"Payment Cert.", [this] { printOne(payment_); }, {.icon = "preview"}};
+    Button printPaymentLog{"Log", [this] { printLog(paymentsPage); }, {.icon = "preview"}};
 
     Button approveContract{"Approve", [this] { signContract(); }, {.icon = "approve"}};
     Shown contractMargin{"Margin", [this] { return marginText(contractMarginNow()); }, boldText | noLabel, 14};
