@@ -91,7 +91,7 @@ TEST_F(SupplierJourney, AddApproveRedCardRefuseRenameAndTheCardFollows)
     user.choose("General Status", "'Red Carded'");
     user.type("Narrative", "Walked off site at Quay Road.");
     user.click("Save Comment");
-    user.expectNotice("Sending Emails to :alerts@firm.example");
+    user.expectNotice("Sending Emails to :\nalerts@firm.example");
     user.expectForm("Narratives");
     ASSERT_EQ(pc.mailer.sent.size(), 2U);
     EXPECT_EQ(pc.mailer.sent[0].mail.recipients, QStringList({"alerts@firm.example"}));
