@@ -2,6 +2,7 @@
 
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/prn_contract.h"
 #include "contracts/forms/prn_variations.h"
 
 #include "common/colours.h"
@@ -250,7 +251,7 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&appendix, &printContract, &advanced, &finalAccount, &sendToOm})
+        for (Button* button : {&appendix, &advanced, &finalAccount, &sendToOm})
             button->setToolTip("To come");
     }
 
@@ -437,6 +438,14 @@ private:
                                : contracts::printPaymentLog(context_, *contract_);
     }
 
+    void printDocuments()
+    {
+        if (!contract_)
+            return;
+        prnContract(context_, *contract_);
+        contracts_.reload();
+    }
+
     void removeContract()
     {
         if (!contract_ || !mayDeleteContracts(context_.user) || !passwordGiven() ||
@@ -535,7 +544,7 @@ private:
     Button editContract{"Edit ", [this] { changeContract(); }, {.key = 'E', .icon = "edit"}};
     Button deleteContract_{"Delete", [this] { removeContract(); }, {.key = 'D', .icon = "delete"}};
     Button appendix{"Appendix", [this] { notReadyYet(context_); }};
-    Button printContract{"Print", [this] { notReadyYet(context_); }, {.icon = "print", .pictureOnly = true}};
+    Button printContract{"Print", [this] { printDocuments(); }, {.icon = "print", .pictureOnly = true}};
     Button advanced{"Advanced Menu", [this] { notReadyYet(context_); }};
     Button finalAccount{"Final Account Agreement", [this] { notReadyYet(context_); }};
     Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.icon = "add"}};
