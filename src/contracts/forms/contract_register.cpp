@@ -66,6 +66,9 @@ public:
         setUpPayments();
         setUpButtons();
         wireBoxes();
+        // The lists want the room; the comments beside them are short.
+        for (MemoField* box : {&variationComments, &paymentComments})
+            box->setWidth(32);
         if (!context.viewOnly)
             mergeBuiltInAppendix(db_, database::builtInAppendix());
 
