@@ -121,6 +121,21 @@ TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
     EXPECT_EQ(now(contract).finValue, Decimal(10'000));
 }
 
+TEST_F(Register, TheFirstOpeningOfTheAppendixMakesItFromTheTypesDefaults)
+{
+    auto user = open(pc);
+    EXPECT_TRUE(user->has("Appendix"));
+    user->click("Appendix");
+    user->expectForm("ContractAppendix");
+    user->press(Qt::Key_Escape);
+    user->expectForm("Contracts");
+    EXPECT_TRUE(user->has("*Appendix"));
+    // The register has merged the built-in rows into the type's defaults, and the contract has each of them.
+    const auto defaults = pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), Text<10>()).count();
+    EXPECT_GT(defaults, 1U);
+    EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), contract.code).count(), defaults);
+}
+
 TEST_F(Register, WithNoContractTheButtonsForOneDoNothing)
 {
     erase(pc.db(), contract);

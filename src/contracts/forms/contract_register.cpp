@@ -1,5 +1,6 @@
 #include "contracts/forms/contract_register.h"
 
+#include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
 #include "contracts/forms/prn_contract.h"
@@ -10,6 +11,7 @@
 #include "common/context.h"
 #include "common/forms/notices.h"
 #include "common/lookups.h"
+#include "contracts/rules/appendix.h"
 #include "contracts/rules/deleting.h"
 #include "contracts/rules/register_entries.h"
 #include "contracts/rules/signing.h"
@@ -163,6 +165,7 @@ private:
             }
         }
         shown_ = contract_ ? Contract(*contract_) : Contract();
+        showAppendixCaption();
         variations_.show(ledger_.variations);
         payments_.show(ledger_.payments);
         setApprovalButton();
@@ -254,7 +257,7 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&appendix, &advanced, &finalAccount, &sendToOm})
+        for (Button* button : {&advanced, &finalAccount, &sendToOm})
             button->setToolTip("To come");
     }
 
@@ -408,7 +411,27 @@ private:
         if (const auto added = contracts::addContract(context_, *type, links_)) {
             contracts_.reload();
             contracts_.select(*added);
+            if (type->appendix)
+                openAppendix();
         }
+    }
+
+    /// The first opening makes the contract's appendix from its type's defaults.
+    void openAppendix()
+    {
+        if (!contract_)
+            return;
+        makeContractAppendix(db_, *contract_);
+        editContractAppendix(context_, *contract_);
+        contracts_.reload();
+    }
+
+    void showAppendixCaption()
+    {
+        const bool hasOwn =
+            contract_ && !contract_->code.isBlank() && !appendixOf(db_, contract_->cType, contract_->code).isEmpty();
+        appendix.setCaption(hasOwn ? "*Appendix" : "Appendix");
+        appendix.setBold(hasOwn);
     }
 
     void changeContract()
@@ -546,7 +569,7 @@ private:
     Button addContract{"Add Contract", [this] { raiseContract(); }, {.key = 'A', .icon = "add"}};
     Button editContract{"Edit ", [this] { changeContract(); }, {.key = 'E', .icon = "edit"}};
     Button deleteContract_{"Delete", [this] { removeContract(); }, {.key = 'D', .icon = "delete"}};
-    Button appendix{"Appendix", [this] { notReadyYet(context_); }};
+    Button appendix{"Appendix", [this] { openAppendix(); }};
     Button printContract{"Print", [this] { printDocuments(); }, {.icon = "print", .pictureOnly = true}};
     Button advanced{"Advanced Menu", [this] { notReadyYet(context_); }};
     Button finalAccount{"Final Account Agreement", [this] { notReadyYet(context_); }};
