@@ -200,3 +200,50 @@ TEST_F(Register, OnlyASignatoryMarksTheFinalAccountAndItMovesFromPaymentToPaymen
 
 } // namespace
 } // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+TEST_F(Register, TheSafetyBoxesWriteOnlyWhatWasChangedAndDateTheChange)
+{
+    contract = change(pc.db(), contract, [](Contract& row) {
+        row.hsRate = "B";
+        row.hsBy = "BOB";
+    });
+    auto user = open(pc);
+    user->click("Health and Safety Assessment");
+    user->click("Health & Safety Comments");
+    for (int box = 0; box < 4; ++box)
+        user->press(Qt::Key_Tab);
+    EXPECT_TRUE(now(contract).hsUpdated.isEmpty()); // tabbing through writes nothing
+    user->choose("H & S Rating", "Not Rated");
+    user->click("Date Rated");
+    EXPECT_TRUE(now(contract).hsRate.isBlank());
+    EXPECT_EQ(now(contract).hsUpdated, pc.context.today());
+    EXPECT_EQ(now(contract).hsBy, Text<8>("BOB"));
+}
+
+TEST_F(Register, AContractWithAVariationIsNotDeletedAndAnApprovedVariationStays)
+{
+    add(pc.db(), BVTVARI,
+        {.contract = contract.code,
+         .identNo = "0000000001",
+         .serialNo = "0000000001",
+         .vType = "VO",
+         .vStatus = "CAN",
+         .approvedBy = "ANN"});
+    auto user = open(pc);
+    user->click("Delete");
+    user->type("Password", Workstation::password);
+    user->click("Ok");
+    user->expectMessage("Are You Sure", "Yes");
+    EXPECT_EQ(user->expectMessage("Variations exist, unable to delete Contract / Purchase Order"), "Variations Exist");
+    user->click("Variations");
+    user->click("Delete Variation");
+    user->expectMessage("This Variation has been approved - Unable to Delete");
+    EXPECT_EQ(variationsOf57().size(), 1U);
+    EXPECT_TRUE(pc.db().reread(contract).has_value());
+}
+
+} // namespace
+} // namespace borvantis::test
