@@ -54,6 +54,16 @@ TEST_F(Printing, AnApprovedCertificateIsMarkedAfterItsFirstCopyAndTheOthersSayCo
     EXPECT_TRUE(now(row).printed);
 }
 
+TEST_F(Printing, ACertificateThatThePrinterRefusedIsNotMarked)
+{
+    const auto row = payment("BOB");
+    pc.printers.switchedOff = true;
+    auto user = certificate(row, "Print");
+    user->expectMessage("is unable to print");
+    user->expectFinished();
+    EXPECT_FALSE(now(row).printed);
+}
+
 TEST_F(Printing, ACertificateWithOneSignatureIsPrintedButNotMarked)
 {
     const auto row = payment({});
