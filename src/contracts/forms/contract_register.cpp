@@ -1,6 +1,10 @@
 #include "contracts/forms/contract_register.h"
 
+#include "contracts/forms/contract_form.h"
+#include "contracts/forms/contract_types.h"
+
 #include "common/colours.h"
+#include "common/companions.h"
 #include "common/context.h"
 #include "common/forms/notices.h"
 #include "common/lookups.h"
@@ -245,8 +249,8 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&addContract, &editContract, &appendix, &printContract, &advanced, &finalAccount,
-                               &sendToOm, &printVariation, &printVariationLog, &printCertificate, &printPaymentLog})
+        for (Button* button : {&appendix, &printContract, &advanced, &finalAccount, &sendToOm, &printVariation,
+                               &printVariationLog, &printCertificate, &printPaymentLog})
             button->setToolTip("To come");
     }
 
@@ -312,10 +316,11 @@ private:
 
     bool supplierAccepted(const Contract& contract)
     {
-        if (!links_.supplierDetails)
-            return false;
-        return links_.supplierDetails(
-            context_, {.supplier = contract.supplier, .projectNo = contract.projectNo, .contractCode = contract.code});
+        const auto job = findJob(db_, contract.projectNo);
+        return links_.supplierDetails(context_, {.supplier = contract.supplier,
+                                                 .projectNo = contract.projectNo,
+                                                 .contractCode = contract.code,
+                                                 .jobEnd = job ? job->endDate : Date()});
     }
 
     template <class Row>
@@ -389,6 +394,27 @@ private:
             return;
         deletePayment(db_, *payment_);
         refreshContract();
+    }
+
+    void raiseContract()
+    {
+        const auto type = selectCType(context_);
+        if (!type)
+            return;
+        if (const auto added = contracts::addContract(context_, *type, links_)) {
+            contracts_.reload();
+            contracts_.select(*added);
+        }
+    }
+
+    void changeContract()
+    {
+        if (!contract_)
+            return;
+        if (const auto saved = contracts::editContract(context_, *contract_, links_)) {
+            contracts_.reload();
+            contracts_.select(*saved);
+        }
     }
 
     void removeContract()
@@ -485,8 +511,8 @@ private:
     Shown contractMargin{"Margin", [this] { return marginText(contractMarginNow()); }, boldText | noLabel, 14};
     Button sendToOm{"Send Details to O&M Preparer", [this] { notReadyYet(context_); }, {.icon = "mail"}};
 
-    Button addContract{"Add Contract", [this] { notReadyYet(context_); }, {.key = 'A', .icon = "add"}};
-    Button editContract{"Edit ", [this] { notReadyYet(context_); }, {.key = 'E', .icon = "edit"}};
+    Button addContract{"Add Contract", [this] { raiseContract(); }, {.key = 'A', .icon = "add"}};
+    Button editContract{"Edit ", [this] { changeContract(); }, {.key = 'E', .icon = "edit"}};
     Button deleteContract_{"Delete", [this] { removeContract(); }, {.key = 'D', .icon = "delete"}};
     Button appendix{"Appendix", [this] { notReadyYet(context_); }};
     Button printContract{"Print", [this] { notReadyYet(context_); }, {.icon = "print", .pictureOnly = true}};

@@ -55,7 +55,7 @@ public:
         grid.column("Insurance", [dateOf](const Supplier& row) { return dateOf(row.insurExp); }).width(10);
         grid.column("Approved", [dateOf](const Supplier& row) { return dateOf(row.taxSeenDt); }).width(10);
         grid.column("Carded", [this](const Supplier& row) { return cardOf(row); }).width(4);
-        grid.column("H && S", [this](const Supplier& row) { return supplierHsRating(db_, row.code); }).width(4);
+        grid.column("H & S", [this](const Supplier& row) { return supplierHsRating(db_, row.code); }).width(4);
         grid.onChoose([this] { chooseFrom(grid); }, {"Ref. Code", "Description", "Tax/CIS", "Insurance", "Approved"});
         grid.setRowsWanted(12);
         grid.show(std::move(suppliers));
@@ -104,7 +104,7 @@ private:
                     [](const Supplier& row) { return Cell::picture(row.taxSeenDt.isEmpty() ? "cross" : "tick", ""); })
             .width(3);
         suppliers.column("Card", [this](const Supplier& row) { return cardOf(row); }).width(3);
-        suppliers.column("H && S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
+        suppliers.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
             .width(4);
         suppliers.column("Description", &Supplier::desc).width(26);
         suppliers.column("Telephone", &Supplier::tfNo).width(14);

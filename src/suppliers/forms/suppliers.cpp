@@ -44,6 +44,8 @@ public:
         copyCostCodes_.setVisible(context.user.superUser);
         select_.setVisible(pick_.has_value());
         performance_.setVisible(performanceKept(context));
+        for (MemoField* address : {&invoice_, &delivery_})
+            address->growsTo(5).setWidth(26).setReadOnly();
         layOut(Column{
             Row{find_, Stretch{}, approve_, changeRef_, copyCostCodes_},
             grid,
@@ -129,6 +131,8 @@ private:
     void showCurrent()
     {
         current_ = grid.current();
+        invoiceText_ = current_ ? current_->invAddress.str() : QString();
+        deliveryText_ = current_ ? current_->delAddress.str() : QString();
         shownSlots_ = current_ ? shownLinks(db_, tradeLinks, current_->code) : LinkSlots{};
         slots_ = shownSlots_;
         const bool red = current_ && supplierRedCard(db_, current_->code, context_.today()) == Card::red;
@@ -250,10 +254,10 @@ private:
     Shown fax_{"Fax No.", [this] { return current_ ? current_->faxNo.trimmed() : QString(); }};
     Shown email_{"E-Mail", [this] { return current_ ? current_->email.trimmed() : QString(); }, plainStyle, 40};
     Shown approval_{"Approval Status", [this] { return approvalText(); }, boldText, 30};
-    Shown invoice_{"Invoice Address", [this] { return current_ ? current_->invAddress.str() : QString(); }, plainStyle,
-                   24};
-    Shown delivery_{"Delivery Address", [this] { return current_ ? current_->delAddress.str() : QString(); },
-                    plainStyle, 24};
+    QString invoiceText_;
+    QString deliveryText_;
+    MemoField invoice_{"Invoice Address", invoiceText_, plainStyle, 5};
+    MemoField delivery_{"Delivery Address", deliveryText_, plainStyle, 5};
     std::array<TextField, linkSlots> tradeBoxes_{
         TextField{"Trade 1", slots_[0], upperCase | rightJustified | noLabel},
         TextField{"Trade 2", slots_[1], upperCase | rightJustified | noLabel},
