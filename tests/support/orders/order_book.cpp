@@ -2,6 +2,7 @@
 
 #include "orders/rules/items.h"
 #include "orders/rules/numbering.h"
+#include "orders/rules/orders.h"
 
 namespace borvantis::test {
 
@@ -33,7 +34,10 @@ Stored<Order> addOrder(TableFolder& db, const QString& oType, int code)
                 .oType = oType,
                 .supplier = "BUILDBASE",
                 .status = "I"};
-    order.orderNo = orders::fullReference(order.oType, order.code, order.projectNo, "ELE");
+    if (orders::takesCostCode(order.oType))
+        order.costCode = "ELE";
+    order.orderNo = orders::fullReference(order.oType, order.code, order.projectNo, order.costCode);
+    orders::copyVendorDetails(db, order);
     return add(db, BVTORDR, order);
 }
 
