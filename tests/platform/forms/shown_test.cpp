@@ -41,3 +41,40 @@ TEST(Shown, KeepsItsWidthInARowSoThatTheNextLabelStandsClear)
 
 } // namespace
 } // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+/// A list with a short note beside it.
+class ListAndNote : public Form {
+public:
+    explicit ListAndNote(Desk& desk) : Form(desk, "ListAndNote", "List and note")
+    {
+        note.keepsToWidth(20);
+        layOut(Column{Row{list, note}, Buttons{quit}});
+    }
+
+    QString text;
+    QString other;
+    MemoField list{"List", other};
+    MemoField note{"Note", text};
+    QuitButton quit;
+};
+
+TEST(MemoField, ThatKeepsToItsWidthLeavesTheSpareRoomToItsNeighbour)
+{
+    Desk desk;
+    std::unique_ptr<ListAndNote> form;
+    Driver user([&] {
+        form = std::make_unique<ListAndNote>(desk);
+        form->run();
+    });
+    const QWidget* note = form->note.editor();
+    EXPECT_LT(note->width(), note->fontMetrics().horizontalAdvance(QString(30, 'x')));
+    EXPECT_GT(form->list.editor()->width(), note->width());
+    user.click("Quit");
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
