@@ -292,8 +292,8 @@ private:
         for (int i = static_cast<int>(namedPeople().size()); i < counts_.users; ++i) {
             const QString forename = dice_.pick(forenames());
             const QString surname = dice_.pick(surnames());
-            const QString id = QString(forename.left(1) + surname).remove('\'').toUpper().left(6) +
-                               QString::number(i).rightJustified(2, '0').right(2);
+            const QString id = QString(forename.left(1) + surname).remove('\'').toUpper().left(5) +
+                               QString::number(i).rightJustified(3, '0');
             const bool signs = i % 25 == 0;
             const std::vector<users::Right> rights =
                 signs ? std::vector{users::Right::signatory} : std::vector<users::Right>{};
