@@ -601,8 +601,8 @@ private:
         contract.startDt = contract.date.plusDays(14);
         contract.endDt = contract.startDt.plusDays(7 * dice_.between(4, 30));
         const std::int64_t let = 100 * (type == "SO" ? dice_.between(800, 9000) : dice_.between(8000, 450000));
-        contract.letValue = pounds(let * 100);
-        contract.budget = pounds(let * 100 * dice_.between(105, 125) / 100);
+        contract.letValue = pounds(let);
+        contract.budget = pounds(let * dice_.between(105, 125) / 100);
         contract.finValue = contract.letValue;
         contract.retPercent = type == "SO" ? 0 : (i % 4 == 0 ? 3 : 5);
         contract.retPeriod = 12;
