@@ -314,7 +314,7 @@ private:
         details.forename = forename;
         details.surname = surname;
         details.position = position;
-        details.title = dice_.chance(50) ? "Mr" : "Ms";
+        details.title = isWomansName(forename) ? "Ms" : "Mr";
         details.telNo = "0117 496 " + QString::number(1000 + dice_.below(9000));
         details.email = QString(forename.left(1) + '.' + surname).remove('\'').toLower() + "@kingsmead.example";
         details.dept = position.contains("Director") ? "BOARD" : "COMM";
@@ -329,6 +329,15 @@ private:
         users::changePassword(*db_, person, first, password, password);
         passwords_[id] = password;
         firm_.logins.push_back({id, password, rightsText});
+    }
+
+    static bool isWomansName(const QString& forename)
+    {
+        static const QStringList women = {"Sarah",  "Emma",  "Claire", "Helen",  "Joanne",  "Rachel",
+                                          "Lisa",   "Karen", "Nicola", "Louise", "Siobhan", "Fiona",
+                                          "Amanda", "Julie", "Kirsty", "Bethan", "Megan",   "Sophie",
+                                          "Hannah", "Gemma", "Alison", "Kiran"};
+        return women.contains(forename);
     }
 
     User logIn(const QString& id) const { return users::logIn(*db_, id, passwords_.at(id)).value(); }
