@@ -2,11 +2,13 @@
 
 #include "app/main_loop.h"
 #include "common/forms/notices.h"
+#include "common/forms/print_output.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
+#include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
@@ -26,17 +28,13 @@ void systemUpdates(Context& context, const QString&)
 
 Entrance database()
 {
-    const auto notReady = [](Context& context) {
-        notReadyYet(context);
-        return false;
-    };
     return {
         .pickData = [](Context& context) { return database::pickData(context, systemUpdates); },
         .makeDatabase = database::makeDatabase,
         .openForLogin = database::openForLogin,
         .security = users::security,
         .updateStru = database::updateStru,
-        .menuProj = notReady,
+        .menuProj = database::menuProj,
     };
 }
 
@@ -49,8 +47,8 @@ const Destination vendors = notReadyYet;
 const Destination tenderEnquiries = notReadyYet;
 const Destination reports = notReadyYet;
 
-const Destination setPrinter = notReadyYet;
-const Destination setAcrobatPrinter = notReadyYet;
+const Destination setPrinter = borvantis::setPrinter;
+const Destination setAcrobatPrinter = borvantis::setAcrobatPrinter;
 const Destination password = borvantis::users::password;
 const Destination packAndReindex = database::packAndReindex;
 const Destination costCodes = suppliers::runCostCodes;
@@ -58,7 +56,7 @@ const Destination materials = vendors::runMaterials;
 const Destination acrobatFileScanner = notReadyYet;
 const Destination mailLoc = notReadyYet;
 
-const Destination editProj = notReadyYet;
+const Destination editProj = database::changeProjectDetails;
 const Destination users = borvantis::users::userRegister;
 const Destination contractTypes = [](Context& context) {
     contracts::runContractTypes(context, [&](const Code& type) { contracts::editDefaultAppendix(context, type); });
@@ -69,7 +67,7 @@ const Destination variationCauses = variations::runVariationCauses;
 const Destination tenderEnqTemplates = notReadyYet;
 const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
-const Destination chanProj = notReadyYet;
+const Destination chanProj = database::chanProj;
 
 const Destination backup = notReadyYet;
 const Destination restore = notReadyYet;

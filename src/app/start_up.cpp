@@ -3,6 +3,7 @@
 #include "app/error_handler.h"
 #include "common/context.h"
 #include "common/forms/hooks.h"
+#include "common/forms/print_output.h"
 #include "database/rules/defaults.h"
 #include "platform/forms/messages.h"
 #include "platform/office/spelling.h"
@@ -86,6 +87,8 @@ bool startUp(Context& context)
 {
     context.errorHook = [&context](const std::exception_ptr& error) { usual(context, error); };
     readSettings(context);
+    if (!selectRememberedPrinter(context))
+        printerAdvice(context);
     connectFields(context);
     if (!isOnlyCopy(context))
         return false;

@@ -3,6 +3,7 @@
 #include "app/start_up.h"
 #include "platform/forms/form.h"
 #include "support/common/workstation.h"
+#include "support/forms/grid_steps.h"
 #include "tables/parameters.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,24 @@ TEST(StartUp, RefusesASecondCopyWhileTheFirstRuns)
 
     first.context.heldFiles.clear();
     EXPECT_TRUE(startUp(second.context));
+}
+
+TEST(StartUp, SelectsTheRememberedPrinter)
+{
+    for (const auto& [remembered, current] : {std::pair{"Site Inkjet", "Site Inkjet"}, {"Gone Away", "Office Laser"}}) {
+        Workstation pc;
+        Settings settings = pc.context.settings;
+        settings.printerName = remembered;
+        updateIniFile(pc.context.places, settings);
+        bool started = false;
+        Driver user([&] { started = startUp(pc.context); });
+        if (current != QString(remembered)) {
+            EXPECT_EQ(user.expectMessage("Borvantis is unable to print"), "Problem");
+        }
+        user.expectFinished();
+        EXPECT_TRUE(started);
+        EXPECT_EQ(pc.printers.current(), current);
+    }
 }
 
 TEST(StartUp, AnUnexpectedErrorIsReportedAndEndsTheProgram)
@@ -118,6 +137,15 @@ TEST(Utilities, ChoicesReachTheSettingsFile)
     EXPECT_EQ(stored.printerName, "DEFAULT");
     EXPECT_TRUE(stored.insertMode);
     EXPECT_TRUE(pc.context.insertMode);
+
+    user.click("User Features");
+    user.click("Select Default Printer");
+    user.expectMessage("'Windows DEFAULT' Printer", "No");
+    GridSteps(user).select("Site Inkjet");
+    user.click("Select");
+    user.expectForm("OthUtils");
+    EXPECT_EQ(readIniFile(pc.context.places, {}).printerName, "Site Inkjet");
+    EXPECT_EQ(pc.printers.current(), "Site Inkjet");
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(SupplierWrites, LeavingTheTradeSlotsTakesOutOnlyWhatWasShownAndRemoved)
     EXPECT_EQ(trades, QStringList({" 10", " 50", " 60", " 77"}));
 }
 
-TEST_F(SupplierWrites, DefaultCostCodesBecomeTradesOnlyForASuperuser)
+TEST_F(SupplierWrites, DefaultCostCodesAreCopiedBySuperusersAndSetWithAuthority)
 {
     add(db, BVTSUPP, compliantSupplier("ACME"));
     Supplier bolt = compliantSupplier("BOLT");
@@ -173,6 +173,11 @@ TEST_F(SupplierWrites, DefaultCostCodesBecomeTradesOnlyForASuperuser)
     EXPECT_THROW(copyCostCodes(db, director), NoAuthority);
     EXPECT_EQ(copyCostCodes(db, admin), 1);
     EXPECT_EQ(db[BVTSTRA].count(), 2U);
+
+    EXPECT_THROW(saveCostCode(db, clerk, "BOLT", " 50"), NoAuthority);
+    EXPECT_TRUE(saveCostCode(db, director, "BOLT", " 50"));
+    EXPECT_FALSE(saveCostCode(db, director, "GONE", " 50"));
+    EXPECT_EQ(db[BVTSUPP].by(&Supplier::code).find(Text<10>("BOLT"))->costCode, " 50");
 }
 
 class ReferenceChanges : public SupplierWrites {

@@ -73,9 +73,9 @@ void setPrinter(Context& context);
 void setAcrobatPrinter(Context& context);
 /// Lets the user change the current printer for the prints that follow, without remembering it.
 void tmpPrinter(Context& context);
-/// Makes the remembered printer the current one, or the system's default for "DEFAULT". At start-up, and after
-/// a PDF. A remembered printer that no longer exists gives the printer advice and leaves the system's default.
-void selectRememberedPrinter(Context& context);
+/// Makes the remembered printer the current one, or the system's default for "DEFAULT": at start-up, and after a
+/// PDF. False, leaving the system's default, if the remembered printer no longer exists.
+bool selectRememberedPrinter(Context& context);
 bool hasAcrobat(const Context& context);
 
 /// The box that says why a print may have failed.

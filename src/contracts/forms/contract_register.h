@@ -1,23 +1,24 @@
 #pragma once
 
-#include "platform/values/text.h"
+#include "database/forms/sel_project.h"
+#include "suppliers/forms/supplier_details.h"
+#include "suppliers/forms/supplier_pickers.h"
 
 #include <functional>
-
-namespace borvantis {
-struct Context;
-namespace suppliers {
-struct SupplierCheck;
-}
-} // namespace borvantis
+#include <optional>
 
 namespace borvantis::contracts {
 
-/// What the register opens that is reached through the program: each that is not given says that it is to come.
+/// What the register and its contract forms reach in other parts of the program. Tests put fakes in their place.
 struct RegisterLinks {
-    /// The supplier details check before a contract's first signature; true when the supplier was accepted. Without
-    /// it no first signature can be given.
-    std::function<bool(Context&, const suppliers::SupplierCheck&)> supplierDetails;
+    /// The supplier details check before a contract's first signature and when a supplier is chosen; true when the
+    /// supplier was accepted.
+    std::function<bool(Context&, const suppliers::SupplierCheck&)> supplierDetails = suppliers::supplierDetails;
+    /// The search of a job box; nothing if the user quits.
+    std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickJob = database::selProject;
+    /// The search of a supplier box, by trade; nothing if the user quits.
+    std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickSupplier =
+        [](Context& context, const Text<10>& startAt) { return suppliers::pickSupplierByTrade(context, startAt); };
 };
 
 /// The register of subcontracts and services orders, with their variations and payments.

@@ -66,14 +66,14 @@ public:
         invAddress_.onLeave([this] { copyAddress(record.invAddress, record.delAddress); });
         delAddress_.onLeave([this] { copyAddress(record.delAddress, record.invAddress); });
         comments_.spellChecked("Terms Agreed");
+        pages.of({{"Address & Contacts", addressPage()},
+                  {"Tax / Insurance Details", taxPage()},
+                  {"ISO / H & S / Competency", qualityPage()}});
         layOut(Column{
             Fields{code_, description_},
             pages,
             Buttons{save_, Stretch{}, quit_},
         });
-        pages.of({{"Address & Contacts", addressPage()},
-                  {"Tax / Insurance Details", taxPage()},
-                  {"ISO / H & S / Competency", qualityPage()}});
         code_.focus();
     }
 
@@ -85,7 +85,7 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{invAddress_, copyAddress_}, delAddress_},
+            Row{Column{invAddress_, copyAddress_}, Column{delAddress_, Stretch{}}},
             Fields{Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_},
         };
     }
@@ -103,7 +103,7 @@ private:
     {
         return Row{
             Fields{qaBy_, qaStatus_, qaRevw_, iso14001_, iso9001_, ohsas18001_, subCompet_},
-            Column{Fields{hsRevw_, Row{hsAdvisor_, hsExempt_}, hsTelNo_, Row{wmRegNo_, wasteNa_}}, hsNote_, subcSent_,
+            Column{Fields{hsRevw_, Row{hsAdvisor_, hsExempt_, hsNote_}, hsTelNo_, Row{wmRegNo_, wasteNa_}}, subcSent_,
                    Stretch{}},
         };
     }

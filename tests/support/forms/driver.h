@@ -65,7 +65,8 @@ public:
 
     /// The message in front must contain this text. Presses the named button, and gives the message's title.
     QString expectMessage(const QString& text, const QString& answer = "OK");
-    /// A waiting message with this text must have shown since the last one expected. They never hold a test up.
+    /// A waiting message or a progress with this text must have shown since the last one expected. They never hold a
+    /// test up.
     void expectNotice(const QString& text);
     /// The form in front must have this name or caption.
     void expectForm(const QString& name);

@@ -50,6 +50,17 @@ Driver::Program::Program(std::function<void()> program)
     makecontext(&own_, enter, 0);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] { ++idleTurns_; });
+    qApp->installEventFilter(this);
+}
+
+bool Driver::Program::eventFilter(QObject* watched, QEvent* event)
+{
+    // A notice is counted as it shows: the progress that long work puts up and takes down again never meets the
+    // event loop.
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::Show && (name == "Notice" || name == "Progress") && watched->isWidgetType())
+        notices << textOfMessage(*static_cast<QWidget*>(watched));
+    return false;
 }
 
 void Driver::Program::perform(std::function<void()> action)
@@ -84,7 +95,6 @@ void Driver::Program::look()
         return;
     auto* front = qobject_cast<QDialog*>(frontDialog());
     if (front && front->objectName() == "Notice") {
-        notices << textOfMessage(*front);
         front->accept();
         idleTurns_ = 0;
     }

@@ -21,6 +21,9 @@ public:
     /// The waiting messages that have come and gone.
     QStringList notices;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     /// One side's part in a change of stack, for the address sanitizer.
     struct StackSwitch {

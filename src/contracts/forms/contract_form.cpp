@@ -1,0 +1,350 @@
+#include "contracts/forms/contract_form.h"
+
+#include "common/companions.h"
+#include "common/context.h"
+#include "common/lookups.h"
+#include "contracts/rules/approval.h"
+#include "contracts/rules/editing.h"
+#include "contracts/rules/raising.h"
+#include "platform/forms/kit.h"
+#include "suppliers/forms/supplier_details.h"
+#include "tables/database.h"
+#include "tables/suppliers.h"
+#include "tables/users.h"
+#include "users/forms/sel_user.h"
+#include "variations/forms/choice_lists.h"
+
+namespace borvantis::contracts {
+
+namespace {
+
+constexpr int workscopeLines = 23;
+/// Papers that run out within so many days count as run out.
+constexpr int expireDays = 7;
+constexpr const char* money = "999,999,999.99";
+
+std::vector<Choice> directorChoices(const Database& db)
+{
+    std::vector<Choice> choices;
+    for (const Choice& choice : variations::userChoices(db)) {
+        const auto user = db[BVTUSER].by("BVTUSER1").find(Text<8>(choice.front()));
+        if (user && user->signatory && !user->accounts)
+            choices.push_back(choice);
+    }
+    return choices;
+}
+
+std::vector<Choice> costCodeChoices(const Database& db)
+{
+    std::vector<Choice> choices;
+    for (const CostCode& code : db[BVTCCOD].by(&CostCode::code))
+        choices.push_back({code.code.trimmed(), code.descrip.trimmed()});
+    return choices;
+}
+
+class ContractForm : public FormFor<Stored<Contract>> {
+public:
+    /// In an add, `start` is the new contract, which nothing has stored yet.
+    ContractForm(Context& context, const ContractType& type, const RegisterLinks& links, const Stored<Contract>& start,
+                 bool adding)
+        : FormFor(context, adding ? "AddContract" : "EditContract",
+                  (adding ? "Add " : "Edit ") + type.descrip.trimmed()),
+          context_(context),
+          db_(context.db()),
+          links_(links),
+          adding_(adding),
+          locked_(!adding && isLocked(start, type)),
+          loaded_(start),
+          contract(start)
+    {
+        if (!adding)
+            vettedSupplier_ = start.supplier; // it was vetted when it was chosen
+        raisedBy.setChoices(variations::userChoices(db_));
+        raisedBy.setEnabled(context.user.signatory || context.user.buySign);
+        director.setChoices(directorChoices(db_));
+        costCode.setChoices(costCodeChoices(db_));
+        supervision.setCaption(context.project.title.trimmed() + " Supervision Required (H & Safety)");
+        wire();
+        adding ? layOutForAdding() : layOutForEditing(type);
+        recompute();
+        if (adding)
+            job.focus();
+        else
+            (locked_ ? static_cast<Control&>(description) : supplier).focus();
+    }
+
+private:
+    void layOutForAdding()
+    {
+        layOut(Column{
+            Row{
+                Fields{orderNo, job, fullRef, date, supplier, description},
+                Fields{sellCost, letValue, Row{margin, marginPercent}, retention, period, retentionDue},
+                Fields{commence, complete, raisedBy, director, siteContact, siteTel, costCode},
+            },
+            Row{Column{workscope}, Column{comments}},
+            Row{designResp, Group{"CITB Levy", Row{labour, citb}}, supervision, Stretch{}},
+            Buttons{save, quit},
+        });
+    }
+
+    /// It shows what the contract has come to, and locks what a signature covers.
+    void layOutForEditing(const ContractType& type)
+    {
+        fullRef.setLabel("Ref. No.");
+        save.setCaption("Save  Changes");
+        save.setVisible(!locked_);
+        for (Control* box : std::initializer_list<Control*>{&letValue, &supplier})
+            box->setEnabled(!locked_);
+        workscope.setReadOnly(locked_);
+        raisedBy.setLabel("Raised By");
+        period.followedBy("(Months)");
+        commence.setLabel("Commence Works By");
+        complete.setLabel("Complete Works By");
+        for (Control* box : std::initializer_list<Control*>{&secondApproval, &secondDate})
+            box->setVisible(needsTwoSignatures(type));
+        layOut(Column{
+            Row{
+                Fields{orderNo, job, fullRef, date, supplier, description, raisedBy, director, costCode, siteContact,
+                       siteTel},
+                Fields{sellCost, sellVariations, finalValue, letValue, approvedVariations, approvedTotal,
+                       pendingVariations, finalCost, Row{margin, marginPercent}},
+                Fields{approvedPayments, pendingPayments, totalPayments, retentionHeld, retention, period, retentionDue,
+                       commence, complete},
+            },
+            workscope,
+            Row{designResp, Group{"CITB Levy ", Row{labour, citb}}, supervision, Stretch{}},
+            Row{firstApproval, firstDate, secondApproval, secondDate, Stretch{}},
+            Buttons{save, quit},
+        });
+    }
+
+    void wire()
+    {
+        for (Control* box :
+             std::initializer_list<Control*>{&orderNo, &job, &sellCost, &letValue, &retention, &period, &costCode})
+            box->onLeave([this] { recompute(); });
+        supplier.onLeave([this] { return supplierLeft(); });
+        labour.onChange([this] { contract.citbLevy = contract.labour; });
+        citb.enabledWhen([this] { return contract.labour; });
+        workscope.spellChecked().onLeave(
+            [this] { return variations::keepsToLines(desk(), contract.workscope.str(), workscopeLines); });
+        comments.spellChecked();
+        margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
+        siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
+        if (links_.pickJob)
+            job.searchedBy([this] { pick(links_.pickJob, job); }, "Pick a job");
+        if (links_.pickSupplier)
+            supplier.searchedBy([this] { pick(links_.pickSupplier, supplier); }, "Pick a supplier by trade");
+    }
+
+    void recompute()
+    {
+        contract.code = Text<10>::rightJustified(contract.code.str());
+        contract.projectNo = Text<10>::rightJustified(contract.projectNo.str());
+        contract.contractNo = fullReference(contract);
+        jobEnd_ = {};
+        if (!contract.descrip.isBlank() || contract.projectNo.isBlank())
+            return;
+        if (const auto found = findJob(db_, contract.projectNo)) {
+            contract.descrip = found->location.toUpper();
+            jobEnd_ = found->endDate;
+        }
+    }
+
+    /// A supplier is vetted as it is chosen, and again at the save if it has changed since.
+    bool supplierLeft()
+    {
+        if (contract.supplier.isBlank())
+            return true;
+        if (supplierAlreadyLet(db_, contract)) {
+            warn(alreadyLetText(contract));
+        } else if (!vetted()) {
+            contract.supplier = {};
+            return false;
+        }
+        if (!adding_ && !standsForTheOrder())
+            return false;
+        recompute();
+        return true;
+    }
+
+    /// On a changed order, the supplier's papers are looked at again as it is chosen.
+    bool standsForTheOrder()
+    {
+        const auto found = db_[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+        contract.supervisn = !found || found->hsRevw.isEmpty() || found->hsAdvisor.isBlank();
+        const Date soon = context_.today().plusDays(expireDays);
+        const QString days = QString::number(expireDays);
+        if (!found || found->insurExp.isEmpty() || found->insurExp < soon) {
+            warn("The 'Supplier' has no insurance details - or they expire within " + days + " days");
+            return false;
+        }
+        if (!found->taxExp.isEmpty() && found->taxExp < soon)
+            return confirm("The 'Supplier' has TAX/CIS details - but they expire within " + days +
+                               " days.\n\nDo you want to use them anyway?",
+                           "Problem", MessageIcon::exclamation);
+        if (found->taxSeenBy.isBlank()) {
+            warn("The 'Supplier' has not been approved by a Director - Please get approval before placing "
+                 "order/subcontract");
+            return false;
+        }
+        return true;
+    }
+
+    bool vetted()
+    {
+        if (contract.supplier == vettedSupplier_)
+            return true;
+        const bool accepted =
+            links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
+                                                                        .projectNo = contract.projectNo,
+                                                                        .contractCode = contract.code,
+                                                                        .jobEnd = jobEnd_});
+        if (accepted)
+            vettedSupplier_ = contract.supplier;
+        return accepted;
+    }
+
+    template <class Pick>
+    void pick(const Pick& picker, TextField& box)
+    {
+        const Text<10> start = &box == &job ? contract.projectNo : contract.supplier;
+        if (const auto picked = picker(context_, start))
+            box.enter(*picked);
+    }
+
+    void pickSiteContact()
+    {
+        if (const auto picked = users::selUser(context_, {.siteContact = contract.contact.trimmed()})) {
+            contract.contact = picked->fullName;
+            contract.contactNo = picked->contactNo;
+            siteContact.focus();
+        }
+    }
+
+    void store()
+    {
+        recompute();
+        if (adding_ ? !passes(newContractChecks(db_, contract, type_())) : !passesChanges())
+            return;
+        if (!vetted()) {
+            supplier.focus();
+            return;
+        }
+        finish(adding_ ? raiseContract(db_, contract, context_.user, context_.today())
+                       : saveContract(db_, loaded_, contract, context_.user));
+    }
+
+    bool passesChanges()
+    {
+        if (!passes(changedValueChecks(db_, contract, loaded_, type_())))
+            return false;
+        if (marginBelowZero(db_, contract) &&
+            confirm("The 'Margin' is now less than Zero - do you want to alter the 'Sell-Cost'?", "Warning",
+                    MessageIcon::exclamation)) {
+            sellCost.focus();
+            return false;
+        }
+        return passes(changedTermChecks(db_, contract, loaded_));
+    }
+
+    ContractType type_() const
+    {
+        const auto type = db_[BVTCTYP].by("BVTCTYP1").find(contract.cType);
+        return type ? type->row() : ContractType{.code = contract.cType};
+    }
+
+    void leave()
+    {
+        const bool typed = adding_ && (!contract.descrip.isBlank() || !contract.workscope.str().trimmed().isEmpty());
+        if (typed && !confirm("You will lose anything you have typed - are you sure you want to exit?", "Are You Sure",
+                              MessageIcon::exclamation))
+            return;
+        close();
+    }
+
+    Context& context_;
+    Database& db_;
+    RegisterLinks links_;
+    const bool adding_;
+    const bool locked_;
+    const Stored<Contract> loaded_;
+    Contract contract;
+    Text<10> vettedSupplier_;
+    Date jobEnd_;
+
+    TextField orderNo{"Order No.", contract.code, upperCase};
+    TextField job{"Project/Job No.", contract.projectNo, upperCase};
+    Shown fullRef{"Full Ref. No.", contract.contractNo, boldText};
+    DateField date{"Date", contract.date};
+    TextField supplier{"Supplier", contract.supplier, upperCase};
+    TextField description{"Description", contract.descrip, upperCase};
+    AmountField sellCost{"'Sell Cost'", contract.budget, money};
+    AmountField letValue{"Let Value", contract.letValue, money};
+    Decimal marginNow() const
+    {
+        return adding_ ? Decimal(contract.budget - contract.letValue)
+                       : estimatedFinalValue(db_, contract) - estimatedFinalCost(contract);
+    }
+    QString marginPercentNow() const
+    {
+        if (adding_)
+            return marginPercentText(contract);
+        const Decimal value = estimatedFinalValue(db_, contract);
+        return value == 0 ? "0 %" : marginNow().scaledBy(100, value, 0).toText(0) + " %";
+    }
+
+    Shown margin{"Margin", [this] { return marginNow(); }, boldText};
+    Shown marginPercent{"Margin %", [this] { return marginPercentNow(); }, boldText | noLabel, 6};
+    Shown sellVariations{"Sell Cost Variations", [this] { return getContractVariSuppCost(db_, contract.code); }};
+    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, contract); }};
+    Shown approvedVariations{"Approved Variations", contract.appValue};
+    Shown approvedTotal{"Approved Total", [this] { return Decimal(contract.letValue + contract.appValue); }};
+    Shown pendingVariations{"Pending Variations", contract.pndValue};
+    Shown finalCost{"E. Final Cost", [this] { return estimatedFinalCost(contract); }};
+    Shown approvedPayments{"Approved Payments", contract.appPay};
+    Shown pendingPayments{"Pending Payments", contract.pndPay};
+    Shown totalPayments{"Total Payments", [this] { return Decimal(contract.appPay + contract.pndPay); }};
+    Shown retentionHeld{"App. Ret. Amount", contract.retValue};
+    Shown firstApproval{"1st Approval", contract.approvedBy, plainStyle, 9};
+    Shown firstDate{"Date", contract.approvedDt, plainStyle, 10};
+    Shown secondApproval{"2nd Approval", contract.approv2dBy, plainStyle, 9};
+    Shown secondDate{"Date", contract.approv2dDt, plainStyle, 10};
+    AmountField retention{"Retention %", contract.retPercent, "999.99"};
+    AmountField period{"Period", contract.retPeriod, "999"};
+    DateField retentionDue{"Retention Due", contract.retDue};
+    DateField commence{"Commence Works", contract.startDt};
+    DateField complete{"Complete Works", contract.endDt};
+    DropDown raisedBy{"RaisedBy", contract.raisedBy, {}, upperCase | typable};
+    DropDown director{"Dir. Responsible", contract.signatory, {}, upperCase | typable};
+    TextField siteContact{"Site Contact", contract.contact};
+    TextField siteTel{"Site Tel./Mobile No.", contract.contactNo, upperCase, 30};
+    DropDown costCode{"Cost Code", contract.costCode, {}, upperCase | typable};
+    MemoField workscope{"Workscope", contract.workscope, plainStyle, 6};
+    MemoField comments{"Comments", contract.comments, plainStyle, 6};
+    TickField designResp{"Design Responsibility", contract.designResp};
+    TickField labour{"'Labour Only' Sub-Contract ?", contract.labour};
+    TickField citb{"Deduct CITB Levy of 1.5%", contract.citbLevy};
+    TickField supervision{"Supervision Required (H & Safety)", contract.supervisn};
+    SaveButton save{"Save  New Contract", [this] { store(); }};
+    QuitButton quit{[this] { leave(); }};
+};
+
+} // namespace
+
+std::optional<Stored<Contract>> addContract(Context& context, const ContractType& type, const RegisterLinks& links)
+{
+    Stored<Contract> start;
+    start.row() = newContract(context.db(), type.code, context.user, context.today());
+    return ContractForm(context, type, links, start, true).ask();
+}
+
+std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown,
+                                             const RegisterLinks& links)
+{
+    const auto type = context.db()[BVTCTYP].by("BVTCTYP1").find(shown.cType);
+    return ContractForm(context, type ? type->row() : ContractType(), links, shown, false).ask();
+}
+
+} // namespace borvantis::contracts

@@ -1,0 +1,157 @@
+#include "contracts/rules/editing.h"
+
+#include "common/companions.h"
+#include "common/lookups.h"
+#include "contracts/rules/approval.h"
+#include "contracts/rules/raising.h"
+#include "tables/database.h"
+#include "tables/suppliers.h"
+
+namespace borvantis::contracts {
+
+namespace {
+
+template <class Member>
+Check mustComplete(const Member& member, const QString& label)
+{
+    return require(member, "You must complete the '" + label + "'");
+}
+
+/// Another contract on the job let to the supplier; the contract itself, under its number as shown, does not count.
+bool letElsewhere(const Database& db, const Contract& edited, const Contract& loaded)
+{
+    Contract asShown = edited;
+    asShown.code = loaded.code;
+    return supplierAlreadyLet(db, asShown);
+}
+
+Checks jobChecks(const Database& db, const Contract& contract)
+{
+    const auto job = [&db, &contract] { return findJob(db, contract.projectNo); };
+    Checks checks{require(contract.projectNo, "You must enter a Project/Job No.")};
+    if (!JobRegister(db).isPresent())
+        return checks;
+    return checks + Checks{
+                        refuseIf([job] { return !job(); }, "The specified project does not exist in Quennick.")
+                            .at(contract.projectNo),
+                        refuseIf([job] { return !job()->isConfirmed(); },
+                                 "A Letter of Confirmation has not yet been sent for the specified Project.\n"
+                                 "Send Confirmation and Update Quennick before continuing.")
+                            .titled("No Letter of Confirmation")
+                            .at(contract.projectNo),
+                    };
+}
+
+/// Rows that hang from a contract by its number.
+template <class Row>
+void renumber(Transaction& transaction, const Rows<Row>& rows, const Text<10>& code)
+{
+    for (Stored<Row> row : rows.toVector()) {
+        row.contract = code;
+        transaction.update(row);
+    }
+}
+
+} // namespace
+
+bool isLocked(const Contract& contract, const ContractType& type)
+{
+    return !contract.approvedBy.isBlank() || (needsTwoSignatures(type) && !contract.approv2dBy.isBlank());
+}
+
+Decimal estimatedFinalValue(const Database& db, const Contract& contract)
+{
+    return contract.budget + getContractVariSuppCost(db, contract.code);
+}
+
+Decimal estimatedFinalCost(const Contract& contract)
+{
+    return contract.letValue + contract.appValue + contract.pndValue;
+}
+
+bool marginBelowZero(const Database& db, const Contract& edited)
+{
+    return estimatedFinalValue(db, edited) < estimatedFinalCost(edited);
+}
+
+Checks changedValueChecks(const Database& db, const Contract& edited, const Contract& loaded, const ContractType& type)
+{
+    return jobChecks(db, edited) +
+           Checks{
+               refuseIf([&] { return letElsewhere(db, edited, loaded); }, [&edited] { return alreadyLetText(edited); }),
+               mustComplete(edited.code, "Order No."),
+               mustComplete(edited.date, "Date"),
+               mustComplete(edited.supplier, "Supplier"),
+               refuseIf(
+                   [&] {
+                       return edited.supplier != loaded.supplier &&
+                              !db[BVTSUPP].by("BVTSUPP").contains(edited.supplier);
+                   },
+                   "The 'Supplier' has been deleted")
+                   .at(edited.supplier),
+               refuseIf([&] { return type.maxValue > 0 && edited.letValue > type.maxValue; },
+                        [&type] {
+                            return "The 'Let Value' cannot exceed the Maximum Value for a " + type.descrip.trimmed() +
+                                   " of [" + type.maxValue.toPicture("9,999,999,999.99").trimmed() + "]";
+                        })
+                   .at(edited.letValue),
+               mustComplete(edited.letValue, "Let Value"),
+           };
+}
+
+Checks changedTermChecks(const Database& db, const Contract& edited, const Contract& loaded)
+{
+    return Checks{
+               refuseIf([&edited] { return edited.retPercent < 0; }, "'Retention Percent' cannot be less than Zero")
+                   .at(edited.retPercent),
+               refuseIf([&edited] { return edited.retPeriod < 0; }, "'Retention Period' cannot be less than Zero")
+                   .at(edited.retPeriod),
+               refuseIf([&edited] { return edited.retPercent > 0 && edited.retPeriod == 0; },
+                        "'Retention Period' must be completed when a retention percent is entered")
+                   .at(edited.retPeriod),
+               mustComplete(edited.descrip, "Description"),
+               mustComplete(edited.signatory, "Dir. Responsible"),
+               mustComplete(edited.endDt, "Complete Works By"),
+               mustComplete(edited.costCode, "Cost Code"),
+               refuseIf([&] { return edited.code != loaded.code && db[BVTCONT].by("BVTCONT1").contains(edited.code); },
+                        "The 'Contract/Order No.' already exists")
+                   .at(edited.code),
+           } +
+           levyQuestions(edited);
+}
+
+Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Contract& edited, const User& user)
+{
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTAPPX);
+    const auto fresh = transaction.reread(loaded);
+    if (!fresh)
+        throw Refusal("Contract / Purchase Order has been deleted");
+    const ContractType type = typeOf(db, *fresh);
+    if (isLocked(*fresh, type))
+        throw Refusal("This " + type.descrip.trimmed() + " has been approved by someone else - Unable to Save");
+    if (edited.raisedBy != loaded.raisedBy && !user.signatory && !user.buySign)
+        throw Refusal("Only a signatory can change 'Raised By'.");
+    edited.code = Text<10>::rightJustified(edited.code.str());
+    edited.projectNo = Text<10>::rightJustified(edited.projectNo.str());
+    edited.contractNo = fullReference(edited);
+    enforce(changedValueChecks(db, edited, loaded, type) + changedTermChecks(db, edited, loaded));
+
+    Stored<Contract> changed = *fresh;
+    BVTCONT.copyChanges(loaded, edited, changed);
+    // The totals are those of the row now, which the register may have brought up to date meanwhile.
+    changed.finValue = estimatedFinalCost(changed);
+    Contract underOldNumber = changed; // its variations move to the new number only below
+    underOldNumber.code = fresh->code;
+    changed.contingcy = estimatedFinalValue(db, underOldNumber) - changed.finValue;
+    transaction.update(changed);
+    if (changed.code != fresh->code) {
+        renumber(transaction, db[BVTVARI].by("BVTVARI1").under(fresh->code), changed.code);
+        renumber(transaction, db[BVTPAYA].by("BVTPAYA1").under(fresh->code), changed.code);
+        if (!fresh->code.isBlank())
+            renumber(transaction, db[BVTAPPX].by("BVTAPPX1").under(fresh->cType, fresh->code), changed.code);
+    }
+    transaction.commit();
+    return changed;
+}
+
+} // namespace borvantis::contracts

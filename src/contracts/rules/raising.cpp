@@ -1,0 +1,224 @@
+#include "contracts/rules/raising.h"
+
+#include "common/companions.h"
+#include "common/product.h"
+#include "contracts/rules/approval.h"
+#include "tables/database.h"
+#include "tables/suppliers.h"
+#include "variations/rules/raising.h"
+
+namespace borvantis::contracts {
+
+namespace {
+
+/// Numbers freed by deletion are used again, but only this far back, so that a proposal stays near the newest.
+constexpr int reuseWindow = 600;
+constexpr int usualRetention = 5;
+constexpr int usualRetentionMonths = 12;
+
+Text<10> orderNo(std::int64_t number)
+{
+    return Text<10>::rightJustified(QString::number(number));
+}
+
+std::int64_t numberOf(const Text<10>& code)
+{
+    bool isNumber = false;
+    const auto number = code.trimmed().toLongLong(&isNumber);
+    return isNumber ? number : 0;
+}
+
+template <class Member>
+Check mustComplete(const Member& member, const QString& label)
+{
+    return require(member, "You must complete the '" + label + "'");
+}
+
+Checks jobChecks(const Database& db, const Contract& contract)
+{
+    const JobRegister jobs(db);
+    const auto job = [&db, &contract] { return findJob(db, contract.projectNo); };
+    Checks checks{require(contract.projectNo, "You must enter a Project/Job No.")};
+    if (!jobs.isPresent())
+        return checks;
+    return checks + Checks{
+                        refuseIf([job] { return !job(); }, "The specified project does not exist in Quennick.")
+                            .at(contract.projectNo),
+                        refuseIf([job] { return !job()->isConfirmed(); },
+                                 "A Letter of Confirmation has not yet been sent for the specified Project.\n"
+                                 "Send Confirmation and Update Quennick before continuing.")
+                            .titled("No Letter of Confirmation")
+                            .at(contract.projectNo),
+                    };
+}
+
+Checks valueChecks(const Contract& contract, const ContractType& type)
+{
+    const QString sure = "\nAre you sure you want to do this?";
+    return {
+        mustComplete(contract.letValue, "Let Value"),
+        confirmIf([&contract] { return contract.letValue > contract.budget; },
+                  "The 'Let Value' should not exceed the 'Sell Cost' when creating a new contract/order." + sure)
+            .at(contract.letValue),
+        refuseIf([&contract, &type] { return type.maxValue > 0 && contract.letValue > type.maxValue; },
+                 [&type] {
+                     return "The 'Let Value' cannot exceed the Maximum Value for a " + type.descrip.trimmed() +
+                            " of [" + type.maxValue.toPicture("9,999,999,999.99").trimmed() + "]";
+                 })
+            .at(contract.letValue),
+    };
+}
+
+Checks retentionChecks(const Contract& contract)
+{
+    const QString sure = "\nAre you sure you want to do this?";
+    return {
+        confirmIf([&contract] { return contract.retPercent > 0 && contract.retPercent < usualRetention; },
+                  "'Retention Percent' should be 5%, you will need Director Approval for less." + sure)
+            .at(contract.retPercent),
+        refuseIf([&contract] { return contract.retPercent < 0; }, "'Retention Percent' cannot be less than Zero")
+            .at(contract.retPercent),
+        confirmIf([&contract] { return contract.retPeriod > 0 && contract.retPeriod != usualRetentionMonths; },
+                  "'Retention Period' should be 12 Months, you will need Director Approval for anything different." +
+                      sure)
+            .at(contract.retPeriod),
+        refuseIf([&contract] { return contract.retPeriod < 0; }, "'Retention Period' cannot be less than Zero")
+            .at(contract.retPeriod),
+        refuseIf([&contract] { return contract.retPercent > 0 && contract.retPeriod == 0; },
+                 "'Retention Period' must be completed when a retention percent is entered")
+            .at(contract.retPeriod),
+    };
+}
+
+} // namespace
+
+Checks levyQuestions(const Contract& contract)
+{
+    return {
+        confirmIf([&contract] { return !contract.labour; },
+                  "Have you considered whether or not this is a 'Labour Only' Sub-contract?")
+            .titled("Labour Only")
+            .at(contract.labour),
+        confirmIf([&contract] { return contract.labour && !contract.citbLevy; },
+                  "Have you considered whether the CITB Levy can be deducted from this Sub-contract?")
+            .titled("Deduct CITB Levy")
+            .at(contract.citbLevy),
+    };
+}
+
+Text<10> proposeOrderNo(const Database& db)
+{
+    const auto byNumber = db[BVTCONT].by("BVTCONT1");
+    const auto last = byNumber.last();
+    const std::int64_t highest = last ? numberOf(last->code) : 0;
+    if (highest <= 1)
+        return orderNo(highest < 1 ? 1 : 2);
+    for (std::int64_t number = highest - 1; number >= std::max<std::int64_t>(1, highest - reuseWindow); --number) {
+        if (!byNumber.contains(orderNo(number)))
+            return orderNo(number);
+    }
+    return orderNo(highest + 1);
+}
+
+Text<24> fullReference(const Contract& contract)
+{
+    const QString job = contract.projectNo.trimmed();
+    return (job.isEmpty() ? QString() : job + "/") + contract.cType.trimmed() + "/" + contract.code.trimmed() + "/" +
+           contract.costCode.str();
+}
+
+QString marginPercentText(const Contract& contract)
+{
+    if (contract.budget == 0)
+        return "0 %";
+    return (contract.budget - contract.letValue).scaledBy(100, contract.budget, 0).toText(0) + " %";
+}
+
+Contract newContract(const Database& db, const Text<3>& type, const User& user, Date today)
+{
+    Contract contract;
+    contract.code = proposeOrderNo(db);
+    contract.cType = type;
+    contract.date = today;
+    contract.raisedBy = user.nameRef;
+    contract.designResp = true;
+    contract.retPercent = usualRetention;
+    contract.retPeriod = usualRetentionMonths;
+    contract.supervisn = true;
+    contract.contractNo = fullReference(contract);
+    return contract;
+}
+
+bool supplierAlreadyLet(const Database& db, const Contract& contract)
+{
+    if (contract.supplier.isBlank())
+        return false;
+    for (const Contract& other : db[BVTCONT].by("BVTCONT3").under(contract.projectNo)) {
+        if (other.supplier == contract.supplier && other.code != contract.code)
+            return true;
+    }
+    return false;
+}
+
+QString alreadyLetText(const Contract& contract)
+{
+    return "One or more contracts/orders have ALREADY been let to :\n" + contract.supplier.trimmed() +
+           "\non this Project/Job No.\n\nThis is no longer permitted.";
+}
+
+Checks newContractChecks(const Database& db, const Contract& contract, const ContractType& type)
+{
+    return jobChecks(db, contract) +
+           Checks{
+               refuseIf([&db, &contract] { return supplierAlreadyLet(db, contract); },
+                        [&contract] { return alreadyLetText(contract); }),
+               mustComplete(contract.code, "Order No."),
+               mustComplete(contract.date, "Date"),
+               mustComplete(contract.supplier, "Supplier"),
+               refuseIf([&db, &contract] { return !db[BVTSUPP].by("BVTSUPP").contains(contract.supplier); },
+                        "The 'Supplier' has been deleted")
+                   .at(contract.supplier),
+           } +
+           valueChecks(contract, type) + retentionChecks(contract) +
+           Checks{
+               mustComplete(contract.descrip, "Description"),
+               mustComplete(contract.signatory, "Dir. Responsible"),
+               mustComplete(contract.endDt, "Complete Works By"),
+               mustComplete(contract.costCode, "Cost Code"),
+           } +
+           levyQuestions(contract);
+}
+
+Stored<Contract> raiseContract(Database& db, Contract& entered, const User& user, Date today)
+{
+    Transaction transaction(db, BVTCONT);
+    entered.code = Text<10>::rightJustified(entered.code.str());
+    entered.projectNo = Text<10>::rightJustified(entered.projectNo.str());
+    entered.contractNo = fullReference(entered);
+    const ContractType type = typeOf(db, entered);
+    enforce(newContractChecks(db, entered, type));
+    if (db[BVTCONT].by("BVTCONT1").contains(entered.code)) {
+        const QString taken = std::exchange(entered.code, proposeOrderNo(db)).str();
+        entered.contractNo = fullReference(entered);
+        throw Refusal("The Current Order No. [" + taken +
+                          "] now exists - probably entered by someone else, while you were working.\n\n"
+                          "Click on 'Ok' and " +
+                          systemName + " will find the next available number.",
+                      "Problem", &entered.code);
+    }
+
+    Contract contract = entered;
+    contract.finValue = contract.letValue;
+    contract.contingcy = contract.budget - contract.letValue;
+    const bool approved = variations::approvesByRaising(db, user, contract.raisedBy);
+    contract.approvedBy = approved ? user.nameRef : Text<8>();
+    contract.approvedDt = approved ? today : Date();
+    // What the contract review starts from, until someone holds it.
+    contract.revwMtch = true;
+    contract.revwDate = today;
+    auto raised = transaction.append(BVTCONT, contract);
+    transaction.commit();
+    return raised;
+}
+
+} // namespace borvantis::contracts

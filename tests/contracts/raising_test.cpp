@@ -1,0 +1,176 @@
+#include "contracts/forms/contract_form.h"
+#include "contracts/rules/raising.h"
+#include "suppliers/forms/supplier_details.h"
+#include "support/variations/contract_desk.h"
+#include "support/variations/let_contract.h"
+#include "tables/database.h"
+#include "tables/suppliers.h"
+
+#include <gmock/gmock.h>
+
+namespace borvantis::test {
+namespace {
+
+using contracts::proposeOrderNo;
+
+TEST(OrderNumbers, UseAFreedNumberWithinSixHundredOfTheHighestElseTheNext)
+{
+    struct Case {
+        std::vector<int> held;
+        std::vector<int> deleted;
+        int proposal;
+    };
+    const auto upTo = [](int from, int to) {
+        std::vector<int> numbers;
+        for (int number = from; number <= to; ++number)
+            numbers.push_back(number);
+        return numbers;
+    };
+    std::vector<int> window = upTo(400, 1000);
+    std::vector<int> windowBut400 = upTo(401, 1000);
+    const std::vector<Case> cases = {
+        {{}, {}, 1},
+        {{1}, {}, 2},
+        {upTo(1, 10), {}, 11},
+        {upTo(1, 10), {7}, 7},
+        {window, {}, 1001}, // 399 lies outside the window
+        {windowBut400, {}, 400},
+        {{3, 10}, {}, 9}, // the highest free number below the highest
+    };
+    for (const Case& test : cases) {
+        TestDatabase db;
+        std::vector<Stored<Contract>> rows;
+        for (const int held : test.held)
+            rows.push_back(add(db, BVTCONT, {.code = number(held)}));
+        for (const auto& row : rows) {
+            if (std::ranges::count(test.deleted, row.code.trimmed().toInt()))
+                erase(db, row);
+        }
+        EXPECT_EQ(proposeOrderNo(db), number(test.proposal)) << test.held.size() << " held";
+    }
+    TestDatabase lettered;
+    add(lettered, BVTCONT, {.code = "      ABCD"});
+    EXPECT_EQ(proposeOrderNo(lettered), number(1)); // a key that is no number counts as nothing
+}
+
+TEST(OrderNumbers, TheFullReferenceLeavesOutAMissingJobAndIsCutToItsColumn)
+{
+    EXPECT_EQ(
+        contracts::fullReference({.code = number(17), .projectNo = number(1234), .cType = "SC", .costCode = "ABC"}),
+        Text<24>("1234/SC/17/ABC"));
+    EXPECT_EQ(contracts::fullReference({.code = number(17), .cType = "SC", .costCode = "ABC"}), Text<24>("SC/17/ABC"));
+    EXPECT_EQ(
+        contracts::fullReference(
+            {.code = Text<10>("9999999999"), .projectNo = Text<10>("8888888888"), .cType = "SCX", .costCode = "ABC"})
+            .str(),
+        "8888888888/SCX/999999999");
+}
+
+class AddContract : public ContractDesk {
+protected:
+    AddContract()
+    {
+        add(pc.db(), BVTCCOD, {.code = "DRN", .descrip = "Drainage"});
+        add(pc.db(), BVTSUPP, {.code = "BODGE", .desc = "BODGE AND SONS"});
+    }
+
+    std::unique_ptr<Driver> open(Workstation& at)
+    {
+        contracts::RegisterLinks links{.supplierDetails = [this](Context&, const suppliers::SupplierCheck& check) {
+            vetted.push_back(check.supplier.trimmed());
+            return check.supplier != Text<10>("BODGE");
+        }};
+        const ContractType type{.code = "SC", .descrip = "Sub-Contract", .approvals = 2};
+        return std::make_unique<Driver>(
+            [&at, links, type, this] { added = contracts::addContract(at.context, type, links); });
+    }
+
+    static void fillIn(Driver& user, const QString& job)
+    {
+        user.fill("Project/Job No.", job);
+        user.fill("Supplier", "acme");
+        user.fill("'Sell Cost'", "6,000");
+        user.fill("Let Value", "5,000");
+        user.choose("Dir. Responsible", "BOB");
+        user.choose("Cost Code", "DRN");
+        user.fill("Description", "drainage to plots 1-20");
+        user.fill("Complete Works", "30/09/2026");
+    }
+
+    std::optional<Stored<Contract>> added;
+    QStringList vetted;
+};
+
+TEST_F(AddContract, ASignatoryRaisesAnApprovedContractAfterTheQuestionsOfItsTerms)
+{
+    auto user = open(pc);
+    EXPECT_EQ(user->caption(), "Add Sub-Contract");
+    EXPECT_EQ(user->focused(), "Project/Job No.");
+    EXPECT_EQ(user->value("Order No.").trimmed(), "56"); // the highest free number below 57
+    fillIn(*user, "2002");
+    EXPECT_EQ(user->value("Full Ref. No."), "2002/SC/56/DRN");
+    EXPECT_EQ(user->value("Margin %"), "17 %");
+    user->fill("Retention %", "2.5");
+    user->click("Save  New Contract");
+    user->expectMessage("'Retention Percent' should be 5%, you will need Director Approval for less.", "Yes");
+    user->expectMessage("Have you considered whether or not this is a 'Labour Only' Sub-contract?", "No");
+    EXPECT_EQ(user->focused(), "'Labour Only' Sub-Contract ?");
+    user->tick("'Labour Only' Sub-Contract ?");
+    EXPECT_TRUE(user->isTicked("Deduct CITB Levy of 1.5%"));
+    user->click("Save  New Contract");
+    user->expectMessage("Director Approval for less.", "Yes");
+    user->expectFinished();
+
+    ASSERT_TRUE(added);
+    const auto stored = now(*added);
+    EXPECT_EQ(stored.contractNo, Text<24>("2002/SC/56/DRN"));
+    EXPECT_EQ(stored.finValue, Decimal(5000));
+    EXPECT_EQ(stored.contingcy, Decimal(1000));
+    EXPECT_EQ(stored.approvedBy, Text<8>("ANN"));
+    EXPECT_TRUE(stored.citbLevy);
+    EXPECT_EQ(vetted, QStringList{"ACME"}); // once as it was chosen, not again at the save
+}
+
+TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
+{
+    Workstation& other = elsewhere({.nameRef = "CLERK"});
+    auto user = open(pc);
+    fillIn(*user, "2002");
+    user->tick("'Labour Only' Sub-Contract ?");
+    // The colleague's form opens with the same proposal, and is saved first.
+    {
+        auto colleague = open(other);
+        fillIn(*colleague, "2003");
+        colleague->tick("'Labour Only' Sub-Contract ?");
+        colleague->click("Save  New Contract");
+        colleague->expectFinished();
+    }
+    user->click("Save  New Contract");
+    user->expectMessage("The Current Order No. [        56] now exists - probably entered by someone else");
+    EXPECT_EQ(user->value("Order No.").trimmed(), "55");
+    EXPECT_EQ(user->focused(), "Order No.");
+    user->click("Save  New Contract");
+    user->expectFinished();
+    EXPECT_EQ(now(*added).code, number(55));
+}
+
+TEST_F(AddContract, ARejectedOrAlreadyLetSupplierIsStopped)
+{
+    auto user = open(pc);
+    user->fill("Project/Job No.", "1001"); // where ACME already has contract 57
+    user->fill("Supplier", "bodge");
+    EXPECT_EQ(user->focused(), "Supplier"); // the check rejected it
+    EXPECT_EQ(user->value("Supplier"), "");
+    user->fill("Supplier", "acme");
+    EXPECT_THAT(user->message().toStdString(),
+                testing::HasSubstr("One or more contracts/orders have ALREADY been let to :\nACME"));
+    user->expectMessage("This is no longer permitted.");
+    user->click("Save  New Contract");
+    user->expectMessage("This is no longer permitted.");
+    user->click("Quit");
+    user->expectFinished();
+    EXPECT_FALSE(added);
+}
+
+} // namespace
+} // namespace borvantis::test
