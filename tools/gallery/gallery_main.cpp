@@ -15,14 +15,20 @@
 #include "common/open_database.h"
 #include "common/settings.h"
 #include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_register.h"
+#include "contracts/forms/contract_review.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/prn_contract.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/layouts/payment_documents.h"
 #include "contracts/layouts/variation_documents.h"
+#include "contracts/rules/approval.h"
 #include "database/forms/pick_data.h"
+#include "database/forms/project_forms.h"
 #include "database/rules/project_record.h"
 #include "orders/forms/order_types.h"
+#include "orders/layouts/order_documents.h"
 #include "platform/forms/theme.h"
 #include "platform/print/painting.h"
 #include "platform/values/clock.h"
@@ -189,6 +195,16 @@ std::vector<Shown> forms()
         {"Materials", [](Sitting& s) { vendors::runMaterials(s.context); }},
         {"SelMaterial", [](Sitting& s) { vendors::selMaterial(s.context); }},
         {"Contracts", [](Sitting& s) { contracts::runContracts(s.context); }},
+        {"AddContract",
+         [](Sitting& s) { contracts::addContract(s.context, contracts::typeOf(s.db(), s.contract()), {}); }},
+        {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
+        {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
+        {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
+        {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
+        {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
+        {"MenuProj", [](Sitting& s) { database::menuProj(s.context); }},
+        {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
+        {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
         {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
         {"SelectCType", [](Sitting& s) { contracts::selectCType(s.context); }},
         {"DefaContAppendix", [](Sitting& s) { contracts::editDefaultAppendix(s.context, "SC"); }},
@@ -231,6 +247,14 @@ std::vector<Printed> layouts()
         {"VariationNote", [](const Sitting& s) { return contracts::variationNote(s.papers(), s.variation()); }},
         {"VariationLog", [](const Sitting& s) { return contracts::variationLog(s.papers()); }},
         {"FinalAccountAgreement", [](const Sitting& s) { return finalAccount(s); }},
+        {"MaterialOrder",
+         [](const Sitting& s) {
+             return orders::orderDocument(s.db(), "MAT", Text<10>::rightJustified("1"), 1, s.today());
+         }},
+        {"RentalOrder",
+         [](const Sitting& s) {
+             return orders::orderDocument(s.db(), "HIR", Text<10>::rightJustified("4"), 1, s.today());
+         }},
         {"SupplierList",
          [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},
         {"SupplierLogs",
