@@ -82,6 +82,7 @@ TEST(MainMenu, ReloadsTheDaysOffAndAsksBeforeQuitting)
     setDescByRef(pc.db(), parameter::daysAndFolders, "FRI,");
     user.press(Qt::Key_Escape);
     EXPECT_EQ(pc.context.project.inhibitDays, "FRI,");
+    EXPECT_FALSE(user.sees("Tables")); // the status line is clear once the menu is ready
 
     user.press(Qt::Key_Escape);
     user.expectMessage("Quit System", "No");

@@ -72,6 +72,32 @@ TEST(MemoField, ThatKeepsToItsWidthLeavesTheSpareRoomToItsNeighbour)
     const QWidget* note = form->note.editor();
     EXPECT_LT(note->width(), note->fontMetrics().horizontalAdvance(QString(30, 'x')));
     EXPECT_GT(form->list.editor()->width(), note->width());
+/// A long piece of work that says how far it has got.
+class Working : public Form {
+public:
+    explicit Working(Desk& desk) : Form(desk, "Working", "Working") { layOut(Column{status, Buttons{start, quit}}); }
+
+    QStringList seen;
+    Label status{"", redText};
+    Button start{"Start", [this] {
+                     status.showNow("Step one ...");
+                     seen << static_cast<QLabel*>(status.widget())->text();
+                     status.showNow("");
+                 }};
+    QuitButton quit;
+};
+
+TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
+{
+    Desk desk;
+    std::unique_ptr<Working> form;
+    Driver user([&] {
+        form = std::make_unique<Working>(desk);
+        form->run();
+    });
+    user.click("Start");
+    EXPECT_EQ(form->seen, QStringList{"Step one ..."});
+    EXPECT_FALSE(user.sees("Step one"));
     user.click("Quit");
     user.expectFinished();
 }
