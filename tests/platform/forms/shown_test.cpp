@@ -41,3 +41,20 @@ TEST(Shown, KeepsItsWidthInARowSoThatTheNextLabelStandsClear)
 
 } // namespace
 } // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
+{
+    Desk desk;
+    Label line{"ORDER 'On Hold'"};
+    line.setBackground(QColor(255, 255, 128));
+    EXPECT_TRUE(line.widget()->autoFillBackground());
+    EXPECT_EQ(line.widget()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    line.setBackground({});
+    EXPECT_FALSE(line.widget()->autoFillBackground());
+}
+
+} // namespace
+} // namespace borvantis::test
