@@ -100,6 +100,15 @@ TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
     EXPECT_FALSE(user.sees("Step one"));
     user.click("Quit");
     user.expectFinished();
+TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
+{
+    Desk desk;
+    Label line{"ORDER 'On Hold'"};
+    line.setBackground(QColor(255, 255, 128));
+    EXPECT_TRUE(line.widget()->autoFillBackground());
+    EXPECT_EQ(line.widget()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    line.setBackground({});
+    EXPECT_FALSE(line.widget()->autoFillBackground());
 }
 
 } // namespace
