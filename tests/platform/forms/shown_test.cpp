@@ -45,6 +45,33 @@ TEST(Shown, KeepsItsWidthInARowSoThatTheNextLabelStandsClear)
 namespace borvantis::test {
 namespace {
 
+/// A list with a short note beside it.
+class ListAndNote : public Form {
+public:
+    explicit ListAndNote(Desk& desk) : Form(desk, "ListAndNote", "List and note")
+    {
+        note.keepsToWidth(20);
+        layOut(Column{Row{list, note}, Buttons{quit}});
+    }
+
+    QString text;
+    QString other;
+    MemoField list{"List", other};
+    MemoField note{"Note", text};
+    QuitButton quit;
+};
+
+TEST(MemoField, ThatKeepsToItsWidthLeavesTheSpareRoomToItsNeighbour)
+{
+    Desk desk;
+    std::unique_ptr<ListAndNote> form;
+    Driver user([&] {
+        form = std::make_unique<ListAndNote>(desk);
+        form->run();
+    });
+    const QWidget* note = form->note.editor();
+    EXPECT_LT(note->width(), note->fontMetrics().horizontalAdvance(QString(30, 'x')));
+    EXPECT_GT(form->list.editor()->width(), note->width());
 /// A long piece of work that says how far it has got.
 class Working : public Form {
 public:
@@ -73,6 +100,15 @@ TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
     EXPECT_FALSE(user.sees("Step one"));
     user.click("Quit");
     user.expectFinished();
+TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
+{
+    Desk desk;
+    Label line{"ORDER 'On Hold'"};
+    line.setBackground(QColor(255, 255, 128));
+    EXPECT_TRUE(line.widget()->autoFillBackground());
+    EXPECT_EQ(line.widget()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    line.setBackground({});
+    EXPECT_FALSE(line.widget()->autoFillBackground());
 }
 
 } // namespace
