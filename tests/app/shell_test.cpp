@@ -20,6 +20,7 @@ TEST(CommandLine, IsOneSwitch)
         {{}, "", ""},
         {{"-P'/srv/My", "Data\\ws'"}, "/srv/My Data/ws/", ""},
         {{"-p/ws", "-ISAT,"}, "/ws -ISAT,/", ""},
+        {{"-P", "/srv/ws"}, "/srv/ws/", ""},
         {{"-iFRI,SAT,"}, "", "FRI,SAT,"},
         {{"-IUKSTD"}, "", "SAT,SUN,                "},
     };

@@ -72,6 +72,16 @@ TEST(MemoField, ThatKeepsToItsWidthLeavesTheSpareRoomToItsNeighbour)
     const QWidget* note = form->note.editor();
     EXPECT_LT(note->width(), note->fontMetrics().horizontalAdvance(QString(30, 'x')));
     EXPECT_GT(form->list.editor()->width(), note->width());
+    user.click("Quit");
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
 /// A long piece of work that says how far it has got.
 class Working : public Form {
 public:
@@ -100,6 +110,14 @@ TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
     EXPECT_FALSE(user.sees("Step one"));
     user.click("Quit");
     user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
 TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
 {
     Desk desk;
