@@ -152,14 +152,13 @@ private:
         }
     }
 
-    /// A supplier is vetted as it is chosen, and again at the save if it has changed since.
     bool supplierLeft()
     {
         if (contract.supplier.isBlank())
             return true;
         if (supplierAlreadyLet(db_, contract)) {
             warn(alreadyLetText(contract));
-        } else if (!vetted()) {
+        } else if (!vet()) {
             contract.supplier = {};
             return false;
         }
@@ -192,10 +191,12 @@ private:
         return true;
     }
 
-    bool vetted()
+    /// A supplier is vetted each time it is left in its box. The save vets one that no check has accepted, such as
+    /// one that was changed since.
+    bool vetted() { return contract.supplier == vettedSupplier_ || vet(); }
+
+    bool vet()
     {
-        if (contract.supplier == vettedSupplier_)
-            return true;
         const bool accepted =
             links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
                                                                         .projectNo = contract.projectNo,

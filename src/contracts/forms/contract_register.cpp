@@ -70,7 +70,7 @@ public:
         wireBoxes();
         // The lists want the room; the comments beside them are short.
         for (MemoField* box : {&variationComments, &paymentComments})
-            box->setWidth(32);
+            box->keepsToWidth(40);
         if (!context.viewOnly)
             mergeBuiltInAppendix(db_, database::builtInAppendix());
 
