@@ -250,6 +250,8 @@ private:
              std::initializer_list<Control*>{&addPayment_, &editPayment_, &deletePayment_, &approvePayment})
             control->visibleWhen(on(paymentsPage));
         sendToOm.setVisible(context_.user.superUser);
+        for (Control* control : std::initializer_list<Control*>{&secondApproval, &secondDate})
+            control->visibleWhen([this] { return !contract_ || needsTwoSignatures(type_); });
         deleteContract_.enabledWhen([this] { return mayDeleteContracts(context_.user); });
         editVariation_.enabledWhen([this] { return !isFinalAccount(); });
         deleteVariation_.enabledWhen([this] { return !isFinalAccount(); });
