@@ -9,6 +9,8 @@
 #include "users/rules/users.h"
 #include "variations/rules/ledger.h"
 
+#include "support/values/printing.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,10 +83,13 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
     EXPECT_GT(paid, 20);
     EXPECT_GT(finalAccounts, 3);
 
+    // A hire order is worth its fixed charges; the rest is paid by the week.
+    const auto types = db[BVTOTYP].by("BVTOTYP1");
     for (const auto& order : db[BVTORDR].by("BVTORDR4")) {
+        const bool hire = types.find(order.oType).value().rental;
         Decimal sum;
         for (const auto& item : db[BVTODET].by("BVTODET1").under(order.oType, order.code))
-            sum = sum + item.totalCost;
+            sum = sum + (hire && !item.fixedPrice ? Decimal() : Decimal(item.totalCost));
         EXPECT_EQ(order.netTotal, sum) << order.orderNo.str().toStdString();
     }
 }

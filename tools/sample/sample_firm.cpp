@@ -3,6 +3,8 @@
 #include "common/companions.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/contract_types.h"
+#include "contracts/rules/printing.h"
+#include "contracts/rules/raising.h"
 #include "contracts/rules/register_entries.h"
 #include "contracts/rules/signing.h"
 #include "contracts/rules/totals.h"
@@ -13,6 +15,9 @@
 #include "database/rules/lock_file.h"
 #include "database/rules/project_record.h"
 #include "database/rules/structure_steps.h"
+#include "orders/rules/items.h"
+#include "orders/rules/numbering.h"
+#include "orders/rules/orders.h"
 #include "platform/values/clock.h"
 #include "sample/sample_names.h"
 #include "suppliers/rules/hs_record.h"
@@ -292,8 +297,8 @@ private:
         for (int i = static_cast<int>(namedPeople().size()); i < counts_.users; ++i) {
             const QString forename = dice_.pick(forenames());
             const QString surname = dice_.pick(surnames());
-            const QString id = QString(forename.left(1) + surname).remove('\'').toUpper().left(6) +
-                               QString::number(i).rightJustified(2, '0').right(2);
+            const QString id = QString(forename.left(1) + surname).remove('\'').toUpper().left(5) +
+                               QString::number(i).rightJustified(3, '0');
             const bool signs = i % 25 == 0;
             const std::vector<users::Right> rights =
                 signs ? std::vector{users::Right::signatory} : std::vector<users::Right>{};
@@ -304,6 +309,7 @@ private:
             signatories_.push_back(logIn(id));
         surveyors_ = {logIn("TLEWIS"), logIn("HTURNER")};
         buyer_ = logIn("MWALKER");
+        siteManager_ = logIn("DMORGAN");
     }
 
     void addPerson(const QString& id, const QString& forename, const QString& surname, const QString& position,
@@ -314,7 +320,7 @@ private:
         details.forename = forename;
         details.surname = surname;
         details.position = position;
-        details.title = dice_.chance(50) ? "Mr" : "Ms";
+        details.title = isWomansName(forename) ? "Ms" : "Mr";
         details.telNo = "0117 496 " + QString::number(1000 + dice_.below(9000));
         details.email = QString(forename.left(1) + '.' + surname).remove('\'').toLower() + "@kingsmead.example";
         details.dept = position.contains("Director") ? "BOARD" : "COMM";
@@ -329,6 +335,15 @@ private:
         users::changePassword(*db_, person, first, password, password);
         passwords_[id] = password;
         firm_.logins.push_back({id, password, rightsText});
+    }
+
+    static bool isWomansName(const QString& forename)
+    {
+        static const QStringList women = {"Sarah",  "Emma",  "Claire", "Helen",  "Joanne",  "Rachel",
+                                          "Lisa",   "Karen", "Nicola", "Louise", "Siobhan", "Fiona",
+                                          "Amanda", "Julie", "Kirsty", "Bethan", "Megan",   "Sophie",
+                                          "Hannah", "Gemma", "Alison", "Kiran"};
+        return women.contains(forename);
     }
 
     User logIn(const QString& id) const { return users::logIn(*db_, id, passwords_.at(id)).value(); }
@@ -378,8 +393,8 @@ private:
                                           InitiatorType{.code = "SM", .descrip = "Site Manager"}})
             addCode(*db_, BVTITYP, type);
         addCode(*db_, BVTOTYP, {.code = "MAT", .descrip = "Material Order"});
-        addCode(*db_, BVTOTYP, {.code = "HIR", .descrip = "Plant Hire Order", .rental = true});
-        addCode(*db_, BVTOTYP, {.code = "SML", .descrip = "Small Works Order", .flag = true});
+        addCode(*db_, BVTOTYP, {.code = "PLT", .descrip = "Plant Hire Order", .rental = true});
+        addCode(*db_, BVTOTYP, {.code = "SKP", .descrip = "Skip Hire Order", .flag = true});
     }
 
     Supplier inventedSupplier(int i, const Trade& trade, const Place& place)
@@ -528,20 +543,9 @@ private:
         }
     }
 
-    // A contract is entered through the contract register's add form, whose save rule is still being written: it
-    // is appended here as that form would save it, numbered in order and with its full reference, and the contract
-    // register's add rule should take this over once it exists. All that follows, from the first signature to the
-    // final account, goes through the rules.
+    /// Every contract is raised by a surveyor; most are then signed, varied and paid, some to a final account.
     void writeContracts()
     {
-        std::vector<Stored<Contract>> contracts;
-        const int perTransaction = 1000;
-        for (int from = 0; from < counts_.contracts; from += perTransaction) {
-            Transaction transaction(*db_, BVTCONT);
-            for (int i = from; i < std::min(counts_.contracts, from + perTransaction); ++i)
-                contracts.push_back(transaction.append(BVTCONT, inventedContract(i)));
-            transaction.commit();
-        }
         int varied = 0;
         int valued = 0;
         for (int i = 0; i < counts_.contracts; ++i) {
@@ -554,8 +558,10 @@ private:
         for (int i = 0; i < counts_.contracts; ++i) {
             if (i % 1000 == 999)
                 tell(QString("  %1 contracts").arg(i + 1));
+            const User& raiser = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()];
+            Contract entered = inventedContract(i, raiser);
+            Stored<Contract> contract = contracts::raiseContract(*db_, entered, raiser, entered.date);
             const Stage stage = stageOf(i);
-            Stored<Contract> contract = contracts[static_cast<std::size_t>(i)];
             if (stage == Stage::draft)
                 continue;
             const Date letOn = contract.date.plusDays(3);
@@ -574,36 +580,48 @@ private:
         }
     }
 
-    Contract inventedContract(int i)
+    /// An approved supplier of the trade that has nothing on the job yet: a supplier may hold one contract a job.
+    std::optional<Text<10>> freeSupplier(int tradePlace, const Text<10>& job)
+    {
+        const auto& candidates = suppliersByTrade_[tradePlace];
+        const std::size_t start = static_cast<std::size_t>(dice_.below(static_cast<int>(candidates.size())));
+        for (std::size_t tries = 0; tries < candidates.size(); ++tries) {
+            const Text<10>& supplier = candidates[(start + tries) % candidates.size()];
+            if (approvedSuppliers_.contains(supplier) && !letOnJob_.contains({job, supplier})) {
+                letOnJob_.insert({job, supplier});
+                return supplier;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// As the add form would be filled in, on a job that the contracts before it have reached.
+    Contract inventedContract(int i, const User& raiser)
     {
         const Stored<Job>& job = jobs_[static_cast<std::size_t>(i) * jobs_.size() / counts_.contracts];
-        const int tradePlace = dice_.below(static_cast<int>(trades().size()));
+        int tradePlace = dice_.below(static_cast<int>(trades().size()));
+        std::optional<Text<10>> supplier = freeSupplier(tradePlace, job.code);
+        for (int other = 1; !supplier && other < static_cast<int>(trades().size()); ++other) {
+            tradePlace = (tradePlace + 1) % static_cast<int>(trades().size());
+            supplier = freeSupplier(tradePlace, job.code);
+        }
         const Trade& trade = trades()[static_cast<std::size_t>(tradePlace)];
-        const auto& candidates = suppliersByTrade_[tradePlace];
-        Text<10> supplier = candidates[static_cast<std::size_t>(dice_.below(static_cast<int>(candidates.size())))];
-        for (std::size_t tries = 0; !approvedSuppliers_.contains(supplier) && tries < candidates.size(); ++tries)
-            supplier = candidates[(tries + static_cast<std::size_t>(i)) % candidates.size()];
 
         static const char* const types[] = {"SC", "SC", "SC", "LO", "SO", "DC"};
         const QString type = types[i % 6];
-        Contract contract;
-        contract.code = number(i + 1);
-        contract.contractNo = QString("%1/%2/%3/%4").arg(job.code.trimmed(), type).arg(i + 1).arg(trade.costCode);
+        const Date latest = std::min(job.startDate.plusDays(60), today_.plusDays(-10));
+        Contract contract =
+            contracts::newContract(*db_, type, raiser, std::max(job.startDate, latest.plusDays(-dice_.below(40))));
         contract.projectNo = job.code;
-        contract.cType = type;
-        contract.supplier = supplier;
-        contract.raisedBy = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()].nameRef;
+        contract.supplier = supplier.value();
         contract.signatory = signatories_[static_cast<std::size_t>(i) % signatories_.size()].nameRef;
         contract.iType = "SM";
         contract.initiator = "SITE";
-        const Date latest = std::min(job.startDate.plusDays(60), today_.plusDays(-10));
-        contract.date = std::max(job.startDate, latest.plusDays(-dice_.below(40)));
         contract.startDt = contract.date.plusDays(14);
         contract.endDt = contract.startDt.plusDays(7 * dice_.between(4, 30));
         const std::int64_t let = 100 * (type == "SO" ? dice_.between(800, 9000) : dice_.between(8000, 450000));
-        contract.letValue = pounds(let * 100);
-        contract.budget = pounds(let * 100 * dice_.between(105, 125) / 100);
-        contract.finValue = contract.letValue;
+        contract.letValue = pounds(let);
+        contract.budget = pounds(let * dice_.between(105, 125) / 100);
         contract.retPercent = type == "SO" ? 0 : (i % 4 == 0 ? 3 : 5);
         contract.retPeriod = 12;
         contract.descrip = QString(dice_.pick(std::span<const char* const>(trade.works))) + " to " +
@@ -620,7 +638,6 @@ private:
         contract.citbLevy = type == "LO" && i % 2 == 0;
         contract.designResp = type == "DC";
         contract.supervisn = i % 5 == 0;
-        contract.prnOrder = stageOf(i) != Stage::draft;
         return contract;
     }
 
@@ -688,6 +705,8 @@ private:
             // Most are approved in full, some once, and the newest stay pending.
             const int signatures = v % 5 == 4 ? 0 : v % 5 == 3 ? 1 : 2;
             approve(raised, signatures, on.plusDays(2));
+            if (!last) // the older notes have gone to the subcontractor
+                contracts::markPrinted(*db_, db_->reread(raised).value());
         }
     }
 
@@ -720,6 +739,8 @@ private:
             const auto raised = variations::raisePayment(*db_, now, payment, raiser, on);
             const int signatures = last && !finalAccount ? p % 3 : 2; // the newest may still await one or two
             approve(raised, signatures, on.plusDays(3));
+            if (!last) // certificates are printed once both have signed
+                contracts::markPrinted(*db_, db_->reread(raised).value());
             if (finalAccount && last)
                 contracts::markFinalAccount(*db_, db_->reread(raised).value(), true, signatories_.front());
         }
@@ -735,72 +756,80 @@ private:
         suppliers::storeHsEntry(*db_, db_->reread(contract).value(), entry, entry.hsDate);
     }
 
-    // Orders and their items have no rules yet: they are written here as the order forms save them, numbered
-    // within their type, each item priced and the order's net total their sum. The order register's save rule
-    // should take this over once it exists.
+    /// Material, plant hire and skip orders, each raised as the order form raises it and then given its items.
     void writeOrders()
     {
-        static const char* const goods[][3] = {{"AGG", "Type 1 sub-base", "t"},
-                                               {"BLK", "Dense concrete blocks 100mm", "m2"},
-                                               {"CEM", "C32/40 ready-mix concrete", "m3"},
-                                               {"TIM", "C24 timber 47x150", "m"},
-                                               {"STL", "A393 mesh sheets", "nr"},
-                                               {"DRN", "150mm uPVC pipe", "m"},
-                                               {"INS", "100mm PIR board", "m2"},
-                                               {"PLS", "12.5mm plasterboard", "nr"},
-                                               {"PLT", "3 tonne dumper", "wk"},
-                                               {"SCF", "Tower scaffold", "wk"}};
-        const int perTransaction = 2000;
-        int item = 0;
-        for (int from = 0; from < counts_.orders; from += perTransaction) {
-            Transaction transaction(*db_, BVTORDR, BVTODET);
-            for (int i = from; i < std::min(counts_.orders, from + perTransaction); ++i) {
-                const bool hire = i % 4 == 3;
-                const Text<3> type = hire ? "HIR" : i % 9 == 8 ? "SML" : "MAT";
-                const Stored<Job>& job = jobs_[static_cast<std::size_t>(i) * jobs_.size() / counts_.orders];
-                const std::size_t vendor = static_cast<std::size_t>(dice_.below(static_cast<int>(vendors_.size())));
-                Order order;
-                order.code = number(i + 1);
-                order.oType = type;
-                order.orderNo = QString("%1/%2/%3").arg(job.code.trimmed(), type.trimmed()).arg(i + 1);
-                order.projectNo = job.code;
-                order.raisedBy = i % 2 ? "DMORGAN" : "MWALKER";
-                order.date = std::min(today_, job.startDate.plusDays(dice_.between(5, 200)));
-                order.dateReqd = order.date.plusDays(dice_.between(2, 10));
-                order.supplier = vendors_[vendor];
-                order.descrip = hire ? "Plant hire for " + QString(job.descrip) : "Materials for " + job.descrip;
-                order.delAddr = job.location;
-                order.contact = "Darren Morgan";
-                order.contactNo = "07700 900123";
-                order.costCode = hire ? "020" : "700";
-                order.prnOrder = order.date < today_.plusDays(-7);
-                if (hire)
-                    order.reqdUntil = order.dateReqd.plusDays(7 * dice_.between(1, 12));
-                const int itemCount = shareOf(counts_.items, i, counts_.orders);
-                Decimal total;
-                for (int n = 0; n < itemCount; ++n, ++item) {
-                    const auto& good = hire ? goods[8 + n % 2] : goods[dice_.below(8)];
-                    OrderItem line;
-                    line.orderNo = order.code;
-                    line.oType = type;
-                    line.itemNo = QString::number(n + 1).rightJustified(3, '0');
-                    line.required = order.dateReqd;
-                    line.qty = Decimal(dice_.between(1, 60));
-                    line.descrip = QString(good[1]) + " (" + good[2] + ")";
-                    line.unitCost = pounds(dice_.between(150, 25000));
-                    line.totalCost = line.qty.scaledBy(line.unitCost, 1, 2);
-                    line.received = order.prnOrder && !hire ? line.qty : Decimal();
-                    line.reqdUntil = order.reqdUntil;
-                    line.location = "Plot " + QString::number(1 + n);
-                    total = total + line.totalCost;
-                    transaction.append(BVTODET, line);
-                }
-                order.netTotal = total;
-                transaction.append(BVTORDR, order);
-            }
-            transaction.commit();
-            tell(QString("  %1 orders").arg(std::min(counts_.orders, from + perTransaction)));
+        for (int i = 0; i < counts_.orders; ++i) {
+            const Stored<Order> order = raiseOrder(i);
+            const bool hire = order.oType == Text<3>("PLT");
+            for (int n = 0; n < shareOf(counts_.items, i, counts_.orders); ++n)
+                addItem(order, n, hire);
+            orders::storeNetTotal(*db_, order);
+            if (i % 5000 == 4999)
+                tell(QString("  %1 orders").arg(i + 1));
         }
+    }
+
+    Stored<Order> raiseOrder(int i)
+    {
+        const Text<3> type = i % 4 == 3 ? "PLT" : i % 9 == 8 ? "SKP" : "MAT";
+        const Stored<Job>& job = jobs_[static_cast<std::size_t>(i) * jobs_.size() / counts_.orders];
+        const User& buyer = i % 2 ? siteManager_ : buyer_;
+        Order order = orders::newOrder(*db_, type, std::min(today_, job.startDate.plusDays(dice_.between(5, 200))));
+        order.code = orders::proposeOrderCode(*db_, type);
+        order.projectNo = job.code;
+        order.raisedBy = buyer.nameRef;
+        order.raisedTel = "0117 496 0100";
+        order.supplier = vendors_[static_cast<std::size_t>(dice_.below(static_cast<int>(vendors_.size())))];
+        orders::copyVendorDetails(*db_, order);
+        order.suppCont = "Sales Office";
+        order.dateReqd = order.date.plusDays(dice_.between(2, 10));
+        order.descrip = type == "PLT"   ? "Plant hire for " + QString(job.descrip)
+                        : type == "SKP" ? QString("Skips for strip out")
+                                        : "Materials for " + job.descrip;
+        order.delAddr = job.location + "\r\n" + job.descrip;
+        order.delInstr = "Please call the site manager 30 minutes before arrival.";
+        order.contact = "Darren Morgan";
+        order.contactNo = "07700 900123";
+        order.costCode = "700";
+        order.terms = i % 10 == 0 ? "C.O.D." : "INVOICE";
+        order.tbp = i % 6 == 0;
+        order.quoteNo = i % 3 == 0 ? QString("Q%1").arg(40000 + i) : QString();
+        if (type == "PLT")
+            order.reqdUntil = order.dateReqd.plusDays(7 * dice_.between(1, 12));
+        enforce(orders::orderChecks(*db_, order, orders::OrderAct::save));
+        return std::get<Stored<Order>>(orders::addOrder(*db_, order, orders::OrderAct::save));
+    }
+
+    void addItem(const Stored<Order>& order, int n, bool hire)
+    {
+        static const char* const goods[][2] = {{"Type 1 sub-base", "t"},
+                                               {"Dense concrete blocks 100mm", "m2"},
+                                               {"C32/40 ready-mix concrete", "m3"},
+                                               {"C24 timber 47x150", "m"},
+                                               {"A393 mesh sheets", "nr"},
+                                               {"150mm uPVC pipe", "m"},
+                                               {"100mm PIR board", "m2"},
+                                               {"12.5mm plasterboard", "nr"},
+                                               {"8 yard skip", "nr"}};
+        static const char* const plant[][2] = {
+            {"3 tonne dumper", "wk"}, {"Tower scaffold", "wk"}, {"Delivery and collection", "item"}};
+        const auto& line = hire ? plant[n % 3] : order.oType == Text<3>("SKP") ? goods[8] : goods[dice_.below(8)];
+        OrderItem item;
+        item.orderNo = order.code;
+        item.oType = order.oType;
+        item.itemNo = QString::number(n + 1).rightJustified(3, '0');
+        item.required = order.dateReqd;
+        item.qty = Decimal(hire ? 1 : dice_.between(1, 60));
+        item.descrip = QString(line[0]) + " (" + line[1] + ")";
+        // On hire, only a fixed charge counts towards the order's value: the rest is paid by the week.
+        item.fixedPrice = hire && n % 3 == 2;
+        item.unitCost = pounds(dice_.between(150, 25000));
+        item.reqdUntil = order.reqdUntil;
+        if (orders::recordsLocations(order.oType))
+            item.location = "Plot " + QString::number(1 + n);
+        enforce(orders::itemChecks(item, order, hire));
+        orders::addItem(*db_, item);
     }
 
     // The job register keeps its own record of how each firm did on each job.
@@ -839,9 +868,11 @@ private:
     std::vector<User> signatories_;
     std::vector<User> surveyors_;
     User buyer_;
+    User siteManager_;
     std::vector<Stored<Job>> jobs_;
     std::map<int, std::vector<Text<10>>> suppliersByTrade_;
     std::map<Text<10>, bool> approvedSuppliers_;
+    std::set<std::pair<Text<10>, Text<10>>> letOnJob_; ///< job and supplier
     std::vector<Text<10>> vendors_;
     std::vector<Code> vendorMaterials_;
 };

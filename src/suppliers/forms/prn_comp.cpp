@@ -112,7 +112,7 @@ public:
 private:
     void exportValues()
     {
-        const PeriodFilter filter{reportYear(year_), supplier_.trimmed(), byMonth_.isVisible() && byMonthTicked_};
+        const PeriodFilter filter{reportYear(year_), supplier_.trimmed(), byMonthTicked_};
         const QString path = context_.places.tempDir + "SupplierValues.xls";
         office::writeExcel2(path, valuesSheet(supplierValues(context_.db(), filter)));
         browser(context_, path);
@@ -120,12 +120,12 @@ private:
 
     Context& context_;
     QString year_;
-    QString supplier_;
+    Text<10> supplier_;
     bool byMonthTicked_ = false;
     TextField yearBox_{"Report for Year", year_, digitsOnly, 2};
     Button allYears_{"All", [this] { year_.clear(); }};
     DropDown supplierBox_{"Supplier", supplier_, {}, upperCase | typable};
-    Button allSuppliers_{"All", [this] { supplier_.clear(); }};
+    Button allSuppliers_{"All", [this] { supplier_ = {}; }};
     TickField byMonth_{"Breakdown Values By Month", byMonthTicked_};
     Button export_{"Export Supplier Contract Values", [this] { exportValues(); }, {.primary = true}};
     QuitButton close_{{}, "Close"};
@@ -222,7 +222,7 @@ private:
     Button lastOrders_{"Last Orders!", [this] { showLastOrders(); }};
     Button labels_{"Label", [this] { printLabels(); }};
     Button notReviewed_{"Export 'Not Reviewed' Suppliers to Excel",
-                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(allSuppliers(db_))); }};
+                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(db_[BVTSUPP].toVector())); }};
     Button summary_{"Export Supplier Summary to Excel",
                     [this] { writeSheet("SupplierSummary.xls", summarySheet(allSuppliers(db_))); }};
     Button currentExport_{"Export 'Current' Suppliers to Excel", [this] { exportCurrent(); }};

@@ -85,6 +85,7 @@ public:
             if (const auto code = codes_.startingWith(withoutTrailingBlanks(findText_)).first())
                 trades.select(code);
         });
+        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_F), [this] { find_.focus(); });
         fillScreen();
         layOut(Column{
             Row{Column{Item("Cost Code", headingText), trades, Row{find_, first_, last_}},
