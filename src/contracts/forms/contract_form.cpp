@@ -3,6 +3,7 @@
 #include "common/companions.h"
 #include "common/context.h"
 #include "common/lookups.h"
+#include "contracts/forms/contract_review.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
@@ -233,8 +234,26 @@ private:
             supplier.focus();
             return;
         }
-        finish(adding_ ? raiseContract(db_, contract, context_.user, context_.today())
-                       : saveContract(db_, loaded_, contract, context_.user));
+        const Stored<Contract> saved = adding_ ? raiseContract(db_, contract, context_.user, context_.today())
+                                               : saveContract(db_, loaded_, contract, context_.user);
+        finish(review(saved));
+    }
+
+    /// Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
+    Stored<Contract> review(const Stored<Contract>& saved)
+    {
+        const ReviewAnswers given = adding_ ? freshReview(context_.today(), false)
+                                            : ReviewAnswers{saved.contRevw, saved.revwMtch,       saved.revwBy,
+                                                            saved.revwDate, saved.revwComm.str(), saved.mcd};
+        const ReviewAnswers answers = contractReview(context_, given);
+        Contract reviewed = saved;
+        reviewed.contRevw = answers.contRevw;
+        reviewed.revwMtch = answers.revwMtch;
+        reviewed.revwBy = answers.revwBy;
+        reviewed.revwDate = answers.revwDate;
+        reviewed.revwComm = answers.revwComm;
+        reviewed.mcd = answers.mcd.value_or(saved.mcd);
+        return storeReview(db_, saved, reviewed);
     }
 
     bool passesChanges()
