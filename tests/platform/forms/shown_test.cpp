@@ -78,3 +78,56 @@ TEST(MemoField, ThatKeepsToItsWidthLeavesTheSpareRoomToItsNeighbour)
 
 } // namespace
 } // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+/// A long piece of work that says how far it has got.
+class Working : public Form {
+public:
+    explicit Working(Desk& desk) : Form(desk, "Working", "Working") { layOut(Column{status, Buttons{start, quit}}); }
+
+    QStringList seen;
+    Label status{"", redText};
+    Button start{"Start", [this] {
+                     status.showNow("Step one ...");
+                     seen << static_cast<QLabel*>(status.widget())->text();
+                     status.showNow("");
+                 }};
+    QuitButton quit;
+};
+
+TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
+{
+    Desk desk;
+    std::unique_ptr<Working> form;
+    Driver user([&] {
+        form = std::make_unique<Working>(desk);
+        form->run();
+    });
+    user.click("Start");
+    EXPECT_EQ(form->seen, QStringList{"Step one ..."});
+    EXPECT_FALSE(user.sees("Step one"));
+    user.click("Quit");
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
+{
+    Desk desk;
+    Label line{"ORDER 'On Hold'"};
+    line.setBackground(QColor(255, 255, 128));
+    EXPECT_TRUE(line.widget()->autoFillBackground());
+    EXPECT_EQ(line.widget()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    line.setBackground({});
+    EXPECT_FALSE(line.widget()->autoFillBackground());
+}
+
+} // namespace
+} // namespace borvantis::test
