@@ -2,6 +2,7 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "common/lookups.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/rules/approval.h"
@@ -128,8 +129,7 @@ private:
         supplier.onLeave([this] { return supplierLeft(); });
         labour.onChange([this] { contract.citbLevy = contract.labour; });
         citb.enabledWhen([this] { return contract.labour; });
-        workscope.spellChecked().onLeave(
-            [this] { return variations::keepsToLines(desk(), contract.workscope.str(), workscopeLines); });
+        workscope.spellChecked().onLeave([this] { return maxLines(*this, contract.workscope.str(), workscopeLines); });
         comments.spellChecked();
         margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
