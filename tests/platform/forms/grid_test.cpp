@@ -5,8 +5,11 @@
 #include "support/store/scratch_folder.h"
 #include "support/values/printing.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace borvantis::test {
 namespace {
@@ -75,18 +78,23 @@ public:
     CloseButton closeButton;
 };
 
+/// Codes count up from 100000; names count down, and three rows share each.
+void fill(TableFolder& db, int rows)
+{
+    db.create(ARTICLE);
+    Transaction transaction(db, ARTICLE);
+    for (int row = 0; row < rows; ++row)
+        transaction.append(ARTICLE, {.code = QString::number(100'000 + row),
+                                     .name = "N" + QString::number(99'999 - row / 3),
+                                     .price = 1200 + row});
+    transaction.commit();
+}
+
 class GridTest : public testing::Test {
 protected:
-    /// Codes count up from 100000; names count down, and three rows share each.
     void open(int rows)
     {
-        db.create(ARTICLE);
-        Transaction transaction(db, ARTICLE);
-        for (int row = 0; row < rows; ++row)
-            transaction.append(ARTICLE, {.code = QString::number(100'000 + row),
-                                         .name = "N" + QString::number(99'999 - row / 3),
-                                         .price = 1200 + row});
-        transaction.commit();
+        fill(db, rows);
         form.emplace(desk, db);
         user.emplace([this] { form->run(); });
         grid.emplace(*user);
@@ -239,6 +247,65 @@ TEST_F(GridTest, ARefusedEntryKeepsTheFocusAndWhatWasTyped)
     form->mayHire = false;
     grid->click("Hired");
     EXPECT_FALSE(stored("100001").hired);
+}
+
+// A register over a large table must open, sort, find and reach its end as fast as over a small one. The grid
+// reads rows only around where it stands, so each step reads as many rows at either size, and takes about as long.
+TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
+{
+    struct Cost {
+        int rows = 0;
+        double milliseconds = 0;
+    };
+    const QStringList steps{"open", "sort", "end", "home", "find", "reload"};
+    auto measure = [&](int size) {
+        ScratchFolder folder;
+        TableFolder db = folder.open();
+        fill(db, size);
+        Desk desk;
+        std::optional<Articles> form;
+        std::vector<Cost> costs;
+        QElapsedTimer clock;
+        auto step = [&](const std::function<void()>& action) {
+            const int before = form ? form->cellsMade : 0;
+            clock.start();
+            action();
+            costs.push_back({form->cellsMade - before, static_cast<double>(clock.nsecsElapsed()) / 1e6});
+        };
+        std::optional<Driver> user;
+        step([&] {
+            form.emplace(desk, db);
+            user.emplace([&] { form->run(); });
+        });
+        GridSteps grid(*user);
+        const QString lastCode = QString::number(100'000 + size - 1);
+        EXPECT_EQ(grid.cell("Code"), lastCode);
+        step([&] { grid.clickHeading("Name"); });
+        EXPECT_EQ(grid.cell("Code"), lastCode); // the selected row is kept across the sort
+        step([&] { user->press(Qt::Key_End); });
+        EXPECT_EQ(grid.cell("Code"), "100002");
+        step([&] { user->press(Qt::Key_Home); });
+        EXPECT_EQ(grid.cell("Code"), QString::number(100'000 + size - 3));
+        step([&] { user->type("Find", "10015"); });
+        EXPECT_EQ(grid.cell("Code"), "100150");
+        step([&] { user->click("Reload"); });
+        EXPECT_EQ(grid.cell("Code"), "100150"); // and across a refresh
+        user->press(Qt::Key_Escape);
+        user->expectFinished();
+        return costs;
+    };
+
+    const std::vector<Cost> small = measure(300);
+    const std::vector<Cost> large = measure(300'000);
+    for (int step = 0; step < steps.size(); ++step) {
+        const Cost& few = small[static_cast<std::size_t>(step)];
+        const Cost& many = large[static_cast<std::size_t>(step)];
+        std::printf("%-7s 300 rows: %3d read, %7.2f ms   300,000 rows: %3d read, %7.2f ms\n", qPrintable(steps[step]),
+                    few.rows, few.milliseconds, many.rows, many.milliseconds);
+        EXPECT_EQ(many.rows, few.rows) << steps[step].toStdString();
+        // Generous, for a loaded machine: a grid that read the table through would take thousands of times longer.
+        EXPECT_LT(many.milliseconds, 5 * few.milliseconds + 50) << steps[step].toStdString();
+    }
 }
 
 TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)

@@ -1,6 +1,7 @@
 // The user's actions. What the user reads is in driver_reading.cpp.
 
 #include "platform/forms/form.h"
+#include "support/forms/form_check.h"
 #include "support/forms/program.h"
 
 #include <QAbstractButton>
@@ -57,6 +58,8 @@ void Driver::perform(std::function<void()> action)
     if (finished())
         fail("The program has ended");
     program_->perform(std::move(action));
+    if (form())
+        checkForm(*window());
     const QString folder = qEnvironmentVariable("BORVANTIS_SCREENSHOTS");
     if (!folder.isEmpty() && form() && !QFile::exists(folder + '/' + form()->name() + ".png"))
         screenshot(folder);
