@@ -1,8 +1,13 @@
 // The driver looks at every form it meets; here it is shown forms that it must refuse.
 
+#include "platform/forms/grid.h"
+#include "platform/forms/grid_view.h"
 #include "platform/forms/kit.h"
+#include "support/forms/driver.h"
 #include "support/forms/form_check.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -46,6 +51,52 @@ TEST(FormCheck, AFormTooLargeForTheSmallestScreenOrWithAnUnnamedPictureIsNamed)
     EXPECT_THAT(shortfalls(wide), ElementsAre(HasSubstr("more than a 1366 x 768 screen holds"),
                                               HasSubstr("a QPushButton has no accessible name"),
                                               HasSubstr("picture button \"\" has no tooltip")));
+}
+
+// The tests run on a laptop's screen, with a monitor beside it.
+TEST(Screens, ARegisterGrowsWithTheScreenAndAnyOtherFormKeepsItsSize)
+{
+    struct Register : Form {
+        Register(Desk& desk, bool fills) : Form(desk, "ScreenSample", "Register")
+        {
+            grid.column("Code", &Line::code).width(10);
+            grid.show(std::vector<Line>(200));
+            if (fills)
+                fillScreen();
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        struct Line {
+            QString code;
+        };
+        Grid<Line> grid{"Lines"};
+        CloseButton closeButton;
+    };
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    EXPECT_EQ(screens[0]->size(), QSize(1366, 768));
+
+    struct Shown {
+        QSize size;
+        int rows = 0;
+    };
+    auto open = [](QScreen* screen, bool fills) {
+        Desk desk;
+        Register form(desk, fills);
+        form.window()->setScreen(screen);
+        Shown shown;
+        Driver user([&] { form.run(); });
+        shown = {user.window()->size(), form.grid.view().capacity()};
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+        return shown;
+    };
+    const Shown laptop = open(screens[0], true);
+    const Shown monitor = open(screens[1], true);
+    EXPECT_LE(laptop.size.width(), 1366);
+    EXPECT_LE(laptop.size.height(), 768);
+    EXPECT_GT(monitor.size.width(), laptop.size.width() + 400);
+    EXPECT_GT(monitor.rows, laptop.rows + 8);
+    EXPECT_EQ(open(screens[1], false).size, open(screens[0], false).size);
 }
 
 } // namespace
