@@ -5,7 +5,9 @@
 #include "support/store/scratch_folder.h"
 #include "support/values/printing.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,10 @@ TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
     EXPECT_EQ(form->events, QStringList{"row 104999"});
     EXPECT_EQ(grid->rows().size(), grid->grid().view().capacity());
     EXPECT_EQ(grid->rows().last(), "104999|cross|N98333|6,199.00||false");
+    // A picture given no meaning still tells a screen reader and a tooltip what it shows.
+    const QAbstractItemModel& cells = *grid->grid().view().model();
+    EXPECT_EQ(cells.data(cells.index(0, 1), Qt::ToolTipRole).toString(), "Cross");
+    EXPECT_EQ(cells.data(cells.index(0, 1), Qt::DisplayRole).toString(), "Cross");
 
     grid->clickHeading("Name");
     EXPECT_EQ(grid->sortHeading(), "Name");
@@ -180,6 +186,37 @@ TEST_F(GridTest, ARowThatHasGoneHandsOverToTheOneBeforeOrElseTheFirst)
         EXPECT_EQ(grid->cell("Code"), current);
         EXPECT_EQ(form->events.last(), QString("row ") + current);
     }
+}
+
+// A register filtered on a column that its key holds decides from the key alone, and reads only the rows it shows.
+TEST_F(GridTest, AFilterOnKeyBytesShowsOnlyItsRowsAndARowThatLeavesItHandsOver)
+{
+    open(30'000);
+    const auto endsInSeven = [](std::string_view key) { return key.substr(5, 1) == "7"; }; // "N99997"
+    form->cellsMade = 0;
+    user->perform([&] { form->grid.show(db[ARTICLE].by("BYNAME").whereKey(endsInSeven)); });
+    EXPECT_EQ(grid->cell("Code"), "129976"); // the current row was filtered out, so the first stands
+    for (const QString& name : grid->column("Name"))
+        EXPECT_TRUE(name.endsWith('7')) << name.toStdString();
+    EXPECT_EQ(grid->column("Name").first(), "N90007");
+
+    user->press(Qt::Key_End);
+    EXPECT_EQ(grid->cell("Code"), "100008");
+    EXPECT_EQ(grid->cell("Name"), "N99997");
+    user->press(Qt::Key_Up);
+    EXPECT_EQ(grid->cell("Code"), "100007");
+    EXPECT_LT(form->cellsMade, 100);
+
+    Stored<Article> leaving = stored("100007");
+    Article renamed = leaving;
+    renamed.name = "N99996";
+    TableFolder other = folder.open();
+    Transaction transaction(other, ARTICLE);
+    transaction.apply(Edit{leaving, renamed});
+    transaction.commit();
+    user->click("Reload");
+    EXPECT_EQ(grid->cell("Code"), "100006");
+    EXPECT_EQ(grid->cell("Name"), "N99997");
 }
 
 TEST_F(GridTest, AFieldIsLeftBeforeTheRowChangesAndFindKeepsTheFocus)
@@ -356,6 +393,19 @@ TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
     user.press(Qt::Key_Tab);
     EXPECT_EQ(grid.column("Particulars").join('|').remove('\r'), "English|Both|8 to 5\nWeekdays");
     EXPECT_EQ(grid.cell("Condition"), "Hours");
+
+    // A double click in a memo being edited makes the rows tall, and another makes them short again.
+    const int shortRows = form.grid.view().rowHeight(0);
+    auto doubleClickInTheMemo = [&] {
+        grid.type("Particulars", "8 to 5");
+        auto* memo = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(memo);
+        user.doubleClickAt(*memo->viewport(), {5, 5});
+    };
+    doubleClickInTheMemo();
+    EXPECT_GT(form.grid.view().rowHeight(0), shortRows * 3 / 2);
+    doubleClickInTheMemo();
+    EXPECT_EQ(form.grid.view().rowHeight(0), shortRows);
 }
 
 } // namespace
