@@ -54,7 +54,8 @@ TEST(Preview, PagesZoomsAndPrintsByButtonsAndKeys)
     user.click("Print");
     user.press(QKeyCombination(Qt::ControlModifier, Qt::Key_P));
     EXPECT_EQ(printed, 2);
-    user.press(Qt::Key_Escape);
+    EXPECT_TRUE(user.window()->windowFlags() & Qt::WindowCloseButtonHint);
+    user.perform([&] { user.window()->close(); }); // its close box
     user.expectFinished();
 }
 
