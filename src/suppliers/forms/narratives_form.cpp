@@ -1,3 +1,4 @@
+#include "common/colours.h"
 #include "common/context.h"
 #include "common/forms/documents.h"
 #include "platform/forms/grid.h"
@@ -209,6 +210,14 @@ private:
 void runNarratives(Context& context, PartyType type, const Text<10>& code)
 {
     Narratives(context, {type, code}).run();
+}
+
+void markNarratives(Button& narratives, bool redCard, const QString& marked)
+{
+    narratives.setCaption(redCard ? marked : "Narratives");
+    narratives.setIcon(redCard ? "red_card" : "narratives");
+    narratives.setBold(redCard);
+    narratives.setInk(redCard ? QColor(rgbOf(RowColor::red)).darker(200) : QColor());
 }
 
 } // namespace borvantis::suppliers

@@ -41,11 +41,7 @@ public:
         saveCostCode_.setVisible(context.user.hasAnyAuthority());
         findingsBox_.setReadOnly();
         findingsBox_.setInk(findings_.blocks ? QColor(0x80, 0, 0) : findings_.alreadyLet ? Qt::red : QColor());
-        if (card_ == Card::red) {
-            narratives_.setCaption("*Narratives*");
-            narratives_.setIcon("red_card");
-            narratives_.setBold();
-        }
+        markNarratives(narratives_, card_ == Card::red, "*Narratives*");
         const std::pair<Shown*, Flagged> flagged[] = {
             {&emplIns_, Flagged::emplIns},     {&emplExp_, Flagged::emplExp},   {&insurance_, Flagged::insurance},
             {&insurExp_, Flagged::insurExp},   {&taxExp_, Flagged::taxExp},     {&hsRevw_, Flagged::hsRevw},

@@ -136,10 +136,7 @@ private:
         shownSlots_ = current_ ? shownLinks(db_, tradeLinks, current_->code) : LinkSlots{};
         slots_ = shownSlots_;
         const bool red = current_ && supplierRedCard(db_, current_->code, context_.today()) == Card::red;
-        narratives_.setCaption(red ? "*Narratives" : "Narratives");
-        narratives_.setIcon(red ? "red_card" : "narratives");
-        narratives_.setBold(red);
-        narratives_.setInk(red ? QColor(rgbOf(RowColor::red)).darker(200) : QColor());
+        markNarratives(narratives_, red);
         const bool approved = current_ && isApproved(*current_);
         approve_.setCaption(approved ? "Mark 'Unapproved'" : "Mark 'Approved By Dir.'");
         const bool performed =
