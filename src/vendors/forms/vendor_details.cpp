@@ -1,0 +1,81 @@
+#include "vendors/forms/vendor_details.h"
+
+#include "common/colours.h"
+#include "common/context.h"
+#include "platform/forms/kit.h"
+#include "suppliers/forms/supplier_extras.h"
+#include "suppliers/rules/narratives.h"
+#include "vendors/rules/vendor_findings.h"
+
+namespace borvantis::vendors {
+namespace {
+
+class VendorDetails : public Form {
+public:
+    VendorDetails(Context& context, const Text<10>& code)
+        : Form(context, "VendorDetails", "Vendor Details"), context_(context), asked_(code)
+    {
+        const Database& db = context.db();
+        const auto found = db[BVTVEND].by(&Vendor::code).find(code);
+        vendor_ = found ? Vendor(*found) : Vendor{};
+        // The decision is taken once: narratives written from here on do not change it.
+        const bool redCard = vendorRedCard(db, code) == Card::red;
+        const auto findings = findingsFor(vendor_, redCard);
+        findingsText_ = findings.text;
+        findingsBox_.setReadOnly();
+        findingsBox_.setBold();
+        findingsBox_.setInk(findings.blocks ? QColor(192, 0, 0) : QColor(0, 0, 255));
+        if (findings.noHsAssessment)
+            hsAssess_.setInk(QColor(192, 0, 0));
+        accept_.setEnabled(!findings.blocks);
+        suppliers::markNarratives(narratives_, redCard, "*Narratives*");
+        layOut(Column{
+            Row{Fields{code_, desc_, qaBy_, qaRevw_, qaStatus_, vatNo_, costCode_},
+                Column{Fields{Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_},
+                       hsAssess_, discount_, preferred_, Stretch{}}},
+            findingsBox_,
+            Buttons{accept_, reject_, Stretch{}, narratives_},
+        });
+    }
+
+private:
+    Context& context_;
+    Text<10> asked_;
+    Vendor vendor_;
+    QString findingsText_;
+
+    Shown code_{"Ref. Code", vendor_.code};
+    Shown desc_{"Description", vendor_.desc, plainStyle, 30};
+    Shown qaBy_{"Reviewed by", vendor_.qaBy};
+    Shown qaRevw_{"Date Reviewed", vendor_.qaRevw};
+    Shown qaStatus_{"QA Status", vendor_.qaStatus};
+    Shown vatNo_{"VAT Reg No.", vendor_.vatNo};
+    Shown costCode_{"Cost Code", vendor_.costCode};
+    Shown contact_{"Contact", vendor_.contact, plainStyle, 24};
+    Shown contPos_{"Position", vendor_.contPos, plainStyle, 20};
+    Shown tfNo_{"Telephone", vendor_.tfNo};
+    Shown tfNo2_{"or", vendor_.tfNo2};
+    Shown mobNo_{"Mobile No.", vendor_.mobNo};
+    Shown mobNo2_{"or", vendor_.mobNo2};
+    Shown faxNo_{"Fax. No.", vendor_.faxNo};
+    Shown email_{"E-Mail", vendor_.email, plainStyle, 40};
+    // Ticking here changes nothing: the check only reads the vendor.
+    TickField hsAssess_{"H&S Assessement Completed", vendor_.hsAssess};
+    TickField discount_{"Discount Terms Agreed", vendor_.discount};
+    TickField preferred_{"Preferred Supplier", vendor_.preferred};
+    MemoField findingsBox_{"Findings", findingsText_, plainStyle, 6};
+    Button accept_{"Accept Vendor", [this] { accept(); }, {.key = 'A', .primary = true}};
+    Button reject_{"Reject Vendor", [this] { close(); }, {.key = 'R', .discards = true, .escape = true}};
+    Button narratives_{"Narratives",
+                       [this] { suppliers::runNarratives(context_, suppliers::PartyType::vendor, asked_); },
+                       {.icon = "narratives"}};
+};
+
+} // namespace
+
+bool vendorDetails(Context& context, const Text<10>& vendor)
+{
+    return VendorDetails(context, vendor).run();
+}
+
+} // namespace borvantis::vendors
