@@ -5,6 +5,7 @@
 #include "platform/forms/kit.h"
 #include "platform/os/desktop.h"
 #include "platform/os/paths.h"
+#include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
 #include "tables/parameters.h"
@@ -210,6 +211,11 @@ private:
 void runNarratives(Context& context, PartyType type, const Text<10>& code)
 {
     Narratives(context, {type, code}).run();
+}
+
+QString cardIcon(Card card)
+{
+    return card == Card::red ? "red_card" : card == Card::yellow ? "yellow_card" : "";
 }
 
 void markNarratives(Button& narratives, bool redCard, const QString& marked)

@@ -7,38 +7,21 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/supplier_trades.h"
 
 namespace borvantis::suppliers {
 namespace {
 
-QString cardIcon(Card card)
-{
-    return card == Card::red ? "red_card" : card == Card::yellow ? "yellow_card" : "";
-}
-
-/// What both pickers share: the card and rating columns, and the refusal of a red card without a word.
-class TradePicker : public FormFor<Text<10>> {
+/// Both pickers show the card, and refuse a red card without a word.
+class TradePicker : public PartyPicker<Supplier> {
 protected:
     TradePicker(Context& context, const QString& name, const QString& caption)
-        : FormFor(context, name, caption), context_(context), db_(context.db())
+        : PartyPicker(context, name, caption, [today = context.today()](const TableFolder& db, const Text<10>& code) {
+              return supplierRedCard(db, code, today);
+          })
     {}
-
-    Cell cardOf(const Supplier& supplier) const
-    {
-        return Cell::picture(cardIcon(supplierRedCard(db_, supplier.code, context_.today())), "");
-    }
-
-    void chooseFrom(const Grid<Stored<Supplier>>& suppliers)
-    {
-        const auto supplier = suppliers.current();
-        if (supplier && supplierRedCard(db_, supplier->code, context_.today()) != Card::red)
-            finish(supplier->code);
-    }
-
-    Context& context_;
-    Database& db_;
 };
 
 class SelSupplier : public TradePicker {

@@ -7,6 +7,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
 #include "suppliers/rules/narratives.h"
@@ -16,11 +17,6 @@
 
 namespace borvantis::suppliers {
 namespace {
-
-QString cardIcon(Card card)
-{
-    return card == Card::red ? "red_card" : card == Card::yellow ? "yellow_card" : "";
-}
 
 class SupplierRegister : public Form {
 public:
