@@ -3,13 +3,13 @@
 #include "common/context.h"
 #include "common/text_functions.h"
 #include "platform/forms/kit.h"
+#include "suppliers/forms/party_form.h"
 #include "suppliers/rules/supplier_record.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "tables/database.h"
 #include "tables/users.h"
 
 namespace borvantis::suppliers {
-namespace {
 
 std::vector<Choice> choicesOf(const std::vector<CodeText>& codes)
 {
@@ -19,19 +19,21 @@ std::vector<Choice> choicesOf(const std::vector<CodeText>& codes)
     return choices;
 }
 
-std::vector<Choice> costCodeChoices(const TableFolder& db)
-{
-    std::vector<Choice> choices;
-    for (const auto& code : db[BVTCCOD].by(&CostCode::code))
-        choices.push_back({code.code.str(), code.descrip.trimmed()});
-    return choices;
-}
-
 std::vector<Choice> userChoices(const TableFolder& db)
 {
     std::vector<Choice> choices;
     for (const auto& user : db[BVTUSER].by("BVTUSER1"))
         choices.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
+    return choices;
+}
+
+namespace {
+
+std::vector<Choice> costCodeChoices(const TableFolder& db)
+{
+    std::vector<Choice> choices;
+    for (const auto& code : db[BVTCCOD].by(&CostCode::code))
+        choices.push_back({code.code.str(), code.descrip.trimmed()});
     return choices;
 }
 
