@@ -1,0 +1,138 @@
+#include "vendors/forms/vendor_form.h"
+
+#include "common/context.h"
+#include "platform/forms/kit.h"
+#include "suppliers/forms/party_form.h"
+#include "vendors/rules/vendor_record.h"
+#include "vendors/rules/vendor_writes.h"
+
+namespace borvantis::vendors {
+namespace {
+
+using suppliers::choicesOf;
+
+/// The add and edit forms are one screen: they differ only in whether the code may be typed.
+class VendorForm : public Form {
+public:
+    VendorForm(Context& context, std::optional<Stored<Vendor>> loaded)
+        : Form(context, loaded ? "EditVendor" : "AddVendor",
+               loaded ? "Editting Vendor Details" : "Adding Vendor Details"),
+          context_(context),
+          loaded_(std::move(loaded))
+    {
+        if (loaded_) {
+            record = *loaded_;
+            // Vendors carried over from before reviews were recorded have no status that may be chosen.
+            if (record.qaStatus.trimmed() == "OK")
+                record.qaStatus = {};
+        }
+        qaBy_.setChoices(suppliers::userChoices(context.db()));
+        qaStatus_.setChoices(choicesOf(vendorQaStatuses()));
+        code_.setReadOnly(loaded_.has_value());
+        preferred_.setEnabled(context.user.hasAnyAuthority());
+        comments_.spellChecked("Terms");
+        layOut(Column{
+            Fields{code_, description_},
+            pages,
+            Buttons{save_, Stretch{}, quit_},
+        });
+        pages.of({{"Address & Contacts", addressPage()}, {"Other Details", otherPage()}});
+        if (loaded_)
+            description_.focus();
+        else
+            code_.focus();
+    }
+
+    Vendor record;
+    Pages pages;
+    std::optional<Text<10>> saved;
+
+private:
+    Item addressPage()
+    {
+        return Column{
+            Row{invAddress_, copyAddress_, delAddress_},
+            Fields{Row{contact_, contPos_}, Row{tfNo_, mobNo_}, Row{tfNo2_, mobNo2_}, faxNo_, email_},
+        };
+    }
+
+    Item otherPage()
+    {
+        return Row{
+            Column{Fields{vatNo_, qaBy_, qaRevw_, qaStatus_}, hsAssess_, discount_, preferred_, Stretch{}},
+            comments_,
+        };
+    }
+
+    void save()
+    {
+        // The e-mail list is tidied whether or not the save goes on, so the user sees what would be stored.
+        record.email = suppliers::normalisedEmail(record.email.str());
+        const bool filled = passes(vendorChecks(record));
+        if (record.code.isBlank()) {
+            warn("Company Ref. Must Be Entered", "Error");
+            return;
+        }
+        if (!filled)
+            return;
+        Database& db = context_.db();
+        if (!loaded_) {
+            saved = addVendor(db, context_.user, record).code;
+        } else if (!editVendor(db, context_.user, {*loaded_, record})) {
+            warn("Company Ref. Has Vanished", "Error");
+            return;
+        } else {
+            saved = loaded_->code;
+        }
+        accept();
+    }
+
+    Context& context_;
+    std::optional<Stored<Vendor>> loaded_;
+
+    TextField code_{"Ref. Code", record.code, upperCase};
+    TextField description_{"Description", record.desc, upperCase, 30};
+    MemoField invAddress_{"Accounts / H.O. Address", record.invAddress, plainStyle, 5};
+    Button copyAddress_{"Copy Accounts / H.O. Address to Site Address",
+                        [this] { record.delAddress = record.invAddress; }};
+    MemoField delAddress_{"Site Address", record.delAddress, plainStyle, 5};
+    TextField contact_{"Contact", record.contact};
+    TextField contPos_{"Position", record.contPos};
+    TextField tfNo_{"Telephone", record.tfNo};
+    TextField mobNo_{"Mobile No.", record.mobNo};
+    TextField tfNo2_{"or", record.tfNo2};
+    TextField mobNo2_{"or", record.mobNo2};
+    TextField faxNo_{"Fax. No.", record.faxNo};
+    TextField email_{"E-Mail", record.email, fullWidth};
+
+    TextField vatNo_{"VAT Reg No.", record.vatNo, upperCase};
+    DropDown qaBy_{"QA Reviewed by", record.qaBy, {}, upperCase | typable};
+    DateField qaRevw_{"Date Reviewed", record.qaRevw};
+    DropDown qaStatus_{"QA Status", record.qaStatus, {}, upperCase | typable};
+    MemoField comments_{"Terms Agreed / Comments", record.comments, plainStyle, 8};
+    TickField hsAssess_{"H&S Assessement Completed", record.hsAssess};
+    TickField discount_{"Discount Terms Agreed", record.discount};
+    TickField preferred_{"Preferred Supplier", record.preferred};
+
+    SaveButton save_{"Save", [this] { save(); }, 'S'};
+    QuitButton quit_;
+};
+
+} // namespace
+
+std::optional<Text<10>> addVendorDetails(Context& context)
+{
+    VendorForm form(context, std::nullopt);
+    form.run();
+    return form.saved;
+}
+
+bool editVendorDetails(Context& context, const Text<10>& code)
+{
+    auto loaded = context.db()[BVTVEND].by(&Vendor::code).find(code);
+    // A code that names no vendor shows blank fields, and its save stops at the missing code.
+    VendorForm form(context, loaded ? std::move(loaded) : std::optional(Stored<Vendor>{}));
+    return form.run() && form.saved;
+}
+
+} // namespace borvantis::vendors
