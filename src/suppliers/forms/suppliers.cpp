@@ -7,6 +7,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/link_slots.h"
 #include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
@@ -30,8 +31,6 @@ public:
     {
         fillScreen();
         setUpGrid();
-        for (std::size_t slot = 0; slot < linkSlots; ++slot)
-            setUpTradeBox(slot);
         find_.onChange([this] { grid.select(byCode_.startingWith(findText_.trimmed()).first()); });
         const bool authority = context.user.hasAnyAuthority();
         add_.setEnabled(authority || tenderOpen_);
@@ -46,7 +45,7 @@ public:
             Row{find_, Stretch{}, approve_, changeRef_, copyCostCodes_},
             grid,
             Row{Fields{position_, Row{telephone_, telephone2_}, Row{mobile_, mobile2_}, fax_, email_, approval_},
-                invoice_, delivery_, tradeColumn()},
+                invoice_, delivery_, trades_.column("Main Cost Codes or Trades / Skills")},
             Row{byTrade_, performance_, hsRecord_, narratives_},
             Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
         });
@@ -95,25 +94,6 @@ private:
         grid.show(byCode_);
     }
 
-    void setUpTradeBox(std::size_t slot)
-    {
-        tradeBoxes_[slot]
-            .searchedBy([this, slot] {
-                if (const auto trade = selTrade(context_, slots_[slot]); trade && !trade->isBlank())
-                    tradeBoxes_[slot].enter(*trade);
-            })
-            .onLeave([this] { storeTrades(); });
-    }
-
-    Item tradeColumn()
-    {
-        std::vector<Item> rows{Item("Main Cost Codes or Trades / Skills", boldText)};
-        for (std::size_t slot = 0; slot < linkSlots; ++slot)
-            rows.push_back(Row{tradeBoxes_[slot], tradeNames_[slot]});
-        rows.push_back(Stretch{});
-        return Column(std::move(rows));
-    }
-
     void start()
     {
         if (pick_) {
@@ -129,8 +109,7 @@ private:
         current_ = grid.current();
         invoiceText_ = current_ ? current_->invAddress.str() : QString();
         deliveryText_ = current_ ? current_->delAddress.str() : QString();
-        shownSlots_ = current_ ? shownLinks(db_, tradeLinks, current_->code) : LinkSlots{};
-        slots_ = shownSlots_;
+        trades_.showFor(current_ ? std::optional(current_->code) : std::nullopt);
         const bool red = current_ && supplierRedCard(db_, current_->code, context_.today()) == Card::red;
         markNarratives(narratives_, red);
         const bool approved = current_ && isApproved(*current_);
@@ -146,14 +125,6 @@ private:
         if (!current_ || !isApproved(*current_))
             return "Not Approved";
         return "Approved By: " + current_->taxSeenBy.trimmed() + " " + current_->taxSeenDt.toText(DateOrder::dayFirst);
-    }
-
-    void storeTrades()
-    {
-        if (!current_)
-            return;
-        setLinks(db_, tradeLinks, current_->code, shownSlots_, slots_);
-        shownSlots_ = slots_;
     }
 
     void add()
@@ -234,8 +205,6 @@ private:
     std::optional<SupplierPick> pick_;
     bool tenderOpen_;
     std::optional<Stored<Supplier>> current_;
-    LinkSlots shownSlots_{};
-    LinkSlots slots_{};
     QString findText_;
 
     TextField find_{"Find (by Ref.)", findText_, upperCase, 8};
@@ -251,18 +220,12 @@ private:
     QString deliveryText_;
     MemoField invoice_{"Invoice Address", invoiceText_, plainStyle, 5};
     MemoField delivery_{"Delivery Address", deliveryText_, plainStyle, 5};
-    std::array<TextField, linkSlots> tradeBoxes_{
-        TextField{"Trade 1", slots_[0], upperCase | rightJustified | noLabel},
-        TextField{"Trade 2", slots_[1], upperCase | rightJustified | noLabel},
-        TextField{"Trade 3", slots_[2], upperCase | rightJustified | noLabel},
-        TextField{"Trade 4", slots_[3], upperCase | rightJustified | noLabel},
-    };
-    std::array<Shown, linkSlots> tradeNames_{
-        Shown{"Trade 1 Description", [this] { return getCostCodeDesc(db_, slots_[0]).trimmed(); }, noLabel, 30},
-        Shown{"Trade 2 Description", [this] { return getCostCodeDesc(db_, slots_[1]).trimmed(); }, noLabel, 30},
-        Shown{"Trade 3 Description", [this] { return getCostCodeDesc(db_, slots_[2]).trimmed(); }, noLabel, 30},
-        Shown{"Trade 4 Description", [this] { return getCostCodeDesc(db_, slots_[3]).trimmed(); }, noLabel, 30},
-    };
+    LinkSlotsBox<SupplierTrade> trades_{
+        db_,
+        tradeLinks,
+        {.word = "Trade",
+         .describe = [this](const Code& code) { return getCostCodeDesc(db_, code).trimmed(); },
+         .pick = [this](const Code& code) { return selTrade(context_, code); }}};
 
     Button approve_{"Mark 'Approved By Dir.'", [this] { toggleApproval(); }, {.icon = "approve"}};
     Button changeRef_{"Change Supplier Reference", [this] { changeReference(); }};
