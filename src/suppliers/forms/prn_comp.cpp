@@ -3,15 +3,13 @@
 #include "common/layouts/letterhead.h"
 #include "platform/forms/kit.h"
 #include "platform/office/sheet.h"
-#include "platform/os/desktop.h"
 #include "platform/print/forms/preview.h"
 #include "platform/print/printers.h"
+#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/rules/supplier_values.h"
 #include "users/forms/approval_signatory.h"
-
-#include <QFileInfo>
 
 namespace borvantis::suppliers {
 namespace {
@@ -19,13 +17,6 @@ namespace {
 void preview(Context& context, const print::Document& document)
 {
     print::Preview(context, document, [&] { (void)context.printers.send(context.printers.current(), document); }).run();
-}
-
-/// Opens a written file with the desktop's program for it.
-void browse(Context& context, const QString& path)
-{
-    if (!QFileInfo::exists(path) || !context.desktop.open(path))
-        warn(context, "Unable to locate the File/Page:" + path);
 }
 
 std::vector<Stored<Supplier>> allSuppliers(const TableFolder& db)
@@ -99,46 +90,6 @@ private:
     QuitButton close_{{}, "Close"};
 };
 
-class ExportSupplierValues : public Form {
-public:
-    explicit ExportSupplierValues(Context& context)
-        : Form(context, "ExportSupplierValues", "Export Supplier Values to Excel"), context_(context)
-    {
-        year_ = QString::number(context.today().year() % 100).rightJustified(2, '0');
-        std::vector<Choice> approved;
-        for (const auto& supplier : context.db()[BVTSUPP].by(&Supplier::code)) {
-            if (!supplier.taxSeenBy.isBlank())
-                approved.push_back({supplier.code.str(), supplier.desc.trimmed()});
-        }
-        supplierBox_.setChoices(std::move(approved));
-        yearBox_.onLeave([this] { year_ = reportYearText(year_); });
-        layOut(Column{Fields{Row{yearBox_, allYears_}, Row{supplierBox_, allSuppliers_}}, byMonth_,
-                      Buttons{export_, Stretch{}, close_}});
-        yearBox_.focus();
-    }
-
-private:
-    void exportValues()
-    {
-        const PeriodFilter filter{reportYear(year_), supplier_.trimmed(), byMonth_.isVisible() && byMonthTicked_};
-        const QString path = context_.places.tempDir + "SupplierValues.xls";
-        office::writeExcel2(path, valuesSheet(supplierValues(context_.db(), filter)));
-        browse(context_, path);
-    }
-
-    Context& context_;
-    QString year_;
-    QString supplier_;
-    bool byMonthTicked_ = false;
-    TextField yearBox_{"Report for Year", year_, digitsOnly, 2};
-    Button allYears_{"All", [this] { year_.clear(); }};
-    DropDown supplierBox_{"Supplier", supplier_, {}, upperCase | typable};
-    Button allSuppliers_{"All", [this] { supplier_.clear(); }};
-    TickField byMonth_{"Breakdown Values By Month", byMonthTicked_};
-    Button export_{"Export Supplier Contract Values", [this] { exportValues(); }, {.primary = true}};
-    QuitButton close_{{}, "Close"};
-};
-
 class PrnComp : public Form {
 public:
     PrnComp(Context& context, const Text<10>& current)
@@ -195,8 +146,17 @@ private:
 
     void exportValues()
     {
-        if (users::approvalSignatory(context_))
-            ExportSupplierValues(context_).run();
+        if (!users::approvalSignatory(context_))
+            return;
+        std::vector<Choice> approved;
+        for (const auto& supplier : db_[BVTSUPP].by(&Supplier::code)) {
+            if (!supplier.taxSeenBy.isBlank())
+                approved.push_back({supplier.code.str(), supplier.desc.trimmed()});
+        }
+        suppliers::exportValues(context_, {.subject = "Supplier",
+                                           .parties = std::move(approved),
+                                           .sums = supplierValues,
+                                           .sheet = [](const auto& sums) { return valuesSheet(sums); }});
     }
 
     Context& context_;
