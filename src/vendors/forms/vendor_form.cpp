@@ -31,12 +31,12 @@ public:
         code_.setReadOnly(loaded_.has_value());
         preferred_.setEnabled(context.user.hasAnyAuthority());
         comments_.spellChecked("Terms");
+        pages.of({{"Address & Contacts", addressPage()}, {"Other Details", otherPage()}});
         layOut(Column{
             Fields{code_, description_},
             pages,
             Buttons{save_, Stretch{}, quit_},
         });
-        pages.of({{"Address & Contacts", addressPage()}, {"Other Details", otherPage()}});
         if (loaded_)
             description_.focus();
         else
