@@ -37,6 +37,8 @@ public:
             pages,
             Buttons{save_, Stretch{}, quit_},
         });
+        setTabOrder({code_, description_, invAddress_, copyAddress_, delAddress_, contact_, contPos_, tfNo_, mobNo_,
+                     tfNo2_, mobNo2_, faxNo_, email_});
         if (loaded_)
             description_.focus();
         else
@@ -51,8 +53,9 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{invAddress_, copyAddress_, delAddress_},
-            Fields{Row{contact_, contPos_}, Row{tfNo_, mobNo_}, Row{tfNo2_, mobNo2_}, faxNo_, email_},
+            Row{Column{invAddress_, copyAddress_}, Column{delAddress_, Stretch{}}},
+            Row{Fields{contact_, tfNo_, tfNo2_, faxNo_}, Fields{contPos_, mobNo_, mobNo2_}},
+            Fields{email_},
         };
     }
 

@@ -46,8 +46,9 @@ public:
         : PartyPicker(context, "SelVendorByMatl", "Select Vendor by Materials/Plant", redCardOf),
           codes_(db_[BVTMATL].by(&Material::code))
     {
+        fillScreen();
         materials.column("Material Code", &Material::code);
-        materials.column("Description", &Material::descrip).width(24);
+        materials.column("Description", &Material::descrip).width(20);
         materials.onRowChange([this] { listVendors(); });
         materials.setRowsWanted(14);
         materials.show(codes_);
@@ -61,7 +62,6 @@ public:
                 Column{Item("Vendors", headingText), vendors}},
             Buttons{select_, preview_, Stretch{}, quit_},
         });
-        fillScreen();
     }
 
     Grid<Stored<Material>> materials{"Materials"};

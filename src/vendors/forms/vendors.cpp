@@ -53,6 +53,8 @@ public:
                 grid.select(found);
         });
         doNotUse_.setEnabled(context.user.hasAnyAuthority());
+        invoice_.setReadOnly();
+        delivery_.setReadOnly();
         select_.setVisible(picking);
         performance_.setVisible(suppliers::performanceKept(context));
         layOut(Column{
@@ -109,6 +111,8 @@ private:
     void showCurrent()
     {
         current_ = grid.current();
+        invoiceText_ = current_ ? current_->invAddress.str() : QString();
+        deliveryText_ = current_ ? current_->delAddress.str() : QString();
         materials_.showFor(current_ ? std::optional(current_->code) : std::nullopt);
         suppliers::markNarratives(narratives_, current_ && redCarded(current_->code));
         doNotUse_.setCaption(current_ && current_->nrb ? "'Rehabilitate' Vendor" : "'Do Not Use' Vendor");
@@ -193,10 +197,10 @@ private:
     Shown mobile2_{"or", [this] { return current_ ? current_->mobNo2.trimmed() : QString(); }};
     Shown fax_{"Fax No.", [this] { return current_ ? current_->faxNo.trimmed() : QString(); }};
     Shown email_{"E-Mail", [this] { return current_ ? current_->email.trimmed() : QString(); }, plainStyle, 40};
-    Shown invoice_{"Invoice Address", [this] { return current_ ? current_->invAddress.str() : QString(); }, plainStyle,
-                   24};
-    Shown delivery_{"Delivery Address", [this] { return current_ ? current_->delAddress.str() : QString(); },
-                    plainStyle, 24};
+    QString invoiceText_;
+    QString deliveryText_;
+    MemoField invoice_{"Invoice Address", invoiceText_, plainStyle, 5};
+    MemoField delivery_{"Delivery Address", deliveryText_, plainStyle, 5};
     suppliers::LinkSlotsBox<VendorMaterial> materials_{
         db_,
         materialLinks,
