@@ -32,7 +32,13 @@ public:
         for (std::size_t slot = 0; slot < linkSlots; ++slot) {
             boxes_[slot]
                 .searchedBy([this, slot] {
-                    if (const auto code = use_.pick(slots_[slot]); code && !code->isBlank())
+                    // The register redraws its row when the search closes; the slots stay as the user left them.
+                    const LinkSlots shown = shown_;
+                    const LinkSlots slots = slots_;
+                    const auto code = use_.pick(slots_[slot]);
+                    shown_ = shown;
+                    slots_ = slots;
+                    if (code && !code->isBlank())
                         boxes_[slot].enter(*code);
                 })
                 .onLeave([this] { store(); });
