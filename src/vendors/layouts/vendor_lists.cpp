@@ -51,11 +51,11 @@ print::Document vendorDetails(const print::Letterhead& from, const TableFolder& 
                               const std::vector<Stored<Vendor>>& rows)
 {
     print::Table list({{"Vendor"},
-                       {"Accounts / H.O. Address", 58},
-                       {"Contact", 40},
-                       {"Telephone", 32},
-                       {"E-Mail", 48},
-                       {"Main Materials / Plant", 50},
+                       {"Accounts / H.O. Address", 46},
+                       {"Contact", 34},
+                       {"Telephone", 26},
+                       {"E-Mail", 40},
+                       {"Main Materials / Plant", 42},
                        {"Standing", 22}});
     for (const Vendor& vendor : rows)
         list.row({nameAndCode(vendor), memoTrim(vendor.invAddress.str()),
