@@ -127,13 +127,14 @@ private:
         if (!passes(supplierChecks(record, !use_.tenderRegisterOpen)))
             return;
         Database& db = context_.db();
-        if (!loaded_) {
-            saved = addSupplier(db, context_.user, record, use_.tenderRegisterOpen).code;
-        } else if (!editSupplier(db, context_.user, {*loaded_, record})) {
+        const User& user = context_.user;
+        saved = saveParty(
+            loaded_, record,
+            [&](const Supplier& added) { return addSupplier(db, user, added, use_.tenderRegisterOpen); },
+            [&](const Edit<Supplier>& edit) { return editSupplier(db, user, edit); });
+        if (!saved) {
             warn("Company Details Have Vanished!", "Error");
             return;
-        } else {
-            saved = loaded_->code;
         }
         accept();
     }

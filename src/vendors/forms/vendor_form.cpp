@@ -79,13 +79,13 @@ private:
         if (!filled)
             return;
         Database& db = context_.db();
-        if (!loaded_) {
-            saved = addVendor(db, context_.user, record).code;
-        } else if (!editVendor(db, context_.user, {*loaded_, record})) {
+        const User& user = context_.user;
+        saved = suppliers::saveParty(
+            loaded_, record, [&](const Vendor& added) { return addVendor(db, user, added); },
+            [&](const Edit<Vendor>& edit) { return editVendor(db, user, edit); });
+        if (!saved) {
             warn("Company Ref. Has Vanished", "Error");
             return;
-        } else {
-            saved = loaded_->code;
         }
         accept();
     }

@@ -8,6 +8,7 @@
 #include "platform/forms/kit.h"
 #include "suppliers/forms/change_reference.h"
 #include "suppliers/forms/link_slots.h"
+#include "suppliers/forms/party_contacts.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
 #include "users/forms/approval_signatory.h"
@@ -60,8 +61,9 @@ public:
         layOut(Column{
             Row{find_, Stretch{}, doNotUse_, changeRef_},
             grid,
-            Row{Fields{position_, Row{telephone_, telephone2_}, Row{mobile_, mobile2_}, fax_, email_}, invoice_,
-                delivery_, materials_.column("Main Materials / Plant")},
+            Row{Fields{contacts_.position, Row{contacts_.telephone, contacts_.telephone2},
+                       Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email},
+                invoice_, delivery_, materials_.column("Main Materials / Plant")},
             Row{byMaterial_, performance_, narratives_},
             Buttons{add_, edit_, delete_, print_, Stretch{}, select_, quit_},
         });
@@ -190,13 +192,7 @@ private:
     QString findText_;
 
     TextField find_{"Find (by Ref.)", findText_, upperCase, 10};
-    Shown position_{"Position", [this] { return current_ ? current_->contPos.trimmed() : QString(); }};
-    Shown telephone_{"Telephone", [this] { return current_ ? current_->tfNo.trimmed() : QString(); }};
-    Shown telephone2_{"or", [this] { return current_ ? current_->tfNo2.trimmed() : QString(); }};
-    Shown mobile_{"Mobile Tel. No.", [this] { return current_ ? current_->mobNo.trimmed() : QString(); }};
-    Shown mobile2_{"or", [this] { return current_ ? current_->mobNo2.trimmed() : QString(); }};
-    Shown fax_{"Fax No.", [this] { return current_ ? current_->faxNo.trimmed() : QString(); }};
-    Shown email_{"E-Mail", [this] { return current_ ? current_->email.trimmed() : QString(); }, plainStyle, 40};
+    suppliers::PartyContacts<Vendor> contacts_{current_};
     QString invoiceText_;
     QString deliveryText_;
     MemoField invoice_{"Invoice Address", invoiceText_, plainStyle, 5};
