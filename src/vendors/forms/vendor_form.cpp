@@ -28,21 +28,22 @@ public:
         }
         qaBy_.setChoices(suppliers::userChoices(context.db()));
         qaStatus_.setChoices(choicesOf(vendorQaStatuses()));
-        code_.setReadOnly(loaded_.has_value());
+        fields_.code.setReadOnly(loaded_.has_value());
         preferred_.setEnabled(context.user.hasAnyAuthority());
         comments_.spellChecked("Terms");
         pages.of({{"Address & Contacts", addressPage()}, {"Other Details", otherPage()}});
         layOut(Column{
-            Fields{code_, description_},
+            Fields{fields_.code, fields_.description},
             pages,
             Buttons{save_, Stretch{}, quit_},
         });
-        setTabOrder({code_, description_, invAddress_, copyAddress_, delAddress_, contact_, contPos_, tfNo_, mobNo_,
-                     tfNo2_, mobNo2_, faxNo_, email_});
+        setTabOrder({fields_.code, fields_.description, fields_.invAddress, fields_.copyAddress, fields_.delAddress,
+                     fields_.contact, fields_.contPos, fields_.tfNo, fields_.mobNo, fields_.tfNo2, fields_.mobNo2,
+                     fields_.faxNo, fields_.email});
         if (loaded_)
-            description_.focus();
+            fields_.description.focus();
         else
-            code_.focus();
+            fields_.code.focus();
     }
 
     Vendor record;
@@ -53,9 +54,10 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{invAddress_, copyAddress_}, Column{delAddress_, Stretch{}}},
-            Row{Fields{contact_, tfNo_, tfNo2_, faxNo_}, Fields{contPos_, mobNo_, mobNo2_}},
-            Fields{email_},
+            Row{Column{fields_.invAddress, fields_.copyAddress}, Column{fields_.delAddress, Stretch{}}},
+            Row{Fields{fields_.contact, fields_.tfNo, fields_.tfNo2, fields_.faxNo},
+                Fields{fields_.contPos, fields_.mobNo, fields_.mobNo2}},
+            Fields{fields_.email},
         };
     }
 
@@ -93,20 +95,7 @@ private:
     Context& context_;
     std::optional<Stored<Vendor>> loaded_;
 
-    TextField code_{"Ref. Code", record.code, upperCase};
-    TextField description_{"Description", record.desc, upperCase, 30};
-    MemoField invAddress_{"Accounts / H.O. Address", record.invAddress, plainStyle, 5};
-    Button copyAddress_{"Copy Accounts / H.O. Address to Site Address",
-                        [this] { record.delAddress = record.invAddress; }};
-    MemoField delAddress_{"Site Address", record.delAddress, plainStyle, 5};
-    TextField contact_{"Contact", record.contact};
-    TextField contPos_{"Position", record.contPos};
-    TextField tfNo_{"Telephone", record.tfNo};
-    TextField mobNo_{"Mobile No.", record.mobNo};
-    TextField tfNo2_{"or", record.tfNo2};
-    TextField mobNo2_{"or", record.mobNo2};
-    TextField faxNo_{"Fax. No.", record.faxNo};
-    TextField email_{"E-Mail", record.email, fullWidth};
+    suppliers::PartyFields<Vendor> fields_{record};
 
     TextField vatNo_{"VAT Reg No.", record.vatNo, upperCase};
     DropDown qaBy_{"QA Reviewed by", record.qaBy, {}, upperCase | typable};
