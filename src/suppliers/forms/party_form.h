@@ -39,6 +39,31 @@ public:
     TextField email{"E-Mail", record_.email, fullWidth};
 };
 
+/// What the checks of suppliers and vendors show alike of the party, read-only.
+template <class Party>
+class PartyShown {
+    const Party& party_;
+
+public:
+    /// `party` is the check's copy of the party, which outlives these.
+    explicit PartyShown(const Party& party) : party_(party) {}
+
+    Shown code{"Ref. Code", party_.code};
+    Shown desc{"Description", party_.desc, plainStyle, 30};
+    Shown contact{"Contact", party_.contact};
+    Shown contPos{"Position", party_.contPos};
+    Shown tfNo{"Telephone", party_.tfNo};
+    Shown tfNo2{"or", party_.tfNo2};
+    Shown mobNo{"Mobile No.", party_.mobNo};
+    Shown mobNo2{"or", party_.mobNo2};
+    Shown faxNo{"Fax. No.", party_.faxNo};
+    Shown email{"E-Mail", party_.email, plainStyle, 40};
+    Shown vatNo{"VAT Reg No.", party_.vatNo};
+    Shown qaBy{"Reviewed by", party_.qaBy};
+    Shown qaRevw{"Date Reviewed", party_.qaRevw};
+    Shown qaStatus{"QA Status", party_.qaStatus};
+};
+
 /// Adds the record as a new party, or writes it over the one loaded: the party's code, or nothing when the loaded
 /// one has been deleted meanwhile.
 template <class Party, class Add, class Change>

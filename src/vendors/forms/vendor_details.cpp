@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/context.h"
 #include "platform/forms/kit.h"
+#include "suppliers/forms/party_form.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
 #include "vendors/rules/vendor_findings.h"
@@ -30,8 +31,9 @@ public:
         accept_.setEnabled(!findings.blocks);
         suppliers::markNarratives(narratives_, redCard, "*Narratives*");
         layOut(Column{
-            Row{Fields{code_, desc_, qaBy_, qaRevw_, qaStatus_, vatNo_, costCode_},
-                Column{Fields{Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_},
+            Row{Fields{shown_.code, shown_.desc, shown_.qaBy, shown_.qaRevw, shown_.qaStatus, shown_.vatNo, costCode_},
+                Column{Fields{Row{shown_.contact, shown_.contPos}, Row{shown_.tfNo, shown_.tfNo2},
+                              Row{shown_.mobNo, shown_.mobNo2}, shown_.faxNo, shown_.email},
                        hsAssess_, discount_, preferred_, Stretch{}}},
             findingsBox_,
             Buttons{accept_, reject_, Stretch{}, narratives_},
@@ -42,23 +44,10 @@ private:
     Context& context_;
     Text<10> asked_;
     Vendor vendor_;
+    suppliers::PartyShown<Vendor> shown_{vendor_};
     QString findingsText_;
 
-    Shown code_{"Ref. Code", vendor_.code};
-    Shown desc_{"Description", vendor_.desc, plainStyle, 30};
-    Shown qaBy_{"Reviewed by", vendor_.qaBy};
-    Shown qaRevw_{"Date Reviewed", vendor_.qaRevw};
-    Shown qaStatus_{"QA Status", vendor_.qaStatus};
-    Shown vatNo_{"VAT Reg No.", vendor_.vatNo};
     Shown costCode_{"Cost Code", vendor_.costCode};
-    Shown contact_{"Contact", vendor_.contact, plainStyle, 24};
-    Shown contPos_{"Position", vendor_.contPos, plainStyle, 20};
-    Shown tfNo_{"Telephone", vendor_.tfNo};
-    Shown tfNo2_{"or", vendor_.tfNo2};
-    Shown mobNo_{"Mobile No.", vendor_.mobNo};
-    Shown mobNo2_{"or", vendor_.mobNo2};
-    Shown faxNo_{"Fax. No.", vendor_.faxNo};
-    Shown email_{"E-Mail", vendor_.email, plainStyle, 40};
     // Ticking here changes nothing: the check only reads the vendor.
     TickField hsAssess_{"H&S Assessement Completed", vendor_.hsAssess};
     TickField discount_{"Discount Terms Agreed", vendor_.discount};
