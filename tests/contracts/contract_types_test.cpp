@@ -176,8 +176,10 @@ TEST_F(ContractAppendixForm, APreviewCountsAsTheIssueOnlyOnceFullyApproved)
 TEST_F(ContractAppendixForm, TheFirstOpeningMakesTheRowsEvenIfTheUserClosesAtOnce)
 {
     const auto fresh = add(pc.db(), BVTCONT, {.code = "        58", .contractNo = "1001/SC/58/ 42", .cType = "SC"});
+    pc.logIn({.nameRef = "CLERK"});
     Driver user([&] { editContractAppendix(pc.context, fresh); });
     EXPECT_TRUE(user.sees("Appendix of 1001/SC/58/ 42"));
+    EXPECT_FALSE(user.has("Save as Defaults"));
     user.click("Close");
     user.expectFinished();
     EXPECT_EQ(appendixOf(pc.db(), "SC", fresh.code).count(), 2U);

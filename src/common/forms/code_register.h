@@ -2,10 +2,9 @@
 
 #include "common/context.h"
 #include "common/forms/add_code.h"
+#include "common/forms/print_output.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
-#include "platform/print/forms/preview.h"
-#include "platform/print/printers.h"
 
 namespace borvantis {
 
@@ -53,10 +52,10 @@ public:
         run();
     }
 
-    /// Shows a list of the codes, and then stands on the first code again.
-    void preview(const print::Document& document)
+    /// Shows a list of the codes, which can be printed from there, and then stands on the first code again.
+    void preview(const Layout& list)
     {
-        print::Preview(desk(), document, [this, &document] { printOut(document); }).run();
+        printTo(context_, {.output = PrintOutput::preview}, list);
         grid.first();
         grid.focus();
     }
@@ -102,12 +101,6 @@ private:
             warn(wording_.deletedMessage, "Done");
         grid.reload();
         grid.focus();
-    }
-
-    void printOut(const print::Document& document)
-    {
-        // A PDF file whose name the user declined is no failure.
-        (void)context_.printers.send(context_.printers.current(), document);
     }
 
     Context& context_;

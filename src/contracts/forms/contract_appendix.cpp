@@ -1,12 +1,11 @@
 #include "contracts/forms/contract_appendix.h"
 
 #include "common/context.h"
+#include "common/forms/print_output.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/rules/appendix.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
-#include "platform/print/forms/preview.h"
-#include "platform/print/printers.h"
 
 namespace borvantis::contracts {
 namespace {
@@ -82,11 +81,8 @@ private:
 
     void preview()
     {
-        const auto document = appendix(Papers(context_.db(), *contract_, context_.today()), 0);
-        print::Preview(context_, document, [&] {
-            // A PDF file whose name the user declined is no failure.
-            (void)context_.printers.send(context_.printers.current(), document);
-        }).run();
+        const Papers papers(context_.db(), *contract_, context_.today());
+        printTo(context_, {.output = PrintOutput::preview}, [&](int copyNo) { return appendix(papers, copyNo); });
         markAppendixPrinted(context_.db(), *contract_);
         grid.focus();
     }

@@ -46,11 +46,11 @@ private:
                          "Merge " + word() + "s", MessageIcon::exclamation) ||
                 !confirm("Merge " + word() + "s?", "Are You Sure", MessageIcon::exclamation))
                 return;
-        } else if (!confirm("Change " + word() + " Ref.", "Confirm")) {
+        } else if (!confirm("Change " + word() + " Ref.", "Confirm", MessageIcon::exclamation)) {
             return;
         }
         const auto changed = use_.change(context_.db(), context_.user, old_, new_, merging);
-        inform(changed == ReferenceChanged::merged ? word() + "s Merged" : word() + " Reference Changed", "Done");
+        warn(changed == ReferenceChanged::merged ? word() + "s Merged" : word() + " Reference Changed", "Done");
         finish(new_);
     }
 

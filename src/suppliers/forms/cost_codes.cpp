@@ -21,7 +21,9 @@ void runCostCodes(Context& context)
                                      .subject = "Cost Code",
                                  });
     PictureButton preview("preview", "Preview", [&] {
-        codes.preview(codeList(letterheadOf(context.db(), context.today()), "Cost Codes", context.db(), BVTCCOD));
+        codes.preview([&](int) {
+            return codeList(letterheadOf(context.db(), context.today()), "Cost Codes", context.db(), BVTCCOD);
+        });
     });
     codes.open(preview);
 }

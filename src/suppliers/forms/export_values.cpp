@@ -1,10 +1,8 @@
 #include "suppliers/forms/export_values.h"
 
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "platform/forms/kit.h"
-#include "platform/os/desktop.h"
-
-#include <QFileInfo>
 
 namespace borvantis::suppliers {
 namespace {
@@ -17,7 +15,7 @@ public:
           use_(use)
     {
         year_ = QString::number(context.today().year() % 100).rightJustified(2, '0');
-        partyBox_.setChoices(use.parties);
+        partyBox_.setChoices(use.parties).setWidth(12);
         yearBox_.onLeave([this] { year_ = reportYearText(year_); });
         layOut(Column{Fields{Row{yearBox_, allYears_}, Row{partyBox_, allParties_}}, byMonth_,
                       Buttons{export_, Stretch{}, close_}});
@@ -30,18 +28,18 @@ private:
         const PeriodFilter filter{reportYear(year_), party_.trimmed(), use_.wholeParty, byMonthTicked_};
         const QString path = context_.places.tempDir + use_.subject + "Values.xls";
         office::writeExcel2(path, use_.sheet(use_.sums(context_.db(), filter)));
-        browse(context_, path);
+        browser(context_, path);
     }
 
     Context& context_;
     const ValuesExport& use_;
     QString year_;
-    QString party_;
+    Text<10> party_;
     bool byMonthTicked_ = false;
     TextField yearBox_{"Report for Year", year_, digitsOnly, 2};
     Button allYears_{"All", [this] { year_.clear(); }};
     DropDown partyBox_{use_.subject, party_, {}, upperCase | typable};
-    Button allParties_{"All", [this] { party_.clear(); }};
+    Button allParties_{"All", [this] { party_ = {}; }};
     TickField byMonth_{"Breakdown Values By Month", byMonthTicked_};
     Button export_{"Export " + use_.subject + " Contract Values", [this] { exportValues(); }, {.primary = true}};
     QuitButton close_{{}, "Close"};
@@ -52,12 +50,6 @@ private:
 void exportValues(Context& context, const ValuesExport& use)
 {
     ExportValues(context, use).run();
-}
-
-void browse(Context& context, const QString& path)
-{
-    if (!QFileInfo::exists(path) || !context.desktop.open(path))
-        warn(context, "Unable to locate the File/Page:" + path);
 }
 
 } // namespace borvantis::suppliers

@@ -30,7 +30,4 @@ struct ValuesExport {
 /// The form stays open after an export, so that several can be made in turn.
 void exportValues(Context& context, const ValuesExport& use);
 
-/// Opens a written file with the desktop's program for it; says so when it cannot.
-void browse(Context& context, const QString& path);
-
 } // namespace borvantis::suppliers

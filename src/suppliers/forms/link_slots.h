@@ -1,7 +1,7 @@
 #pragma once
 
-// The slots of a register in which a party's first links are shown and set: a supplier's trades, a vendor's
-// materials. Each slot has its code, the code's description and a search; leaving a slot stores the links.
+// The slots in which a register shows a party's first links and sets them as each is left: a supplier's trades and
+// a vendor's materials. A member of the register's form; its layout() goes into the form's.
 
 #include "platform/forms/kit.h"
 #include "suppliers/rules/party_links.h"
@@ -11,31 +11,27 @@
 namespace borvantis::suppliers {
 
 template <class Link>
-class LinkSlotsBox {
+class LinkSlotBoxes {
 public:
-    struct Use {
-        /// "Trade" or "Material": the slots are named "Trade 1", "Trade 1 Description" and so on.
-        QString word;
-        std::function<QString(const Code&)> describe;
-        /// The search beside a slot, started on its code: the code chosen, or nothing.
-        std::function<std::optional<Code>(const Code&)> pick;
-        Style style = upperCase;
-    };
+    using Describe = std::function<QString(const Code&)>;
+    using Pick = std::function<std::optional<Code>(const Code& startAt)>;
 
-    LinkSlotsBox(Database& db, const LinkTable<Link>& links, Use use)
+    /// `name` names the slots: "Trade 1", and "Trade 1 Description" beside it. `style` is what a slot takes.
+    LinkSlotBoxes(Database& db, const LinkTable<Link>& links, const QString& name, Describe describe, Pick pick,
+                  Style style = upperCase)
         : db_(db),
           links_(links),
-          use_(std::move(use)),
-          boxes_{box(0), box(1), box(2), box(3)},
-          names_{name(0), name(1), name(2), name(3)}
+          boxes_{box(name, 0, style), box(name, 1, style), box(name, 2, style), box(name, 3, style)},
+          names_{describer(name, 0, describe), describer(name, 1, describe), describer(name, 2, describe),
+                 describer(name, 3, describe)}
     {
         for (std::size_t slot = 0; slot < linkSlots; ++slot) {
             boxes_[slot]
-                .searchedBy([this, slot] {
+                .searchedBy([this, slot, pick] {
                     // The register redraws its row when the search closes; the slots stay as the user left them.
                     const LinkSlots shown = shown_;
                     const LinkSlots slots = slots_;
-                    const auto code = use_.pick(slots_[slot]);
+                    const auto code = pick(slots_[slot]);
                     shown_ = shown;
                     slots_ = slots;
                     if (code && !code->isBlank())
@@ -45,15 +41,15 @@ public:
         }
     }
 
-    /// The first links of the party, or blank slots for none.
-    void showFor(const std::optional<Text<10>>& party)
+    /// Shows the party's first links; nothing for no party.
+    void show(const std::optional<Text<10>>& party)
     {
         party_ = party;
         shown_ = party ? shownLinks(db_, links_, *party) : LinkSlots{};
         slots_ = shown_;
     }
 
-    Item column(const QString& heading)
+    Item layout(const QString& heading)
     {
         std::vector<Item> rows{Item(heading, boldText)};
         for (std::size_t slot = 0; slot < linkSlots; ++slot)
@@ -63,16 +59,16 @@ public:
     }
 
 private:
-    TextField box(std::size_t slot)
+    TextField box(const QString& name, std::size_t slot, Style style)
     {
-        return TextField{use_.word + " " + QString::number(slot + 1), slots_[slot],
-                         use_.style | rightJustified | noLabel};
+        return TextField(name + ' ' + QString::number(slot + 1), slots_[slot], style | rightJustified | noLabel);
     }
 
-    Shown name(std::size_t slot)
+    Shown describer(const QString& name, std::size_t slot, const Describe& describe)
     {
-        return Shown{use_.word + " " + QString::number(slot + 1) + " Description",
-                     [this, slot] { return use_.describe(slots_[slot]); }, noLabel, 30};
+        return Shown(
+            name + ' ' + QString::number(slot + 1) + " Description",
+            [this, slot, describe] { return describe(slots_[slot]); }, noLabel, 30);
     }
 
     void store()
@@ -85,7 +81,6 @@ private:
 
     Database& db_;
     const LinkTable<Link>& links_;
-    Use use_;
     std::optional<Text<10>> party_;
     LinkSlots shown_{};
     LinkSlots slots_{};

@@ -1,11 +1,8 @@
-#include "common/colours.h"
 #include "common/context.h"
 #include "common/forms/documents.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
-#include "platform/os/desktop.h"
 #include "platform/os/paths.h"
-#include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
 #include "tables/parameters.h"
@@ -193,7 +190,7 @@ private:
         const bool vendor = !narratives.empty() && narratives.front().nType == "V";
         const QString path = context_.places.tempDir + (vendor ? "Vendor" : "Supplier") + " Comments.TXT";
         os::replaceFile(path, narrativesText(narratives, context_.project.dateOrder).toUtf8());
-        context_.desktop.open(path);
+        browser(context_, path);
     }
 
     Context& context_;
@@ -211,19 +208,6 @@ private:
 void runNarratives(Context& context, PartyType type, const Text<10>& code)
 {
     Narratives(context, {type, code}).run();
-}
-
-QString cardIcon(Card card)
-{
-    return card == Card::red ? "red_card" : card == Card::yellow ? "yellow_card" : "";
-}
-
-void markNarratives(Button& narratives, bool redCard, const QString& marked)
-{
-    narratives.setCaption(redCard ? marked : "Narratives");
-    narratives.setIcon(redCard ? "red_card" : "narratives");
-    narratives.setBold(redCard);
-    narratives.setInk(redCard ? QColor(rgbOf(RowColor::red)).darker(200) : QColor());
 }
 
 } // namespace borvantis::suppliers

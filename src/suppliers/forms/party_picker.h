@@ -7,12 +7,11 @@
 #include "common/context.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "suppliers/forms/party_register.h"
 
 #include <functional>
 
 namespace borvantis::suppliers {
-
-QString cardIcon(Card card);
 
 template <class Party>
 class PartyPicker : public FormFor<Text<10>> {

@@ -1,5 +1,6 @@
 #include "common/colours.h"
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "common/layouts/letterhead.h"
 #include "platform/forms/kit.h"
 #include "platform/office/sheet.h"
@@ -45,6 +46,7 @@ public:
             rows.push_back(Row{ticks_[static_cast<std::size_t>(row)], ticks_[static_cast<std::size_t>(row + 7)]});
         sheet_.onChange([this] { chooseSheet(); });
         layOut(Column{
+            Item("Print Label(s)", headingText),
             Item("Borvantis Uses Avery Laser L7163 Compatible Label Paper", boldText),
             "(A4 sheets, 14 labels per sheet, each 99mm x 38mm)",
             Row{Column{sheet_, address_, Stretch{}}, Group("Labels", Column(std::move(rows)))},
@@ -134,14 +136,14 @@ private:
     {
         const QString path = context_.places.tempDir + name;
         office::writeExcel5(path, sheet);
-        browse(context_, path);
+        browser(context_, path);
     }
 
     void exportCurrent()
     {
         const QString path = context_.places.tempDir + "CurrentSuppliers.xlsx";
         office::writeWorkbook(path, currentSheet(db_, allSuppliers(db_), context_.project.dateOrder));
-        browse(context_, path);
+        browser(context_, path);
     }
 
     void exportValues()
@@ -190,7 +192,7 @@ private:
     Button lastOrders_{"Last Orders!", [this] { showLastOrders(); }};
     Button labels_{"Label", [this] { printLabels(); }};
     Button notReviewed_{"Export 'Not Reviewed' Suppliers to Excel",
-                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(allSuppliers(db_))); }};
+                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(db_[BVTSUPP].toVector())); }};
     Button summary_{"Export Supplier Summary to Excel",
                     [this] { writeSheet("SupplierSummary.xls", summarySheet(allSuppliers(db_))); }};
     Button currentExport_{"Export 'Current' Suppliers to Excel", [this] { exportCurrent(); }};

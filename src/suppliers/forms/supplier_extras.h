@@ -9,9 +9,8 @@
 #include <optional>
 
 namespace borvantis {
-class Button;
 struct Context;
-} // namespace borvantis
+}
 
 namespace borvantis::suppliers {
 
@@ -19,8 +18,6 @@ enum class PartyType;
 
 /// The narratives of a supplier or a vendor, with their cards.
 void runNarratives(Context& context, PartyType type, const Text<10>& code);
-/// The narratives button of a party with a red card stands out, under the caption `marked`.
-void markNarratives(Button& narratives, bool redCard, const QString& marked = "*Narratives");
 
 /// The health and safety ratings of the supplier's contracts; a message instead when it has none.
 void runSupplierHsRecord(Context& context, const Text<10>& supplier);

@@ -76,7 +76,11 @@ public:
             pages,
             Buttons{save_, Stretch{}, quit_},
         });
-        fields_.code.focus();
+        fields_.description.setWidth(36);
+        if (loaded_)
+            fields_.description.focus();
+        else
+            fields_.code.focus();
     }
 
     Supplier record;
@@ -87,7 +91,8 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{fields_.invAddress, fields_.copyAddress}, Column{fields_.delAddress, Stretch{}}},
+            Row{Column{fields_.invAddress}, Column{fields_.delAddress}},
+            Row{fields_.copyAddress, Stretch{}},
             Fields{Row{fields_.contact, fields_.contPos}, Row{fields_.tfNo, fields_.tfNo2},
                    Row{fields_.mobNo, fields_.mobNo2}, fields_.faxNo, fields_.email},
         };

@@ -28,8 +28,10 @@ void runMaterials(Context& context)
                                        "Do you want a 'Materials Directory' (list of Vendors sorted by Material / "
                                        "Plant)",
                                        "Materials Directory", MessageIcon::exclamation);
-        materials.preview(directory ? materialDirectory(firm, context.db())
-                                    : codeList(firm, "Plant / Materials", context.db(), BVTMATL));
+        materials.preview([&](int) {
+            return directory ? materialDirectory(firm, context.db())
+                             : codeList(firm, "Plant / Materials", context.db(), BVTMATL);
+        });
     });
     materials.open(preview);
 }

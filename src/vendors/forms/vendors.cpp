@@ -9,8 +9,8 @@
 #include "suppliers/forms/change_reference.h"
 #include "suppliers/forms/link_slots.h"
 #include "suppliers/forms/party_contacts.h"
+#include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_extras.h"
-#include "suppliers/rules/narratives.h"
 #include "users/forms/approval_signatory.h"
 #include "vendors/forms/materials.h"
 #include "vendors/forms/prn_vend.h"
@@ -38,50 +38,37 @@ const suppliers::ReferenceForm& vendorReferenceForm()
     return form;
 }
 
-class VendorRegister : public Form {
+std::optional<suppliers::PickRole> roleOf(const std::optional<QString>& startAt)
+{
+    if (!startAt)
+        return std::nullopt;
+    // A vendor marked "do not use" may be chosen, and the check of the order refuses it; a red card never.
+    return suppliers::PickRole{.startAt = startAt->toUpper(), .enablePickBad = false};
+}
+
+class VendorRegister : public suppliers::PartyRegister<Vendor> {
 public:
-    VendorRegister(Context& context, bool picking, const QString& startAt = {})
-        : Form(context, "Vendors", "Vendors"),
-          context_(context),
-          db_(context.db()),
-          byCode_(db_[BVTVEND].by(&Vendor::code)),
-          picking_(picking)
+    VendorRegister(Context& context, const std::optional<QString>& startAt)
+        : PartyRegister(context, "Vendors", BVTVEND, PartyType::vendor, roleOf(startAt),
+                        {"Ref.", "Description", "Contact"})
     {
-        fillScreen();
         setUpGrid();
-        find_.onChange([this] {
-            if (const auto found = byCode_.startingWith(withoutTrailingBlanks(findText_)).first())
-                grid.select(found);
-        });
         doNotUse_.setEnabled(context.user.hasAnyAuthority());
-        invoice_.setReadOnly();
-        delivery_.setReadOnly();
-        select_.setVisible(picking);
         performance_.setVisible(suppliers::performanceKept(context));
+        for (MemoField* address : {&invoice_, &delivery_})
+            address->growsTo(5).setWidth(26).setReadOnly();
         layOut(Column{
             Row{find_, Stretch{}, doNotUse_, changeRef_},
             grid,
             Row{Fields{contacts_.position, Row{contacts_.telephone, contacts_.telephone2},
                        Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email},
-                invoice_, delivery_, materials_.column("Main Materials / Plant")},
+                invoice_, delivery_, materials_.layout("Main Materials / Plant")},
             Row{byMaterial_, performance_, narratives_},
-            Buttons{add_, edit_, delete_, print_, Stretch{}, select_, quit_},
-        });
-        onActiveAgain([this] { grid.reload(); });
-        onOpen([this, start = withoutTrailingBlanks(startAt.toUpper())] {
-            // A start that begins no code, such as a run of hyphens, leaves the first vendor current.
-            if (!start.isEmpty())
-                grid.select(byCode_.startingWith(start).first());
-            grid.focus();
+            Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
         });
     }
 
-    Grid<Stored<Vendor>> grid{"Grid"};
-    std::optional<Text<10>> picked;
-
 private:
-    bool redCarded(const Text<10>& code) const { return vendorRedCard(db_, code) == Card::red; }
-
     void setUpGrid()
     {
         grid.column("DNU",
@@ -89,9 +76,7 @@ private:
                         return Cell::picture(row.nrb ? "cross" : row.preferred ? "star" : "", "");
                     })
             .width(3);
-        grid.column("Card",
-                    [this](const Vendor& row) { return Cell::picture(redCarded(row.code) ? "red_card" : "", ""); })
-            .width(3);
+        grid.column("Card", [this](const Vendor& row) { return cardCell(row.code); }).width(3);
         grid.column("HS Assessed", &Vendor::hsAssess);
         grid.column("Discount", &Vendor::discount);
         grid.column("Ref.", &Vendor::code);
@@ -103,20 +88,15 @@ private:
             .withoutRowColour()
             .onEdit([this](const Stored<Vendor>& row, bool ticked) { setPrefVend(db_, row, ticked); });
         grid.colourRows([](const Vendor& row) { return QColor(rgbOf(vendorColor(row.nrb, row.preferred))); });
-        grid.onRowChange([this] { showCurrent(); });
-        if (picking_)
-            grid.onChoose([this] { choose(); }, {"Ref.", "Description", "Contact"});
         grid.setRowsWanted(12);
         grid.show(byCode_);
     }
 
-    void showCurrent()
+    void rowChanged() override
     {
-        current_ = grid.current();
         invoiceText_ = current_ ? current_->invAddress.str() : QString();
         deliveryText_ = current_ ? current_->delAddress.str() : QString();
-        materials_.showFor(current_ ? std::optional(current_->code) : std::nullopt);
-        suppliers::markNarratives(narratives_, current_ && redCarded(current_->code));
+        materials_.show(current_ ? std::optional(current_->code) : std::nullopt);
         doNotUse_.setCaption(current_ && current_->nrb ? "'Rehabilitate' Vendor" : "'Do Not Use' Vendor");
         const bool performed = current_ && performance_.isVisible() &&
                                suppliers::hasPerformance(context_, PartyType::vendor, current_->code);
@@ -126,10 +106,10 @@ private:
 
     void add()
     {
-        const auto added = addVendorDetails(context_);
-        grid.reload();
-        if (added)
-            grid.select(byCode_.find(*added));
+        if (const auto added = addVendorDetails(context_))
+            moveTo(*added);
+        else
+            grid.reload();
     }
 
     void edit()
@@ -140,17 +120,24 @@ private:
 
     void remove()
     {
-        if (!current_ || !confirm("Delete Company", "Delete", MessageIcon::exclamation))
+        if (!current_)
             return;
-        deleteVendor(db_, *current_);
+        const Stored<Vendor> shown = *current_;
+        if (!confirm("Delete Company", "Delete", MessageIcon::exclamation))
+            return;
+        deleteVendor(db_, shown);
         grid.reload();
     }
 
     void toggleDoNotUse()
     {
-        if (!current_ || !users::approvalSignatory(context_))
+        if (!current_)
             return;
-        switch (setDoNotUse(db_, context_.user, *current_)) {
+        // The register reads its rows again when the prompt closes, so the row is held on to here.
+        const Stored<Vendor> shown = *current_;
+        if (!users::approvalSignatory(context_))
+            return;
+        switch (setDoNotUse(db_, context_.user, shown)) {
         case DoNotUse::lifted: inform("Vendor 'rehabilitated'", "Rehabilitated"); break;
         case DoNotUse::set: inform("Vendor 'Do Not Use' Set", "Do Not Use"); break;
         case DoNotUse::gone: warn("This vendor has been deleted by another user."); break;
@@ -160,12 +147,13 @@ private:
 
     void changeReference()
     {
-        if (!current_ || !users::approvalSignatory(context_))
+        if (!current_)
             return;
-        if (const auto code = suppliers::changePartyRef(context_, current_->code, vendorReferenceForm())) {
-            grid.reload();
-            grid.select(byCode_.find(*code));
-        }
+        const Text<10> code = current_->code;
+        if (!users::approvalSignatory(context_))
+            return;
+        if (const auto changed = suppliers::changePartyRef(context_, code, vendorReferenceForm()))
+            moveTo(*changed);
     }
 
     void findByMaterial()
@@ -174,36 +162,18 @@ private:
             grid.select(byCode_.find(*code));
     }
 
-    void choose()
-    {
-        // A red card is refused without a word; a vendor marked "do not use" may be chosen, and the check of the
-        // order refuses it.
-        if (!picking_ || !current_ || redCarded(current_->code))
-            return;
-        picked = current_->code;
-        accept();
-    }
-
-    Context& context_;
-    Database& db_;
-    Rows<Vendor> byCode_;
-    bool picking_;
-    std::optional<Stored<Vendor>> current_;
-    QString findText_;
-
-    TextField find_{"Find (by Ref.)", findText_, upperCase, 10};
     suppliers::PartyContacts<Vendor> contacts_{current_};
     QString invoiceText_;
     QString deliveryText_;
     MemoField invoice_{"Invoice Address", invoiceText_, plainStyle, 5};
     MemoField delivery_{"Delivery Address", deliveryText_, plainStyle, 5};
-    suppliers::LinkSlotsBox<VendorMaterial> materials_{
+    suppliers::LinkSlotBoxes<VendorMaterial> materials_{
         db_,
         materialLinks,
-        {.word = "Material",
-         .describe = [this](const Code& code) { return getMatlDesc(db_, code).trimmed(); },
-         .pick = [this](const Code& code) { return selMaterial(context_, code); },
-         .style = digitsOnly}};
+        "Material",
+        [this](const Code& code) { return getMatlDesc(db_, code).trimmed(); },
+        [this](const Code& code) { return selMaterial(context_, code); },
+        digitsOnly};
 
     Button doNotUse_{"'Do Not Use' Vendor", [this] { toggleDoNotUse(); }, {.icon = "stop"}};
     Button changeRef_{"Change Vendor Reference", [this] { changeReference(); }};
@@ -213,30 +183,22 @@ private:
                                 suppliers::showPerformance(context_, PartyType::vendor, current_->code,
                                                            "Performance for Vendor " + current_->desc.trimmed());
                         }};
-    Button narratives_{"Narratives",
-                       [this] {
-                           if (current_)
-                               suppliers::runNarratives(context_, PartyType::vendor, current_->code);
-                       },
-                       {.icon = "narratives"}};
     Button add_{"Add", [this] { add(); }, {.key = 'A', .icon = "add"}};
     Button edit_{"Edit", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
     Button delete_{"Delete", [this] { remove(); }, {.key = 'D', .icon = "delete"}};
     Button print_{"Print", [this] { prnVend(context_); }, {.icon = "preview", .pictureOnly = true}};
-    Button select_{"Select Vendor", [this] { choose(); }, {.key = 'S', .primary = true}};
-    QuitButton quit_;
 };
 
 } // namespace
 
 void runVendors(Context& context)
 {
-    VendorRegister(context, false).run();
+    VendorRegister(context, std::nullopt).run();
 }
 
 std::optional<Text<10>> pickVendor(Context& context, const QString& startAt)
 {
-    VendorRegister form(context, true, startAt);
+    VendorRegister form(context, startAt);
     form.run();
     return form.picked;
 }
