@@ -56,7 +56,7 @@ public:
         doNotUse_.setEnabled(context.user.hasAnyAuthority());
         performance_.setVisible(suppliers::performanceKept(context));
         for (MemoField* address : {&invoice_, &delivery_})
-            address->growsTo(5).setWidth(26).setReadOnly();
+            address->growsTo(5).setWidth(16).setReadOnly();
         layOut(Column{
             Row{find_, Stretch{}, doNotUse_, changeRef_},
             grid,
@@ -80,9 +80,9 @@ private:
         grid.column("HS Assessed", &Vendor::hsAssess);
         grid.column("Discount", &Vendor::discount);
         grid.column("Ref.", &Vendor::code);
-        grid.column("Description", &Vendor::desc).width(30);
-        grid.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(14);
-        grid.column("Contact", &Vendor::contact).width(18);
+        grid.column("Description", &Vendor::desc).width(26);
+        grid.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
+        grid.column("Contact", &Vendor::contact).width(16);
         grid.column("Preferred", &Vendor::preferred);
         grid.column("Pref Vend", &Vendor::prefVend)
             .withoutRowColour()
