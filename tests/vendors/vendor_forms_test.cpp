@@ -273,3 +273,24 @@ TEST_F(VendorForms, ThePrintsPreviewEveryVendorAndTheExportWritesTheSums)
 
 } // namespace
 } // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+TEST(EmptyVendorRegister, ARowsButtonsDoNothingWithoutARow)
+{
+    Workstation pc{{.nameRef = "ANN", .signatory = true}};
+    Driver user([&] { vendors::runVendors(pc.context); });
+    for (const char* button : {"Edit", "Delete", "'Do Not Use' Vendor", "Change Vendor Reference", "Narratives"}) {
+        user.click(button);
+        user.expectForm("Vendors");
+    }
+    user.type("Material 1", "1");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(pc.db()[BVTVMAT].count(), 0U);
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
