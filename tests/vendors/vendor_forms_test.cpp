@@ -256,7 +256,7 @@ TEST_F(VendorForms, ThePrintsPreviewEveryVendorAndTheExportWritesTheSums)
     EXPECT_EQ(user.value("Report for Year"), "");
     user.click("Export Vendor Contract Values");
     ASSERT_EQ(pc.desktop.opened.size(), 1);
-    EXPECT_EQ(QFileInfo(pc.desktop.opened[0]).fileName(), "VendorValues.xls");
+    EXPECT_EQ(QFileInfo(pc.desktop.opened[0]).fileName(), "VENDORValues.xls");
     EXPECT_GT(QFileInfo(pc.desktop.opened[0]).size(), 0);
     user.press(Qt::Key_Escape);
     user.press(Qt::Key_Escape);

@@ -26,7 +26,7 @@ private:
     void exportValues()
     {
         const PeriodFilter filter{reportYear(year_), party_.trimmed(), use_.wholeParty, byMonthTicked_};
-        const QString path = context_.places.tempDir + use_.subject + "Values.xls";
+        const QString path = context_.places.tempDir + use_.fileName;
         office::writeExcel2(path, use_.sheet(use_.sums(context_.db(), filter)));
         browser(context_, path);
     }

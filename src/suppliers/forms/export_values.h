@@ -19,6 +19,8 @@ namespace borvantis::suppliers {
 struct ValuesExport {
     /// "Supplier" or "Vendor", in the names, the caption and the labels.
     QString subject;
+    /// The sheet's name in the temporary folder, replaced by each export.
+    QString fileName;
     /// The parties that may be chosen, as code and name.
     std::vector<Choice> parties;
     /// A chosen party counts whole, not as the beginning of a code.

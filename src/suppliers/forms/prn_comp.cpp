@@ -156,6 +156,7 @@ private:
                 approved.push_back({supplier.code.str(), supplier.desc.trimmed()});
         }
         suppliers::exportValues(context_, {.subject = "Supplier",
+                                           .fileName = "SupplierValues.xls",
                                            .parties = std::move(approved),
                                            .sums = supplierValues,
                                            .sheet = [](const auto& sums) { return valuesSheet(sums); }});

@@ -47,6 +47,7 @@ private:
                 usable.push_back({vendor.code.str(), vendor.desc.trimmed()});
         }
         suppliers::exportValues(context_, {.subject = "Vendor",
+                                           .fileName = "VENDORValues.xls",
                                            .parties = std::move(usable),
                                            .wholeParty = true,
                                            .sums = vendorValues,
