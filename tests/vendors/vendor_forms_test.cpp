@@ -1,6 +1,8 @@
 #include "common/colours.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/os/run_program.h"
+#include "support/values/checkout.h"
 #include "support/vendors/vendors.h"
 #include "tables/orders.h"
 #include "vendors/forms/prn_vend.h"
@@ -257,7 +259,8 @@ TEST_F(VendorForms, ThePrintsPreviewEveryVendorAndTheExportWritesTheSums)
     user.click("Export Vendor Contract Values");
     ASSERT_EQ(pc.desktop.opened.size(), 1);
     EXPECT_EQ(QFileInfo(pc.desktop.opened[0]).fileName(), "VENDORValues.xls");
-    EXPECT_GT(QFileInfo(pc.desktop.opened[0]).size(), 0);
+    EXPECT_EQ(outputOf("/usr/bin/python3", {checkoutPath("tests/data/office/read_sheet.py"), pc.desktop.opened[0]}),
+              "BIFF 21\n['VENDOR', 'PERIOD', 'NET']\n['ALDER', '2026', 12.0]\n");
     user.press(Qt::Key_Escape);
     user.press(Qt::Key_Escape);
     user.expectForm("Vendors");
