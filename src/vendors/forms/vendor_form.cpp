@@ -54,7 +54,8 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{fields_.invAddress, fields_.copyAddress}, Column{fields_.delAddress, Stretch{}}},
+            Row{Column{fields_.invAddress}, Column{fields_.delAddress}},
+            Row{fields_.copyAddress, Stretch{}},
             Row{Fields{fields_.contact, fields_.tfNo, fields_.tfNo2, fields_.faxNo},
                 Fields{fields_.contPos, fields_.mobNo, fields_.mobNo2}},
             Fields{fields_.email},
