@@ -3,6 +3,7 @@
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/final_account.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/forms/prn_variations.h"
 
@@ -260,7 +261,7 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&advanced, &finalAccount, &sendToOm})
+        for (Button* button : {&advanced, &sendToOm})
             button->setToolTip("To come");
     }
 
@@ -467,6 +468,15 @@ private:
                                : contracts::printPaymentLog(context_, *contract_);
     }
 
+    void settleAccount()
+    {
+        if (!contract_)
+            return;
+        contracts::finalAccountAgreement(context_, *contract_);
+        contracts_.reload();
+        payments_.focus();
+    }
+
     void printDocuments()
     {
         if (!contract_)
@@ -575,7 +585,7 @@ private:
     Button appendix{"Appendix", [this] { openAppendix(); }};
     Button printContract{"Print", [this] { printDocuments(); }, {.icon = "print", .pictureOnly = true}};
     Button advanced{"Advanced Menu", [this] { notReadyYet(context_); }};
-    Button finalAccount{"Final Account Agreement", [this] { notReadyYet(context_); }};
+    Button finalAccount{"Final Account Agreement", [this] { settleAccount(); }};
     Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.icon = "add"}};
     Button editVariation_{"Edit Variation", [this] { changeVariation(); }, {.icon = "edit"}};
     Button deleteVariation_{"Delete Variation", [this] { removeVariation(); }, {.icon = "delete"}};
