@@ -71,7 +71,7 @@ public:
         wireBoxes();
         // The lists want the room; the comments beside them are short.
         for (MemoField* box : {&variationComments, &paymentComments})
-            box->keepsToWidth(40);
+            box->keepsToWidth(32);
         if (!context.viewOnly)
             mergeBuiltInAppendix(db_, database::builtInAppendix());
 
@@ -113,12 +113,12 @@ private:
         grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by("BVTCONT3"));
         grid.column("Type", &Contract::cType).sortedBy(table.by("BVTCONT4"));
         grid.column("Order No.", &Contract::code).sortedBy(table.by("BVTCONT1"));
-        grid.column("Supplier", &Contract::supplier).width(12).sortedBy(table.by("BVTCONT5"));
+        grid.column("Supplier", &Contract::supplier).width(14).sortedBy(table.by("BVTCONT5"));
         grid.column("Date", &Contract::date).sortedBy(table.by("BVTCONT10"));
         grid.column("Let Value", &Contract::letValue).picture("9,999,999.99");
         // Codes are in capitals, which are wider than the letters that a column is measured by.
-        grid.column("Director", &Contract::signatory).width(10).sortedBy(table.by("BVTCONT9"));
-        grid.column("Originator", &Contract::raisedBy).width(10);
+        grid.column("Director", &Contract::signatory).width(11).sortedBy(table.by("BVTCONT9"));
+        grid.column("Originator", &Contract::raisedBy).width(11);
         grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
             .picture("9,999,999.99");
         grid.column("E.Final Value", &Contract::finValue).picture("9,999,999.99");
