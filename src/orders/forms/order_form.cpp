@@ -105,6 +105,7 @@ private:
         contact.onLeave([this] { findSiteContact(); });
         comments.spellChecked();
         reserve.setVisible(!isEditing());
+        status.hideValues();
     }
 
     /// What the job and the vendor bring with them, run as each of their boxes is left.
