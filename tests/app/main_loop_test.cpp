@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace borvantis::test {
 namespace {
 
@@ -60,6 +64,42 @@ TEST_F(MainLoop, AHeldLockFileEndsTheProgram)
     EXPECT_EQ(user.expectMessage("System Is Locked - Try Later", "Cancel"), folder + "LOCKED.DCT exists");
     user.expectFinished();
     EXPECT_EQ(steps.join(' '), "list");
+}
+
+TEST_F(MainLoop, AnotherWorkstationsLockFileRefusesTheDatabaseUntilItsRunEnds)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) { // a workstation that is restructuring the database
+        const database::LockFile lock(folder);
+        const char held = 'h';
+        if (write(ready[1], &held, 1) != 1)
+            _exit(1);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    const Project project = pc.context.project;
+    {
+        Driver user([&] { run(); });
+        EXPECT_EQ(user.expectMessage("System Is Locked - Try Later", "OK"), folder + "LOCKED.DCT exists");
+        user.expectFinished();
+    }
+
+    // Its run ends early, and leaves the lock file behind for the next workstation to remove.
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(folder + "LOCKED.DCT"));
+    pc.context.ending = false;
+    pc.context.settings.dataLocation = folder;
+    pc.context.project = project;
+    steps.clear();
+    Driver user([&] { run(); });
+    user.expectForm("Main Menu");
+    EXPECT_FALSE(QFile::exists(folder + "LOCKED.DCT"));
+    user.abandon();
 }
 
 TEST_F(MainLoop, ADeclinedUpdateLeadsBackToTheListWithNobodyLoggedIn)

@@ -17,6 +17,7 @@ TEST(CommandLine, IsOneSwitch)
         {{}, "", ""},
         {{"-P'/srv/My", "Data\\ws'"}, "/srv/My Data/ws/", ""},
         {{"-p/ws", "-ISAT,"}, "/ws -ISAT,/", ""},
+        {{"-P", "/srv/ws"}, "/srv/ws/", ""},
         {{"-iFRI,SAT,"}, "", "FRI,SAT,"},
         {{"-IUKSTD"}, "", "SAT,SUN,                "},
     };
@@ -82,6 +83,7 @@ TEST(MainMenu, ReloadsTheDaysOffAndAsksBeforeQuitting)
     setDescByRef(pc.db(), parameter::daysAndFolders, "FRI,");
     user.press(Qt::Key_Escape);
     EXPECT_EQ(pc.context.project.inhibitDays, "FRI,");
+    EXPECT_FALSE(user.sees("Tables")); // the status line is clear once the menu is ready
 
     user.press(Qt::Key_Escape);
     user.expectMessage("Quit System", "No");

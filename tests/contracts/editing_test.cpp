@@ -101,6 +101,24 @@ TEST_F(EditContract, ASignatureGivenWhileTheFormWasOpenWinsOverTheEdit)
     EXPECT_EQ(now(contract).approvedBy, Text<8>("BOB"));
 }
 
+TEST_F(EditContract, AChosenSupplierMustBeInsuredAndApprovedByADirector)
+{
+    add(pc.db(), BVTSUPP, {.code = "NOCOVER", .taxSeenBy = "BOB"});
+    add(pc.db(), BVTSUPP, {.code = "UNSEEN", .insurExp = {2027, 1, 1}});
+    auto user = open(pc, contract);
+    user->fill("Supplier", "nocover");
+    user->expectMessage("The 'Supplier' has no insurance details - or they expire within 7 days");
+    EXPECT_EQ(user->focused(), "Supplier");
+    EXPECT_TRUE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)")); // no safety review
+    user->fill("Supplier", "unseen");
+    user->expectMessage("The 'Supplier' has not been approved by a Director");
+    user->fill("Supplier", "acme");
+    EXPECT_EQ(user->focused(), "Description");
+    EXPECT_FALSE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)"));
+    user->click("Quit");
+    user->expectFinished();
+}
+
 TEST_F(EditContract, FromTheFirstSignatureOnItOnlyShows)
 {
     contract = change(pc.db(), contract, [](Contract& row) { row.approv2dBy = "BOB"; }); // the first withdrew

@@ -37,16 +37,58 @@ struct Structures : testing::Test {
         return makeOrPackTables(db, defaults);
     }
 
-    /// Stops the update as it is about to begin that step.
-    void updateUpTo(const QString& step)
+    /// Runs the update up to that version, unbroken or in child processes that each take one step and die at a write
+    /// or rename: at its first, then one later each time until the step is through. So every step is cut short at
+    /// each of its writes in turn. A death leaves its lock file behind, held by nobody, for the next start to remove.
+    void reach(const QString& until, bool killed)
     {
-        auto db = locked();
-        const auto stop = [&](const QString& version) { version == step ? throw Failure("stop") : void(); };
-        EXPECT_THROW(runStructureSteps(db, today, stop), Failure);
+        if (!killed) {
+            auto db = locked();
+            const auto stop = [&](const QString& version) { version > until ? throw Failure("stop") : void(); };
+            try {
+                runStructureSteps(db, today, stop);
+            } catch (const Failure&) {
+            }
+            EXPECT_EQ(storedVersion(db), until);
+            return;
+        }
+        for (int allowed = 1;;) {
+            const QString before = storedVersion(openDatabase(folder));
+            if (before == until)
+                return;
+            if (fork() == 0) {
+                os::WatchedFileSystem files(os::unsyncedFileSystem());
+                files.beforeCall = [&](os::FileCall call, const QString&) {
+                    const bool changes = call == os::FileCall::write || call == os::FileCall::rename;
+                    if (changes && --allowed == 0)
+                        _exit(0);
+                };
+                try {
+                    LockedDatabase db(files, folder);
+                    int steps = 0;
+                    runStructureSteps(db, today, [&](const QString& version) {
+                        if (version > until || ++steps > 1)
+                            _exit(0);
+                    });
+                } catch (...) {
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            int status = 0;
+            wait(&status);
+            ASSERT_EQ(status, 0);
+            ASSERT_FALSE(isLocked(folder)) << "nobody holds the lock file any more";
+            const bool stuck = storedVersion(openDatabase(folder)) == before;
+            if (stuck)
+                interrupted.insert(before);
+            allowed = stuck ? allowed + 1 : 1;
+        }
     }
 
-    /// A database at 1.08, with rows that the first eight steps have converted and rows for all the others.
-    void makeUsedDatabase()
+    /// A database made at 1.00 with rows in it, which takes rows in the tables of later steps as they come, just
+    /// before the steps that convert them.
+    void updateUsedDatabase(bool killed)
     {
         make();
         {
@@ -55,21 +97,37 @@ struct Structures : testing::Test {
             add(db, BVTSUPP, {.code = "GOOD", .email = "a@x; b@x OR c@x/d@x or e", .taxSeenDt = today});
             add(db, BVTSTRA, {.trade = "110", .supplier = "GOOD"});
             add(db, BVTSTRA, {.trade = "110", .supplier = "GONE"});
+            erase(db, add(db, BVTSUPP, {.code = "LEFT"}));
+            add(db, BVTSTRA, {.trade = "110", .supplier = "LEFT"});
             Transaction transaction(db, BVTSUPP);
             transaction.append(
                 "BVTSUPP",
                 db.blank("BVTSUPP").setText("CODE", "BAD").setDate("TAXSEENDT", today).setLogical("NRB", true));
             transaction.commit();
+            db.create("BVTTRAD", Structure{{TableColumn{"TRADE", ColumnType::text, 3}}});
         }
-        updateUpTo("1.09");
-        auto db = locked();
-        add(db, BVTVEND, {.code = "HIRE"});
-        add(db, BVTOTYP, {.code = "P", .rental = true});
-        add(db, BVTORDR, {.code = "1", .orderNo = "J/P/1", .date = Date(2026, 5, 1), .oType = "P", .costCode = "020"});
-        add(db, BVTORDR, {.code = "1", .oType = "M"});
-        add(db, BVTODET, {.orderNo = "1", .required = Date(2026, 5, 10), .totalCost = 20, .oType = "P"});
-        add(db, BVTODET, {.orderNo = "1", .fixedPrice = true, .totalCost = 80, .oType = "P"});
-        add(db, BVTODET, {.orderNo = "1", .totalCost = 150, .oType = "M"});
+        reach("1.08", killed);
+        {
+            auto db = locked();
+            add(db, BVTVEND, {.code = "HIRE"});
+            add(db, BVTOTYP, {.code = "P", .rental = true});
+            add(db, BVTORDR,
+                {.code = "1", .orderNo = "J/P/1", .date = Date(2026, 5, 1), .oType = "P", .costCode = "020"});
+            add(db, BVTORDR, {.code = "1", .oType = "M"});
+            add(db, BVTODET, {.orderNo = "1", .required = Date(2026, 5, 10), .totalCost = 20, .oType = "P"});
+            add(db, BVTODET, {.orderNo = "1", .fixedPrice = true, .totalCost = 80, .oType = "P"});
+            add(db, BVTODET, {.orderNo = "1", .totalCost = 150, .oType = "M"});
+        }
+        reach("1.40", killed);
+        {
+            auto db = locked();
+            add(db, BVTSUPP, {.code = "CARDED", .taxSeenDt = today});
+            add(db, BVTVEND, {.code = "RED"});
+            add(db, BVTNARR, {.nType = "S", .raisedDt = today, .supplier = "CARDED", .nStatus = "VBAD"});
+            add(db, BVTNARR, {.nType = "V", .raisedDt = today, .supplier = "RED", .nStatus = "VBAD"});
+            add(db, BVTNARR, {.nType = "V", .raisedDt = today, .supplier = "HIRE", .nStatus = "POOR"});
+        }
+        reach("1.42", killed);
     }
 
     void updateAndExpectConversions()
@@ -94,8 +152,11 @@ struct Structures : testing::Test {
         EXPECT_EQ(suppliers.at(0).email, "a@x, b@x,c@x,d@x or e");
         EXPECT_TRUE(suppliers.at(0).prefTend && suppliers.at(0).subcSent && suppliers.at(0).qaStatus == "OK");
         EXPECT_TRUE(suppliers.at(1).taxSeenDt.isEmpty() && !suppliers.at(1).prefTend);
-        EXPECT_TRUE(db[BVTVEND].first()->prefVend);
+        EXPECT_FALSE(db[BVTSUPP].by("BVTSUPP").find("CARDED")->prefTend) << "a red card";
+        EXPECT_TRUE(db[BVTVEND].by("BVTVEND1").find("HIRE")->prefVend);
+        EXPECT_FALSE(db[BVTVEND].by("BVTVEND1").find("RED")->prefVend) << "a red card";
         EXPECT_EQ(db.rowCount("BVTSTRA"), 1U);
+        EXPECT_FALSE(db.has("BVTTRAD") || QFile::exists(folder + "BVTTRAD.DBF"));
         EXPECT_EQ(db.rowCount("BVTCCOD"), standardCostCodes().size());
 
         const auto orders = db[BVTORDR].toVector();
@@ -111,6 +172,7 @@ struct Structures : testing::Test {
     QString folder = root.filePath("data") + '/';
     QString defaults = root.filePath("DEFAULTS") + '/';
     TestDatabase latest;
+    std::set<QString> interrupted; ///< the versions from which a step was cut short
 };
 
 TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
@@ -135,41 +197,14 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
 
 TEST_F(Structures, AnUpdateThatIsKilledAgainAndAgainEndsAsAnUnbrokenOne)
 {
-    makeUsedDatabase();
-    int kills = 0;
-    for (int allowed = 1, stuck = 0;; ++kills) {
-        const QString before = storedVersion(openDatabase(folder));
-        if (before == "1.42")
-            break;
-        if (fork() == 0) {
-            os::WatchedFileSystem files(os::unsyncedFileSystem());
-            files.beforeCall = [&](os::FileCall call, const QString&) {
-                const bool changes = call == os::FileCall::write || call == os::FileCall::rename;
-                if (changes && --allowed == 0)
-                    _exit(0);
-            };
-            try {
-                LockedDatabase db(files, folder);
-                runStructureSteps(db, today);
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        wait(&status);
-        ASSERT_EQ(status, 0);
-        ASSERT_FALSE(isLocked(folder)) << "nobody holds the lock file any more";
-        stuck = storedVersion(openDatabase(folder)) == before ? stuck + 1 : 0;
-        allowed = 1 + kills % 3 + stuck * stuck;
-    }
-    EXPECT_GT(kills, 100) << "the kills must fall inside the steps";
+    updateUsedDatabase(true);
+    EXPECT_EQ(interrupted.size(), 42U) << "every step is cut short";
     updateAndExpectConversions();
 }
 
 TEST_F(Structures, AnOldDatabaseArrivesWithEveryConversion)
 {
-    makeUsedDatabase();
+    updateUsedDatabase(false);
     updateAndExpectConversions();
 }
 

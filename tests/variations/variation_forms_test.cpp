@@ -74,6 +74,20 @@ TEST_F(VariationForms, ANumberTakenElsewhereIsRenewedAndTheSecondSaveGoesThrough
     EXPECT_EQ(variationsOf57().size(), 2U);
 }
 
+TEST_F(VariationForms, ACostThatWouldOverflowTheContractsTotalsIsRefusedAndKept)
+{
+    Driver user([&] { added = addVariation(pc.context, contract, "VO"); });
+    fillIn(user, "999,999,999.99");
+    user.click("Save  & Return");
+    EXPECT_THAT(user.message().toStdString(), testing::HasSubstr("which is too large."));
+    user.expectMessage("which is too large.");
+    EXPECT_EQ(user.value("Reported Cost"), "999,999,999.99");
+    EXPECT_TRUE(variationsOf57().empty());
+    user.fill("Reported Cost", "1,000");
+    user.click("Save  & Return");
+    user.expectFinished();
+}
+
 TEST_F(VariationForms, QuitAsksOnlyWhenTheDescriptionOrWorkscopeHoldsText)
 {
     Driver user([&] { added = addVariation(pc.context, contract, "VO"); });

@@ -20,7 +20,14 @@ ContractDesk::ContractDesk()
     add(db, BVTVTYP, {.code = "FA", .descrip = "Final Account", .prefix = "F", .flag = true});
     add(db, BVTCAUS, {.code = "CL", .descrip = "Client Change"});
     add(db, BVTCAUS, {.code = "DE", .descrip = "Design Error"});
-    add(db, BVTSUPP, {.code = "ACME", .desc = "ACME DRAINAGE LTD", .taxExmpt = "1234567890"});
+    add(db, BVTSUPP,
+        {.code = "ACME",
+         .desc = "ACME DRAINAGE LTD",
+         .insurExp = {2027, 12, 31},
+         .taxExmpt = "1234567890",
+         .taxSeenBy = "BOB",
+         .hsRevw = {2026, 1, 5},
+         .hsAdvisor = "SAFE LTD"});
     contract = add(db, BVTCONT,
                    {.code = number(57),
                     .contractNo = "DEMO/SC/57/DRN",
