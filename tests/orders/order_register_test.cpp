@@ -76,6 +76,10 @@ TEST_F(OrderRegisterForm, FiltersByTypeFindsWithinTheTypeStoodOnAndDeletesBehind
     Driver user([&] { runOrders(pc.context); });
     GridSteps grid(user);
     EXPECT_EQ(grid.cell("Order No."), "P/2/1001");
+    user.click("Legend");
+    user.expectForm("Orders Colour Scheme");
+    EXPECT_TRUE(user.sees("RENTAL OR SKIP ORDER WITH ITEMS STILL ON-HIRE"));
+    user.click("Close");
     user.choose("Order Type.", "Waste");
     EXPECT_TRUE(grid.rows().isEmpty());
     user.choose("Order Type.", "Materials");

@@ -295,7 +295,7 @@ private:
     DateField date{"Date", order_.date};
     TextField supplier{"Supplier", order_.supplier, upperCase};
     Button all{"All", [this] { pickAnyVendor(); }};
-    MemoField suppAddr{"Supplier Address", order_.suppAddr, plainStyle, 3};
+    MemoField suppAddr{"Supplier Address", order_.suppAddr, plainStyle, 4};
     TextField suppTel{"Supplier Tel. No.", order_.suppTelNo, upperCase};
     TextField suppFax{"Supplier Fax No.", order_.suppFaxNo};
     TextField suppMob{"Supplier Mob. No.", order_.suppMobNo};
