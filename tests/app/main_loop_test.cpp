@@ -14,9 +14,8 @@ namespace borvantis::test {
 namespace {
 
 /// The list of databases is answered once with the workstation's folder, and then left.
-class MainLoop : public testing::Test {
-protected:
-    MainLoop() { pc.context.database.reset(); }
+struct Loop {
+    Loop() { pc.context.database.reset(); }
 
     Entrance::Step step(const QString& name, std::function<bool()> action)
     {
@@ -39,6 +38,8 @@ protected:
     QStringList steps;
     bool updated = true;
 };
+
+class MainLoop : public testing::Test, protected Loop {};
 
 TEST_F(MainLoop, PassesAStaleLockFileAndReachesTheMainMenu)
 {
@@ -111,13 +112,22 @@ TEST_F(MainLoop, ADeclinedUpdateLeadsBackToTheListWithNobodyLoggedIn)
     EXPECT_EQ(pc.context.user, User());
 }
 
-TEST_F(MainLoop, NobodyLogsInWithoutTheControlFiles)
+TEST(MainLoopWithout, TheControlFilesNobodyLogsIn)
 {
-    ASSERT_TRUE(QFile::remove(folder + "BVTPJ.DBF"));
-    Driver user([&] { run(); });
-    user.expectMessage("Unable to Access Project Control File");
-    user.expectFinished();
-    EXPECT_EQ(steps.join(' '), "list list");
+    const std::pair<const char*, QString> cases[] = {
+        {"BVTUSER.DBF", "Unable to Access User Control File"},
+        {"BVTPJ.DBF", "Unable to Access Project Control File"},
+        {"BVTPM.DBF", ""}, // and the settings' last user is not let in either
+    };
+    for (const auto& [file, message] : cases) {
+        Loop loop;
+        ASSERT_TRUE(QFile::remove(loop.folder + file));
+        Driver user([&] { loop.run(); });
+        if (!message.isEmpty())
+            user.expectMessage(message);
+        user.expectFinished();
+        EXPECT_EQ(loop.steps.join(' '), "list list") << file;
+    }
 }
 
 TEST(AboutBox, OpensTheSupportSite)

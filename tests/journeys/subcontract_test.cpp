@@ -34,6 +34,7 @@ protected:
         user.fill("Complete Works", "30/09/2026");
         user.tick("'Labour Only' Sub-Contract ?"); // which deducts the levy
         user.click("Save  New Contract");
+        completeReview(user);
         user.expectForm("Contracts");
         contract = pc.db()[BVTCONT].by("BVTCONT1").find(number(56)).value();
     }

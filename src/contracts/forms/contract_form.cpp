@@ -2,7 +2,9 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "common/lookups.h"
+#include "contracts/forms/contract_review.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
@@ -127,8 +129,7 @@ private:
         supplier.onLeave([this] { return supplierLeft(); });
         labour.onChange([this] { contract.citbLevy = contract.labour; });
         citb.enabledWhen([this] { return contract.labour; });
-        workscope.spellChecked().onLeave(
-            [this] { return variations::keepsToLines(desk(), contract.workscope.str(), workscopeLines); });
+        workscope.spellChecked().onLeave([this] { return maxLines(*this, contract.workscope.str(), workscopeLines); });
         comments.spellChecked();
         margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
@@ -233,8 +234,26 @@ private:
             supplier.focus();
             return;
         }
-        finish(adding_ ? raiseContract(db_, contract, context_.user, context_.today())
-                       : saveContract(db_, loaded_, contract, context_.user));
+        const Stored<Contract> saved = adding_ ? raiseContract(db_, contract, context_.user, context_.today())
+                                               : saveContract(db_, loaded_, contract, context_.user);
+        finish(review(saved));
+    }
+
+    /// Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
+    Stored<Contract> review(const Stored<Contract>& saved)
+    {
+        const ReviewAnswers given = adding_ ? freshReview(context_.today(), false)
+                                            : ReviewAnswers{saved.contRevw, saved.revwMtch,       saved.revwBy,
+                                                            saved.revwDate, saved.revwComm.str(), saved.mcd};
+        const ReviewAnswers answers = contractReview(context_, given);
+        Contract reviewed = saved;
+        reviewed.contRevw = answers.contRevw;
+        reviewed.revwMtch = answers.revwMtch;
+        reviewed.revwBy = answers.revwBy;
+        reviewed.revwDate = answers.revwDate;
+        reviewed.revwComm = answers.revwComm;
+        reviewed.mcd = answers.mcd.value_or(saved.mcd);
+        return storeReview(db_, saved, reviewed);
     }
 
     bool passesChanges()

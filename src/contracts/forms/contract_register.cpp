@@ -112,11 +112,12 @@ private:
         grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by("BVTCONT3"));
         grid.column("Type", &Contract::cType).sortedBy(table.by("BVTCONT4"));
         grid.column("Order No.", &Contract::code).sortedBy(table.by("BVTCONT1"));
-        grid.column("Supplier", &Contract::supplier).sortedBy(table.by("BVTCONT5"));
+        grid.column("Supplier", &Contract::supplier).width(12).sortedBy(table.by("BVTCONT5"));
         grid.column("Date", &Contract::date).sortedBy(table.by("BVTCONT10"));
         grid.column("Let Value", &Contract::letValue).picture("9,999,999.99");
-        grid.column("Director", &Contract::signatory).sortedBy(table.by("BVTCONT9"));
-        grid.column("Originator", &Contract::raisedBy);
+        // Codes are in capitals, which are wider than the letters that a column is measured by.
+        grid.column("Director", &Contract::signatory).width(10).sortedBy(table.by("BVTCONT9"));
+        grid.column("Originator", &Contract::raisedBy).width(10);
         grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
             .picture("9,999,999.99");
         grid.column("E.Final Value", &Contract::finValue).picture("9,999,999.99");
@@ -250,6 +251,8 @@ private:
              std::initializer_list<Control*>{&addPayment_, &editPayment_, &deletePayment_, &approvePayment})
             control->visibleWhen(on(paymentsPage));
         sendToOm.setVisible(context_.user.superUser);
+        for (Control* control : std::initializer_list<Control*>{&secondApproval, &secondDate})
+            control->visibleWhen([this] { return !contract_ || needsTwoSignatures(type_); });
         deleteContract_.enabledWhen([this] { return mayDeleteContracts(context_.user); });
         editVariation_.enabledWhen([this] { return !isFinalAccount(); });
         deleteVariation_.enabledWhen([this] { return !isFinalAccount(); });
