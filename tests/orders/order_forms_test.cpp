@@ -194,6 +194,9 @@ TEST_F(OrderForms, AddingProposesAFreshNumberAfterAClashAndAsksBeforeLosingWhatW
     user.fill("Delivery Instructions", "Ring first");
     user.click("To Site");
     EXPECT_EQ(user.value("Delivery Instructions"), "Please deliver to Site 8am Monday 22 June 2026     \nRing first");
+    user.typeText("7am"); // over the proposed hour, as the box is in overwrite mode
+    EXPECT_THAT(user.value("Delivery Instructions").toStdString(),
+                ::testing::StartsWith("Please deliver to Site 7am Monday"));
     user.fill("Supplier", "BUILDBASE");
     test::addOrder(db, "M", 1); // another workstation takes the number proposed
     user.click("Reserve Order");

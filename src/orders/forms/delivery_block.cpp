@@ -65,6 +65,9 @@ void DeliveryBlock::instruct(const QString& lead)
     if (texts_.required.isEmpty())
         return;
     texts_.instructions = deliveryInstruction(lead, texts_.required, texts_.instructions.str());
+    // The site's hour is a proposal: the cursor waits before it, to be typed over.
+    if (lead == toSiteLead)
+        instructions.placeCursor(static_cast<int>(lead.indexOf("8am")));
     instructions.focus();
 }
 
