@@ -61,6 +61,11 @@ TEST_F(OrderRegisterForm, ColoursRowsByStatusAndHireBalance)
     }
     grid.select("P/5/1001", "Order No.");
     EXPECT_EQ(grid.cell("Rental"), "Rental");
+    EXPECT_TRUE(user.has("Returns"));
+    grid.select("P/6/1001", "Order No.");
+    EXPECT_TRUE(user.has("Returns *"));
+    grid.select("M/4/1001/ELE", "Order No.");
+    EXPECT_TRUE(user.has("Receipts"));
     user.click("Quit");
     user.expectFinished();
 }
