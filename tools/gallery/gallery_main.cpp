@@ -253,7 +253,7 @@ std::vector<Printed> layouts()
          }},
         {"RentalOrder",
          [](const Sitting& s) {
-             return orders::orderDocument(s.db(), "HIR", Text<10>::rightJustified("4"), 1, s.today());
+             return orders::orderDocument(s.db(), "PLT", Text<10>::rightJustified("1"), 1, s.today());
          }},
         {"SupplierList",
          [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},

@@ -166,7 +166,17 @@ public:
     {
         tell("Creating the database");
         const QString adminPassword = createDatabase();
-        Database db(firm_.database, {.files = &files()});
+        writeBusiness(adminPassword);
+        database::DatabaseList(files(), firm_.workstation).scan(root_);
+        return firm_;
+    }
+
+private:
+    /// Nobody else can be at the firm while it is written, so it is held exclusively, which spares every read a
+    /// lock and a look at whether someone else has written meanwhile.
+    void writeBusiness(const QString& adminPassword)
+    {
+        Database db(firm_.database, {.access = Access::exclusive, .files = &files()});
         db_ = &db;
         database::createProjectRecord(db, defaults_, "SAMPLE", "KINGSMEAD CONSTRUCTION LTD", true);
         setDetails();
@@ -184,11 +194,9 @@ public:
         tell("Writing the orders");
         writeOrders();
         writePerformance();
-        database::DatabaseList(files(), firm_.workstation).scan(root_);
-        return firm_;
+        db_ = nullptr;
     }
 
-private:
     static os::FileSystem& files() { return os::unsyncedFileSystem(); }
 
     void tell(const QString& text) const
