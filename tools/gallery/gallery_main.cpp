@@ -127,7 +127,21 @@ struct Shown {
 
 Text<10> firstNarrated(const Sitting& s)
 {
-    return s.db()[BVTNARR].by("BVTNARR1").first().value().supplier;
+    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+        if (narrative.nType == suppliers::typeCode(suppliers::PartyType::supplier))
+            return narrative.supplier;
+    }
+    throw std::logic_error("the sample firm has no narrative on a supplier");
+}
+
+/// A supplier with a contract whose health and safety has been rated.
+Text<10> ratedSupplier(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
+        if (!contract.hsRate.isBlank())
+            return contract.supplier;
+    }
+    throw std::logic_error("the sample firm has no rated contract");
 }
 
 void showPerformance(Sitting& s)
@@ -185,7 +199,7 @@ std::vector<Shown> forms()
          }},
         {"Narratives",
          [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
-        {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, s.contract().supplier); }},
+        {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, ratedSupplier(s)); }},
         {"SupplierPerformance", [](Sitting& s) { showPerformance(s); }},
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
@@ -202,7 +216,6 @@ std::vector<Shown> forms()
         {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
-        {"MenuProj", [](Sitting& s) { database::menuProj(s.context); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
         {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},

@@ -374,7 +374,7 @@ private:
         } contractTypes[] = {{"SC", "Sub-Contract", 2, false},
                              {"LO", "Labour Only Sub-Contract", 2, true},
                              {"SO", "Services Order", 1, true},
-                             {"DC", "Design & Construct Sub-Contract", 2, false}};
+                             {"DC", "Design & Build Sub-Contract", 2, false}};
         for (const auto& type : contractTypes) {
             const auto added = contracts::addContractType(*db_, {.code = type.code, .descrip = type.name}, appendix);
             ContractType changed = added;
@@ -475,6 +475,8 @@ private:
             {"VBAD", "Walked off site without notice. Do not use until the directors have reviewed."}};
         const int pick = i % 48 == 42 ? 3 : i % 12 == 6 ? 2 : i % 2;
         const User& by = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()];
+        // Remarks build up over the past two years; the clock is set back for each, since it dates them.
+        clock_.set(today_.plusDays(-1 - i * 37 % 700), QTime(8 + i % 9, i * 7 % 60));
         const auto add = [&](int remark) {
             suppliers::addNarrative(
                 *db_, by, party, {.status = remarks[remark][0], .text = remarks[remark][1]}, clock_,
@@ -634,10 +636,10 @@ private:
         contract.retPeriod = 12;
         contract.descrip = QString(dice_.pick(std::span<const char* const>(trade.works))) + " to " +
                            QString(job.descrip) + ", " + job.location.section(',', -1).trimmed();
-        contract.workscope = "Supply all labour, materials and plant to complete the " +
-                             contract.descrip.trimmed().toLower() +
-                             " in accordance with the drawings, the "
-                             "specification and the programme.\r\nIncludes attendance at site meetings.";
+        contract.workscope = "Supply all labour, materials and plant to complete the works (" +
+                             contract.descrip.trimmed() +
+                             ") in accordance with the drawings, the specification and the programme.\r\n"
+                             "Includes attendance at site meetings.";
         contract.contact = dice_.pick(forenames()) + QString(" (site manager)");
         contract.contactNo = mobile(dice_);
         contract.costCode = trade.costCode;
