@@ -400,9 +400,10 @@ private:
                                           InitiatorType{.code = "CLI", .descrip = "Client"},
                                           InitiatorType{.code = "SM", .descrip = "Site Manager"}})
             addCode(*db_, BVTITYP, type);
-        addCode(*db_, BVTOTYP, {.code = "MAT", .descrip = "Material Order"});
-        addCode(*db_, BVTOTYP, {.code = "PLT", .descrip = "Plant Hire Order", .rental = true});
-        addCode(*db_, BVTOTYP, {.code = "SKP", .descrip = "Skip Hire Order", .flag = true});
+        // An order prints as its type's name followed by "Order".
+        addCode(*db_, BVTOTYP, {.code = "MAT", .descrip = "Material"});
+        addCode(*db_, BVTOTYP, {.code = "PLT", .descrip = "Plant Hire", .rental = true});
+        addCode(*db_, BVTOTYP, {.code = "SKP", .descrip = "Skip Hire", .flag = true});
     }
 
     Supplier inventedSupplier(int i, const Trade& trade, const Place& place)
@@ -522,7 +523,7 @@ private:
                 transaction.append(BVTVEND, vendor);
                 transaction.append(BVTVMAT, {.material = material[0], .vendor = vendor.code});
                 vendors_.push_back(vendor.code);
-                vendorMaterials_.push_back(material[0]);
+                vendorsOf_[material[0]].push_back(vendor.code);
             }
             transaction.commit();
         }
@@ -790,7 +791,11 @@ private:
         order.projectNo = job.code;
         order.raisedBy = buyer.nameRef;
         order.raisedTel = "0117 496 0100";
-        order.supplier = vendors_[static_cast<std::size_t>(dice_.below(static_cast<int>(vendors_.size())))];
+        // Plant and skips come from hire firms, materials from merchants of one of the building materials.
+        static const char* const merchants[] = {"AGG", "BLK", "CEM", "TIM", "STL", "DRN", "INS", "PLS"};
+        const QString material = type == "PLT" ? "PLT" : type == "SKP" ? "SKP" : merchants[dice_.below(8)];
+        const auto& sellers = vendorsOf_.at(material);
+        order.supplier = sellers[static_cast<std::size_t>(dice_.below(static_cast<int>(sellers.size())))];
         orders::copyVendorDetails(*db_, order);
         order.suppCont = "Sales Office";
         order.dateReqd = order.date.plusDays(dice_.between(2, 10));
@@ -884,7 +889,7 @@ private:
     std::map<Text<10>, bool> approvedSuppliers_;
     std::set<std::pair<Text<10>, Text<10>>> letOnJob_; ///< job and supplier
     std::vector<Text<10>> vendors_;
-    std::vector<Code> vendorMaterials_;
+    std::map<QString, std::vector<Text<10>>> vendorsOf_; ///< by material
 };
 
 } // namespace
