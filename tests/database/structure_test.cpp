@@ -7,6 +7,7 @@
 #include "database/rules/version.h"
 #include "platform/os/paths.h"
 #include "platform/os/watched_file_system.h"
+#include "support/os/other_process.h"
 #include "support/tables/test_database.h"
 #include "support/values/printing.h"
 #include "tables/orders.h"
@@ -243,6 +244,17 @@ TEST_F(Structures, AHeldLockFileKeepsEveryoneElseOut)
     EXPECT_TRUE(isLocked(folder));
     EXPECT_THROW(locked(), UnableToLock);
     EXPECT_TRUE(isLocked(folder));
+}
+
+TEST_F(Structures, AnotherProgramInTheDatabaseKeepsAnUpdateOutUntilItEnds)
+{
+    createEmptyDatabase(folder);
+    OtherProcess other([&] { return std::make_shared<Database>(openDatabase(folder)); });
+    EXPECT_THROW(locked(), DatabaseInUse);
+    EXPECT_FALSE(QFile::exists(folder + lockFileName)) << "the refused update leaves no lock file";
+
+    other.dies();
+    EXPECT_NO_THROW(locked());
 }
 
 TEST_F(Structures, ReadablePasswordsAreDigestedAndLeaveNoTrace)
