@@ -35,7 +35,10 @@ struct Structures : testing::Test {
     MadeTables make()
     {
         auto db = locked();
-        return makeOrPackTables(db, defaults);
+        return makeOrPackTables(db, defaults, [this](std::size_t place, const QString& text) {
+            statuses.resize(std::max(statuses.size(), place + 1));
+            statuses[place] << text;
+        });
     }
 
     /// Runs the update up to that version, unbroken or in child processes that each take one step and die at a write
@@ -173,7 +176,8 @@ struct Structures : testing::Test {
     QString folder = root.filePath("data") + '/';
     QString defaults = root.filePath("DEFAULTS") + '/';
     TestDatabase latest;
-    std::set<QString> interrupted; ///< the versions from which a step was cut short
+    std::set<QString> interrupted;     ///< the versions from which a step was cut short
+    std::vector<QStringList> statuses; ///< what each box of the table maker showed, in turn
 };
 
 TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
@@ -194,6 +198,13 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
 
     const auto appendix = defaultAppendix(os::unsyncedFileSystem(), defaults);
     EXPECT_EQ(std::ranges::count_if(appendix, [](const AppendixRow& row) { return !row.key.isBlank(); }), 5);
+
+    ASSERT_EQ(statuses.size(), 18U) << "nothing else is in a new database";
+    EXPECT_EQ(statuses[0], QStringList({"Creating...", "Done:       0 Records"}));
+    EXPECT_EQ(statuses[1].last(), QString("Done:%1 Records").arg(latest.rowCount("BVTPM") + 1, 8))
+        << "the version row that the defaults replaced still counts";
+    EXPECT_EQ(statuses[12], QStringList({"Creating...", "Done:       1 Records"}));
+    EXPECT_EQ(statuses[17].first(), "Creating Contract Conditions...");
 }
 
 TEST_F(Structures, AnUpdateThatIsKilledAgainAndAgainEndsAsAnUnbrokenOne)
@@ -231,6 +242,10 @@ TEST_F(Structures, APackRemovesDeletedRowsAndMendsWhatIsLost)
     ASSERT_TRUE(QFile::resize(folder + "BVTVEND.DBF", 5) && QFile::copy(folder + "BVTPM.DBF", folder + "old.bak"));
 
     EXPECT_EQ(make().skipped, QStringList{"BVTVEND"});
+    EXPECT_EQ(statuses.at(12).mid(0, 3), QStringList({"Writing To Disc...", "Packing...", "Indexing BVTUSER..."}));
+    EXPECT_TRUE(statuses.at(12).last().startsWith("Done:"));
+    EXPECT_EQ(statuses.at(3).first(), "BVTCONT...") << "it was made again";
+    EXPECT_TRUE(statuses.at(18).contains("BVTORDR...")) << statuses.at(18).join(' ').toStdString();
     const Database db = openDatabase(folder);
     EXPECT_EQ(db.rowCount("BVTORDR"), 1U);
     EXPECT_TRUE(db[BVTORDR].by("BVTORDR1").contains("2"));
