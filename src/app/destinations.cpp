@@ -10,6 +10,7 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
@@ -39,7 +40,7 @@ Entrance database()
 }
 
 const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
-const Destination orders = notReadyYet;
+const Destination orders = [](Context& context) { orders::runOrders(context); };
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };

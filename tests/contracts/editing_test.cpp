@@ -58,6 +58,7 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     user->fill("Order No.", "60");
     EXPECT_EQ(user->value("Ref. No."), "1001/SC/60/DRN");
     user->click("Save  Changes");
+    completeReview(*user);
     user->expectFinished();
 
     EXPECT_EQ(now(contract).code, number(60));
@@ -80,6 +81,7 @@ TEST_F(EditContract, ANegativeMarginIsQuestionedAndYesGoesBackToTheSellCost)
     EXPECT_EQ(user->focused(), "'Sell Cost'");
     user->click("Save  Changes");
     user->expectMessage("The 'Margin' is now less than Zero", "No");
+    completeReview(*user);
     user->expectFinished();
     EXPECT_EQ(now(contract).contingcy, Decimal(-500));
     EXPECT_EQ(now(contract).finValue, Decimal(13'000));
@@ -99,6 +101,24 @@ TEST_F(EditContract, ASignatureGivenWhileTheFormWasOpenWinsOverTheEdit)
     user->expectFinished();
     EXPECT_EQ(now(contract).letValue, Decimal(10'000));
     EXPECT_EQ(now(contract).approvedBy, Text<8>("BOB"));
+}
+
+TEST_F(EditContract, AChosenSupplierMustBeInsuredAndApprovedByADirector)
+{
+    add(pc.db(), BVTSUPP, {.code = "NOCOVER", .taxSeenBy = "BOB"});
+    add(pc.db(), BVTSUPP, {.code = "UNSEEN", .insurExp = {2027, 1, 1}});
+    auto user = open(pc, contract);
+    user->fill("Supplier", "nocover");
+    user->expectMessage("The 'Supplier' has no insurance details - or they expire within 7 days");
+    EXPECT_EQ(user->focused(), "Supplier");
+    EXPECT_TRUE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)")); // no safety review
+    user->fill("Supplier", "unseen");
+    user->expectMessage("The 'Supplier' has not been approved by a Director");
+    user->fill("Supplier", "acme");
+    EXPECT_EQ(user->focused(), "Description");
+    EXPECT_FALSE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)"));
+    user->click("Quit");
+    user->expectFinished();
 }
 
 TEST_F(EditContract, FromTheFirstSignatureOnItOnlyShows)

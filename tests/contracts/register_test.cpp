@@ -75,6 +75,19 @@ TEST_F(Register, TwoSignatoriesAtTwoDesksApproveAContractAndOnlyTheFirstVetsTheS
     EXPECT_EQ(now(contract).appImage, Text<10>("IMAGE1"));
 }
 
+TEST_F(Register, AOneSignatureTypeShowsNoSecondApproval)
+{
+    add(pc.db(), BVTCTYP, {.code = "PO", .descrip = "Services Order", .approvals = 1});
+    add(pc.db(), BVTCONT, {.code = number(90), .cType = "PO", .supplier = "ACME", .letValue = 400});
+    auto user = open(pc);
+    user->click("Workscope");
+    EXPECT_FALSE(user->has("2nd Approval"));
+    EXPECT_EQ(approveWith(*user, "Approve Services Order"), "Services Order 'Approved'");
+    EXPECT_TRUE(user->has("Un-Approve Services Order"));
+    GridSteps(*user, "Contract List").select("57", "Order No.");
+    EXPECT_TRUE(user->has("2nd Approval"));
+}
+
 TEST_F(Register, ARejectedSupplierLeavesTheContractUnapproved)
 {
     accepting = false;
@@ -119,6 +132,21 @@ TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
     user->expectMessage("Are you sure", "Yes");
     EXPECT_TRUE(variationsOf57().empty());
     EXPECT_EQ(now(contract).finValue, Decimal(10'000));
+}
+
+TEST_F(Register, TheFirstOpeningOfTheAppendixMakesItFromTheTypesDefaults)
+{
+    auto user = open(pc);
+    EXPECT_TRUE(user->has("Appendix"));
+    user->click("Appendix");
+    user->expectForm("ContractAppendix");
+    user->press(Qt::Key_Escape);
+    user->expectForm("Contracts");
+    EXPECT_TRUE(user->has("*Appendix"));
+    // The register has merged the built-in rows into the type's defaults, and the contract has each of them.
+    const auto defaults = pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), Text<10>()).count();
+    EXPECT_GT(defaults, 1U);
+    EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), contract.code).count(), defaults);
 }
 
 TEST_F(Register, WithNoContractTheButtonsForOneDoNothing)
@@ -181,6 +209,53 @@ TEST_F(Register, OnlyASignatoryMarksTheFinalAccountAndItMovesFromPaymentToPaymen
     clerk->click("Payments");
     GridSteps(*clerk, "Payment List").select("0000000001");
     EXPECT_FALSE(GridSteps(*clerk, "Payment List").isEditable("F.Acct"));
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+TEST_F(Register, TheSafetyBoxesWriteOnlyWhatWasChangedAndDateTheChange)
+{
+    contract = change(pc.db(), contract, [](Contract& row) {
+        row.hsRate = "B";
+        row.hsBy = "BOB";
+    });
+    auto user = open(pc);
+    user->click("Health and Safety Assessment");
+    user->click("Health & Safety Comments");
+    for (int box = 0; box < 4; ++box)
+        user->press(Qt::Key_Tab);
+    EXPECT_TRUE(now(contract).hsUpdated.isEmpty()); // tabbing through writes nothing
+    user->choose("H & S Rating", "Not Rated");
+    user->click("Date Rated");
+    EXPECT_TRUE(now(contract).hsRate.isBlank());
+    EXPECT_EQ(now(contract).hsUpdated, pc.context.today());
+    EXPECT_EQ(now(contract).hsBy, Text<8>("BOB"));
+}
+
+TEST_F(Register, AContractWithAVariationIsNotDeletedAndAnApprovedVariationStays)
+{
+    add(pc.db(), BVTVARI,
+        {.contract = contract.code,
+         .identNo = "0000000001",
+         .serialNo = "0000000001",
+         .vType = "VO",
+         .vStatus = "CAN",
+         .approvedBy = "ANN"});
+    auto user = open(pc);
+    user->click("Delete");
+    user->type("Password", Workstation::password);
+    user->click("Ok");
+    user->expectMessage("Are You Sure", "Yes");
+    EXPECT_EQ(user->expectMessage("Variations exist, unable to delete Contract / Purchase Order"), "Variations Exist");
+    user->click("Variations");
+    user->click("Delete Variation");
+    user->expectMessage("This Variation has been approved - Unable to Delete");
+    EXPECT_EQ(variationsOf57().size(), 1U);
+    EXPECT_TRUE(pc.db().reread(contract).has_value());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "contracts/forms/contract_register.h"
-#include "contracts/layouts/payment_documents.h"
 #include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
 #include "tables/database.h"
+#include "tables/suppliers.h"
 
 #include <gmock/gmock.h>
 
@@ -11,13 +11,43 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A levy contract let at 10,000.00 is approved by two signatories at two desks, varied twice and paid three times,
-/// and its certificates are read back as the subcontractor would read them.
+/// A labour-only contract let at 10,000.00 is raised, approved by two signatories at two desks and printed, varied
+/// twice and paid three times, and its certificates are read back as the subcontractor would read them.
 class Subcontract : public ContractDesk {
 protected:
-    Subcontract()
+    Subcontract() { add(pc.db(), BVTCCOD, {.code = "DRN", .descrip = "Drainage"}); }
+
+    /// Raises a labour-only contract on job 2002 through the register, and makes it the one the test follows.
+    void raiseContract(Driver& user)
     {
-        contract = change(pc.db(), contract, [](Contract& row) { row.citbLevy = true; });
+        user.click("Add Contract");
+        GridSteps(user).select("SC");
+        user.click("Ok");
+        user.expectForm("Add Sub-Contract");
+        user.fill("Project/Job No.", "2002");
+        user.fill("Supplier", "acme");
+        user.fill("'Sell Cost'", "12,500");
+        user.fill("Let Value", "10,000");
+        user.choose("Dir. Responsible", "BOB");
+        user.choose("Cost Code", "DRN");
+        user.fill("Description", "drainage to plots 1-20");
+        user.fill("Complete Works", "30/09/2026");
+        user.tick("'Labour Only' Sub-Contract ?"); // which deducts the levy
+        user.click("Save  New Contract");
+        completeReview(user);
+        user.expectForm("Contracts");
+        contract = pc.db()[BVTCONT].by("BVTCONT1").find(number(56)).value();
+    }
+
+    /// Prints the certificate that the payments page stands on, one copy to the printer.
+    static void printCertificate(Driver& user, const QString& identNo)
+    {
+        user.click("Payments");
+        GridSteps(user, "Payment List").select(identNo);
+        user.click("Payment Cert.");
+        user.type("No. of Copies", "1");
+        user.click("Print");
+        user.expectForm("Contracts");
     }
 
     /// One sitting at the register of a desk: the steps, and then the register is closed. Only one window is in
@@ -26,6 +56,8 @@ protected:
     {
         const contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
         Driver user([&desk, links] { contracts::runContracts(desk.context, links); });
+        if (GridSteps(user, "Contract List").column("Order No.").contains("56"))
+            GridSteps(user, "Contract List").select("56", "Order No.");
         steps(user);
         user.click("Close");
         user.expectFinished();
@@ -76,10 +108,10 @@ protected:
         approveWith(user, "'Approve' Payment", "Payment 'Approved'");
     }
 
-    std::string certificate(const Stored<Payment>& payment, const QString& name)
+    /// The certificate that went to the printer, as the subcontractor reads it.
+    std::string certificate(std::size_t job, const QString& name)
     {
-        return textOf(
-            contracts::paymentCertificate({pc.db(), now(contract), pc.context.today()}, now(payment), 1, false), name);
+        return textOf(pc.printers.jobs.at(job).document, name);
     }
 };
 
@@ -88,15 +120,25 @@ TEST_F(Subcontract, FromApprovalToThreeCertifiedPayments)
     Workstation& ann = pc;
     Workstation& bob = elsewhere({.nameRef = "BOB", .signatory = true});
 
-    atRegister(ann, [](Driver& user) {
-        user.click("Workscope");
-        approveWith(user, "Approve Sub-Contract", "Sub-Contract 'Approved'");
-    });
+    // A signatory who raises a contract in her own name gives it its first signature.
+    atRegister(ann, [this](Driver& user) { raiseContract(user); });
+    EXPECT_EQ(now(contract).approvedBy, Text<8>("ANN"));
+    EXPECT_TRUE(now(contract).citbLevy);
     atRegister(bob, [](Driver& user) {
         user.click("Comments");
         approveWith(user, "Approve Sub-Contract", "Sub-Contract 'Approved'");
+        user.click("Print");
+        user.expectForm("Contract / Order Print Options");
+        user.click("Print");
+        user.type("No. of Copies", "3");
+        user.click("Print");
+        user.click("Close");
     });
     EXPECT_EQ(now(contract).appImage, Text<10>("IMAGE1"));
+    ASSERT_EQ(bob.printers.jobs.size(), 3U); // the order in three copies, the design sheet and the conditions
+    EXPECT_THAT(bob.printers.jobs[0].text(), HasSubstr("File Copy"));
+    EXPECT_THAT(bob.printers.jobs[0].text(), testing::Not(HasSubstr("NOT APPROVED")));
+    EXPECT_TRUE(now(contract).prnOrder && now(contract).prnTerms);
 
     // Each signatory raises a variation in their own name, which approves it.
     atRegister(ann, [](Driver& user) {
@@ -126,7 +168,11 @@ TEST_F(Subcontract, FromApprovalToThreeCertifiedPayments)
         countersign(user, "0000000002");
         raisePayment(user, "INV-3", "+3000");
     });
-    atRegister(ann, [](Driver& user) { countersign(user, "0000000003"); });
+    atRegister(ann, [](Driver& user) {
+        countersign(user, "0000000003");
+        for (const char* identNo : {"0000000001", "0000000002", "0000000003"})
+            printCertificate(user, identNo);
+    });
 
     const auto payments = paymentsOf57();
     ASSERT_EQ(payments.size(), 3U);
@@ -139,15 +185,16 @@ TEST_F(Subcontract, FromApprovalToThreeCertifiedPayments)
     EXPECT_EQ(payments[2].grossVal - payments[2].grossDis - payments[2].grossRet - payments[2].grossSet,
               due[0] + due[1] + due[2]); // the certificates add up to the valuation to date
 
-    const std::string first = certificate(payments[0], "Certificate1");
+    ASSERT_EQ(pc.printers.jobs.size(), 3U);
+    const std::string first = certificate(0, "Certificate1");
     EXPECT_THAT(first, HasSubstr("Amount due on this certificate"));
     EXPECT_THAT(first, HasSubstr("£2,807.25"));
     EXPECT_THAT(first, HasSubstr("147.75"));
-    const std::string second = certificate(payments[1], "Certificate2");
+    const std::string second = certificate(1, "Certificate2");
     EXPECT_THAT(second, HasSubstr("£2,687.25"));
     EXPECT_THAT(second, HasSubstr("Damaged kerb"));
     EXPECT_THAT(second, HasSubstr("5,910.00")); // after the levy, to date
-    const std::string third = certificate(payments[2], "Certificate3");
+    const std::string third = certificate(2, "Certificate3");
     EXPECT_THAT(third, HasSubstr("9,000.00"));
     EXPECT_THAT(third, HasSubstr("8,301.75")); // net to date: the three certificates together
     EXPECT_THAT(third, HasSubstr("£2,807.25"));
@@ -156,6 +203,8 @@ TEST_F(Subcontract, FromApprovalToThreeCertifiedPayments)
     EXPECT_EQ(settled.appPay, due[0] + due[1] + due[2]);
     EXPECT_EQ(settled.retValue, Decimal::fromUnits(44325, 2));
     EXPECT_EQ(settled.payImage, Text<10>("IMAGE2")); // retention is held
+    for (const auto& payment : paymentsOf57())
+        EXPECT_TRUE(payment.printed);
 }
 
 } // namespace

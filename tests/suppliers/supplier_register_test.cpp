@@ -69,6 +69,8 @@ TEST_F(SupplierRegister, RowsShowColoursCardsAndRatings)
     grid.select("BOLT");
     EXPECT_EQ(grid.colour("Description"), QColor(rgbOf(RowColor::red)));
     EXPECT_EQ(user.value("Approval Status"), "Not Approved");
+    user.press(Qt::ALT | Qt::Key_F);
+    EXPECT_EQ(user.focused(), "Find (by Ref.)");
     user.type("Find (by Ref.)", "co");
     EXPECT_EQ(grid.cell("Ref."), "CORD");
     EXPECT_EQ(grid.colour("Description"), QColor(rgbOf(RowColor::white)));
@@ -228,6 +230,41 @@ TEST_F(SupplierRegister, UnderARedCardOnlyASignatoryWithThePasswordTouchesNarrat
               "(OK) Rescinded Red Card for Supplier : CORD Status Now By ANN on 01/04/2026 at 09:00:00");
     signatory.press(Qt::Key_Escape);
     signatory.expectFinished();
+}
+
+TEST_F(SupplierRegister, AMergeAsksTwiceAndARowGoneMeanwhileReportsNoSuccess)
+{
+    Driver user([&] { suppliers::runSuppliers(pc.context); });
+    GridSteps grid(user);
+    grid.select("DUNN");
+    user.click("Change Supplier Reference");
+    user.click("Change Supplier Reference");
+    EXPECT_EQ(user.expectMessage("New Supplier Ref. Needs to be Different to the Old One"), "Error");
+    user.type("New Supplier Ref.", "");
+    user.click("Change Supplier Reference");
+    EXPECT_EQ(user.expectMessage("A New Supplier Ref. Must Be Entered"), "Error");
+    user.type("New Supplier Ref.", "acme");
+    user.click("Change Supplier Reference");
+    user.expectMessage("Do you want to Merge them together?", "Yes");
+    user.expectMessage("Merge Suppliers?", "No");
+    user.expectForm("Changing Supplier Reference");
+    EXPECT_EQ(pc.db()[BVTSUPP].count(), 4U);
+    user.click("Change Supplier Reference");
+    user.expectMessage("Do you want to Merge them together?", "Yes");
+    EXPECT_EQ(user.expectMessage("Merge Suppliers?", "Yes"), "Are You Sure");
+    EXPECT_EQ(user.expectMessage("Suppliers Merged"), "Done");
+    EXPECT_EQ(grid.cell("Ref."), "ACME");
+    EXPECT_EQ(grid.cell("Card"), "yellow_card");
+    EXPECT_EQ(pc.db()[BVTSUPP].count(), 3U);
+
+    grid.select("BOLT");
+    erase(pc.db(), pc.db()[BVTSUPP].by(&Supplier::code).find(Text<10>("BOLT")).value());
+    user.click("Mark 'Approved By Dir.'");
+    user.type("Password", "SECRET");
+    user.click("Ok");
+    EXPECT_EQ(user.expectMessage("This supplier has been deleted by another user."), "Problem");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
 }
 
 } // namespace

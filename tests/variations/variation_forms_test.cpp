@@ -74,6 +74,37 @@ TEST_F(VariationForms, ANumberTakenElsewhereIsRenewedAndTheSecondSaveGoesThrough
     EXPECT_EQ(variationsOf57().size(), 2U);
 }
 
+TEST_F(VariationForms, ACostThatWouldOverflowTheContractsTotalsIsRefusedAndKept)
+{
+    Driver user([&] { added = addVariation(pc.context, contract, "VO"); });
+    fillIn(user, "999,999,999.99");
+    user.click("Save  & Return");
+    EXPECT_THAT(user.message().toStdString(), testing::HasSubstr("which is too large."));
+    user.expectMessage("which is too large.");
+    EXPECT_EQ(user.value("Reported Cost"), "999,999,999.99");
+    EXPECT_TRUE(variationsOf57().empty());
+    user.fill("Reported Cost", "1,000");
+    user.click("Save  & Return");
+    user.expectFinished();
+}
+
+TEST_F(VariationForms, AWorkscopeKeepsToTwentyFiveLines)
+{
+    Driver user([&] { added = addVariation(pc.context, contract, "VO"); });
+    QStringList lines;
+    for (int line = 1; line <= 26; ++line)
+        lines << QString("Line %1").arg(line);
+    user.type("Workscope", lines.join("\n"));
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.expectMessage("Sorry this field is limited to 25 Lines"), "Currently 26 Lines");
+    EXPECT_EQ(user.focused(), "Workscope");
+    for (int character = 0; character < 8; ++character) // "Line 26" and its line end
+        user.press(Qt::Key_Backspace);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Comments");
+    user.abandon();
+}
+
 TEST_F(VariationForms, QuitAsksOnlyWhenTheDescriptionOrWorkscopeHoldsText)
 {
     Driver user([&] { added = addVariation(pc.context, contract, "VO"); });

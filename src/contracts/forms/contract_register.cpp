@@ -1,13 +1,17 @@
 #include "contracts/forms/contract_register.h"
 
+#include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/prn_contract.h"
+#include "contracts/forms/prn_variations.h"
 
 #include "common/colours.h"
 #include "common/companions.h"
 #include "common/context.h"
 #include "common/forms/notices.h"
 #include "common/lookups.h"
+#include "contracts/rules/appendix.h"
 #include "contracts/rules/deleting.h"
 #include "contracts/rules/register_entries.h"
 #include "contracts/rules/signing.h"
@@ -64,6 +68,9 @@ public:
         setUpPayments();
         setUpButtons();
         wireBoxes();
+        // The lists want the room; the comments beside them are short.
+        for (MemoField* box : {&variationComments, &paymentComments})
+            box->keepsToWidth(40);
         if (!context.viewOnly)
             mergeBuiltInAppendix(db_, database::builtInAppendix());
 
@@ -105,11 +112,12 @@ private:
         grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by("BVTCONT3"));
         grid.column("Type", &Contract::cType).sortedBy(table.by("BVTCONT4"));
         grid.column("Order No.", &Contract::code).sortedBy(table.by("BVTCONT1"));
-        grid.column("Supplier", &Contract::supplier).sortedBy(table.by("BVTCONT5"));
+        grid.column("Supplier", &Contract::supplier).width(12).sortedBy(table.by("BVTCONT5"));
         grid.column("Date", &Contract::date).sortedBy(table.by("BVTCONT10"));
         grid.column("Let Value", &Contract::letValue).picture("9,999,999.99");
-        grid.column("Director", &Contract::signatory).sortedBy(table.by("BVTCONT9"));
-        grid.column("Originator", &Contract::raisedBy);
+        // Codes are in capitals, which are wider than the letters that a column is measured by.
+        grid.column("Director", &Contract::signatory).width(10).sortedBy(table.by("BVTCONT9"));
+        grid.column("Originator", &Contract::raisedBy).width(10);
         grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
             .picture("9,999,999.99");
         grid.column("E.Final Value", &Contract::finValue).picture("9,999,999.99");
@@ -158,6 +166,7 @@ private:
             }
         }
         shown_ = contract_ ? Contract(*contract_) : Contract();
+        showAppendixCaption();
         variations_.show(ledger_.variations);
         payments_.show(ledger_.payments);
         setApprovalButton();
@@ -242,6 +251,8 @@ private:
              std::initializer_list<Control*>{&addPayment_, &editPayment_, &deletePayment_, &approvePayment})
             control->visibleWhen(on(paymentsPage));
         sendToOm.setVisible(context_.user.superUser);
+        for (Control* control : std::initializer_list<Control*>{&secondApproval, &secondDate})
+            control->visibleWhen([this] { return !contract_ || needsTwoSignatures(type_); });
         deleteContract_.enabledWhen([this] { return mayDeleteContracts(context_.user); });
         editVariation_.enabledWhen([this] { return !isFinalAccount(); });
         deleteVariation_.enabledWhen([this] { return !isFinalAccount(); });
@@ -249,8 +260,7 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&appendix, &printContract, &advanced, &finalAccount, &sendToOm, &printVariation,
-                               &printVariationLog, &printCertificate, &printPaymentLog})
+        for (Button* button : {&advanced, &finalAccount, &sendToOm})
             button->setToolTip("To come");
     }
 
@@ -404,7 +414,27 @@ private:
         if (const auto added = contracts::addContract(context_, *type, links_)) {
             contracts_.reload();
             contracts_.select(*added);
+            if (type->appendix)
+                openAppendix();
         }
+    }
+
+    /// The first opening makes the contract's appendix from its type's defaults.
+    void openAppendix()
+    {
+        if (!contract_)
+            return;
+        makeContractAppendix(db_, *contract_);
+        editContractAppendix(context_, *contract_);
+        contracts_.reload();
+    }
+
+    void showAppendixCaption()
+    {
+        const bool hasOwn =
+            contract_ && !contract_->code.isBlank() && !appendixOf(db_, contract_->cType, contract_->code).isEmpty();
+        appendix.setCaption(hasOwn ? "*Appendix" : "Appendix");
+        appendix.setBold(hasOwn);
     }
 
     void changeContract()
@@ -415,6 +445,34 @@ private:
             contracts_.reload();
             contracts_.select(*saved);
         }
+    }
+
+    template <class Row>
+    void printOne(const std::optional<Stored<Row>>& row)
+    {
+        if (!contract_ || !row)
+            return;
+        if constexpr (std::is_same_v<Row, Variation>)
+            contracts::printVariation(context_, *contract_, *row);
+        else
+            contracts::printPaymentCertificate(context_, *contract_, *row);
+        refreshContract(*row);
+    }
+
+    void printLog(int page)
+    {
+        if (!contract_)
+            return;
+        page == variationsPage ? contracts::printVariationLog(context_, *contract_)
+                               : contracts::printPaymentLog(context_, *contract_);
+    }
+
+    void printDocuments()
+    {
+        if (!contract_)
+            return;
+        prnContract(context_, *contract_);
+        contracts_.reload();
     }
 
     void removeContract()
@@ -502,10 +560,10 @@ private:
     DateField safetyDate{"Date Rated", shown_.hsDate};
     TextField safetyRatedBy{"Rated By", shown_.hsBy, upperCase};
 
-    Button printVariation{"Variation", [this] { notReadyYet(context_); }, {.icon = "print"}};
-    Button printVariationLog{"Print Log", [this] { notReadyYet(context_); }, {.icon = "print"}};
-    Button printCertificate{"Payment Cert.", [this] { notReadyYet(context_); }, {.icon = "print"}};
-    Button printPaymentLog{"Log", [this] { notReadyYet(context_); }, {.icon = "print"}};
+    Button printVariation{"Variation", [this] { printOne(variation_); }, {.icon = "preview"}};
+    Button printVariationLog{"Print Log", [this] { printLog(variationsPage); }, {.icon = "preview"}};
+    Button printCertificate{"Payment Cert.", [this] { printOne(payment_); }, {.icon = "preview"}};
+    Button printPaymentLog{"Log", [this] { printLog(paymentsPage); }, {.icon = "preview"}};
 
     Button approveContract{"Approve", [this] { signContract(); }, {.icon = "approve"}};
     Shown contractMargin{"Margin", [this] { return marginText(contractMarginNow()); }, boldText | noLabel, 14};
@@ -514,8 +572,8 @@ private:
     Button addContract{"Add Contract", [this] { raiseContract(); }, {.key = 'A', .icon = "add"}};
     Button editContract{"Edit ", [this] { changeContract(); }, {.key = 'E', .icon = "edit"}};
     Button deleteContract_{"Delete", [this] { removeContract(); }, {.key = 'D', .icon = "delete"}};
-    Button appendix{"Appendix", [this] { notReadyYet(context_); }};
-    Button printContract{"Print", [this] { notReadyYet(context_); }, {.icon = "print", .pictureOnly = true}};
+    Button appendix{"Appendix", [this] { openAppendix(); }};
+    Button printContract{"Print", [this] { printDocuments(); }, {.icon = "print", .pictureOnly = true}};
     Button advanced{"Advanced Menu", [this] { notReadyYet(context_); }};
     Button finalAccount{"Final Account Agreement", [this] { notReadyYet(context_); }};
     Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.icon = "add"}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/forms/sel_project.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_pickers.h"
 
@@ -13,8 +14,8 @@ struct RegisterLinks {
     /// The supplier details check before a contract's first signature and when a supplier is chosen; true when the
     /// supplier was accepted.
     std::function<bool(Context&, const suppliers::SupplierCheck&)> supplierDetails = suppliers::supplierDetails;
-    /// The search of a job box; nothing if the user quits. Without it the box has no search.
-    std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickJob;
+    /// The search of a job box; nothing if the user quits.
+    std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickJob = database::selProject;
     /// The search of a supplier box, by trade; nothing if the user quits.
     std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickSupplier =
         [](Context& context, const Text<10>& startAt) { return suppliers::pickSupplierByTrade(context, startAt); };

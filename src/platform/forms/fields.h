@@ -178,6 +178,8 @@ public:
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
     MemoField& limitedTo(int characters);
+    /// About so many characters across, leaving the spare width to what stands beside it, such as a list.
+    MemoField& keepsToWidth(int characters);
     /// For a log that grows while the user watches: each change brings its last line into view.
     MemoField& showsLastLine();
 

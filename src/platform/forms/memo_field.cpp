@@ -1,5 +1,6 @@
 #include "platform/forms/fields.h"
 #include "platform/forms/form.h"
+#include "platform/forms/metrics.h"
 #include "platform/forms/theme.h"
 
 #include <QKeyEvent>
@@ -88,6 +89,14 @@ MemoField& MemoField::growsTo(int lines)
 {
     memoBox(editor()).focusedLines = lines;
     widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    return *this;
+}
+
+MemoField& MemoField::keepsToWidth(int characters)
+{
+    widget()->setSizePolicy(QSizePolicy::Preferred, widget()->sizePolicy().verticalPolicy());
+    editor()->setSizePolicy(QSizePolicy::Fixed, editor()->sizePolicy().verticalPolicy());
+    editor()->setFixedWidth(metrics::boxWidth(editor()->fontMetrics(), characters));
     return *this;
 }
 

@@ -36,11 +36,11 @@ private:
                          "Merge Suppliers", MessageIcon::exclamation) ||
                 !confirm("Merge Suppliers?", "Are You Sure", MessageIcon::exclamation))
                 return;
-        } else if (!confirm("Change Supplier Ref.", "Confirm")) {
+        } else if (!confirm("Change Supplier Ref.", "Confirm", MessageIcon::exclamation)) {
             return;
         }
         const auto changed = changeSupplierReference(context_.db(), context_.user, old_, new_, merging);
-        inform(changed == ReferenceChanged::merged ? "Suppliers Merged" : "Supplier Reference Changed", "Done");
+        warn(changed == ReferenceChanged::merged ? "Suppliers Merged" : "Supplier Reference Changed", "Done");
         finish(new_);
     }
 

@@ -27,8 +27,11 @@ public:
         for (const auto& user : context.db()[BVTUSER].by("BVTUSER1"))
             users.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
         hsBy_.setChoices(std::move(users));
-        for (Control* field : std::initializer_list<Control*>{&hsRate_, &hsDate_, &hsBy_, &hsNote_})
-            field->onLeave([this] { store(); });
+        // A choice is stored as it is made, and a typed entry as it is left.
+        hsRate_.onChange([this] { store(); });
+        hsBy_.onChange([this] { store(); });
+        hsDate_.onLeave([this] { store(); });
+        hsNote_.onLeave([this] { store(); });
         hsNote_.spellChecked("Comments");
         layOut(Column{grid, Fields{hsRate_, hsDate_, hsBy_}, hsNote_, Buttons{quit_}});
         onOpen([this] { grid.last(); });

@@ -2,7 +2,6 @@
 #include "common/forms/documents.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
-#include "platform/os/desktop.h"
 #include "platform/os/paths.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
@@ -191,7 +190,7 @@ private:
         const bool vendor = !narratives.empty() && narratives.front().nType == "V";
         const QString path = context_.places.tempDir + (vendor ? "Vendor" : "Supplier") + " Comments.TXT";
         os::replaceFile(path, narrativesText(narratives, context_.project.dateOrder).toUtf8());
-        context_.desktop.open(path);
+        browser(context_, path);
     }
 
     Context& context_;

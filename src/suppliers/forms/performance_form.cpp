@@ -45,7 +45,7 @@ private:
     void copy()
     {
         QGuiApplication::clipboard()->setText(performanceText(heading_, records_, context_.project.dateOrder));
-        inform("Performance Details copied to Clipboard.", "Done");
+        warn("Performance Details copied to Clipboard.", "Done");
         grid.first();
     }
 

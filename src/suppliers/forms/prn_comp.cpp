@@ -1,9 +1,9 @@
 #include "common/colours.h"
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "common/layouts/letterhead.h"
 #include "platform/forms/kit.h"
 #include "platform/office/sheet.h"
-#include "platform/os/desktop.h"
 #include "platform/print/forms/preview.h"
 #include "platform/print/printers.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -11,21 +11,12 @@
 #include "suppliers/rules/supplier_values.h"
 #include "users/forms/approval_signatory.h"
 
-#include <QFileInfo>
-
 namespace borvantis::suppliers {
 namespace {
 
 void preview(Context& context, const print::Document& document)
 {
     print::Preview(context, document, [&] { (void)context.printers.send(context.printers.current(), document); }).run();
-}
-
-/// Opens a written file with the desktop's program for it.
-void browse(Context& context, const QString& path)
-{
-    if (!QFileInfo::exists(path) || !context.desktop.open(path))
-        warn(context, "Unable to locate the File/Page:" + path);
 }
 
 std::vector<Stored<Supplier>> allSuppliers(const TableFolder& db)
@@ -54,6 +45,7 @@ public:
             rows.push_back(Row{ticks_[static_cast<std::size_t>(row)], ticks_[static_cast<std::size_t>(row + 7)]});
         sheet_.onChange([this] { chooseSheet(); });
         layOut(Column{
+            Item("Print Label(s)", headingText),
             Item("Borvantis Uses Avery Laser L7163 Compatible Label Paper", boldText),
             "(A4 sheets, 14 labels per sheet, each 99mm x 38mm)",
             Row{Column{sheet_, address_, Stretch{}}, Group("Labels", Column(std::move(rows)))},
@@ -110,7 +102,7 @@ public:
             if (!supplier.taxSeenBy.isBlank())
                 approved.push_back({supplier.code.str(), supplier.desc.trimmed()});
         }
-        supplierBox_.setChoices(std::move(approved));
+        supplierBox_.setChoices(std::move(approved)).setWidth(12);
         yearBox_.onLeave([this] { year_ = reportYearText(year_); });
         layOut(Column{Fields{Row{yearBox_, allYears_}, Row{supplierBox_, allSuppliers_}}, byMonth_,
                       Buttons{export_, Stretch{}, close_}});
@@ -120,20 +112,20 @@ public:
 private:
     void exportValues()
     {
-        const PeriodFilter filter{reportYear(year_), supplier_.trimmed(), byMonth_.isVisible() && byMonthTicked_};
+        const PeriodFilter filter{reportYear(year_), supplier_.trimmed(), byMonthTicked_};
         const QString path = context_.places.tempDir + "SupplierValues.xls";
         office::writeExcel2(path, valuesSheet(supplierValues(context_.db(), filter)));
-        browse(context_, path);
+        browser(context_, path);
     }
 
     Context& context_;
     QString year_;
-    QString supplier_;
+    Text<10> supplier_;
     bool byMonthTicked_ = false;
     TextField yearBox_{"Report for Year", year_, digitsOnly, 2};
     Button allYears_{"All", [this] { year_.clear(); }};
     DropDown supplierBox_{"Supplier", supplier_, {}, upperCase | typable};
-    Button allSuppliers_{"All", [this] { supplier_.clear(); }};
+    Button allSuppliers_{"All", [this] { supplier_ = {}; }};
     TickField byMonth_{"Breakdown Values By Month", byMonthTicked_};
     Button export_{"Export Supplier Contract Values", [this] { exportValues(); }, {.primary = true}};
     QuitButton close_{{}, "Close"};
@@ -183,14 +175,14 @@ private:
     {
         const QString path = context_.places.tempDir + name;
         office::writeExcel5(path, sheet);
-        browse(context_, path);
+        browser(context_, path);
     }
 
     void exportCurrent()
     {
         const QString path = context_.places.tempDir + "CurrentSuppliers.xlsx";
         office::writeWorkbook(path, currentSheet(db_, allSuppliers(db_), context_.project.dateOrder));
-        browse(context_, path);
+        browser(context_, path);
     }
 
     void exportValues()
@@ -230,7 +222,7 @@ private:
     Button lastOrders_{"Last Orders!", [this] { showLastOrders(); }};
     Button labels_{"Label", [this] { printLabels(); }};
     Button notReviewed_{"Export 'Not Reviewed' Suppliers to Excel",
-                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(allSuppliers(db_))); }};
+                        [this] { writeSheet("NotReviewedSuppliers.xls", notReviewedSheet(db_[BVTSUPP].toVector())); }};
     Button summary_{"Export Supplier Summary to Excel",
                     [this] { writeSheet("SupplierSummary.xls", summarySheet(allSuppliers(db_))); }};
     Button currentExport_{"Export 'Current' Suppliers to Excel", [this] { exportCurrent(); }};

@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/context.h"
 #include "platform/forms/kit.h"
+#include "suppliers/forms/details_check.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
 #include "suppliers/rules/supplier_findings.h"
@@ -20,32 +21,24 @@ QString textOf(const std::vector<CodeText>& codes, const Text<1>& value)
     return value.trimmed();
 }
 
-class SupplierDetails : public Form {
+class SupplierDetails : public DetailsCheck {
 public:
     SupplierDetails(Context& context, const SupplierCheck& check)
-        : Form(context, "SupplierDetails", "Supplier Details"), context_(context), db_(context.db())
+        : DetailsCheck(context, "SupplierDetails", "Supplier", {PartyType::supplier, check.supplier}), db_(context.db())
     {
         const auto found = db_[BVTSUPP].by(&Supplier::code).find(check.supplier);
         supplier_ = found ? Supplier(*found) : Supplier{};
         costCode_ = supplier_.costCode;
         const Work work{check.projectNo, check.contractCode, check.jobEnd};
-        card_ = supplierRedCard(db_, check.supplier, context.today());
-        findings_ = findingsFor(supplier_, alreadyLetOnJob(db_, check.supplier, work), work, card_, context.today(),
+        findings_ = findingsFor(supplier_, alreadyLetOnJob(db_, check.supplier, work), work,
+                                supplierRedCard(db_, check.supplier, context.today()), context.today(),
                                 context.project.dateOrder);
-        findingsText_ = findings_.text;
+        settle(findings_.text, findings_.blocks, findings_.alreadyLet);
         std::vector<Choice> codes;
         for (const auto& code : db_[BVTCCOD].by(&CostCode::code))
             codes.push_back({code.code.str(), code.descrip.trimmed()});
         costCodeBox_.setChoices(std::move(codes));
-        accept_.setEnabled(!findings_.blocks);
         saveCostCode_.setVisible(context.user.hasAnyAuthority());
-        findingsBox_.setReadOnly();
-        findingsBox_.setInk(findings_.blocks ? QColor(0x80, 0, 0) : findings_.alreadyLet ? Qt::red : QColor());
-        if (card_ == Card::red) {
-            narratives_.setCaption("*Narratives*");
-            narratives_.setIcon("red_card");
-            narratives_.setBold();
-        }
         const std::pair<Shown*, Flagged> flagged[] = {
             {&emplIns_, Flagged::emplIns},     {&emplExp_, Flagged::emplExp},   {&insurance_, Flagged::insurance},
             {&insurExp_, Flagged::insurExp},   {&taxExp_, Flagged::taxExp},     {&hsRevw_, Flagged::hsRevw},
@@ -62,30 +55,25 @@ public:
                 Fields{Row{emplIns_, emplExp_}, Row{insurance_, insurExp_}, Row{taxExmpt_, taxExp_}, hsRevw_,
                        hsAdvisor_, hsTelNo_, Row{qaBy_, qaRevw_}, qaStatus_, wmRegNo_, iso14001_, iso9001_,
                        subCompet_}},
-            findingsBox_,
-            Buttons{accept_, reject_, Stretch{}, hsRecord_, narratives_},
+            findingsBox(),
+            buttons({hsRecord_}),
         });
     }
 
 private:
     QColor inkOf(Flagged field) const { return findings_.flagged.contains(field) ? QColor(Qt::red) : QColor(); }
 
-    void acceptSupplier()
+    bool sureToAccept() override
     {
-        if (findings_.alreadyLet &&
-            !confirm("There is an Important Comment about this supplier, are you sure you want to accept them?",
-                     "Potential Problem", MessageIcon::exclamation))
-            return;
-        accept();
+        return !findings_.alreadyLet ||
+               confirm("There is an Important Comment about this supplier, are you sure you want to accept them?",
+                       "Potential Problem", MessageIcon::exclamation);
     }
 
-    Context& context_;
     Database& db_;
     Supplier supplier_;
     Code costCode_;
-    Card card_ = Card::none;
     Findings findings_;
-    QString findingsText_;
 
     Shown code_{"Ref. Code", supplier_.code};
     Shown desc_{"Description", supplier_.desc, plainStyle, 30};
@@ -117,12 +105,7 @@ private:
     Shown iso9001_{"ISO 9001", [this] { return textOf(isoStatuses(), supplier_.iso9001); }, plainStyle, 24};
     Shown subCompet_{"Sub Con. Compet. Form", [this] { return textOf(competencyStatuses(), supplier_.subCompet); },
                      plainStyle, 24};
-    MemoField findingsBox_{"Findings", findingsText_, plainStyle, 8};
-    Button accept_{"Accept Supplier", [this] { acceptSupplier(); }, {.key = 'A', .primary = true}};
-    Button reject_{"Reject Supplier", [this] { close(); }, {.key = 'R', .discards = true, .escape = true}};
     Button hsRecord_{"Supplier H & S Record", [this] { runSupplierHsRecord(context_, supplier_.code); }};
-    Button narratives_{
-        "Narratives", [this] { runNarratives(context_, PartyType::supplier, supplier_.code); }, {.icon = "narratives"}};
 };
 
 } // namespace

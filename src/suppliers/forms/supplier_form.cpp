@@ -74,7 +74,11 @@ public:
             pages,
             Buttons{save_, Stretch{}, quit_},
         });
-        code_.focus();
+        description_.setWidth(36);
+        if (loaded_)
+            description_.focus();
+        else
+            code_.focus();
     }
 
     Supplier record;
@@ -85,7 +89,8 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{invAddress_, copyAddress_}, Column{delAddress_, Stretch{}}},
+            Row{Column{invAddress_}, Column{delAddress_}},
+            Row{copyAddress_, Stretch{}},
             Fields{Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_},
         };
     }

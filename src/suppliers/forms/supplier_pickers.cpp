@@ -2,21 +2,21 @@
 
 #include "common/colours.h"
 #include "common/context.h"
+#include "common/layouts/letterhead.h"
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "platform/print/forms/preview.h"
+#include "platform/print/printers.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_extras.h"
+#include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/supplier_trades.h"
 
 namespace borvantis::suppliers {
 namespace {
-
-QString cardIcon(Card card)
-{
-    return card == Card::red ? "red_card" : card == Card::yellow ? "yellow_card" : "";
-}
 
 /// What both pickers share: the card and rating columns, and the refusal of a red card without a word.
 class TradePicker : public FormFor<Text<10>> {
@@ -85,12 +85,13 @@ public:
             if (const auto code = codes_.startingWith(withoutTrailingBlanks(findText_)).first())
                 trades.select(code);
         });
+        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_F), [this] { find_.focus(); });
+        fillScreen();
         layOut(Column{
             Row{Column{Item("Cost Code", headingText), trades, Row{find_, first_, last_}},
                 Column{Item("Suppliers", headingText), suppliers}},
-            Buttons{select_, Stretch{}, quit_},
+            Buttons{select_, preview_, Stretch{}, quit_},
         });
-        fillScreen();
     }
 
     Grid<Stored<CostCode>> trades{"Cost Codes"};
@@ -125,16 +126,30 @@ private:
     void listSuppliers()
     {
         const auto trade = trades.current();
-        suppliers.show(trade ? suppliersOfTradePruned(db_, trade->code) : std::vector<Stored<Supplier>>{});
+        listed_ = trade ? suppliersOfTradePruned(db_, trade->code) : std::vector<Stored<Supplier>>{};
+        suppliers.show(listed_);
         suppliers.first();
     }
 
+    void previewList()
+    {
+        const auto trade = trades.current();
+        const QString title = "Suppliers of/ Skilled in " + (trade ? trade->descrip.trimmed() : QString());
+        const auto document = suppliersOfTradeList(letterheadOf(db_, context_.today()), title, listed_);
+        print::Preview(context_, document, [this, &document] {
+            (void)context_.printers.send(context_.printers.current(), document);
+        }).run();
+        suppliers.focus();
+    }
+
     Rows<CostCode> codes_;
+    std::vector<Stored<Supplier>> listed_;
     QString findText_;
     TextField find_{"Find (by Cost Code)", findText_, upperCase, 3};
     Button first_{"First", [this] { trades.first(); }, {.icon = "first", .pictureOnly = true}};
     Button last_{"Last", [this] { trades.last(); }, {.icon = "last", .pictureOnly = true}};
     Button select_{"Select Supplier", [this] { chooseFrom(suppliers); }, {.key = 'S', .primary = true}};
+    Button preview_{"Preview", [this] { previewList(); }, {.icon = "preview", .pictureOnly = true}};
     QuitButton quit_{{}, "Close"};
 };
 

@@ -26,9 +26,9 @@ QString tradesOf(const TableFolder& db, const Supplier& supplier)
     const Text<50> description = getCostCodeDesc(db, supplier.costCode);
     const bool known = !supplier.costCode.isBlank() && db[BVTCCOD].by(&CostCode::code).contains(supplier.costCode);
     if (!known)
-        return memoTrim(getSuppTrades(db, supplier.code));
-    const QString others = memoTrim(getSuppTrades(db, supplier.code, supplier.costCode.str()));
-    const QString first = supplier.costCode.str() + " " + description.str();
+        return tradeLines(db, supplier.code);
+    const QString others = tradeLines(db, supplier.code, supplier.costCode.str());
+    const QString first = supplier.costCode.str() + " " + description.trimmed();
     return others.isEmpty() ? first : first + "\r\n" + others;
 }
 

@@ -28,6 +28,17 @@ print::Document landscapeReport(const print::Letterhead& from, const QString& ti
 
 } // namespace
 
+QString tradeLines(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode)
+{
+    QStringList lines;
+    for (QString line : getSuppTrades(db, supplier, ignoreCode).split('\n')) {
+        line.remove('\r');
+        if (!line.trimmed().isEmpty())
+            lines << withoutTrailingBlanks(line);
+    }
+    return lines.join("\r\n");
+}
+
 print::Document supplierList(const print::Letterhead& from, const QString& title, const std::vector<Supplier>& rows)
 {
     print::Table list({{"Supplier"},
@@ -48,15 +59,15 @@ print::Document supplierLogs(const print::Letterhead& from, const TableFolder& d
                              const std::vector<Supplier>& rows, bool showTrades)
 {
     print::Table logs({{"Supplier"},
-                       {"Public Liability", 36},
+                       {"Public Liability", 30},
                        {"Expiry", 20},
-                       {"Employers", 36},
+                       {"Employers", 30},
                        {"Expiry", 20},
-                       {"U.T.R.", 28},
+                       {"U.T.R.", 24},
                        {"Expiry", 20},
-                       {"QA", 26},
-                       {"Approval", 30},
-                       {"Check", 14}});
+                       {"QA", 24},
+                       {"Approval", 26},
+                       {"Check", 18}});
     for (const Supplier& supplier : rows) {
         logs.row({nameAndCode(supplier), supplier.insurance.trimmed(), supplier.insurExp, supplier.emplIns.trimmed(),
                   supplier.emplExp, supplier.taxExmpt.trimmed(), supplier.taxExp,
@@ -64,7 +75,7 @@ print::Document supplierLogs(const print::Letterhead& from, const TableFolder& d
                       supplier.qaRevw.toText(from.dateOrder),
                   approvalOf(supplier, from.dateOrder),
                   prnSupplierColor(supplier.insurExp, supplier.taxExp, from.printedOn)});
-        const QString trades = getSuppTrades(db, supplier.code).trimmed();
+        const QString trades = tradeLines(db, supplier.code);
         if (showTrades && !trades.isEmpty())
             logs.under(
                 print::paragraph("Trades/Skills: " + QString(trades).replace("\r\n", "; "), print::style::small));
@@ -80,7 +91,7 @@ print::Document supplierTrades(const print::Letterhead& from, const TableFolder&
         const QString defaultCode = supplier.costCode.isBlank() ? QString()
                                                                 : supplier.costCode.trimmed() + " " +
                                                                       getCostCodeDesc(db, supplier.costCode).trimmed();
-        list.row({nameAndCode(supplier), defaultCode, memoTrim(getSuppTrades(db, supplier.code))});
+        list.row({nameAndCode(supplier), defaultCode, tradeLines(db, supplier.code)});
     }
     return print::report({.from = from, .title = title}, {list});
 }
@@ -95,7 +106,7 @@ print::Document lastOrders(const print::Letterhead& from, const TableFolder& db,
                        {"Trades/Skills", 70}});
     for (const LastOrder& row : rows)
         list.row({nameAndCode(row.supplier), row.supplier.contact.trimmed(), row.supplier.tfNo.trimmed(), row.lastDate,
-                  row.lastContract.trimmed(), memoTrim(getSuppTrades(db, row.supplier.code))});
+                  row.lastContract.trimmed(), tradeLines(db, row.supplier.code)});
     return landscapeReport(from, "Last Orders - Approved Suppliers without an Order for a Year", {list});
 }
 

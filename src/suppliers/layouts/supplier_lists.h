@@ -8,6 +8,9 @@
 
 namespace borvantis::suppliers {
 
+/// A line for each of the supplier's trades but one, highest code first, each "code description".
+QString tradeLines(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode = "XXXX");
+
 /// Names, contacts and approval.
 print::Document supplierList(const print::Letterhead& from, const QString& title, const std::vector<Supplier>& rows);
 

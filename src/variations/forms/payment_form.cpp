@@ -37,6 +37,9 @@ public:
         raisedBy.setChoices(userChoices(db));
         status.setChoices(statusChoices(paymentStatuses()));
         comments.spellChecked();
+        // A note is a line until it is typed in, when it shows more.
+        for (MemoField* note : {&valueNote, &retentionNote, &setOffNote})
+            note->growsTo(4);
         recalculate(payment);
         wireTheValuation();
         lockWhatIsFixed();

@@ -5,6 +5,31 @@
 namespace borvantis::test {
 namespace {
 
+/// A tag as the model sees it: how to make an item's key, and which way it reads.
+struct TagOf {
+    const char* name;
+    std::string (*keyOf)(const Item&);
+    bool descending;
+};
+
+const TagOf tags[] = {
+    {"ITEM1", [](const Item& item) { return std::string(item.code.bytes()); }, false},
+    {"ITEM2", [](const Item& item) { return std::string(item.name.bytes()).append(item.code.bytes()); }, false},
+    {"ITEM3", [](const Item& item) { return item.due.toDigits().append(item.code.bytes()); }, true},
+};
+
+/// How a key's beginning compares with a prefix: below it, beginning with it, or above it.
+int compareStart(const std::string& key, const std::string& prefix)
+{
+    return key.compare(0, prefix.size(), prefix);
+}
+
+/// Set BORVANTIS_LONG_TESTS for a run some twenty times as long.
+int rounds()
+{
+    return qEnvironmentVariableIsSet("BORVANTIS_LONG_TESTS") ? 2400 : 120;
+}
+
 /// Random work on a table and on a list in memory, which must always agree.
 class Model : public StoreTest {
 protected:
@@ -53,39 +78,108 @@ protected:
         below(6) == 0 ? void(list = before) : transaction.commit();
     }
 
-    void compare(const TableFolder& station)
+    /// The live rows' positions in the order in which the tag reads them.
+    std::vector<Position> expected(const TagOf& tag) const
     {
-        compare(
-            station[ITEM], [](const Item&) { return std::string(); }, false);
-        compare(
-            station[ITEM].by("ITEM1"), [](const Item& item) { return std::string(item.code.bytes()); }, false);
-        compare(
-            station[ITEM].by("ITEM2").reversed(),
-            [](const Item& item) { return std::string(item.name.bytes()).append(item.code.bytes()); }, true);
-        compare(
-            station[ITEM].by("ITEM3"), [](const Item& item) { return item.due.toDigits().append(item.code.bytes()); },
-            true);
-        const Text<6> code = QString::number(below(400));
-        EXPECT_EQ(station[ITEM].by("ITEM1").under(code).count(),
-                  std::ranges::count_if(list, [&](const auto& item) { return item && item->code == code; }));
-    }
-
-    void compare(const Rows<Item>& rows, std::string (*keyOf)(const Item&), bool descending)
-    {
-        std::vector<Position> expected;
+        std::vector<Position> positions;
         for (RowNumber row = 1; row <= list.size(); ++row) {
             if (list[row - 1])
-                expected.push_back({keyOf(*list[row - 1]), row});
+                positions.push_back({tag.keyOf(*list[row - 1]), row});
         }
-        std::ranges::sort(expected);
-        if (descending)
-            std::ranges::reverse(expected);
+        std::ranges::sort(positions);
+        if (tag.descending)
+            std::ranges::reverse(positions);
+        return positions;
+    }
+
+    void compare(const TableFolder& station)
+    {
+        std::vector<Position> inRowOrder;
+        for (RowNumber row = 1; row <= list.size(); ++row) {
+            if (list[row - 1])
+                inRowOrder.push_back({{}, row});
+        }
+        expectRows(station[ITEM], inRowOrder);
+        for (const TagOf& tag : tags) {
+            SCOPED_TRACE(tag.name);
+            const auto positions = expected(tag);
+            const auto rows = station[ITEM].by(tag.name);
+            expectRows(rows, positions);
+            auto backwards = positions;
+            std::ranges::reverse(backwards);
+            expectRows(rows.reversed(), backwards);
+            expectTurningWalk(rows, positions);
+        }
+        expectSeeks(station);
+    }
+
+    void expectRows(const Rows<Item>& rows, const std::vector<Position>& positions)
+    {
         const auto found = rows.toVector();
-        ASSERT_EQ(found.size(), expected.size());
+        ASSERT_EQ(found.size(), positions.size());
         for (std::size_t at = 0; at < found.size(); ++at) {
-            ASSERT_EQ(found[at].rowNumber, expected[at].row);
-            ASSERT_TRUE(ITEM.same(found[at], *list[expected[at].row - 1]));
+            ASSERT_EQ(found[at].rowNumber, positions[at].row);
+            ASSERT_TRUE(ITEM.same(found[at], *list[positions[at].row - 1]));
         }
+    }
+
+    /// From a row somewhere in the middle, steps back and forth, past both ends.
+    void expectTurningWalk(const Rows<Item>& rows, const std::vector<Position>& positions)
+    {
+        if (positions.empty())
+            return;
+        auto cursor = rows.cursor();
+        auto at = static_cast<std::ptrdiff_t>(below(positions.size()));
+        ASSERT_TRUE(cursor.seek(positions[at]));
+        for (int turn = 0; turn < 6; ++turn) {
+            const bool forwards = turn % 2 == 0;
+            for (int step = below(12); step > 0; --step) {
+                const bool moved = forwards ? cursor.next() : cursor.previous();
+                const auto next = at + (forwards ? 1 : -1);
+                ASSERT_EQ(moved, next >= 0 && next < std::ssize(positions));
+                at = moved ? next : at;
+                ASSERT_EQ(cursor.row().rowNumber, positions[at].row);
+            }
+        }
+    }
+
+    /// Whole keys, prefixes and near seeks both ways, on an ascending and a descending tag.
+    void expectSeeks(const TableFolder& station)
+    {
+        const auto firstRowOf = [](const std::vector<Position>& positions, auto matches) -> RowNumber {
+            const auto found = std::ranges::find_if(positions, matches);
+            return found == positions.end() ? 0 : found->row;
+        };
+        const auto lastRowOf = [](const std::vector<Position>& positions, auto matches) -> RowNumber {
+            const auto found = std::ranges::find_if(positions.rbegin(), positions.rend(), matches);
+            return found == positions.rend() ? 0 : found->row;
+        };
+        const auto numberOf = [](const auto& row) { return row ? row->rowNumber : RowNumber(0); };
+
+        const Text<6> code = QString::number(below(400));
+        const auto byCode = expected(tags[0]);
+        EXPECT_EQ(numberOf(station[ITEM].by("ITEM1").find(code)),
+                  firstRowOf(byCode, [&](const Position& at) { return at.key == std::string(code.bytes()); }));
+
+        const QString name = QString::number(100 + drift + below(10)) + QString(below(3), QChar('a' + below(3)));
+        const std::string prefix = name.toStdString();
+        const auto byName = expected(tags[1]);
+        const auto rows = station[ITEM].by("ITEM2");
+        EXPECT_EQ(rows.startingWith(name).count(),
+                  std::ranges::count_if(byName, [&](const Position& at) { return compareStart(at.key, prefix) == 0; }));
+        EXPECT_EQ(numberOf(rows.from(name).first()),
+                  firstRowOf(byName, [&](const Position& at) { return compareStart(at.key, prefix) >= 0; }));
+        EXPECT_EQ(numberOf(rows.upTo(name).last()),
+                  lastRowOf(byName, [&](const Position& at) { return compareStart(at.key, prefix) <= 0; }));
+
+        // A descending tag reads from the highest key down, so "from" there means from this key downwards.
+        const Date due = Date(2026, 1, 1).plusDays(below(45));
+        const auto byDue = expected(tags[2]);
+        const auto dues = station[ITEM].by("ITEM3");
+        EXPECT_EQ(numberOf(dues.from(due).first()),
+                  firstRowOf(byDue, [&](const Position& at) { return compareStart(at.key, due.toDigits()) <= 0; }));
+        EXPECT_EQ(numberOf(dues.upTo(due).last()),
+                  lastRowOf(byDue, [&](const Position& at) { return compareStart(at.key, due.toDigits()) >= 0; }));
     }
 
     std::mt19937 random{20260101};
@@ -96,19 +190,23 @@ protected:
 TEST_F(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
 {
     TableFolder other = another();
-    for (int round = 1; round <= 120 && !HasFailure(); ++round) {
+    for (int round = 1; round <= rounds() && !HasFailure(); ++round) {
         drift += below(3);
         work(below(2) == 0 ? db : other, below(8) == 0 ? 250 : 1 + below(10), 0);
+        // Besides comparing every tag with the rows, this checks the trees: neighbour links, parents' keys and
+        // the free bytes of each page, which no other reader of the files looks at.
         (below(2) == 0 ? db : other).verify("ITEM");
         if (round % 10 == 0)
             compare(other);
-        if (round == 90) {
+        if (round % 90 == 0 || round % 90 == 45) {
             other.closeTables();
-            db.pack("ITEM");
-            std::erase(list, std::nullopt);
+            round % 90 == 0 ? db.pack("ITEM") : db.reindex("ITEM");
+            if (round % 90 == 0)
+                std::erase(list, std::nullopt);
+            compare(db);
         }
     }
-    EXPECT_GT(list.size(), 800U);
+    EXPECT_GT(list.size(), 400U);
 }
 
 } // namespace

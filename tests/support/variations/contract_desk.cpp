@@ -6,6 +6,15 @@
 
 namespace borvantis::test {
 
+void completeReview(Driver& user)
+{
+    user.expectForm("ContractReview");
+    user.tick("Has a 2.5% MCD been taken");
+    user.tick("Has a 'Contract Review' been conducted");
+    user.type("Contract Review conducted by", "ANN");
+    user.click("Ok");
+}
+
 ContractDesk::ContractDesk()
 {
     Database& db = pc.db();
@@ -20,7 +29,14 @@ ContractDesk::ContractDesk()
     add(db, BVTVTYP, {.code = "FA", .descrip = "Final Account", .prefix = "F", .flag = true});
     add(db, BVTCAUS, {.code = "CL", .descrip = "Client Change"});
     add(db, BVTCAUS, {.code = "DE", .descrip = "Design Error"});
-    add(db, BVTSUPP, {.code = "ACME", .desc = "ACME DRAINAGE LTD", .taxExmpt = "1234567890"});
+    add(db, BVTSUPP,
+        {.code = "ACME",
+         .desc = "ACME DRAINAGE LTD",
+         .insurExp = {2027, 12, 31},
+         .taxExmpt = "1234567890",
+         .taxSeenBy = "BOB",
+         .hsRevw = {2026, 1, 5},
+         .hsAdvisor = "SAFE LTD"});
     contract = add(db, BVTCONT,
                    {.code = number(57),
                     .contractNo = "DEMO/SC/57/DRN",

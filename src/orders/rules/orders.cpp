@@ -1,0 +1,228 @@
+#include "orders/rules/orders.h"
+
+#include "common/companions.h"
+#include "common/lookups.h"
+#include "orders/rules/delivery.h"
+#include "orders/rules/numbering.h"
+#include "platform/store/transaction.h"
+#include "tables/database.h"
+#include "tables/receipts.h"
+#include "tables/vendors.h"
+
+namespace borvantis::orders {
+namespace {
+
+QString textOf(const std::vector<QStringList>& choices, const QString& code)
+{
+    for (const QStringList& choice : choices)
+        if (choice.front() == code)
+            return choice.back();
+    return code;
+}
+
+QString returnDateQuestion(OrderAct act)
+{
+    // The two forms have always put the full stop in different places.
+    return QString("You have not specified an 'Anticipated Return Date'.\r\n\r\nDo you want this to be ") +
+           (act == OrderAct::edit ? "'T.B.C.'" : "'T.B.C'.");
+}
+
+bool jobUnconfirmed(const Database& db, const Text<10>& job)
+{
+    if (job.isBlank())
+        return false;
+    const JobRegister jobs(db);
+    if (!jobs.isPresent())
+        return false;
+    const auto found = jobs.job(job);
+    return !found || !found->isConfirmed();
+}
+
+Checks headerChecks(const Database& db, const Order& order, OrderAct act)
+{
+    Checks checks{
+        refuseIf([&] { return jobUnconfirmed(db, order.projectNo); },
+                 "A Letter of Confirmation has not yet been sent for the specified Project.\r\nSend Confirmation and "
+                 "Update Quennick before continuing.")
+            .at(order.projectNo)
+            .titled("No Letter of Confirmation"),
+    };
+    if (act != OrderAct::edit)
+        checks.push_back(require(order.code, "You must complete the 'Order No.'"));
+    return checks + Checks{
+                        require(order.date, "You must complete the 'Date'"),
+                        require(order.supplier, "You must complete the 'Supplier'"),
+                        refuseIf([&] { return !db[BVTVEND].by("BVTVEND1").contains(order.supplier); },
+                                 "The 'Supplier' has been deleted")
+                            .at(order.supplier),
+                    };
+}
+
+Checks deliveryChecks(const Order& order)
+{
+    Checks checks{
+        require(order.descrip, "You must complete the 'Description'"),
+        require(order.delAddr, "You must complete the 'Delivery Address'"),
+        require(order.contact, "You must complete the 'Contact'"),
+        require(order.contactNo, "You must complete the 'Contact Tel No.'"),
+    };
+    if (takesCostCode(order.oType))
+        checks.push_back(require(order.costCode, "You must complete the 'Cost Code'"));
+    checks.push_back(require(order.terms, "You must complete the 'Terms'"));
+    return checks;
+}
+
+Checks hireDateChecks(const Database& db, const Order& order, OrderAct act)
+{
+    const auto rental = [&db, &order] { return isRental(db, order.oType); };
+    return {
+        require(order.dateReqd, "You must complete the 'Date Required'"),
+        confirmIf([=, &order] { return rental() && order.reqdUntil.isEmpty(); }, returnDateQuestion(act))
+            .at(order.reqdUntil),
+        refuseIf([=, &order] { return rental() && !order.reqdUntil.isEmpty() && order.reqdUntil < order.dateReqd; },
+                 "The 'Anticipated Return Date' has to be on or after the 'Date required'")
+            .at(order.reqdUntil),
+    };
+}
+
+} // namespace
+
+const std::vector<QStringList>& statusChoices()
+{
+    static const std::vector<QStringList> choices{
+        {"I", "Initiated"}, {"A", "Auto. Delivered"}, {"C", "Cancelled"}, {"H", "On Hold"}, {"R", "Reserved"}};
+    return choices;
+}
+
+const std::vector<QStringList>& termsChoices()
+{
+    static const std::vector<QStringList> choices{{"C.O.D.", "Cash On Delivery"},
+                                                  {"INVOICE", "Invoice to H.O."},
+                                                  {"C.CARD", "Credit Card"},
+                                                  {"PRO FORMA", "Pro Forma Invoice"}};
+    return choices;
+}
+
+QString statusText(const Text<1>& status)
+{
+    return textOf(statusChoices(), status.trimmed());
+}
+
+QString termsText(const Text<10>& terms)
+{
+    return textOf(termsChoices(), terms.trimmed());
+}
+
+Order newOrder(const TableFolder& db, const Text<3>& oType, Date today)
+{
+    Order order{.date = today, .oType = oType, .status = "I", .tbp = true};
+    if (const auto type = db[BVTOTYP].by("BVTOTYP1").find(oType))
+        order.supplier = type->supplier;
+    copyVendorDetails(db, order);
+    return order;
+}
+
+void copyVendorDetails(const TableFolder& db, Order& order)
+{
+    const auto vendor = order.supplier.isBlank() ? std::nullopt : db[BVTVEND].by("BVTVEND1").find(order.supplier);
+    if (!vendor)
+        return;
+    order.suppAddr = vendor->invAddress.str();
+    order.suppTelNo = vendor->tfNo;
+    order.suppMobNo = vendor->mobNo;
+    order.suppFaxNo = vendor->faxNo;
+    // The order's column is narrower than the vendor's list of addresses: the first fifty characters go on it.
+    order.suppEmail = Text<50>(vendor->email.str());
+}
+
+Checks orderChecks(const Database& db, const Order& order, OrderAct act)
+{
+    Checks checks = headerChecks(db, order, act);
+    if (act == OrderAct::reserve)
+        return checks;
+    checks = checks + deliveryChecks(order);
+    if (act == OrderAct::save)
+        return checks + hireDateChecks(db, order, act) +
+               Checks{confirmIf([&order] { return order.status == "C"; },
+                                "You seem to be raising a cancelled order\r\n\r\nAre you COMPLETELY Sure this is what "
+                                "you want to do?")
+                          .at(order.status)
+                          .titled("Raising a Cancelled Order?")};
+    return checks +
+           Checks{confirmIf([&db, &order] { return order.status == "C" && isRental(db, order.oType); },
+                            "You seem to be cancelling this order\r\n\r\nAre you COMPLETELY Sure no items remain "
+                            "'On-Hire'")
+                      .at(order.status)
+                      .titled("Cancelling Order, Anything On Hire?")} +
+           hireDateChecks(db, order, act) +
+           Checks{refuseIf([&order] { return order.status == "R"; }, "You cannot save an editted order as 'Reserved'")
+                      .at(order.status)};
+}
+
+std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, OrderAct act)
+{
+    order.code = Text<10>::rightJustified(order.code.str());
+    order.projectNo = Text<10>::rightJustified(order.projectNo.str());
+    if (!takesCostCode(order.oType))
+        order.costCode = {};
+    order.orderNo = fullReference(order.oType, order.code, order.projectNo, order.costCode);
+    if (act == OrderAct::reserve)
+        order.status = "R";
+    if (!isRental(db, order.oType))
+        order.reqdUntil = {};
+
+    Transaction transaction(db, BVTORDR);
+    if (db[BVTORDR].by("BVTORDR4").contains(order.oType, order.code)) {
+        return NumberTaken{"The Current Order No. [" + order.code.str() +
+                               "] now exists - probably entered by someone else, while you were working.\r\n\r\nClick "
+                               "on 'Ok' and Borvantis will find the next available number.",
+                           proposeOrderCode(db, order.oType)};
+    }
+    const auto stored = transaction.append(BVTORDR, order);
+    transaction.commit();
+    writeBackDeliveryAddress(db, order.projectNo, order.delAddr.str());
+    return stored;
+}
+
+std::optional<Stored<Order>> saveOrder(Database& db, Edit<Order> edit)
+{
+    Order& order = edit.edited;
+    order.projectNo = Text<10>::rightJustified(order.projectNo.str());
+    if (!takesCostCode(order.oType))
+        order.costCode = {};
+    order.orderNo = fullReference(order.oType, order.code, order.projectNo, order.costCode);
+
+    Transaction transaction(db, BVTORDR);
+    const auto saved = transaction.apply(edit);
+    transaction.commit();
+    if (saved)
+        writeBackDeliveryAddress(db, saved->projectNo, saved->delAddr.str());
+    return saved;
+}
+
+std::optional<QString> whyNotDeleteOrder(const TableFolder& db, const Order& order)
+{
+    if (!db[BVTRECP].by("BVTRECP2").under(order.oType, order.code).isEmpty())
+        return "Sorry - unable to delete, some receipts have been made";
+    if (!db[BVTODEX].by("BVTODEX1").under(order.oType, order.code).isEmpty())
+        return "Sorry - unable to delete, some exchanges have been made against it";
+    if (!db[BVTOINV].by("BVTOINV1").under(order.oType, order.code).isEmpty())
+        return "Sorry - unable to delete, some invoices have been entered against it";
+    return std::nullopt;
+}
+
+bool deleteOrder(Database& db, const Stored<Order>& order)
+{
+    Transaction transaction(db, BVTORDR, BVTODET, BVTRECP, BVTODEX, BVTOINV);
+    const auto fresh = transaction.reread(order);
+    if (!fresh)
+        return false;
+    if (const auto refusal = whyNotDeleteOrder(db, *fresh))
+        throw Failure(*refusal);
+    transaction.removeAll(db[BVTODET].by("BVTODET1").under(fresh->oType, fresh->code));
+    transaction.remove(*fresh);
+    transaction.commit();
+    return true;
+}
+
+} // namespace borvantis::orders

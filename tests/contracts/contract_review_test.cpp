@@ -1,0 +1,69 @@
+#include "contracts/forms/contract_review.h"
+#include "platform/forms/control.h"
+#include "support/common/workstation.h"
+
+#include <gmock/gmock.h>
+
+namespace borvantis::contracts {
+namespace {
+
+using test::Driver;
+
+TEST(ContractReviewForm, AnOrderIsAskedNoDiscountAndACommittedReviewNeedsItsReviewer)
+{
+    test::Workstation pc;
+    ReviewAnswers answers;
+    Driver user([&] { answers = contractReview(pc.context, freshReview(pc.context.today())); });
+    EXPECT_FALSE(user.has("Has a 2.5% MCD been taken") && user.control("Has a 2.5% MCD been taken").isVisible());
+    EXPECT_FALSE(user.isEnabled("Contract Review conducted by"));
+    EXPECT_EQ(user.value("Date Contract Review Carried out"), "");
+
+    user.tick("Has a 'Contract Review' been conducted");
+    EXPECT_TRUE(user.isTicked("Is this 'Contract/Order' in accordance with the requirements of the Job/Project "
+                              "Specifications - as required by the client's Order/Contract."));
+    EXPECT_EQ(user.value("Date Contract Review Carried out"), "15/06/2026");
+    user.click("Ok");
+    user.expectMessage("You must complete the 'Review Conducted by' with your initials");
+    EXPECT_EQ(user.focused(), "Contract Review conducted by");
+    user.type("Contract Review conducted by", "ABCDEFGHIJ");
+    user.type("Comments / Notes:", "Checked against the drawings");
+    user.click("Ok");
+    user.expectFinished();
+    EXPECT_TRUE(answers.contRevw && answers.revwMtch);
+    EXPECT_EQ(answers.revwBy, "ABCDEFGH");
+    EXPECT_EQ(answers.revwDate, Date(2026, 6, 15));
+    EXPECT_EQ(answers.revwComm, "Checked against the drawings");
+    EXPECT_FALSE(answers.mcd);
+}
+
+TEST(ContractReviewForm, ShowsStoredAnswersAndLetsAReviewBeLeftUndone)
+{
+    test::Workstation pc;
+    const ReviewAnswers stored{.contRevw = true, .revwMtch = false, .revwBy = "BEN", .revwDate = Date(2026, 1, 9)};
+    ReviewAnswers answers;
+    {
+        Driver user([&] { answers = contractReview(pc.context, stored); });
+        EXPECT_EQ(user.value("Date Contract Review Carried out"), "09/01/2026");
+        user.click("Ok");
+        user.expectFinished();
+    }
+    EXPECT_FALSE(answers.revwMtch);
+    EXPECT_EQ(answers.revwBy, "BEN");
+    EXPECT_EQ(answers.revwDate, Date(2026, 1, 9));
+
+    Driver user([&] { answers = contractReview(pc.context, freshReview(pc.context.today(), false)); });
+    user.click("Ok");
+    user.expectMessage("You have not confirmed that a '2.5% MCD been taken'.\nDo you want change that", "Yes");
+    EXPECT_EQ(user.focused(), "Has a 2.5% MCD been taken");
+    user.click("Ok");
+    user.expectMessage("You have not confirmed that a '2.5% MCD been taken'.\nDo you want change that", "No");
+    user.expectMessage("You have not confirmed that a 'Contract Review' has been conducted.\nDo you want change that",
+                       "No");
+    user.expectFinished();
+    EXPECT_FALSE(answers.contRevw || answers.revwMtch);
+    EXPECT_TRUE(answers.revwBy.isBlank() && answers.revwDate.isEmpty());
+    EXPECT_EQ(answers.mcd, false);
+}
+
+} // namespace
+} // namespace borvantis::contracts

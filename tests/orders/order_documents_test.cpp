@@ -1,0 +1,66 @@
+#include "orders/layouts/order_documents.h"
+#include "support/common/workstation.h"
+#include "support/orders/order_book.h"
+
+#include <gmock/gmock.h>
+
+namespace borvantis::orders {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct OrderDocuments : ::testing::Test {
+    OrderDocuments() { test::addUsualOrderTypes(pc.db()); }
+
+    test::Workstation pc;
+    Database& db = pc.db();
+};
+
+TEST_F(OrderDocuments, AMaterialOrderShowsItsItemsAndTheirTotalWithTheCopyLabel)
+{
+    auto order = test::addOrder(db, "M", 12);
+    test::change(db, order, [](Order& row) {
+        row.quoteNo = "Q-7781";
+        row.terms = "INVOICE";
+        row.delAddr = "Gate 3\r\nQuay Road";
+        row.delInstr = "Please deliver to Site 8am";
+        row.contact = "BOB SITE";
+    });
+    test::addItem(db, order, "001", 1, 500, true);
+    test::addItem(db, order, "002", 12, 35);
+    auto priced = test::addItem(db, order, "003", 2, 0);
+    test::change(db, priced, [](OrderItem& item) { item.tbp = true; });
+
+    const std::string text = test::textOf(orderDocument(db, "M", order.code, 1, pc.context.today()), "MATERIALORDER");
+    for (const char* expected : {"Supplier Copy", "M/12/1001/ELE", "Buildbase Ltd", "Q-7781", "Invoice to H.O.",
+                                 "Gate 3", "BOB SITE", "500.00 fixed", "420.00", "To be priced", "£920.00"})
+        EXPECT_THAT(text, HasSubstr(expected));
+    EXPECT_THAT(test::textOf(orderDocument(db, "M", order.code, 0, pc.context.today())), Not(HasSubstr("Copy")));
+    EXPECT_THAT(test::textOf(orderDocument(db, "M", order.code, 3, pc.context.today())), HasSubstr("Accounts Copy"));
+    EXPECT_THROW(orderDocument(db, "M", test::number(99), 0, pc.context.today()), Failure);
+}
+
+TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
+{
+    const auto order = test::addOrder(db, "P", 3);
+    test::addItem(db, order, "001", 1, 150, true);
+    auto hired = test::addItem(db, order, "002", 2, 45);
+    test::change(db, hired, [](OrderItem& item) { item.reqdUntil = Date(2026, 7, 24); });
+
+    const std::string text = test::textOf(orderDocument(db, "P", order.code, 2, pc.context.today()), "RENTALORDER");
+    for (const char* expected : {"Site / File Copy", "P/3/1001", "On Hire From", "24/07/2026", "T.B.C.", "£150.00"})
+        EXPECT_THAT(text, HasSubstr(expected));
+    EXPECT_THAT(text, Not(HasSubstr("90.00")));
+}
+
+TEST_F(OrderDocuments, AnOrderWithoutItemsIsABlankFormOfTenLinesToBePriced)
+{
+    const auto reserved = test::addOrder(db, "M", 4);
+    const std::string text = test::textOf(orderDocument(db, "M", reserved.code, 0, pc.context.today()), "BLANKORDER");
+    EXPECT_THAT(text, HasSubstr("010"));
+    EXPECT_EQ(std::ranges::distance(text | std::views::split(std::string("To be priced"))), 12); // ten and the notice
+}
+
+} // namespace
+} // namespace borvantis::orders

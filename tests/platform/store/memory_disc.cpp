@@ -1,0 +1,402 @@
+#include "platform/store/memory_disc.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <set>
+
+namespace borvantis::test {
+namespace {
+
+/// A power cut keeps or loses each sector of a write as a whole.
+constexpr std::uint64_t sectorSize = 512;
+
+struct Lock {
+    const void* owner;
+    std::uint64_t start;
+    std::uint64_t end;
+    os::LockKind kind;
+};
+
+bool excludes(os::LockKind a, os::LockKind b)
+{
+    return a == os::LockKind::exclusive || b == os::LockKind::exclusive;
+}
+
+struct Contents {
+    struct Write {
+        std::uint64_t offset;
+        std::string bytes;
+        bool truncates = false; ///< then the offset is the new size
+    };
+
+    std::string synced;
+    std::string current;
+    std::vector<Write> unsynced = {};
+    std::vector<Lock> locks = {};
+    std::map<const void*, os::LockKind> claims = {};
+
+    void put(const Write& write, std::string& bytes, std::mt19937* chance) const
+    {
+        if (write.truncates) {
+            if (!chance || (*chance)() % 2 == 0)
+                bytes.resize(write.offset, '\0');
+            return;
+        }
+        for (std::uint64_t at = 0; at < write.bytes.size();) {
+            const std::uint64_t length =
+                std::min(sectorSize - (write.offset + at) % sectorSize, write.bytes.size() - at);
+            if (chance && (*chance)() % 2 == 0) {
+                if (bytes.size() < write.offset + at + length)
+                    bytes.resize(write.offset + at + length, '\0');
+                bytes.replace(write.offset + at, length, write.bytes, at, length);
+            }
+            at += length;
+        }
+    }
+
+    void cut(std::mt19937* chance)
+    {
+        current = synced;
+        for (const Write& write : unsynced)
+            put(write, current, chance);
+        unsynced.clear();
+        synced = current;
+        locks.clear();
+        claims.clear();
+    }
+
+    void unlock(const void* owner, std::uint64_t start, std::uint64_t end)
+    {
+        std::vector<Lock> kept;
+        for (const Lock& lock : locks) {
+            if (lock.owner != owner || lock.end <= start || end <= lock.start) {
+                kept.push_back(lock);
+                continue;
+            }
+            if (lock.start < start)
+                kept.push_back({owner, lock.start, start, lock.kind});
+            if (end < lock.end)
+                kept.push_back({owner, end, lock.end, lock.kind});
+        }
+        locks = std::move(kept);
+    }
+
+    void release(const void* owner)
+    {
+        std::erase_if(locks, [owner](const Lock& lock) { return lock.owner == owner; });
+        claims.erase(owner);
+    }
+};
+
+using Inode = std::shared_ptr<Contents>;
+
+/// A change of a folder's names. Those that are not synced are lost from the last back, as a journalled file
+/// system loses them.
+struct NameChange {
+    QString from; ///< empty for a new file
+    QString to;   ///< empty for a removal
+    Inode inode;
+};
+
+QString parentOf(const QString& path)
+{
+    return path.left(path.lastIndexOf('/'));
+}
+
+} // namespace
+
+struct MemoryDisc::State {
+    std::map<QString, Inode> names;
+    std::map<QString, Inode> syncedNames;
+    std::vector<NameChange> unsyncedNames;
+    std::uint64_t calls = 0;
+    std::vector<std::uint64_t> syncs;
+    std::optional<std::pair<std::uint64_t, Fault>> fault;
+    std::vector<std::unique_ptr<Station>> stations;
+
+    void rename(std::map<QString, Inode>& in, const NameChange& change) const
+    {
+        if (!change.from.isEmpty())
+            in.erase(change.from);
+        if (!change.to.isEmpty())
+            in[change.to] = change.inode;
+    }
+};
+
+class MemoryDisc::OpenFile final : public os::File {
+public:
+    OpenFile(Station& station, Inode inode, QString path, bool writable)
+        : station_(station), inode_(std::move(inode)), path_(std::move(path)), writable_(writable)
+    {}
+    ~OpenFile() override;
+
+    std::size_t read(std::uint64_t offset, std::span<char> bytes) override
+    {
+        call("read");
+        const std::string& current = inode_->current;
+        if (offset >= current.size())
+            return 0;
+        const std::size_t count = std::min<std::uint64_t>(bytes.size(), current.size() - offset);
+        std::copy_n(current.data() + offset, count, bytes.data());
+        return count;
+    }
+
+    void write(std::uint64_t offset, std::string_view bytes) override
+    {
+        call("write to");
+        requireWritable();
+        std::string& current = inode_->current;
+        if (current.size() < offset + bytes.size())
+            current.resize(offset + bytes.size(), '\0');
+        current.replace(offset, bytes.size(), bytes);
+        inode_->unsynced.push_back({offset, std::string(bytes)});
+    }
+
+    std::uint64_t size() override
+    {
+        call("read");
+        return inode_->current.size();
+    }
+
+    void truncate(std::uint64_t size) override
+    {
+        call("write to");
+        requireWritable();
+        inode_->current.resize(size, '\0');
+        inode_->unsynced.push_back({size, {}, true});
+    }
+
+    void sync() override;
+
+    bool tryLock(os::ByteRange range, os::LockKind kind) override
+    {
+        call("lock");
+        const std::uint64_t end = range.start + range.length;
+        for (const Lock& lock : inode_->locks) {
+            if (lock.owner != this && lock.start < end && range.start < lock.end && excludes(kind, lock.kind))
+                return false;
+        }
+        inode_->unlock(this, range.start, end);
+        inode_->locks.push_back({this, range.start, end, kind});
+        return true;
+    }
+
+    void unlock(os::ByteRange range) noexcept override
+    {
+        inode_->unlock(this, range.start, range.start + range.length);
+    }
+
+    bool tryClaim(os::LockKind kind) override
+    {
+        call("lock");
+        for (const auto& [owner, held] : inode_->claims) {
+            if (owner != this && excludes(kind, held))
+                return false;
+        }
+        inode_->claims[this] = kind;
+        return true;
+    }
+
+    void dropClaim() noexcept override { inode_->claims.erase(this); }
+
+    /// As the system does for a process that ends.
+    void releaseAll() noexcept { inode_->release(this); }
+
+private:
+    void call(const char* action);
+    void requireWritable() const
+    {
+        if (!writable_)
+            throw os::FileError("Cannot write to " + path_ + ": it is open for reading.");
+    }
+
+    Station& station_;
+    Inode inode_;
+    QString path_;
+    bool writable_;
+};
+
+class MemoryDisc::Station final : public os::FileSystem {
+public:
+    explicit Station(State& state) : state_(state) {}
+
+    void call(const char* action, const QString& path)
+    {
+        const auto refuse = [&](const char* reason) {
+            throw os::FileError(QString("Cannot %1 %2: %3.").arg(action, path, reason));
+        };
+        if (isDead_)
+            refuse("the workstation has stopped");
+        ++state_.calls;
+        if (!state_.fault || state_.fault->first != state_.calls)
+            return;
+        if (state_.fault->second == Fault::die)
+            die();
+        refuse("the disc failed");
+    }
+
+    void die() noexcept
+    {
+        isDead_ = true;
+        for (OpenFile* file : files_)
+            file->releaseAll();
+    }
+
+    void forget(OpenFile* file) { files_.erase(file); }
+    void noteSync() { state_.syncs.push_back(state_.calls); }
+
+    std::unique_ptr<os::File> open(const QString& path, os::OpenMode mode) override
+    {
+        const QString name = QDir::cleanPath(path);
+        call("open", name);
+        auto found = state_.names.find(name);
+        if (found == state_.names.end()) {
+            if (mode != os::OpenMode::create)
+                return nullptr;
+            const NameChange made{{}, name, std::make_shared<Contents>()};
+            state_.rename(state_.names, made);
+            state_.unsyncedNames.push_back(made);
+            found = state_.names.find(name);
+        }
+        auto file = std::make_unique<OpenFile>(*this, found->second, name, mode != os::OpenMode::read);
+        files_.insert(file.get());
+        return file;
+    }
+
+    QStringList list(const QString& folder) override
+    {
+        const QString parent = QDir::cleanPath(folder);
+        call("read", parent);
+        QStringList names;
+        for (const auto& [path, inode] : state_.names) {
+            if (parentOf(path) == parent)
+                names << path.mid(parent.size() + 1);
+        }
+        return names;
+    }
+
+    bool rename(const QString& from, const QString& to) override
+    {
+        const NameChange change{QDir::cleanPath(from), QDir::cleanPath(to), nullptr};
+        call("replace", change.to);
+        const auto found = state_.names.find(change.from);
+        if (found == state_.names.end())
+            return false;
+        const NameChange made{change.from, change.to, found->second};
+        state_.rename(state_.names, made);
+        state_.unsyncedNames.push_back(made);
+        return true;
+    }
+
+    void remove(const QString& path) override
+    {
+        const QString name = QDir::cleanPath(path);
+        call("delete", name);
+        if (state_.names.erase(name) > 0)
+            state_.unsyncedNames.push_back({name, {}, nullptr});
+    }
+
+    void syncFolder(const QString& folder) override
+    {
+        call("write to", QDir::cleanPath(folder));
+        noteSync();
+        state_.syncedNames = state_.names;
+        state_.unsyncedNames.clear();
+    }
+
+private:
+    State& state_;
+    std::set<OpenFile*> files_;
+    bool isDead_ = false;
+};
+
+MemoryDisc::OpenFile::~OpenFile()
+{
+    releaseAll();
+    station_.forget(this);
+}
+
+void MemoryDisc::OpenFile::sync()
+{
+    call("write to");
+    station_.noteSync();
+    inode_->synced = inode_->current;
+    inode_->unsynced.clear();
+}
+
+void MemoryDisc::OpenFile::call(const char* action)
+{
+    station_.call(action, path_);
+}
+
+MemoryDisc::MemoryDisc() : state_(std::make_unique<State>()) {}
+
+MemoryDisc::MemoryDisc(const MemoryDisc& other) : MemoryDisc()
+{
+    std::map<const Contents*, Inode> copies;
+    const auto copied = [&](const Inode& inode) {
+        if (!inode)
+            return inode;
+        auto& copy = copies[inode.get()];
+        if (!copy) {
+            copy = std::make_shared<Contents>(*inode);
+            copy->locks.clear();
+            copy->claims.clear();
+        }
+        return copy;
+    };
+    for (const auto& [name, inode] : other.state_->names)
+        state_->names[name] = copied(inode);
+    for (const auto& [name, inode] : other.state_->syncedNames)
+        state_->syncedNames[name] = copied(inode);
+    for (const NameChange& change : other.state_->unsyncedNames)
+        state_->unsyncedNames.push_back({change.from, change.to, copied(change.inode)});
+}
+
+MemoryDisc::~MemoryDisc() = default;
+
+os::FileSystem& MemoryDisc::station()
+{
+    return *state_->stations.emplace_back(std::make_unique<Station>(*state_));
+}
+
+std::uint64_t MemoryDisc::calls() const
+{
+    return state_->calls;
+}
+
+const std::vector<std::uint64_t>& MemoryDisc::syncs() const
+{
+    return state_->syncs;
+}
+
+void MemoryDisc::faultAt(std::uint64_t call, Fault fault)
+{
+    state_->fault.emplace(call, fault);
+}
+
+void MemoryDisc::cutPower(std::mt19937* chance)
+{
+    for (const auto& station : state_->stations)
+        station->die();
+    std::set<Contents*> cut;
+    const auto cutOnce = [&](const Inode& inode) {
+        if (inode && cut.insert(inode.get()).second)
+            inode->cut(chance);
+    };
+    for (auto* names : {&state_->names, &state_->syncedNames}) {
+        for (const auto& [name, inode] : *names)
+            cutOnce(inode);
+    }
+    for (const NameChange& change : state_->unsyncedNames)
+        cutOnce(change.inode);
+    const std::size_t kept = chance ? (*chance)() % (state_->unsyncedNames.size() + 1) : 0;
+    state_->names = state_->syncedNames;
+    for (std::size_t at = 0; at < kept; ++at)
+        state_->rename(state_->names, state_->unsyncedNames[at]);
+    state_->syncedNames = state_->names;
+    state_->unsyncedNames.clear();
+}
+
+} // namespace borvantis::test

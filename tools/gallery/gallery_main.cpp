@@ -1,0 +1,338 @@
+// borvantis-gallery FOLDER: writes NAME.png for every form (NAME-Page.png for each further page) and NAME.pdf for
+// every printed layout, on the small sample firm.
+//
+// To add a form or a layout, add one line to forms() or layouts() below.
+
+#include "app/menus.h"
+#include "common/context.h"
+#include "common/forms/back_up_warning.h"
+#include "common/forms/calendar.h"
+#include "common/forms/hooks.h"
+#include "common/forms/notices.h"
+#include "common/forms/print_output.h"
+#include "common/layouts/code_list.h"
+#include "common/layouts/letterhead.h"
+#include "common/open_database.h"
+#include "common/settings.h"
+#include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_form.h"
+#include "contracts/forms/contract_register.h"
+#include "contracts/forms/contract_review.h"
+#include "contracts/forms/contract_types.h"
+#include "contracts/forms/prn_contract.h"
+#include "contracts/layouts/order_documents.h"
+#include "contracts/layouts/payment_documents.h"
+#include "contracts/layouts/variation_documents.h"
+#include "contracts/rules/approval.h"
+#include "database/forms/pick_data.h"
+#include "database/forms/project_forms.h"
+#include "database/rules/project_record.h"
+#include "orders/forms/order_types.h"
+#include "orders/layouts/order_documents.h"
+#include "platform/forms/theme.h"
+#include "platform/print/painting.h"
+#include "platform/values/clock.h"
+#include "sample/sample_firm.h"
+#include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/supplier_details.h"
+#include "suppliers/forms/supplier_extras.h"
+#include "suppliers/forms/supplier_form.h"
+#include "suppliers/forms/suppliers.h"
+#include "suppliers/layouts/supplier_lists.h"
+#include "suppliers/rules/narratives.h"
+#include "support/forms/driver.h"
+#include "support/net/fake_mailer.h"
+#include "support/office/fake_word_processor.h"
+#include "support/os/fake_desktop.h"
+#include "support/print/printed.h"
+#include "tables/companions.h"
+#include "tables/payments.h"
+#include "tables/suppliers.h"
+#include "tables/variations.h"
+#include "users/forms/approval_signatory.h"
+#include "users/forms/sel_user.h"
+#include "users/forms/user_register.h"
+#include "users/rules/users.h"
+#include "variations/forms/variation_codes.h"
+#include "variations/forms/variation_forms.h"
+#include "vendors/forms/materials.h"
+#include "vendors/layouts/material_directory.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace borvantis::gallery {
+namespace {
+
+/// A workstation on the sample firm, logged in as its first user, with a fake world around it.
+class Sitting {
+    QTemporaryDir root_;
+
+public:
+    explicit Sitting(const sample::Firm& firm) : firm(firm)
+    {
+        context.settings = defaultSettings(context.places);
+        context.settings.dataLocation = firm.database;
+        openDatabase(context, firm.database);
+        context.project = database::loadProject(context.db(), {});
+        context.user = users::logIn(context.db(), "ADMIN", firm.logins.front().password).value();
+        connectFields(context);
+    }
+
+    Database& db() const { return context.db(); }
+    Date today() const { return context.today(); }
+
+    /// A contract that has got as far as payments, and its newest variation and payment.
+    Stored<Contract> contract() const
+    {
+        return db()[BVTCONT].by("BVTCONT1").find(Text<10>::rightJustified("8")).value();
+    }
+    Stored<Variation> variation() const { return db()[BVTVARI].by("BVTVARI1").under(contract().code).last().value(); }
+    Stored<Payment> payment() const { return db()[BVTPAYA].by("BVTPAYA1").under(contract().code).last().value(); }
+    contracts::Papers papers() const { return {db(), contract(), today()}; }
+    print::Letterhead letterhead() const { return letterheadOf(db(), today()); }
+    std::vector<Supplier> suppliers() const
+    {
+        std::vector<Supplier> rows;
+        for (const auto& row : db()[BVTSUPP].by(&Supplier::code))
+            rows.push_back(row);
+        return rows;
+    }
+
+    const sample::Firm& firm;
+    FixedClock clock{Date(2026, 6, 15)};
+    test::FakeDesktop desktop;
+    test::FakePrinters printers;
+    test::FakeMailer mailer;
+    test::FakeWordProcessor wordProcessor;
+    Context context{{clock, os::unsyncedFileSystem(), desktop, printers, mailer, wordProcessor}, makePlaces()};
+
+private:
+    Places makePlaces() const
+    {
+        const auto made = [this](const QString& name) {
+            QDir(root_.path()).mkdir(name);
+            return root_.filePath(name + '/');
+        };
+        return {made("program"), made("workstation"), made("temp")};
+    }
+};
+
+struct Shown {
+    const char* name; ///< for the report: the picture is named after the form itself
+    std::function<void(Sitting&)> open;
+};
+
+Text<10> firstNarrated(const Sitting& s)
+{
+    return s.db()[BVTNARR].by("BVTNARR1").first().value().supplier;
+}
+
+void showPerformance(Sitting& s)
+{
+    const auto quennick = s.db().companion(QRVPERF);
+    const auto record = (*quennick)[QRVPERF].by("QRVPERF2").first().value();
+    suppliers::showPerformance(s.context, suppliers::PartyType::supplier, record.supplier, "Previous Performance");
+}
+
+print::Document finalAccount(const Sitting& s)
+{
+    for (const auto& variation : s.db()[BVTVARI].by("BVTVARI1")) {
+        if (variation.vType == Text<3>("FA")) {
+            const auto contract = s.db()[BVTCONT].by("BVTCONT1").find(variation.contract).value();
+            return contracts::finalAccountAgreement({s.db(), contract, s.today()}, variation);
+        }
+    }
+    throw std::logic_error("the sample firm has no final account");
+}
+
+QStringList labels(const Sitting& s)
+{
+    QStringList texts;
+    for (const Supplier& supplier : s.suppliers())
+        texts << supplier.desc.trimmed() + "\n" + supplier.invAddress.str().replace("\r\n", "\n");
+    return texts.mid(0, 14);
+}
+
+// Every form, opened as its caller would open it. The picture is taken when it first waits for the user.
+std::vector<Shown> forms()
+{
+    const auto contract = [](Sitting& s) { return s.contract(); };
+    return {
+        {"MenuMain", [](Sitting& s) { menuMain(s.context); }},
+        {"OthUtils", [](Sitting& s) { othUtils(s.context); }},
+        {"Calendar", [](Sitting& s) { calendar(s.context, s.today()); }},
+        {"SelDates",
+         [](Sitting& s) {
+             selDates(s.context, {s.today().plusDays(-30), s.today()});
+         }},
+        {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
+        {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
+        {"PickData", [](Sitting& s) { database::pickData(s.context, {}); }},
+        {"Users", [](Sitting& s) { users::userRegister(s.context); }},
+        {"Password", [](Sitting& s) { users::password(s.context); }},
+        {"SelUser", [](Sitting& s) { users::selUser(s.context); }},
+        {"ApprovalSignatory", [](Sitting& s) { users::approvalSignatory(s.context); }},
+        {"Suppliers", [](Sitting& s) { suppliers::runSuppliers(s.context); }},
+        {"AddSupplier", [](Sitting& s) { suppliers::addSupplierDetails(s.context); }},
+        {"EditSupplier", [](Sitting& s) { suppliers::editSupplierDetails(s.context, s.contract().supplier); }},
+        {"SupplierDetails",
+         [contract](Sitting& s) {
+             const auto c = contract(s);
+             suppliers::supplierDetails(s.context, {c.supplier, c.projectNo, c.code, {}});
+         }},
+        {"Narratives",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
+        {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, s.contract().supplier); }},
+        {"SupplierPerformance", [](Sitting& s) { showPerformance(s); }},
+        {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
+        {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
+        {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
+        {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
+        {"SelTrade", [](Sitting& s) { suppliers::selTrade(s.context); }},
+        {"Materials", [](Sitting& s) { vendors::runMaterials(s.context); }},
+        {"SelMaterial", [](Sitting& s) { vendors::selMaterial(s.context); }},
+        {"Contracts", [](Sitting& s) { contracts::runContracts(s.context); }},
+        {"AddContract",
+         [](Sitting& s) { contracts::addContract(s.context, contracts::typeOf(s.db(), s.contract()), {}); }},
+        {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
+        {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
+        {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
+        {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
+        {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
+        {"MenuProj", [](Sitting& s) { database::menuProj(s.context); }},
+        {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
+        {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
+        {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
+        {"SelectCType", [](Sitting& s) { contracts::selectCType(s.context); }},
+        {"DefaContAppendix", [](Sitting& s) { contracts::editDefaultAppendix(s.context, "SC"); }},
+        {"ContractAppendix", [](Sitting& s) { contracts::editContractAppendix(s.context, s.contract()); }},
+        {"VariationTypes", [](Sitting& s) { variations::runVariationTypes(s.context); }},
+        {"VariationCauses", [](Sitting& s) { variations::runVariationCauses(s.context); }},
+        {"InitiatorTypes", [](Sitting& s) { variations::runInitiatorTypes(s.context); }},
+        {"SelectVType", [](Sitting& s) { variations::selectVType(s.context); }},
+        {"AddVariation", [](Sitting& s) { variations::addVariation(s.context, s.contract(), "VO"); }},
+        {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
+        {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
+        {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
+        {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
+        {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
+    };
+}
+
+struct Printed {
+    const char* name;
+    std::function<print::Document(const Sitting&)> make;
+};
+
+// Every printed layout.
+std::vector<Printed> layouts()
+{
+    return {
+        {"Subcontract", [](const Sitting& s) { return contracts::contractOrOrder(s.papers(), 1); }},
+        {"PurchaseOrder", [](const Sitting& s) { return contracts::purchaseOrder(s.papers(), 1); }},
+        {"DesignResp", [](const Sitting& s) { return contracts::designResp(s.papers()); }},
+        {"ContractConditions", [](const Sitting& s) { return contracts::contractConditions(s.papers()); }},
+        {"Appendix", [](const Sitting& s) { return contracts::appendix(s.papers(), 1); }},
+        {"CisVerification", [](const Sitting& s) { return contracts::cisVerification(s.papers()); }},
+        {"BlankSubcontract",
+         [](const Sitting& s) {
+             return contracts::contractOrOrder(contracts::Papers::blank(s.db(), "SC", s.today()), 1);
+         }},
+        {"PaymentCertificate",
+         [](const Sitting& s) { return contracts::paymentCertificate(s.papers(), s.payment(), 1, false); }},
+        {"PaymentCertificateLog", [](const Sitting& s) { return contracts::paymentCertificateLog(s.papers()); }},
+        {"VariationNote", [](const Sitting& s) { return contracts::variationNote(s.papers(), s.variation()); }},
+        {"VariationLog", [](const Sitting& s) { return contracts::variationLog(s.papers()); }},
+        {"FinalAccountAgreement", [](const Sitting& s) { return finalAccount(s); }},
+        {"MaterialOrder",
+         [](const Sitting& s) {
+             return orders::orderDocument(s.db(), "MAT", Text<10>::rightJustified("1"), 1, s.today());
+         }},
+        {"RentalOrder",
+         [](const Sitting& s) {
+             return orders::orderDocument(s.db(), "HIR", Text<10>::rightJustified("4"), 1, s.today());
+         }},
+        {"SupplierList",
+         [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},
+        {"SupplierLogs",
+         [](const Sitting& s) {
+             return suppliers::supplierLogs(s.letterhead(), s.db(), "Supplier Logs", s.suppliers(), true);
+         }},
+        {"SupplierTrades",
+         [](const Sitting& s) {
+             return suppliers::supplierTrades(s.letterhead(), s.db(), "Suppliers Trades/Skills Report", s.suppliers());
+         }},
+        {"AddressLabels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
+        {"CostCodeList", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
+        {"MaterialDirectory", [](const Sitting& s) { return vendors::materialDirectory(s.letterhead(), s.db()); }},
+    };
+}
+
+/// Opens the form, takes its pictures, and closes whatever is open. A form that fails is reported, not fatal.
+bool picture(const Sitting& sitting, const Shown& form, const QString& folder)
+{
+    try {
+        Sitting& s = const_cast<Sitting&>(sitting);
+        test::Driver user([&] { form.open(s); });
+        if (user.finished()) {
+            std::printf("%-24s ended without waiting\n", form.name);
+            return false;
+        }
+        user.screenshot(folder);
+        std::printf("%-24s %s.png\n", form.name, qPrintable(user.window()->objectName()));
+        user.abandon();
+        return true;
+    } catch (const std::exception& error) {
+        std::printf("%-24s FAILED: %s\n", form.name, error.what());
+        return false;
+    }
+}
+
+bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
+{
+    try {
+        const print::Document document = layout.make(sitting);
+        print::writePdf(document, folder + '/' + layout.name + ".pdf");
+        std::printf("%-24s %s.pdf, %zu pages\n", layout.name, layout.name, document.pages.size());
+        return true;
+    } catch (const std::exception& error) {
+        std::printf("%-24s FAILED: %s\n", layout.name, error.what());
+        return false;
+    }
+}
+
+} // namespace
+} // namespace borvantis::gallery
+
+int main(int argc, char* argv[])
+{
+    using namespace borvantis;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen says this of every window, which would bury the list of pictures.
+    static const QtMessageHandler usual = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+        if (!text.contains("propagateSizeHints"))
+            usual(type, where, text);
+    });
+    const QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: borvantis-gallery FOLDER\n");
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(folder);
+    applyTheme();
+
+    const QTemporaryDir firmFolder;
+    const sample::Firm firm = sample::writeFirm(firmFolder.path(), sample::Size::small);
+    gallery::Sitting sitting(firm);
+    int failed = 0;
+    for (const auto& form : gallery::forms())
+        failed += gallery::picture(sitting, form, folder) ? 0 : 1;
+    for (const auto& layout : gallery::layouts())
+        failed += gallery::print(sitting, layout, folder) ? 0 : 1;
+    return failed == 0 ? 0 : 1;
+}

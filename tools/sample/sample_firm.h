@@ -1,0 +1,57 @@
+#pragma once
+
+// A believable firm to work on, the same every time: its business data come from a fixed seed and a fixed clock.
+// Everything is written through the business rules where a rule exists for the write.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace borvantis::sample {
+
+enum class Size {
+    small, ///< a few of everything: for looking at forms and layouts
+    large, ///< the firm after twenty years: for measuring
+};
+
+/// How many of each the firm is given.
+struct Counts {
+    int users;
+    int jobs;
+    int suppliers;
+    int vendors;
+    int contracts;
+    int variations;
+    int payments;
+    int orders;
+    int items;
+};
+Counts countsOf(Size size);
+
+struct Login {
+    QString id;
+    QString password;
+    QString rights;
+};
+
+/// Where the parts of a written firm lie, each ending in "/".
+struct Firm {
+    QString database;
+    QString quennick;    ///< the job and enquiry register
+    QString morrowdesk;  ///< the user register
+    QString jobFolders;  ///< the tree of job folders
+    QString workstation; ///< a workstation folder whose list of databases holds this one
+    std::vector<Login> logins;
+};
+
+/// The date on which the firm is written; every rule is told a day up to this one.
+struct FixedDay {
+    int year = 2026, month = 6, day = 15;
+};
+
+/// Writes the firm into an empty or missing folder. `progress` is told what is being written. Throws Failure.
+Firm writeFirm(const QString& folder, Size size, const std::function<void(const QString&)>& progress = {});
+
+} // namespace borvantis::sample
