@@ -90,6 +90,14 @@ struct Structures : testing::Test {
         }
     }
 
+    void withoutColumn(const std::string& table, const char* column)
+    {
+        auto db = locked();
+        Structure structure = db.structureOf(table);
+        structure.dropColumn(column);
+        db.restructure(table, structure);
+    }
+
     /// A database made at 1.00 with rows in it, which takes rows in the tables of later steps as they come, just
     /// before the steps that convert them.
     void updateUsedDatabase(bool killed)
@@ -110,6 +118,8 @@ struct Structures : testing::Test {
             transaction.commit();
             db.create("BVTTRAD", Structure{{TableColumn{"TRADE", ColumnType::text, 3}}});
         }
+        reach("1.05", killed);
+        withoutColumn("BVTORDR", "DATEREQD"); // as some early copies of the program made it
         reach("1.08", killed);
         {
             auto db = locked();
@@ -122,6 +132,8 @@ struct Structures : testing::Test {
             add(db, BVTODET, {.orderNo = "1", .fixedPrice = true, .totalCost = 80, .oType = "P"});
             add(db, BVTODET, {.orderNo = "1", .totalCost = 150, .oType = "M"});
         }
+        reach("1.18", killed);
+        withoutColumn("BVTCONT", "MCD"); // as some databases reached 1.18
         reach("1.40", killed);
         {
             auto db = locked();
@@ -140,8 +152,12 @@ struct Structures : testing::Test {
         runStructureSteps(db, today);
         EXPECT_EQ(storedVersion(db), "1.42");
         for (const auto& [table, since] : schema()) {
-            EXPECT_TRUE(db.structureOf(table->name()).columns == latest.structureOf(table->name()).columns)
-                << table->name();
+            const auto columns = db.structureOf(table->name()).columns;
+            const auto wanted = latest.structureOf(table->name()).columns;
+            if (table == &BVTORDR) // its lost DATEREQD came back at the end
+                EXPECT_THAT(columns, testing::UnorderedElementsAreArray(wanted));
+            else
+                EXPECT_TRUE(columns == wanted) << table->name();
             EXPECT_THAT(db.structureOf(table->name()).tags,
                         testing::UnorderedElementsAreArray(latest.structureOf(table->name()).tags));
             db.verify(table->name());
@@ -185,6 +201,11 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
     writeDefaultTables(os::unsyncedFileSystem(), defaults, QDateTime::currentDateTime());
     setNotesByRef(latest, "0QZ", "portal");
     saveAsDefaults(latest, defaults);
+    {
+        TableFolder holidays(defaults, {.files = &os::unsyncedFileSystem()});
+        holidays.create(BVTHOL);
+        add(holidays, BVTHOL, {.hDate = Date(2026, 12, 25)});
+    }
     const MadeTables made = make();
 
     const Database db = openDatabase(folder);
@@ -192,6 +213,7 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
     EXPECT_EQ(storedVersion(db), "1.00");
     EXPECT_EQ(getNotesByRef(db, "0QZ"), "portal");
     EXPECT_EQ(db[BVTCOND].last()->altDesc, "Notices and Third Parties");
+    EXPECT_EQ(db[BVTHOL].first()->hDate, Date(2026, 12, 25)) << "the firm's holidays";
     EXPECT_TRUE(passwordMatches(made.adminPassword, db[BVTUSER].first()->password.str()));
     EXPECT_EQ(db.structureOf("BVTSUPP").columns.at(20).name, "NRB");
     EXPECT_EQ(db.structureOf("BVTCONT").column("CONTRACTNO")->width, 20);
