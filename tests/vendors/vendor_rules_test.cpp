@@ -126,22 +126,22 @@ protected:
 
 TEST_F(VendorReference, EveryRowThatNamesTheOldCodeFollowsIt)
 {
-    changeVendorReference(db, signatory, "ABC", "abcd1");
+    changeVendorReference(db, "ABC", "abcd1");
     EXPECT_EQ(namedBy("ABCD1"), QStringList({"order", "order", "receipt", "type", "link", "card"}));
     EXPECT_TRUE(namedBy("ABC").isEmpty());
     EXPECT_EQ(db[BVTORDR].by(&Order::code).find(Text<10>("         3"))->supplier, "ABCD");
 }
 
-TEST_F(VendorReference, ATakenCodeOrAMissingRightChangesNothing)
+TEST_F(VendorReference, ATakenCodeOrAVanishedVendorChangesNothing)
 {
     const auto before = namedBy("ABC");
     try {
-        changeVendorReference(db, signatory, "ABC", "TAKEN");
+        changeVendorReference(db, "ABC", "TAKEN");
         FAIL();
     } catch (const Refusal& refusal) {
         EXPECT_EQ(refusal.text(), "New Vendor Ref. Already Exists");
     }
-    EXPECT_THROW(changeVendorReference(db, clerk, "ABC", "NEW"), Refusal);
+    EXPECT_THROW(changeVendorReference(db, "GONE", "NEW"), Refusal);
     EXPECT_EQ(namedBy("ABC"), before);
     EXPECT_EQ(db[BVTVEND].count(), 2U);
 }

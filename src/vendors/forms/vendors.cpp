@@ -30,8 +30,8 @@ const suppliers::ReferenceForm& vendorReferenceForm()
         .exists = [](const TableFolder& db,
                      const Text<10>& code) { return db[BVTVEND].by(&Vendor::code).contains(code); },
         .change =
-            [](Database& db, const User& user, const Text<10>& from, const Text<10>& to, bool) {
-                changeVendorReference(db, user, from, to);
+            [](Database& db, const User&, const Text<10>& from, const Text<10>& to, bool) {
+                changeVendorReference(db, from, to);
                 return suppliers::ReferenceChanged::renamed;
             },
     };

@@ -90,10 +90,8 @@ suppliers::PartyBook<Vendor> vendorBook()
     };
 }
 
-void changeVendorReference(Database& db, const User& user, const Text<10>& from, const Text<10>& to)
+void changeVendorReference(Database& db, const Text<10>& from, const Text<10>& to)
 {
-    if (!user.hasAnyAuthority())
-        throw NoAuthority();
     suppliers::changeReference(db, vendorBook(), from, Text<10>(to.str().toUpper()), false);
 }
 

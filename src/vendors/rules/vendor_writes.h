@@ -37,7 +37,8 @@ bool deleteVendor(Database& db, const Stored<Vendor>& shown);
 /// A vendor's orders, receipts, materials, narratives and the order types that name it by default move with it.
 /// Vendors are never merged.
 suppliers::PartyBook<Vendor> vendorBook();
-/// For a user with authority. Throws Refusal when the new code is taken.
-void changeVendorReference(Database& db, const User& user, const Text<10>& from, const Text<10>& to);
+/// For any user who has given the signatory password, which the register asks for. Throws Refusal when the new
+/// code is taken or the vendor is gone.
+void changeVendorReference(Database& db, const Text<10>& from, const Text<10>& to);
 
 } // namespace borvantis::vendors
