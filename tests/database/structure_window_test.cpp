@@ -100,6 +100,32 @@ TEST_F(EnteringADatabase, AnUpdateCutShortGoesOnFromTheStepAfterTheLastOneDone)
     EXPECT_EQ(pc.db()[BVTCONT].first().value().contractNo, "J100/SC/1/") << "1.17 ran once";
 }
 
+TEST_F(EnteringADatabase, PasswordsAreDigestedKnowingTheCompanionOnAMappedDrive)
+{
+    makeOldDatabase();
+    std::optional<Companions> companions;
+    {
+        Database db = openDatabase(folder);
+        companions.emplace(db);
+        companions->addUser("ANN", "SECRET");
+        companions->addUser("BEN", "");
+        add(db, BVTUSER, {.nameRef = "BEN"});
+        setCommentByRef(db, parameter::daysAndFolders, R"(M:\)"); // as the office's PCs have it
+    }
+    pc.context.installation.mounts = {{"M:", companions->morrowdesk.path()}};
+    enter(folder);
+    {
+        Driver user(openAndUpdate());
+        user.expectMessage("stored as they were typed", "Yes");
+        user.click("Do Not Update Structure Now");
+        user.expectFinished();
+    }
+    const Database db = openDatabase(folder);
+    const auto stored = [&](const char* nameRef) { return db[BVTUSER].by("BVTUSER1").find(nameRef)->password.str(); };
+    EXPECT_TRUE(stored("BEN").trimmed().isEmpty()) << "a blank from the companion never logs in";
+    EXPECT_TRUE(isCheapDigest(stored("ANN"))) << "the companion holds it readable anyway";
+}
+
 TEST_F(EnteringADatabase, DecliningLeavesTheDatabaseAsItWas)
 {
     makeOldDatabase();
