@@ -146,6 +146,37 @@ const char* const materialCodes[][2] = {
     {"PLT", "Plant Hire"},        {"ACC", "Site Accommodation"},     {"SCF", "Scaffold Hire"},
     {"SKP", "Skips & Waste"}};
 
+/// Gathers the rules' own transactions into one commit every so many steps: a transaction begun inside another
+/// joins it, so each rule still decides on the rows as they are, and the disc is written a batch at a time.
+class Batch {
+public:
+    Batch(Database& db, std::vector<TableName> tables, int size) : db_(db), tables_(std::move(tables)), size_(size) {}
+
+    /// Before each step.
+    void step()
+    {
+        if (steps_++ % size_ != 0)
+            return;
+        if (transaction_)
+            transaction_->commit();
+        transaction_.emplace(db_, tables_);
+    }
+
+    void finish()
+    {
+        if (transaction_)
+            transaction_->commit();
+        transaction_.reset();
+    }
+
+private:
+    Database& db_;
+    std::vector<TableName> tables_;
+    int size_;
+    int steps_ = 0;
+    std::optional<Transaction> transaction_;
+};
+
 class Builder {
 public:
     Builder(const QString& folder, Size size, const std::function<void(const QString&)>& progress)
@@ -445,7 +476,9 @@ private:
     void writeSuppliers()
     {
         const User& approver = signatories_.front();
+        Batch batch(*db_, {BVTSUPP, BVTSTRA, BVTNARR}, 250);
         for (int i = 0; i < counts_.suppliers; ++i) {
+            batch.step();
             const Trade& trade = trades()[static_cast<std::size_t>(i) % trades().size()];
             const Place& place = dice_.pick(places());
             const auto added = suppliers::addSupplier(*db_, admin_, inventedSupplier(i, trade, place), false);
@@ -464,6 +497,7 @@ private:
             if (i % 6 == 0)
                 narrate({suppliers::PartyType::supplier, added.code}, i);
         }
+        batch.finish();
     }
 
     /// A remark on a party; one party in four of those remarked on gets a second, and a few are carded.
@@ -527,8 +561,12 @@ private:
             }
             transaction.commit();
         }
-        for (int i = 0; i < counts_.vendors; i += 9)
+        Batch batch(*db_, {BVTNARR}, 250);
+        for (int i = 0; i < counts_.vendors; i += 9) {
+            batch.step();
             narrate({suppliers::PartyType::vendor, vendors_[static_cast<std::size_t>(i)]}, i);
+        }
+        batch.finish();
     }
 
     /// How many of `total` fall to the `place`-th of `among`, spread evenly so that the totals come out exact.
@@ -566,7 +604,9 @@ private:
         }
         int variedPlace = 0;
         int valuedPlace = 0;
+        Batch batch(*db_, {BVTCONT, BVTVARI, BVTPAYA, BVTSUPP}, 200);
         for (int i = 0; i < counts_.contracts; ++i) {
+            batch.step();
             if (i % 1000 == 999)
                 tell(QString("  %1 contracts").arg(i + 1));
             const User& raiser = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()];
@@ -589,6 +629,7 @@ private:
                 rateHealthAndSafety(contract, i);
             contracts::storeTotals(*db_, contract);
         }
+        batch.finish();
     }
 
     /// An approved supplier of the trade that has nothing on the job yet: a supplier may hold one contract a job.
@@ -770,7 +811,9 @@ private:
     /// Material, plant hire and skip orders, each raised as the order form raises it and then given its items.
     void writeOrders()
     {
+        Batch batch(*db_, {BVTORDR, BVTODET}, 500);
         for (int i = 0; i < counts_.orders; ++i) {
+            batch.step();
             const Stored<Order> order = raiseOrder(i);
             const bool hire = order.oType == Text<3>("PLT");
             for (int n = 0; n < shareOf(counts_.items, i, counts_.orders); ++n)
@@ -779,6 +822,7 @@ private:
             if (i % 5000 == 4999)
                 tell(QString("  %1 orders").arg(i + 1));
         }
+        batch.finish();
     }
 
     Stored<Order> raiseOrder(int i)
