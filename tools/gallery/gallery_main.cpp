@@ -3,6 +3,7 @@
 //
 // To add a form or a layout, add one line to forms() or layouts() below.
 
+#include "app/main_window.h"
 #include "app/menus.h"
 #include "common/context.h"
 #include "common/forms/back_up_warning.h"
@@ -24,6 +25,7 @@
 #include "contracts/layouts/payment_documents.h"
 #include "contracts/layouts/variation_documents.h"
 #include "contracts/rules/approval.h"
+#include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/rules/project_record.h"
@@ -41,6 +43,7 @@
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/narratives.h"
 #include "support/forms/driver.h"
+#include "support/forms/grid_steps.h"
 #include "support/net/fake_mailer.h"
 #include "support/office/fake_word_processor.h"
 #include "support/os/fake_desktop.h"
@@ -50,6 +53,7 @@
 #include "tables/suppliers.h"
 #include "tables/variations.h"
 #include "users/forms/approval_signatory.h"
+#include "users/forms/security.h"
 #include "users/forms/sel_user.h"
 #include "users/forms/user_register.h"
 #include "users/rules/users.h"
@@ -123,7 +127,15 @@ private:
 struct Shown {
     const char* name; ///< for the report: the picture is named after the form itself
     std::function<void(Sitting&)> open;
+    /// What the user does in the form that opens first to reach this one.
+    std::function<void(test::Driver&)> reach = {};
 };
+
+/// Reaching a form by one press in the form before it.
+std::function<void(test::Driver&)> pressing(const QString& button)
+{
+    return [button](test::Driver& user) { user.click(button); };
+}
 
 Text<10> firstNarrated(const Sitting& s)
 {
@@ -177,6 +189,10 @@ std::vector<Shown> forms()
     return {
         {"MenuMain", [](Sitting& s) { menuMain(s.context); }},
         {"OthUtils", [](Sitting& s) { othUtils(s.context); }},
+        {"SelOrderType", [](Sitting& s) { menuMain(s.context); }, pressing("Contracts & Purchase Orders")},
+        {"SelSupplierType", [](Sitting& s) { menuMain(s.context); }, pressing("Suppliers / Vendors")},
+        {"AboutBorvantis", [](Sitting& s) { aboutBorvantis(s.context); }},
+        {"Security", [](Sitting& s) { users::security(s.context); }},
         {"Calendar", [](Sitting& s) { calendar(s.context, s.today()); }},
         {"SelDates",
          [](Sitting& s) {
@@ -186,6 +202,8 @@ std::vector<Shown> forms()
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { database::pickData(s.context, {}); }},
         {"Users", [](Sitting& s) { users::userRegister(s.context); }},
+        {"AddUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Add User")},
+        {"EditUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Edit User")},
         {"Password", [](Sitting& s) { users::password(s.context); }},
         {"SelUser", [](Sitting& s) { users::selUser(s.context); }},
         {"ApprovalSignatory", [](Sitting& s) { users::approvalSignatory(s.context); }},
@@ -197,6 +215,10 @@ std::vector<Shown> forms()
              const auto c = contract(s);
              suppliers::supplierDetails(s.context, {c.supplier, c.projectNo, c.code, {}});
          }},
+        {"ShowComment",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); },
+         [](test::Driver& user) { test::GridSteps(user).doubleClick(); }},
+        {"Labels", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }, pressing("Label")},
         {"Narratives",
          [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
         {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, ratedSupplier(s)); }},
@@ -205,8 +227,11 @@ std::vector<Shown> forms()
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
         {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
+        {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
+        {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
         {"SelTrade", [](Sitting& s) { suppliers::selTrade(s.context); }},
         {"Materials", [](Sitting& s) { vendors::runMaterials(s.context); }},
+        {"AddMatl", [](Sitting& s) { vendors::runMaterials(s.context); }, pressing("Add Plant / Materials")},
         {"SelMaterial", [](Sitting& s) { vendors::selMaterial(s.context); }},
         {"Contracts", [](Sitting& s) { contracts::runContracts(s.context); }},
         {"AddContract",
@@ -219,19 +244,27 @@ std::vector<Shown> forms()
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
         {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
+        {"AddCTyp", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }, pressing("Add Code")},
         {"SelectCType", [](Sitting& s) { contracts::selectCType(s.context); }},
         {"DefaContAppendix", [](Sitting& s) { contracts::editDefaultAppendix(s.context, "SC"); }},
         {"ContractAppendix", [](Sitting& s) { contracts::editContractAppendix(s.context, s.contract()); }},
         {"VariationTypes", [](Sitting& s) { variations::runVariationTypes(s.context); }},
+        {"AddVTyp", [](Sitting& s) { variations::runVariationTypes(s.context); }, pressing("Add Code")},
         {"VariationCauses", [](Sitting& s) { variations::runVariationCauses(s.context); }},
+        {"AddCause", [](Sitting& s) { variations::runVariationCauses(s.context); }, pressing("Add Code")},
         {"InitiatorTypes", [](Sitting& s) { variations::runInitiatorTypes(s.context); }},
+        {"AddITyp", [](Sitting& s) { variations::runInitiatorTypes(s.context); }, pressing("Add Code")},
         {"SelectVType", [](Sitting& s) { variations::selectVType(s.context); }},
         {"AddVariation", [](Sitting& s) { variations::addVariation(s.context, s.contract(), "VO"); }},
         {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
         {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
         {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
         {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
+        {"AddOTyp", [](Sitting& s) { orders::runOrderTypes(s.context); }, pressing("Add Code")},
         {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
+        // Last, since they would take the database away from the forms after them if they were answered.
+        {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
+        {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
     };
 }
 
@@ -290,6 +323,8 @@ bool picture(const Sitting& sitting, const Shown& form, const QString& folder)
     try {
         Sitting& s = const_cast<Sitting&>(sitting);
         test::Driver user([&] { form.open(s); });
+        if (form.reach)
+            form.reach(user);
         if (user.finished()) {
             std::printf("%-24s ended without waiting\n", form.name);
             return false;
