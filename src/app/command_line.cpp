@@ -20,7 +20,10 @@ QString folderNamed(QString name)
 CommandLine readCommandLine(const QStringList& parameters)
 {
     const QString line = parameters.mid(0, 9).join(' ');
-    const QString value = line.mid(2);
+    // "-P/data/ws/" and "-P /data/ws/" both name the folder; blanks inside a folder's name stay.
+    QString value = line.mid(2);
+    while (value.startsWith(' '))
+        value.remove(0, 1);
     if (line.startsWith("-P", Qt::CaseInsensitive))
         return {.workstationFolder = folderNamed(value)};
     if (line.startsWith("-I", Qt::CaseInsensitive))

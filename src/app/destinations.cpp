@@ -10,6 +10,7 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
@@ -17,6 +18,7 @@
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
 #include "vendors/forms/materials.h"
+#include "vendors/forms/vendors.h"
 
 namespace borvantis::to {
 
@@ -39,11 +41,11 @@ Entrance database()
 }
 
 const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
-const Destination orders = notReadyYet;
+const Destination orders = [](Context& context) { orders::runOrders(context); };
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
-const Destination vendors = notReadyYet;
+const Destination vendors = vendors::runVendors;
 const Destination tenderEnquiries = notReadyYet;
 const Destination reports = notReadyYet;
 

@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
         context.places = findPlaces(commandLine);
         context.fixDays = commandLine.fixDays;
         aaSplash();
-        mainWindow.showMaximized();
+        mainWindow.showFilled();
         if (!startUp(context))
             return 1;
         mainLoop(context, to::database());

@@ -117,7 +117,8 @@ public:
         title.widget()->setFont(large);
 
         layOut(Column{
-            Row{logo, title, Stretch{}, Column{Item{"Version " + versionText(), mutedText | rightAligned}, project}},
+            Row{logo, title, Stretch{},
+                Column{Item{"Version " + versionText(), mutedText | rightAligned}, project, status}},
             Group{"", rowsOf(mainChoices())},
             Buttons{quit},
         });
@@ -134,12 +135,17 @@ private:
             closeAllForms(context);
             return;
         }
+        // Over a slow share these steps take a moment, and the user sees why the menu does not answer yet.
+        status.showNow("Closing Tables ...");
+        context.db().closeTables();
         if (context.mainWindow) {
             context.mainWindow->setWindowTitle(systemName + " Project:" + context.project.number.str() +
                                                " Name:" + context.project.title.str());
         }
+        status.showNow("Opening Tables BVTPM");
         context.project.inhibitDays = inhibitDaysOf(context.db(), context.fixDays);
         context.db().closeTables();
+        status.showNow("");
     }
 
     void askToQuit()
@@ -151,6 +157,7 @@ private:
     Picture logo{"Logo", "borvantis", 3};
     Label title{systemName, headingText | boldText};
     Label project{[this] { return "Project " + context.project.number.str(); }, boldText | rightAligned};
+    Label status{"", redText | rightAligned};
     Button quit{"Quit System", [this] { askToQuit(); }, {.icon = "close", .escape = true}};
 };
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace borvantis {
 namespace {
@@ -46,6 +47,8 @@ public:
 
     void run()
     {
+        adjustSize();
+        move(screen()->availableGeometry().center() - rect().center());
         show();
         QTimer::singleShot(std::chrono::seconds(2), &waiting_, &QEventLoop::quit);
         waiting_.exec();
@@ -108,6 +111,12 @@ MainWindow::MainWindow(Context& context) : context_(context)
 MainWindow::~MainWindow()
 {
     context_.mainWindow = nullptr;
+}
+
+void MainWindow::showFilled()
+{
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
 }
 
 void MainWindow::changeEvent(QEvent* event)

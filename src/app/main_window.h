@@ -12,6 +12,9 @@ public:
     explicit MainWindow(Context& context);
     ~MainWindow() override;
 
+    /// Maximised, and so it fills the screen also where no window manager maximises it.
+    void showFilled();
+
 protected:
     /// Its menu bar and close box work while forms are open; a click elsewhere on it brings the form in front back.
     void changeEvent(QEvent* event) override;

@@ -6,13 +6,16 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace borvantis::test {
 namespace {
 
 /// The list of databases is answered once with the workstation's folder, and then left.
-class MainLoop : public testing::Test {
-protected:
-    MainLoop() { pc.context.database.reset(); }
+struct Loop {
+    Loop() { pc.context.database.reset(); }
 
     Entrance::Step step(const QString& name, std::function<bool()> action)
     {
@@ -35,6 +38,8 @@ protected:
     QStringList steps;
     bool updated = true;
 };
+
+class MainLoop : public testing::Test, protected Loop {};
 
 TEST_F(MainLoop, PassesAStaleLockFileAndReachesTheMainMenu)
 {
@@ -62,6 +67,42 @@ TEST_F(MainLoop, AHeldLockFileEndsTheProgram)
     EXPECT_EQ(steps.join(' '), "list");
 }
 
+TEST_F(MainLoop, AnotherWorkstationsLockFileRefusesTheDatabaseUntilItsRunEnds)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0) { // a workstation that is restructuring the database
+        const database::LockFile lock(folder);
+        const char held = 'h';
+        if (write(ready[1], &held, 1) != 1)
+            _exit(1);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    const Project project = pc.context.project;
+    {
+        Driver user([&] { run(); });
+        EXPECT_EQ(user.expectMessage("System Is Locked - Try Later", "OK"), folder + "LOCKED.DCT exists");
+        user.expectFinished();
+    }
+
+    // Its run ends early, and leaves the lock file behind for the next workstation to remove.
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(folder + "LOCKED.DCT"));
+    pc.context.ending = false;
+    pc.context.settings.dataLocation = folder;
+    pc.context.project = project;
+    steps.clear();
+    Driver user([&] { run(); });
+    user.expectForm("Main Menu");
+    EXPECT_FALSE(QFile::exists(folder + "LOCKED.DCT"));
+    user.abandon();
+}
+
 TEST_F(MainLoop, ADeclinedUpdateLeadsBackToTheListWithNobodyLoggedIn)
 {
     updated = false;
@@ -71,13 +112,22 @@ TEST_F(MainLoop, ADeclinedUpdateLeadsBackToTheListWithNobodyLoggedIn)
     EXPECT_EQ(pc.context.user, User());
 }
 
-TEST_F(MainLoop, NobodyLogsInWithoutTheControlFiles)
+TEST(MainLoopWithout, TheControlFilesNobodyLogsIn)
 {
-    ASSERT_TRUE(QFile::remove(folder + "BVTPJ.DBF"));
-    Driver user([&] { run(); });
-    user.expectMessage("Unable to Access Project Control File");
-    user.expectFinished();
-    EXPECT_EQ(steps.join(' '), "list list");
+    const std::pair<const char*, QString> cases[] = {
+        {"BVTUSER.DBF", "Unable to Access User Control File"},
+        {"BVTPJ.DBF", "Unable to Access Project Control File"},
+        {"BVTPM.DBF", ""}, // and the settings' last user is not let in either
+    };
+    for (const auto& [file, message] : cases) {
+        Loop loop;
+        ASSERT_TRUE(QFile::remove(loop.folder + file));
+        Driver user([&] { loop.run(); });
+        if (!message.isEmpty())
+            user.expectMessage(message);
+        user.expectFinished();
+        EXPECT_EQ(loop.steps.join(' '), "list list") << file;
+    }
 }
 
 TEST(AboutBox, OpensTheSupportSite)

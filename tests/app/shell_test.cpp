@@ -2,8 +2,11 @@
 #include "app/menus.h"
 #include "app/start_up.h"
 #include "platform/forms/form.h"
+#include "platform/os/paths.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/tables/test_database.h"
+#include "tables/contracts.h"
 #include "tables/parameters.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +20,7 @@ TEST(CommandLine, IsOneSwitch)
         {{}, "", ""},
         {{"-P'/srv/My", "Data\\ws'"}, "/srv/My Data/ws/", ""},
         {{"-p/ws", "-ISAT,"}, "/ws -ISAT,/", ""},
+        {{"-P", "/srv/ws"}, "/srv/ws/", ""},
         {{"-iFRI,SAT,"}, "", "FRI,SAT,"},
         {{"-IUKSTD"}, "", "SAT,SUN,                "},
     };
@@ -42,6 +46,38 @@ TEST(StartUp, RefusesASecondCopyWhileTheFirstRuns)
 
     first.context.heldFiles.clear();
     EXPECT_TRUE(startUp(second.context));
+}
+
+TEST(StartUp, KeepsTheDefaultsForNewDatabasesUntilTheirFilesOrTheMarkerAreGone)
+{
+    Workstation pc;
+    const QString defaults = pc.context.places.defaultsFolder();
+    const auto restart = [&] {
+        pc.context.heldFiles.clear();
+        ASSERT_TRUE(startUp(pc.context));
+    };
+    const auto firstAltDesc = [&](const auto& table) {
+        return TableFolder(defaults, {.access = Access::readOnly})[table].first()->altDesc.str();
+    };
+    const auto edit = [&](const auto& table) {
+        TableFolder folder(defaults);
+        change(folder, folder[table].first().value(), [](auto& row) { row.altDesc = "OUR OWN"; });
+    };
+
+    restart();
+    EXPECT_THAT(os::readFile(defaults + "BVTCOND.001").toStdString(), testing::MatchesRegex("[0-9]{8}..:..:.."));
+    edit(BVTCOND);
+    edit(BVTAPPX);
+    restart();
+    EXPECT_EQ(firstAltDesc(BVTCOND), "OUR OWN");
+    EXPECT_EQ(firstAltDesc(BVTAPPX), "OUR OWN");
+
+    ASSERT_TRUE(QFile::remove(defaults + "BVTCOND.001"));
+    ASSERT_TRUE(QFile::remove(defaults + "BVTAPPX.FPT"));
+    restart();
+    EXPECT_NE(firstAltDesc(BVTCOND), "OUR OWN");
+    EXPECT_NE(firstAltDesc(BVTAPPX), "OUR OWN");
+    EXPECT_TRUE(QFile::exists(defaults + "BVTCOND.001"));
 }
 
 TEST(StartUp, SelectsTheRememberedPrinter)
@@ -82,6 +118,7 @@ TEST(MainMenu, ReloadsTheDaysOffAndAsksBeforeQuitting)
     setDescByRef(pc.db(), parameter::daysAndFolders, "FRI,");
     user.press(Qt::Key_Escape);
     EXPECT_EQ(pc.context.project.inhibitDays, "FRI,");
+    EXPECT_FALSE(user.sees("Tables")); // the status line is clear once the menu is ready
 
     user.press(Qt::Key_Escape);
     user.expectMessage("Quit System", "No");

@@ -58,6 +58,7 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     user->fill("Order No.", "60");
     EXPECT_EQ(user->value("Ref. No."), "1001/SC/60/DRN");
     user->click("Save  Changes");
+    completeReview(*user);
     user->expectFinished();
 
     EXPECT_EQ(now(contract).code, number(60));
@@ -80,6 +81,7 @@ TEST_F(EditContract, ANegativeMarginIsQuestionedAndYesGoesBackToTheSellCost)
     EXPECT_EQ(user->focused(), "'Sell Cost'");
     user->click("Save  Changes");
     user->expectMessage("The 'Margin' is now less than Zero", "No");
+    completeReview(*user);
     user->expectFinished();
     EXPECT_EQ(now(contract).contingcy, Decimal(-500));
     EXPECT_EQ(now(contract).finValue, Decimal(13'000));

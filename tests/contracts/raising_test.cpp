@@ -119,6 +119,7 @@ TEST_F(AddContract, ASignatoryRaisesAnApprovedContractAfterTheQuestionsOfItsTerm
     EXPECT_TRUE(user->isTicked("Deduct CITB Levy of 1.5%"));
     user->click("Save  New Contract");
     user->expectMessage("Director Approval for less.", "Yes");
+    completeReview(*user);
     user->expectFinished();
 
     ASSERT_TRUE(added);
@@ -129,6 +130,9 @@ TEST_F(AddContract, ASignatoryRaisesAnApprovedContractAfterTheQuestionsOfItsTerm
     EXPECT_EQ(stored.approvedBy, Text<8>("ANN"));
     EXPECT_TRUE(stored.citbLevy);
     EXPECT_EQ(vetted, QStringList{"ACME"}); // once as it was chosen, not again at the save
+    EXPECT_TRUE(stored.contRevw);
+    EXPECT_EQ(stored.revwBy, Text<8>("ANN"));
+    EXPECT_EQ(stored.revwDate, pc.context.today());
 }
 
 TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
@@ -143,6 +147,7 @@ TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
         fillIn(*colleague, "2003");
         colleague->tick("'Labour Only' Sub-Contract ?");
         colleague->click("Save  New Contract");
+        completeReview(*colleague);
         colleague->expectFinished();
     }
     user->click("Save  New Contract");
@@ -150,6 +155,7 @@ TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
     EXPECT_EQ(user->value("Order No.").trimmed(), "55");
     EXPECT_EQ(user->focused(), "Order No.");
     user->click("Save  New Contract");
+    completeReview(*user);
     user->expectFinished();
     EXPECT_EQ(now(*added).code, number(55));
 }

@@ -75,6 +75,19 @@ TEST_F(Register, TwoSignatoriesAtTwoDesksApproveAContractAndOnlyTheFirstVetsTheS
     EXPECT_EQ(now(contract).appImage, Text<10>("IMAGE1"));
 }
 
+TEST_F(Register, AOneSignatureTypeShowsNoSecondApproval)
+{
+    add(pc.db(), BVTCTYP, {.code = "PO", .descrip = "Services Order", .approvals = 1});
+    add(pc.db(), BVTCONT, {.code = number(90), .cType = "PO", .supplier = "ACME", .letValue = 400});
+    auto user = open(pc);
+    user->click("Workscope");
+    EXPECT_FALSE(user->has("2nd Approval"));
+    EXPECT_EQ(approveWith(*user, "Approve Services Order"), "Services Order 'Approved'");
+    EXPECT_TRUE(user->has("Un-Approve Services Order"));
+    GridSteps(*user, "Contract List").select("57", "Order No.");
+    EXPECT_TRUE(user->has("2nd Approval"));
+}
+
 TEST_F(Register, ARejectedSupplierLeavesTheContractUnapproved)
 {
     accepting = false;

@@ -7,6 +7,7 @@
 #include "database/rules/version.h"
 #include "platform/os/paths.h"
 #include "platform/os/watched_file_system.h"
+#include "support/os/other_process.h"
 #include "support/tables/test_database.h"
 #include "support/values/printing.h"
 #include "tables/orders.h"
@@ -34,19 +35,72 @@ struct Structures : testing::Test {
     MadeTables make()
     {
         auto db = locked();
-        return makeOrPackTables(db, defaults);
+        return makeOrPackTables(db, defaults, [this](std::size_t place, const QString& text) {
+            statuses.resize(std::max(statuses.size(), place + 1));
+            statuses[place] << text;
+        });
     }
 
-    /// Stops the update as it is about to begin that step.
-    void updateUpTo(const QString& step)
+    /// Runs the update up to that version, unbroken or in child processes that each take one step and die at a write
+    /// or rename: at its first, then one later each time until the step is through. So every step is cut short at
+    /// each of its writes in turn. A death leaves its lock file behind, held by nobody, for the next start to remove.
+    void reach(const QString& until, bool killed)
+    {
+        if (!killed) {
+            auto db = locked();
+            const auto stop = [&](const QString& version) { version > until ? throw Failure("stop") : void(); };
+            try {
+                runStructureSteps(db, today, stop);
+            } catch (const Failure&) {
+            }
+            EXPECT_EQ(storedVersion(db), until);
+            return;
+        }
+        for (int allowed = 1;;) {
+            const QString before = storedVersion(openDatabase(folder));
+            if (before == until)
+                return;
+            if (fork() == 0) {
+                os::WatchedFileSystem files(os::unsyncedFileSystem());
+                files.beforeCall = [&](os::FileCall call, const QString&) {
+                    const bool changes = call == os::FileCall::write || call == os::FileCall::rename;
+                    if (changes && --allowed == 0)
+                        _exit(0);
+                };
+                try {
+                    LockedDatabase db(files, folder);
+                    int steps = 0;
+                    runStructureSteps(db, today, [&](const QString& version) {
+                        if (version > until || ++steps > 1)
+                            _exit(0);
+                    });
+                } catch (...) {
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            int status = 0;
+            wait(&status);
+            ASSERT_EQ(status, 0);
+            ASSERT_FALSE(isLocked(folder)) << "nobody holds the lock file any more";
+            const bool stuck = storedVersion(openDatabase(folder)) == before;
+            if (stuck)
+                interrupted.insert(before);
+            allowed = stuck ? allowed + 1 : 1;
+        }
+    }
+
+    void withoutColumn(const std::string& table, const char* column)
     {
         auto db = locked();
-        const auto stop = [&](const QString& version) { version == step ? throw Failure("stop") : void(); };
-        EXPECT_THROW(runStructureSteps(db, today, stop), Failure);
+        Structure structure = db.structureOf(table);
+        structure.dropColumn(column);
+        db.restructure(table, structure);
     }
 
-    /// A database at 1.08, with rows that the first eight steps have converted and rows for all the others.
-    void makeUsedDatabase()
+    /// A database made at 1.00 with rows in it, which takes rows in the tables of later steps as they come, just
+    /// before the steps that convert them.
+    void updateUsedDatabase(bool killed)
     {
         make();
         {
@@ -55,21 +109,41 @@ struct Structures : testing::Test {
             add(db, BVTSUPP, {.code = "GOOD", .email = "a@x; b@x OR c@x/d@x or e", .taxSeenDt = today});
             add(db, BVTSTRA, {.trade = "110", .supplier = "GOOD"});
             add(db, BVTSTRA, {.trade = "110", .supplier = "GONE"});
+            erase(db, add(db, BVTSUPP, {.code = "LEFT"}));
+            add(db, BVTSTRA, {.trade = "110", .supplier = "LEFT"});
             Transaction transaction(db, BVTSUPP);
             transaction.append(
                 "BVTSUPP",
                 db.blank("BVTSUPP").setText("CODE", "BAD").setDate("TAXSEENDT", today).setLogical("NRB", true));
             transaction.commit();
+            db.create("BVTTRAD", Structure{{TableColumn{"TRADE", ColumnType::text, 3}}});
         }
-        updateUpTo("1.09");
-        auto db = locked();
-        add(db, BVTVEND, {.code = "HIRE"});
-        add(db, BVTOTYP, {.code = "P", .rental = true});
-        add(db, BVTORDR, {.code = "1", .orderNo = "J/P/1", .date = Date(2026, 5, 1), .oType = "P", .costCode = "020"});
-        add(db, BVTORDR, {.code = "1", .oType = "M"});
-        add(db, BVTODET, {.orderNo = "1", .required = Date(2026, 5, 10), .totalCost = 20, .oType = "P"});
-        add(db, BVTODET, {.orderNo = "1", .fixedPrice = true, .totalCost = 80, .oType = "P"});
-        add(db, BVTODET, {.orderNo = "1", .totalCost = 150, .oType = "M"});
+        reach("1.05", killed);
+        withoutColumn("BVTORDR", "DATEREQD"); // as some early copies of the program made it
+        reach("1.08", killed);
+        {
+            auto db = locked();
+            add(db, BVTVEND, {.code = "HIRE"});
+            add(db, BVTOTYP, {.code = "P", .rental = true});
+            add(db, BVTORDR,
+                {.code = "1", .orderNo = "J/P/1", .date = Date(2026, 5, 1), .oType = "P", .costCode = "020"});
+            add(db, BVTORDR, {.code = "1", .oType = "M"});
+            add(db, BVTODET, {.orderNo = "1", .required = Date(2026, 5, 10), .totalCost = 20, .oType = "P"});
+            add(db, BVTODET, {.orderNo = "1", .fixedPrice = true, .totalCost = 80, .oType = "P"});
+            add(db, BVTODET, {.orderNo = "1", .totalCost = 150, .oType = "M"});
+        }
+        reach("1.18", killed);
+        withoutColumn("BVTCONT", "MCD"); // as some databases reached 1.18
+        reach("1.40", killed);
+        {
+            auto db = locked();
+            add(db, BVTSUPP, {.code = "CARDED", .taxSeenDt = today});
+            add(db, BVTVEND, {.code = "RED"});
+            add(db, BVTNARR, {.nType = "S", .raisedDt = today, .supplier = "CARDED", .nStatus = "VBAD"});
+            add(db, BVTNARR, {.nType = "V", .raisedDt = today, .supplier = "RED", .nStatus = "VBAD"});
+            add(db, BVTNARR, {.nType = "V", .raisedDt = today, .supplier = "HIRE", .nStatus = "POOR"});
+        }
+        reach("1.42", killed);
     }
 
     void updateAndExpectConversions()
@@ -78,8 +152,12 @@ struct Structures : testing::Test {
         runStructureSteps(db, today);
         EXPECT_EQ(storedVersion(db), "1.42");
         for (const auto& [table, since] : schema()) {
-            EXPECT_TRUE(db.structureOf(table->name()).columns == latest.structureOf(table->name()).columns)
-                << table->name();
+            const auto columns = db.structureOf(table->name()).columns;
+            const auto wanted = latest.structureOf(table->name()).columns;
+            if (table == &BVTORDR) // its lost DATEREQD came back at the end
+                EXPECT_THAT(columns, testing::UnorderedElementsAreArray(wanted));
+            else
+                EXPECT_TRUE(columns == wanted) << table->name();
             EXPECT_THAT(db.structureOf(table->name()).tags,
                         testing::UnorderedElementsAreArray(latest.structureOf(table->name()).tags));
             db.verify(table->name());
@@ -94,8 +172,11 @@ struct Structures : testing::Test {
         EXPECT_EQ(suppliers.at(0).email, "a@x, b@x,c@x,d@x or e");
         EXPECT_TRUE(suppliers.at(0).prefTend && suppliers.at(0).subcSent && suppliers.at(0).qaStatus == "OK");
         EXPECT_TRUE(suppliers.at(1).taxSeenDt.isEmpty() && !suppliers.at(1).prefTend);
-        EXPECT_TRUE(db[BVTVEND].first()->prefVend);
+        EXPECT_FALSE(db[BVTSUPP].by("BVTSUPP").find("CARDED")->prefTend) << "a red card";
+        EXPECT_TRUE(db[BVTVEND].by("BVTVEND1").find("HIRE")->prefVend);
+        EXPECT_FALSE(db[BVTVEND].by("BVTVEND1").find("RED")->prefVend) << "a red card";
         EXPECT_EQ(db.rowCount("BVTSTRA"), 1U);
+        EXPECT_FALSE(db.has("BVTTRAD") || QFile::exists(folder + "BVTTRAD.DBF"));
         EXPECT_EQ(db.rowCount("BVTCCOD"), standardCostCodes().size());
 
         const auto orders = db[BVTORDR].toVector();
@@ -111,6 +192,8 @@ struct Structures : testing::Test {
     QString folder = root.filePath("data") + '/';
     QString defaults = root.filePath("DEFAULTS") + '/';
     TestDatabase latest;
+    std::set<QString> interrupted;     ///< the versions from which a step was cut short
+    std::vector<QStringList> statuses; ///< what each box of the table maker showed, in turn
 };
 
 TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
@@ -118,6 +201,11 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
     writeDefaultTables(os::unsyncedFileSystem(), defaults, QDateTime::currentDateTime());
     setNotesByRef(latest, "0QZ", "portal");
     saveAsDefaults(latest, defaults);
+    {
+        TableFolder holidays(defaults, {.files = &os::unsyncedFileSystem()});
+        holidays.create(BVTHOL);
+        add(holidays, BVTHOL, {.hDate = Date(2026, 12, 25)});
+    }
     const MadeTables made = make();
 
     const Database db = openDatabase(folder);
@@ -125,51 +213,32 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
     EXPECT_EQ(storedVersion(db), "1.00");
     EXPECT_EQ(getNotesByRef(db, "0QZ"), "portal");
     EXPECT_EQ(db[BVTCOND].last()->altDesc, "Notices and Third Parties");
+    EXPECT_EQ(db[BVTHOL].first()->hDate, Date(2026, 12, 25)) << "the firm's holidays";
     EXPECT_TRUE(passwordMatches(made.adminPassword, db[BVTUSER].first()->password.str()));
     EXPECT_EQ(db.structureOf("BVTSUPP").columns.at(20).name, "NRB");
     EXPECT_EQ(db.structureOf("BVTCONT").column("CONTRACTNO")->width, 20);
 
     const auto appendix = defaultAppendix(os::unsyncedFileSystem(), defaults);
     EXPECT_EQ(std::ranges::count_if(appendix, [](const AppendixRow& row) { return !row.key.isBlank(); }), 5);
+
+    ASSERT_EQ(statuses.size(), 18U) << "nothing else is in a new database";
+    EXPECT_EQ(statuses[0], QStringList({"Creating...", "Done:       0 Records"}));
+    EXPECT_EQ(statuses[1].last(), QString("Done:%1 Records").arg(latest.rowCount("BVTPM") + 1, 8))
+        << "the version row that the defaults replaced still counts";
+    EXPECT_EQ(statuses[12], QStringList({"Creating...", "Done:       1 Records"}));
+    EXPECT_EQ(statuses[17].first(), "Creating Contract Conditions...");
 }
 
 TEST_F(Structures, AnUpdateThatIsKilledAgainAndAgainEndsAsAnUnbrokenOne)
 {
-    makeUsedDatabase();
-    int kills = 0;
-    for (int allowed = 1, stuck = 0;; ++kills) {
-        const QString before = storedVersion(openDatabase(folder));
-        if (before == "1.42")
-            break;
-        if (fork() == 0) {
-            os::WatchedFileSystem files(os::unsyncedFileSystem());
-            files.beforeCall = [&](os::FileCall call, const QString&) {
-                const bool changes = call == os::FileCall::write || call == os::FileCall::rename;
-                if (changes && --allowed == 0)
-                    _exit(0);
-            };
-            try {
-                LockedDatabase db(files, folder);
-                runStructureSteps(db, today);
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        wait(&status);
-        ASSERT_EQ(status, 0);
-        ASSERT_FALSE(isLocked(folder)) << "nobody holds the lock file any more";
-        stuck = storedVersion(openDatabase(folder)) == before ? stuck + 1 : 0;
-        allowed = 1 + kills % 3 + stuck * stuck;
-    }
-    EXPECT_GT(kills, 100) << "the kills must fall inside the steps";
+    updateUsedDatabase(true);
+    EXPECT_EQ(interrupted.size(), 42U) << "every step is cut short";
     updateAndExpectConversions();
 }
 
 TEST_F(Structures, AnOldDatabaseArrivesWithEveryConversion)
 {
-    makeUsedDatabase();
+    updateUsedDatabase(false);
     updateAndExpectConversions();
 }
 
@@ -195,6 +264,10 @@ TEST_F(Structures, APackRemovesDeletedRowsAndMendsWhatIsLost)
     ASSERT_TRUE(QFile::resize(folder + "BVTVEND.DBF", 5) && QFile::copy(folder + "BVTPM.DBF", folder + "old.bak"));
 
     EXPECT_EQ(make().skipped, QStringList{"BVTVEND"});
+    EXPECT_EQ(statuses.at(12).mid(0, 3), QStringList({"Writing To Disc...", "Packing...", "Indexing BVTUSER..."}));
+    EXPECT_TRUE(statuses.at(12).last().startsWith("Done:"));
+    EXPECT_EQ(statuses.at(3).first(), "BVTCONT...") << "it was made again";
+    EXPECT_TRUE(statuses.at(18).contains("BVTORDR...")) << statuses.at(18).join(' ').toStdString();
     const Database db = openDatabase(folder);
     EXPECT_EQ(db.rowCount("BVTORDR"), 1U);
     EXPECT_TRUE(db[BVTORDR].by("BVTORDR1").contains("2"));
@@ -208,6 +281,17 @@ TEST_F(Structures, AHeldLockFileKeepsEveryoneElseOut)
     EXPECT_TRUE(isLocked(folder));
     EXPECT_THROW(locked(), UnableToLock);
     EXPECT_TRUE(isLocked(folder));
+}
+
+TEST_F(Structures, AnotherProgramInTheDatabaseKeepsAnUpdateOutUntilItEnds)
+{
+    createEmptyDatabase(folder);
+    OtherProcess other([&] { return std::make_shared<Database>(openDatabase(folder)); });
+    EXPECT_THROW(locked(), DatabaseInUse);
+    EXPECT_FALSE(QFile::exists(folder + lockFileName)) << "the refused update leaves no lock file";
+
+    other.dies();
+    EXPECT_NO_THROW(locked());
 }
 
 TEST_F(Structures, ReadablePasswordsAreDigestedAndLeaveNoTrace)

@@ -1,5 +1,6 @@
 #include "common/colours.h"
 #include "common/lookups.h"
+#include "platform/print/forms/preview.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
 #include "suppliers/rules/performance.h"
@@ -143,6 +144,16 @@ TEST_F(SupplierExtras, PrintsLabelsAndExportsFromTheSelectForm)
     user.tick("Label 14");
     user.click("Preview");
     user.expectForm("Preview");
+    const auto& labels = dynamic_cast<print::Preview&>(*user.form()).document();
+    ASSERT_EQ(labels.pages.size(), 1U);
+    std::vector<QPointF> names;
+    for (const auto& text : labels.pages[0].marks.texts) {
+        if (text.text == "ACME GROUNDWORKS")
+            names.push_back(text.at);
+    }
+    ASSERT_EQ(names.size(), 1U);
+    EXPECT_GT(names[0].x(), 105);
+    EXPECT_GT(names[0].y(), 250);
     user.press(Qt::Key_Escape);
     user.click("Close");
 

@@ -67,6 +67,8 @@ TEST_F(SupplierJourney, AddApproveRedCardRefuseRenameAndTheCardFollows)
     EXPECT_EQ(grid.cell("Ref."), "ACME");
     EXPECT_EQ(grid.colour("Description"), QColor(rgbOf(RowColor::yellow)));
     EXPECT_EQ(stored("ACME").taxExmpt, "EXEMPT");
+    EXPECT_EQ(stored("ACME").delAddress, "1 Quay Road");
+    EXPECT_EQ(stored("ACME").email, "jo@acme.example,site@acme.example");
     EXPECT_EQ(stored("ACME").taxExp, Date(2099, 12, 31));
 
     user.type("Trade 1", "42");

@@ -69,6 +69,8 @@ TEST_F(SupplierRegister, RowsShowColoursCardsAndRatings)
     grid.select("BOLT");
     EXPECT_EQ(grid.colour("Description"), QColor(rgbOf(RowColor::red)));
     EXPECT_EQ(user.value("Approval Status"), "Not Approved");
+    user.press(Qt::ALT | Qt::Key_F);
+    EXPECT_EQ(user.focused(), "Find (by Ref.)");
     user.type("Find (by Ref.)", "co");
     EXPECT_EQ(grid.cell("Ref."), "CORD");
     EXPECT_EQ(grid.colour("Description"), QColor(rgbOf(RowColor::white)));

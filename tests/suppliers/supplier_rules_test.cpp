@@ -1,5 +1,6 @@
 #include "common/colours.h"
 #include "suppliers/rules/supplier_record.h"
+#include "suppliers/rules/supplier_trades.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "support/suppliers/suppliers.h"
 #include "support/tables/test_database.h"
@@ -178,6 +179,25 @@ TEST_F(SupplierWrites, DefaultCostCodesAreCopiedBySuperusersAndSetWithAuthority)
     EXPECT_TRUE(saveCostCode(db, director, "BOLT", " 50"));
     EXPECT_FALSE(saveCostCode(db, director, "GONE", " 50"));
     EXPECT_EQ(db[BVTSUPP].by(&Supplier::code).find(Text<10>("BOLT"))->costCode, " 50");
+}
+
+TEST_F(SupplierWrites, ADefaultCostCodeCountsAsATradeOnlyWhereTheSearchSaysSo)
+{
+    add(db, BVTSUPP, compliantSupplier("ACME", "ZEBRA PAVING"));
+    add(db, BVTSUPP, compliantSupplier("BOLT", "BOLT FIXINGS"));
+    add(db, BVTSTRA, {.trade = " 42", .supplier = "BOLT"});
+    add(db, BVTSTRA, {.trade = " 42", .supplier = "GONE"});
+    const auto codes = [](const std::vector<Stored<Supplier>>& suppliers) {
+        QStringList codes;
+        for (const auto& supplier : suppliers)
+            codes << supplier.code.trimmed();
+        return codes;
+    };
+    EXPECT_EQ(codes(suppliersOfTrade(db, " 42", TradeSearch::linksOnly)), QStringList({"BOLT"}));
+    EXPECT_EQ(codes(suppliersOfTrade(db, " 42", TradeSearch::withDefaultCostCode)), QStringList({"ACME", "BOLT"}));
+    EXPECT_EQ(db[BVTSTRA].count(), 2U);
+    EXPECT_EQ(codes(suppliersOfTradePruned(db, " 42")), QStringList({"BOLT", "ACME"}));
+    EXPECT_EQ(db[BVTSTRA].count(), 1U);
 }
 
 class ReferenceChanges : public SupplierWrites {

@@ -121,6 +121,28 @@ TEST_F(PaymentForms, TheSamePaymentRaisedAtTwoDesksIsPaidOnce)
     EXPECT_EQ(second.thisRet, Decimal(100));
 }
 
+TEST_F(PaymentForms, ASecondSignatureGivenElsewhereWhileTheFormIsOpenStopsTheEdit)
+{
+    Driver raise([&] { added = addPayment(pc.context, contract); });
+    value(raise, "30%");
+    raise.click("Save  & Return");
+    raise.expectFinished();
+
+    Driver user([&] { editPayment(pc.context, *added); });
+    user.fill("Valuation Note", "35%");
+    Workstation& other = elsewhere({.nameRef = "BOB", .signatory = true});
+    change(other.db(), *added, [](Payment& row) {
+        row.approv2dBy = "BOB";
+        row.approv2dDt = {2026, 6, 15};
+    });
+    user.click("Save  & Return");
+    user.expectMessage("This Payment has been approved - Unable to Save");
+    user.click("Quit");
+    user.expectFinished();
+    EXPECT_EQ(now(*added).grossVal, Decimal(3000));
+    EXPECT_EQ(now(*added).approv2dBy, Text<8>("BOB"));
+}
+
 TEST_F(PaymentForms, AnEditKeepsItsSignatureAndOnlyLooksOnceBothAreGiven)
 {
     Driver raise([&] { added = addPayment(pc.context, contract); });

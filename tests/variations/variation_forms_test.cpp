@@ -88,6 +88,23 @@ TEST_F(VariationForms, ACostThatWouldOverflowTheContractsTotalsIsRefusedAndKept)
     user.expectFinished();
 }
 
+TEST_F(VariationForms, AWorkscopeKeepsToTwentyFiveLines)
+{
+    Driver user([&] { added = addVariation(pc.context, contract, "VO"); });
+    QStringList lines;
+    for (int line = 1; line <= 26; ++line)
+        lines << QString("Line %1").arg(line);
+    user.type("Workscope", lines.join("\n"));
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.expectMessage("Sorry this field is limited to 25 Lines"), "Currently 26 Lines");
+    EXPECT_EQ(user.focused(), "Workscope");
+    for (int character = 0; character < 8; ++character) // "Line 26" and its line end
+        user.press(Qt::Key_Backspace);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Comments");
+    user.abandon();
+}
+
 TEST_F(VariationForms, QuitAsksOnlyWhenTheDescriptionOrWorkscopeHoldsText)
 {
     Driver user([&] { added = addVariation(pc.context, contract, "VO"); });

@@ -20,6 +20,7 @@
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/final_account.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/layouts/payment_documents.h"
@@ -259,6 +260,7 @@ std::vector<Shown> forms()
         {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
         {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
         {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
+        {"EditFinalAccountAgreement", [](Sitting& s) { contracts::finalAccountAgreement(s.context, s.contract()); }},
         {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
         {"AddOTyp", [](Sitting& s) { orders::runOrderTypes(s.context); }, pressing("Add Code")},
         {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},

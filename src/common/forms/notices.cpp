@@ -29,6 +29,25 @@ void notReadyYet(Context& context)
     NotReadyYet(context).run();
 }
 
+void copyErr(Context& context, const QString& source, const QString& destination)
+{
+    warn(context,
+         "Problem Copying File - It may be In Use, or the Destination Path may be invalid:\nSOURCE [" + source +
+             "]\nDESTINATION [" + destination + "]",
+         "Error");
+}
+
+void delErr(Context& context)
+{
+    warn(context, "Problem Deleting File - It may be Read-Only", "Error");
+}
+
+bool chkExit(Context& context)
+{
+    warn(context, "Sorry, You Must Exit " + systemName + " 'Normally'", "Apology");
+    return true;
+}
+
 void saveSettings(Context& context)
 {
     try {

@@ -2,7 +2,9 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "common/lookups.h"
+#include "contracts/forms/contract_review.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
@@ -127,8 +129,7 @@ private:
         supplier.onLeave([this] { return supplierLeft(); });
         labour.onChange([this] { contract.citbLevy = contract.labour; });
         citb.enabledWhen([this] { return contract.labour; });
-        workscope.spellChecked().onLeave(
-            [this] { return variations::keepsToLines(desk(), contract.workscope.str(), workscopeLines); });
+        workscope.spellChecked().onLeave([this] { return maxLines(*this, contract.workscope.str(), workscopeLines); });
         comments.spellChecked();
         margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
@@ -152,14 +153,13 @@ private:
         }
     }
 
-    /// A supplier is vetted as it is chosen, and again at the save if it has changed since.
     bool supplierLeft()
     {
         if (contract.supplier.isBlank())
             return true;
         if (supplierAlreadyLet(db_, contract)) {
             warn(alreadyLetText(contract));
-        } else if (!vetted()) {
+        } else if (!vet()) {
             contract.supplier = {};
             return false;
         }
@@ -192,10 +192,12 @@ private:
         return true;
     }
 
-    bool vetted()
+    /// A supplier is vetted each time it is left in its box. The save vets one that no check has accepted, such as
+    /// one that was changed since.
+    bool vetted() { return contract.supplier == vettedSupplier_ || vet(); }
+
+    bool vet()
     {
-        if (contract.supplier == vettedSupplier_)
-            return true;
         const bool accepted =
             links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
                                                                         .projectNo = contract.projectNo,
@@ -232,8 +234,26 @@ private:
             supplier.focus();
             return;
         }
-        finish(adding_ ? raiseContract(db_, contract, context_.user, context_.today())
-                       : saveContract(db_, loaded_, contract, context_.user));
+        const Stored<Contract> saved = adding_ ? raiseContract(db_, contract, context_.user, context_.today())
+                                               : saveContract(db_, loaded_, contract, context_.user);
+        finish(review(saved));
+    }
+
+    /// Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
+    Stored<Contract> review(const Stored<Contract>& saved)
+    {
+        const ReviewAnswers given = adding_ ? freshReview(context_.today(), false)
+                                            : ReviewAnswers{saved.contRevw, saved.revwMtch,       saved.revwBy,
+                                                            saved.revwDate, saved.revwComm.str(), saved.mcd};
+        const ReviewAnswers answers = contractReview(context_, given);
+        Contract reviewed = saved;
+        reviewed.contRevw = answers.contRevw;
+        reviewed.revwMtch = answers.revwMtch;
+        reviewed.revwBy = answers.revwBy;
+        reviewed.revwDate = answers.revwDate;
+        reviewed.revwComm = answers.revwComm;
+        reviewed.mcd = answers.mcd.value_or(saved.mcd);
+        return storeReview(db_, saved, reviewed);
     }
 
     bool passesChanges()

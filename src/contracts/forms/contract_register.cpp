@@ -3,6 +3,7 @@
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/final_account.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/forms/prn_variations.h"
 
@@ -70,7 +71,7 @@ public:
         wireBoxes();
         // The lists want the room; the comments beside them are short.
         for (MemoField* box : {&variationComments, &paymentComments})
-            box->setWidth(32);
+            box->keepsToWidth(32);
         if (!context.viewOnly)
             mergeBuiltInAppendix(db_, database::builtInAppendix());
 
@@ -112,11 +113,12 @@ private:
         grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by("BVTCONT3"));
         grid.column("Type", &Contract::cType).sortedBy(table.by("BVTCONT4"));
         grid.column("Order No.", &Contract::code).sortedBy(table.by("BVTCONT1"));
-        grid.column("Supplier", &Contract::supplier).sortedBy(table.by("BVTCONT5"));
+        grid.column("Supplier", &Contract::supplier).width(14).sortedBy(table.by("BVTCONT5"));
         grid.column("Date", &Contract::date).sortedBy(table.by("BVTCONT10"));
         grid.column("Let Value", &Contract::letValue).picture("9,999,999.99");
-        grid.column("Director", &Contract::signatory).sortedBy(table.by("BVTCONT9"));
-        grid.column("Originator", &Contract::raisedBy);
+        // Codes are in capitals, which are wider than the letters that a column is measured by.
+        grid.column("Director", &Contract::signatory).width(11).sortedBy(table.by("BVTCONT9"));
+        grid.column("Originator", &Contract::raisedBy).width(11);
         grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
             .picture("9,999,999.99");
         grid.column("E.Final Value", &Contract::finValue).picture("9,999,999.99");
@@ -250,6 +252,8 @@ private:
              std::initializer_list<Control*>{&addPayment_, &editPayment_, &deletePayment_, &approvePayment})
             control->visibleWhen(on(paymentsPage));
         sendToOm.setVisible(context_.user.superUser);
+        for (Control* control : std::initializer_list<Control*>{&secondApproval, &secondDate})
+            control->visibleWhen([this] { return !contract_ || needsTwoSignatures(type_); });
         deleteContract_.enabledWhen([this] { return mayDeleteContracts(context_.user); });
         editVariation_.enabledWhen([this] { return !isFinalAccount(); });
         deleteVariation_.enabledWhen([this] { return !isFinalAccount(); });
@@ -257,7 +261,7 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&advanced, &finalAccount, &sendToOm})
+        for (Button* button : {&advanced, &sendToOm})
             button->setToolTip("To come");
     }
 
@@ -464,6 +468,15 @@ private:
                                : contracts::printPaymentLog(context_, *contract_);
     }
 
+    void settleAccount()
+    {
+        if (!contract_)
+            return;
+        contracts::finalAccountAgreement(context_, *contract_);
+        contracts_.reload();
+        payments_.focus();
+    }
+
     void printDocuments()
     {
         if (!contract_)
@@ -572,7 +585,7 @@ private:
     Button appendix{"Appendix", [this] { openAppendix(); }};
     Button printContract{"Print", [this] { printDocuments(); }, {.icon = "print", .pictureOnly = true}};
     Button advanced{"Advanced Menu", [this] { notReadyYet(context_); }};
-    Button finalAccount{"Final Account Agreement", [this] { notReadyYet(context_); }};
+    Button finalAccount{"Final Account Agreement", [this] { settleAccount(); }};
     Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.icon = "add"}};
     Button editVariation_{"Edit Variation", [this] { changeVariation(); }, {.icon = "edit"}};
     Button deleteVariation_{"Delete Variation", [this] { removeVariation(); }, {.icon = "delete"}};

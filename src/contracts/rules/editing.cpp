@@ -154,4 +154,19 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     return changed;
 }
 
+Stored<Contract> storeReview(Database& db, const Stored<Contract>& saved, const Contract& reviewed)
+{
+    Transaction transaction(db, BVTCONT);
+    auto fresh = transaction.reread(saved);
+    if (!fresh)
+        throw Refusal("Contract / Purchase Order has been deleted");
+    const auto review = [](auto& row) {
+        return std::tie(row.contRevw, row.revwMtch, row.revwBy, row.revwDate, row.revwComm, row.mcd);
+    };
+    review(*fresh) = review(reviewed);
+    transaction.update(*fresh);
+    transaction.commit();
+    return *fresh;
+}
+
 } // namespace borvantis::contracts

@@ -32,4 +32,8 @@ bool marginBelowZero(const Database& db, const Contract& edited);
 /// step. Throws Refusal at a member of `edited`, and then has written nothing.
 Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Contract& edited, const User& user);
 
+/// Writes the answers of the contract review, which `reviewed` holds, into the contract as it is now. Nothing else
+/// of it is touched. Throws Refusal if it has gone.
+Stored<Contract> storeReview(Database& db, const Stored<Contract>& saved, const Contract& reviewed);
+
 } // namespace borvantis::contracts

@@ -213,9 +213,6 @@ Stored<Contract> raiseContract(Database& db, Contract& entered, const User& user
     const bool approved = variations::approvesByRaising(db, user, contract.raisedBy);
     contract.approvedBy = approved ? user.nameRef : Text<8>();
     contract.approvedDt = approved ? today : Date();
-    // What the contract review starts from, until someone holds it.
-    contract.revwMtch = true;
-    contract.revwDate = today;
     auto raised = transaction.append(BVTCONT, contract);
     transaction.commit();
     return raised;

@@ -51,11 +51,23 @@ bool holds(os::FileSystem& files, const QString& folder, const QStringList& name
     return std::ranges::all_of(names, [&](const QString& name) { return present.contains(name, Qt::CaseInsensitive); });
 }
 
+/// A table that has lost its memo or index file cannot be opened, so what is left of it goes file by file.
+void removeRemainsOf(os::FileSystem& files, const QString& folder, const TableDefinition& table)
+{
+    const QString stem = QString::fromStdString(table.name()).toUpper();
+    for (const QString& name : files.list(folder)) {
+        if (name.toUpper() == stem + ".DBF" || name.toUpper() == stem + ".FPT" || name.toUpper() == stem + ".CDX")
+            files.remove(folder + name);
+    }
+}
+
 /// The rows go in as one step, so an interrupted write leaves an empty table at worst.
 template <class Row>
-void rewrite(TableFolder& folder, const TableOf<Row>& table, const std::vector<Row>& rows)
+void rewrite(os::FileSystem& files, const QString& path, const TableOf<Row>& table, const std::vector<Row>& rows)
 {
-    folder.drop(table.name());
+    os::makeFolder(path);
+    removeRemainsOf(files, path, table);
+    TableFolder folder(path, {.files = &files});
     folder.create(table.name(), {table.structure().columns});
     try {
         Transaction transaction(folder, table);
@@ -114,13 +126,10 @@ std::vector<CostCode> standardCostCodes()
 void writeDefaultTables(os::FileSystem& files, const QString& defaultsFolder, const QDateTime& now)
 {
     const QString marker = "BVTCOND.001";
-    if (!holds(files, defaultsFolder, {"BVTAPPX.DBF", "BVTAPPX.FPT"})) {
-        TableFolder folder = madeFolder(files, defaultsFolder);
-        rewrite(folder, BVTAPPX, builtInAppendix());
-    }
+    if (!holds(files, defaultsFolder, {"BVTAPPX.DBF", "BVTAPPX.FPT"}))
+        rewrite(files, defaultsFolder, BVTAPPX, builtInAppendix());
     if (!holds(files, defaultsFolder, {"BVTCOND.DBF", "BVTCOND.FPT", marker})) {
-        TableFolder folder = madeFolder(files, defaultsFolder);
-        rewrite(folder, BVTCOND, builtInConditions());
+        rewrite(files, defaultsFolder, BVTCOND, builtInConditions());
         files.open(defaultsFolder + marker, os::OpenMode::create)
             ->write(0, now.toString("yyyyMMddhh:mm:ss").toStdString());
     }

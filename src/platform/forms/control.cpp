@@ -136,6 +136,17 @@ Control& Control::setInk(const QColor& colour)
     return *this;
 }
 
+Control& Control::setBackground(const QColor& colour)
+{
+    QPalette palette = widget_->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window,
+                         colour.isValid() ? colour : QWidget().palette().color(QPalette::Window));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(colour.isValid());
+    return *this;
+}
+
 void Control::applyStyle(Style style)
 {
     if (style & (boldText | headingText))

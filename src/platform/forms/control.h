@@ -47,6 +47,8 @@ public:
     Control& setBold(bool bold = true);
     /// The colour of the text; an invalid colour gives the usual one back. See `ink` in theme.h.
     Control& setInk(const QColor& colour);
+    /// The colour behind the control, as behind a line of a colour legend; an invalid colour gives the usual one back.
+    Control& setBackground(const QColor& colour);
     /// Tab and Enter pass it by; the mouse still reaches it.
     Control& skipInTabOrder();
 

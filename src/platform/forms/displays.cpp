@@ -38,6 +38,13 @@ void Label::setText(LazyText text)
     text_ = std::move(text);
 }
 
+void Label::showNow(const QString& text)
+{
+    setText(text);
+    refresh();
+    widget()->repaint();
+}
+
 QString Label::text() const
 {
     return text_();

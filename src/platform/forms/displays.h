@@ -22,6 +22,8 @@ public:
 
     void setText(LazyText text);
     QString text() const;
+    /// Shows the text at once, before the handler that calls it ends: a status line during work that takes a while.
+    void showNow(const QString& text);
 
 protected:
     void refresh() override;

@@ -1,5 +1,6 @@
 #include "platform/forms/fields.h"
 #include "platform/forms/form.h"
+#include "platform/forms/metrics.h"
 #include "platform/forms/theme.h"
 
 #include <QKeyEvent>
@@ -91,6 +92,14 @@ MemoField& MemoField::growsTo(int lines)
     return *this;
 }
 
+MemoField& MemoField::keepsToWidth(int characters)
+{
+    widget()->setSizePolicy(QSizePolicy::Preferred, widget()->sizePolicy().verticalPolicy());
+    editor()->setSizePolicy(QSizePolicy::Fixed, editor()->sizePolicy().verticalPolicy());
+    editor()->setFixedWidth(metrics::boxWidth(editor()->fontMetrics(), characters));
+    return *this;
+}
+
 MemoField& MemoField::limitedTo(int characters)
 {
     limit_ = characters;
@@ -100,6 +109,12 @@ MemoField& MemoField::limitedTo(int characters)
 MemoField& MemoField::showsLastLine()
 {
     showsLastLine_ = true;
+    return *this;
+}
+
+MemoField& MemoField::placeCursor(int position)
+{
+    cursorWanted_ = position;
     return *this;
 }
 
@@ -137,6 +152,11 @@ void MemoField::refresh()
             box()->moveCursor(QTextCursor::End);
             box()->ensureCursorVisible();
         }
+    }
+    if (const auto position = std::exchange(cursorWanted_, std::nullopt)) {
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(std::clamp(*position, 0, static_cast<int>(box()->document()->characterCount()) - 1));
+        box()->setTextCursor(cursor);
     }
 }
 

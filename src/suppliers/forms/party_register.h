@@ -16,7 +16,7 @@ namespace borvantis::suppliers {
 /// How a register is opened as a picker.
 struct PickRole {
     /// It starts on the first party whose code begins so, or on the first of all.
-    QString startAt;
+    Text<10> startAt;
     /// Whether a party with a red card may be picked.
     bool enablePickBad = false;
 };
@@ -55,6 +55,8 @@ protected:
             grid.onChoose([this] { choose(); }, std::move(chooseHeadings));
         onActiveAgain([this] { grid.reload(); });
         onOpen([this] { start(); });
+        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_G), [this] { grid.focus(); });
+        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_F), [this] { find_.focus(); });
     }
 
     /// After the current row has changed, and once as the form opens.

@@ -12,8 +12,9 @@ namespace borvantis::suppliers {
 
 /// How the register is opened as a picker.
 struct SupplierPick {
-    /// The picker starts on the first supplier whose code begins so, or on the first of all.
-    QString startAt;
+    /// The picker starts on the first supplier whose code begins so, or on the first of all: a filler that names
+    /// no supplier, such as "?", starts it on the first.
+    Text<10> startAt;
     /// Whether a supplier with a red card may be picked.
     bool enablePickBad = false;
     bool tenderRegisterOpen = false;

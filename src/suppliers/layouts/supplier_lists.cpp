@@ -59,15 +59,15 @@ print::Document supplierLogs(const print::Letterhead& from, const TableFolder& d
                              const std::vector<Supplier>& rows, bool showTrades)
 {
     print::Table logs({{"Supplier"},
-                       {"Public Liability", 36},
+                       {"Public Liability", 30},
                        {"Expiry", 20},
-                       {"Employers", 36},
+                       {"Employers", 30},
                        {"Expiry", 20},
-                       {"U.T.R.", 28},
+                       {"U.T.R.", 24},
                        {"Expiry", 20},
-                       {"QA", 26},
-                       {"Approval", 30},
-                       {"Check", 14}});
+                       {"QA", 24},
+                       {"Approval", 26},
+                       {"Check", 18}});
     for (const Supplier& supplier : rows) {
         logs.row({nameAndCode(supplier), supplier.insurance.trimmed(), supplier.insurExp, supplier.emplIns.trimmed(),
                   supplier.emplExp, supplier.taxExmpt.trimmed(), supplier.taxExp,

@@ -1,58 +1,68 @@
 #include "suppliers/rules/supplier_trades.h"
 
 #include <algorithm>
+#include <set>
 
 namespace borvantis::suppliers {
 namespace {
 
-void addOnce(std::vector<Stored<Supplier>>& list, const Stored<Supplier>& supplier)
-{
-    if (std::none_of(list.begin(), list.end(), [&](const Supplier& listed) { return listed.code == supplier.code; }))
-        list.push_back(supplier);
-}
+/// Suppliers gathered once each, whatever the number of ways they are found.
+class Gathered {
+public:
+    void add(const Stored<Supplier>& supplier)
+    {
+        if (codes_.insert(std::string(supplier.code.bytes())).second)
+            list.push_back(supplier);
+    }
 
-void addDefaults(const TableFolder& db, const Code& trade, std::vector<Stored<Supplier>>& list)
-{
-    for (const auto& supplier : db[BVTSUPP].by(&Supplier::costCode, &Supplier::code).under(trade))
-        addOnce(list, supplier);
-}
+    void addDefaults(const TableFolder& db, const Code& trade)
+    {
+        for (const auto& supplier : db[BVTSUPP].by(&Supplier::costCode, &Supplier::code).under(trade))
+            add(supplier);
+    }
+
+    std::vector<Stored<Supplier>> list;
+
+private:
+    std::set<std::string> codes_;
+};
 
 } // namespace
 
 std::vector<Stored<Supplier>> suppliersOfTrade(const TableFolder& db, const Code& trade, TradeSearch search)
 {
-    std::vector<Stored<Supplier>> list;
+    Gathered gathered;
     const auto suppliers = db[BVTSUPP].by(&Supplier::code);
     for (const auto& link : db[BVTSTRA].by(&SupplierTrade::trade, &SupplierTrade::supplier).under(trade)) {
         if (const auto supplier = suppliers.find(link.supplier))
-            addOnce(list, *supplier);
+            gathered.add(*supplier);
     }
     if (search == TradeSearch::withDefaultCostCode)
-        addDefaults(db, trade, list);
-    std::sort(list.begin(), list.end(),
+        gathered.addDefaults(db, trade);
+    std::sort(gathered.list.begin(), gathered.list.end(),
               [](const Supplier& one, const Supplier& other) { return one.code < other.code; });
-    return list;
+    return gathered.list;
 }
 
 std::vector<Stored<Supplier>> suppliersOfTradePruned(Database& db, const Code& trade)
 {
-    std::vector<Stored<Supplier>> list;
+    Gathered gathered;
     {
         Transaction transaction(db, BVTSTRA, BVTSUPP);
         const auto suppliers = db[BVTSUPP].by(&Supplier::code);
         for (const auto& link :
              db[BVTSTRA].by(&SupplierTrade::trade, &SupplierTrade::supplier).under(trade).toVector()) {
             if (const auto supplier = suppliers.find(link.supplier))
-                addOnce(list, *supplier);
+                gathered.add(*supplier);
             else
                 transaction.remove(link);
         }
         transaction.commit();
     }
-    addDefaults(db, trade, list);
-    std::stable_sort(list.begin(), list.end(),
+    gathered.addDefaults(db, trade);
+    std::stable_sort(gathered.list.begin(), gathered.list.end(),
                      [](const Supplier& one, const Supplier& other) { return one.desc < other.desc; });
-    return list;
+    return gathered.list;
 }
 
 } // namespace borvantis::suppliers

@@ -1,7 +1,6 @@
 #include "variations/forms/choice_lists.h"
 
 #include "common/text_functions.h"
-#include "platform/forms/messages.h"
 #include "tables/database.h"
 #include "tables/users.h"
 
@@ -30,16 +29,6 @@ std::vector<Choice> statusChoices(const std::vector<Status>& statuses)
     for (const Status& status : statuses)
         choices.push_back({status.code, status.text});
     return choices;
-}
-
-bool keepsToLines(Desk& desk, const QString& text, int limit)
-{
-    const auto count = memoLines(text).size();
-    if (count <= limit || memoLines(memoTrim(text)).size() <= limit)
-        return true;
-    showMessage(desk, {.text = "Sorry this field is limited to " + QString::number(limit) + " Lines",
-                       .title = "Currently " + QString::number(count) + " Lines"});
-    return false;
 }
 
 } // namespace borvantis::variations

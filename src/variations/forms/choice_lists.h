@@ -12,7 +12,4 @@ std::vector<Choice> userChoices(const Database& db);
 std::vector<Choice> causeChoices(const Database& db);
 std::vector<Choice> statusChoices(const std::vector<Status>& statuses);
 
-/// A memo of the forms holds at most so many lines. False, with the message, when it holds more.
-bool keepsToLines(Desk& desk, const QString& text, int limit);
-
 } // namespace borvantis::variations

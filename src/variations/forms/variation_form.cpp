@@ -1,4 +1,5 @@
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
 #include "variations/forms/choice_lists.h"
@@ -38,8 +39,7 @@ public:
         cause.setChoices(causeChoices(db));
         status.setChoices(statusChoices(variationStatuses()));
         originator.setChoices(userChoices(db));
-        workscope.spellChecked().onLeave(
-            [this] { return keepsToLines(desk(), variation.workscope.str(), workscopeLines); });
+        workscope.spellChecked().onLeave([this] { return maxLines(*this, variation.workscope.str(), workscopeLines); });
         comments.spellChecked();
         lockWhatIsFixed();
 

@@ -41,3 +41,93 @@ TEST(Shown, KeepsItsWidthInARowSoThatTheNextLabelStandsClear)
 
 } // namespace
 } // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+/// A list with a short note beside it.
+class ListAndNote : public Form {
+public:
+    explicit ListAndNote(Desk& desk) : Form(desk, "ListAndNote", "List and note")
+    {
+        note.keepsToWidth(20);
+        layOut(Column{Row{list, note}, Buttons{quit}});
+    }
+
+    QString text;
+    QString other;
+    MemoField list{"List", other};
+    MemoField note{"Note", text};
+    QuitButton quit;
+};
+
+TEST(MemoField, ThatKeepsToItsWidthLeavesTheSpareRoomToItsNeighbour)
+{
+    Desk desk;
+    std::unique_ptr<ListAndNote> form;
+    Driver user([&] {
+        form = std::make_unique<ListAndNote>(desk);
+        form->run();
+    });
+    const QWidget* note = form->note.editor();
+    EXPECT_LT(note->width(), note->fontMetrics().horizontalAdvance(QString(30, 'x')));
+    EXPECT_GT(form->list.editor()->width(), note->width());
+    user.click("Quit");
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+/// A long piece of work that says how far it has got.
+class Working : public Form {
+public:
+    explicit Working(Desk& desk) : Form(desk, "Working", "Working") { layOut(Column{status, Buttons{start, quit}}); }
+
+    QStringList seen;
+    Label status{"", redText};
+    Button start{"Start", [this] {
+                     status.showNow("Step one ...");
+                     seen << static_cast<QLabel*>(status.widget())->text();
+                     status.showNow("");
+                 }};
+    QuitButton quit;
+};
+
+TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
+{
+    Desk desk;
+    std::unique_ptr<Working> form;
+    Driver user([&] {
+        form = std::make_unique<Working>(desk);
+        form->run();
+    });
+    user.click("Start");
+    EXPECT_EQ(form->seen, QStringList{"Step one ..."});
+    EXPECT_FALSE(user.sees("Step one"));
+    user.click("Quit");
+    user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
+{
+    Desk desk;
+    Label line{"ORDER 'On Hold'"};
+    line.setBackground(QColor(255, 255, 128));
+    EXPECT_TRUE(line.widget()->autoFillBackground());
+    EXPECT_EQ(line.widget()->palette().color(QPalette::Window), QColor(255, 255, 128));
+    line.setBackground({});
+    EXPECT_FALSE(line.widget()->autoFillBackground());
+}
+
+} // namespace
+} // namespace borvantis::test

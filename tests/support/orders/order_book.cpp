@@ -3,6 +3,7 @@
 #include "orders/rules/items.h"
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
+#include "tables/suppliers.h"
 
 namespace borvantis::test {
 
@@ -11,6 +12,7 @@ void addUsualOrderTypes(TableFolder& db)
     add(db, BVTOTYP, {.code = "M", .descrip = "Materials"});
     add(db, BVTOTYP, {.code = "P", .descrip = "Plant Hire", .rental = true, .flag = true});
     addVendor(db, "BUILDBASE", "Buildbase Ltd");
+    add(db, BVTCCOD, {.code = "ELE", .descrip = "Electrical Installations"});
 }
 
 Stored<Vendor> addVendor(TableFolder& db, const QString& code, const QString& name)

@@ -9,7 +9,8 @@
 
 namespace borvantis::test {
 
-/// "M" Materials, "P" Plant Hire (a hire type with an accounts copy), and the vendor "BUILDBASE" with an address.
+/// "M" Materials, "P" Plant Hire (a hire type with an accounts copy), the vendor "BUILDBASE" with an address, and
+/// the cost code "ELE".
 void addUsualOrderTypes(TableFolder& db);
 
 Stored<Vendor> addVendor(TableFolder& db, const QString& code, const QString& name);

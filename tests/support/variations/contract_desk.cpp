@@ -6,6 +6,15 @@
 
 namespace borvantis::test {
 
+void completeReview(Driver& user)
+{
+    user.expectForm("ContractReview");
+    user.tick("Has a 2.5% MCD been taken");
+    user.tick("Has a 'Contract Review' been conducted");
+    user.type("Contract Review conducted by", "ANN");
+    user.click("Ok");
+}
+
 ContractDesk::ContractDesk()
 {
     Database& db = pc.db();

@@ -7,6 +7,9 @@
 
 namespace borvantis::test {
 
+/// Answers the contract review that follows every saved contract: reviewed by ANN, with the discount taken.
+void completeReview(Driver& user);
+
 /// A workstation logged in as ANN, a signatory, on a database with contract 57 of the two-signature type SC, let to
 /// ACME at 10,000.00 and sold at 12,500.00; the users CLERK, BOB (a signatory) and BUYER; the variation types VO
 /// (prefix V), DW (prefix D) and FA, the final account; the causes CL and DE.

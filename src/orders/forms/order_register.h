@@ -1,0 +1,14 @@
+#pragma once
+
+#include "orders/forms/order_form.h"
+
+namespace borvantis::orders {
+
+/// Every material and plant order, coloured by status, to filter by type, sort, find, add, change, give items,
+/// print and delete.
+void runOrders(Context& context, const VendorLinks& vendors = {});
+
+/// What the colours of the register mean.
+void legendOrders(Context& context);
+
+} // namespace borvantis::orders
