@@ -22,6 +22,7 @@
 #include "sample/sample_names.h"
 #include "suppliers/rules/hs_record.h"
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_record.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "tables/companions.h"
 #include "tables/orders.h"
@@ -31,6 +32,8 @@
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 #include "variations/rules/variations.h"
+#include "vendors/rules/vendor_record.h"
+#include "vendors/rules/vendor_writes.h"
 
 namespace borvantis::sample {
 
@@ -481,7 +484,9 @@ private:
             batch.step();
             const Trade& trade = trades()[static_cast<std::size_t>(i) % trades().size()];
             const Place& place = dice_.pick(places());
-            const auto added = suppliers::addSupplier(*db_, admin_, inventedSupplier(i, trade, place), false);
+            const Supplier supplier = inventedSupplier(i, trade, place);
+            enforce(suppliers::supplierChecks(supplier, true));
+            const auto added = suppliers::addSupplier(*db_, admin_, supplier, false);
             suppliers::LinkSlots slots{Code(trade.costCode)};
             if (dice_.chance(30))
                 slots[1] = trades()[static_cast<std::size_t>(dice_.below(static_cast<int>(trades().size())))].costCode;
@@ -523,50 +528,51 @@ private:
         add(pick);
     }
 
-    // Vendors and their materials have no rules of their own yet: they are written here with the checks that the
-    // vendor register makes (a unique upper-case code, known materials), and the vendor register's add rule
-    // should take this over once it exists. Their narratives already go through the narrative rule.
+    /// Merchants and hire firms, each with the one material it is known for; a few are barred, some preferred.
     void writeVendors()
     {
-        const int perTransaction = 500;
-        for (int from = 0; from < counts_.vendors; from += perTransaction) {
-            Transaction transaction(*db_, BVTVEND, BVTVMAT);
-            for (int i = from; i < std::min(counts_.vendors, from + perTransaction); ++i) {
-                const Place& place = dice_.pick(places());
-                const auto& material = materialCodes[static_cast<std::size_t>(i) % std::size(materialCodes)];
-                Vendor vendor;
-                const QString word = dice_.pick(firmWords());
-                vendor.code = QString(word.left(5) + QString(material[0]).left(1)).toUpper() +
-                              QString::number(i).rightJustified(4, '0');
-                vendor.desc = (word + ' ' + QString(material[1]).section(" &", 0, 0) + " Supplies Ltd").toUpper();
-                vendor.invAddress = address(dice_, place);
-                vendor.contact = personName(dice_);
-                vendor.contPos = "Sales Office";
-                vendor.tfNo = telephone(dice_, place);
-                vendor.email = "sales@" + vendor.code.trimmed().toLower() + ".example";
-                vendor.vatNo = QString::number(100000000 + dice_.below(899999999));
-                vendor.qaStatus = "CA";
-                vendor.qaRevw = today_.plusDays(-dice_.between(10, 400));
-                vendor.qaBy = "SCLARKE";
-                vendor.hsAssess = true;
-                vendor.preferred = i % 5 == 0;
-                vendor.prefVend = vendor.preferred;
-                vendor.discount = i % 3 == 0;
-                vendor.nrb = i % 40 == 39;
-                vendor.costCode = "700";
-                transaction.append(BVTVEND, vendor);
-                transaction.append(BVTVMAT, {.material = material[0], .vendor = vendor.code});
-                vendors_.push_back(vendor.code);
-                vendorsOf_[material[0]].push_back(vendor.code);
-            }
-            transaction.commit();
-        }
-        Batch batch(*db_, {BVTNARR}, 250);
-        for (int i = 0; i < counts_.vendors; i += 9) {
+        const User& buyer = buyer_;
+        Batch batch(*db_, {BVTVEND, BVTVMAT, BVTNARR}, 250);
+        for (int i = 0; i < counts_.vendors; ++i) {
             batch.step();
-            narrate({suppliers::PartyType::vendor, vendors_[static_cast<std::size_t>(i)]}, i);
+            const auto& material = materialCodes[static_cast<std::size_t>(i) % std::size(materialCodes)];
+            const Vendor vendor = inventedVendor(i, material[0], material[1]);
+            enforce(vendors::vendorChecks(vendor));
+            const auto added = vendors::addVendor(*db_, buyer, vendor);
+            suppliers::setLinks(*db_, vendors::materialLinks, added.code, {}, {Code(material[0])});
+            if (i % 5 == 0)
+                vendors::setPrefVend(*db_, added, true);
+            if (i % 40 == 39)
+                vendors::setDoNotUse(*db_, buyer, db_->reread(added).value());
+            vendors_.push_back(added.code);
+            vendorsOf_[material[0]].push_back(added.code);
+            if (i % 9 == 0)
+                narrate({suppliers::PartyType::vendor, added.code}, i);
         }
         batch.finish();
+    }
+
+    Vendor inventedVendor(int i, const QString& material, const QString& materialName)
+    {
+        const Place& place = dice_.pick(places());
+        const QString word = dice_.pick(firmWords());
+        Vendor vendor;
+        vendor.code = (word.left(5) + material.left(1)).toUpper() + QString::number(i).rightJustified(4, '0');
+        vendor.desc = (word + ' ' + materialName.section(" &", 0, 0) + " Supplies Ltd").toUpper();
+        vendor.invAddress = address(dice_, place);
+        vendor.contact = personName(dice_);
+        vendor.contPos = "Sales Office";
+        vendor.tfNo = telephone(dice_, place);
+        vendor.email = "sales@" + vendor.code.trimmed().toLower() + ".example";
+        vendor.vatNo = QString::number(100000000 + dice_.below(899999999));
+        vendor.qaStatus = "CA";
+        vendor.qaRevw = today_.plusDays(-dice_.between(10, 400));
+        vendor.qaBy = "SCLARKE";
+        vendor.hsAssess = true;
+        vendor.preferred = i % 5 == 0;
+        vendor.discount = i % 3 == 0;
+        vendor.costCode = "700";
+        return vendor;
     }
 
     /// How many of `total` fall to the `place`-th of `among`, spread evenly so that the totals come out exact.
