@@ -3,6 +3,7 @@
 #include "common/companions.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/contract_types.h"
+#include "contracts/rules/final_account.h"
 #include "contracts/rules/printing.h"
 #include "contracts/rules/raising.h"
 #include "contracts/rules/register_entries.h"
@@ -738,17 +739,19 @@ private:
         static const char* const works[] = {"Extra drainage run to car park", "Omit feature brickwork to gable",
                                             "Additional padstones to steel",  "Revised door schedule rev C",
                                             "Make good after services",       "Rock breaking in foundations",
-                                            "Extra fire stopping to risers",  "Daywork: clearing flooded trench"};
+                                            "Extra fire stopping to risers",  "Clearing flooded trench"};
         static const char* const types[] = {"VO", "VO", "DW", "CI"};
         static const char* const causes[] = {"CL", "DE", "UN", "SI", "OM"};
-        for (int v = 0; v < count; ++v) {
-            const bool last = v == count - 1;
-            const Text<3> type = withFinalAccount && last ? "FA" : types[v % 4];
+        // The final account, when there is one, is the last of the contract's variations.
+        const int ordinary = withFinalAccount && count > 0 ? count - 1 : count;
+        for (int v = 0; v < ordinary; ++v) {
+            const bool last = v == ordinary - 1;
+            const Text<3> type = types[v % 4];
             const User& raiser = surveyors_[static_cast<std::size_t>(v) % surveyors_.size()];
             const Date on = std::min(today_, contract.startDt.plusDays(10 + 9 * v));
             Variation variation = variations::newVariation(*db_, contract, type, raiser, on);
             variation.cause = causes[v % 5];
-            variation.descrip = type == "FA" ? "Final account adjustment" : works[dice_.below(8)];
+            variation.descrip = (type == "DW" ? "Daywork: " : "") + QString(works[dice_.below(8)]);
             variation.iType = "ARC";
             variation.initiator = "AI " + QString::number(v + 1);
             const bool omission = variation.cause == Text<3>("OM");
@@ -766,6 +769,25 @@ private:
             if (!last) // the older notes have gone to the subcontractor
                 contracts::markPrinted(*db_, db_->reread(raised).value());
         }
+        if (ordinary < count)
+            settleFinalAccount(db_->reread(contract).value(), ordinary);
+    }
+
+    /// Agreed at the approved total, or with an adjustment that a director then approves.
+    void settleFinalAccount(const Stored<Contract>& contract, int earlierVariations)
+    {
+        const User& surveyor = surveyors_.front();
+        const Date on = std::min(today_, contract.startDt.plusDays(10 + 9 * earlierVariations));
+        contracts::storeTotals(*db_, contract);
+        const Stored<Contract> now = db_->reread(contract).value();
+        const auto account =
+            contracts::openFinalAccount(*db_, now, contracts::finalAccountType(*db_).value(), surveyor, on);
+        contracts::Settlement agreed = contracts::settlementOf(now, account);
+        const int adjustment = contract.code.trimmed().toInt() % 3 == 0 ? 0 : dice_.between(-20, 60) * 100;
+        agreed.agreeFinalValue(agreed.approvedTotal() + pounds(adjustment * 100));
+        const auto settled = contracts::settle(*db_, account, agreed, on);
+        if (adjustment != 0)
+            approve(settled, 1, on.plusDays(1));
     }
 
     void pay(const Stored<Contract>& contract, int count, bool finalAccount)
