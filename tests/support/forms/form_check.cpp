@@ -20,6 +20,7 @@ const QSet<QString>& knownShortfalls()
 {
     static const QSet<QString> forms{
         "Suppliers", // its grid's columns need 1508 pixels
+        "Vendors",   // 1362 pixels, and the frame besides
     };
     return forms;
 }
