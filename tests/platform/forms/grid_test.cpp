@@ -298,7 +298,7 @@ TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
         int rows = 0;
         double milliseconds = 0;
     };
-    const QStringList steps{"open", "sort", "end", "home", "find", "reload"};
+    const QStringList steps{"open", "sort", "end", "home", "find", "reload", "scroll"};
     auto measure = [&](int size) {
         ScratchFolder folder;
         TableFolder db = folder.open();
@@ -331,6 +331,17 @@ TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
         EXPECT_EQ(grid.cell("Code"), "100150");
         step([&] { user->click("Reload"); });
         EXPECT_EQ(grid.cell("Code"), "100150"); // and across a refresh
+        QScrollBar& bar = *grid.grid().view().findChild<QScrollBar*>({}, Qt::FindDirectChildrenOnly);
+        step([&] { user->perform([&] { bar.setSliderPosition(bar.maximum() / 2); }); });
+        // About halfway down the names.
+        int place = 0;
+        const QString top = grid.column("Code").first();
+        for (const Article& row : db[ARTICLE].by("BYNAME")) {
+            if (row.code == top)
+                break;
+            ++place;
+        }
+        EXPECT_NEAR(place, size / 2, size / 20);
         user->press(Qt::Key_Escape);
         user->expectFinished();
         return costs;
