@@ -216,6 +216,37 @@ TEST_F(FieldsTest, ALogShowsItsLastLineAsItGrows)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+/// An address among other fields in a panel, and a note below that takes the spare height.
+class AddressAndNote : public Form {
+public:
+    AddressAndNote(Desk& desk, Record& record) : Form(desk, "AddressSample", "Address"), record(record)
+    {
+        layOut(Column{Row{Group{"Supplier", Fields{ref, address, status, due, value, share}}}, note,
+                      Buttons{closeButton}});
+    }
+
+    Record& record;
+    QString noteText;
+    TextField ref{"Ref", record.ref};
+    MemoField address{"Address", record.notes, plainStyle, 4};
+    DropDown status{"Status", record.status, {{"APP", "Approved"}}};
+    DateField due{"Due", record.due};
+    AmountField value{"Value", record.value, "99,999.99"};
+    AmountField share{"Share", record.share, "999"};
+    MemoField note{"Note", noteText, plainStyle, 3};
+    CloseButton closeButton;
+};
+
+TEST_F(FieldsTest, AnAddressKeepsItsLinesWhenANoteBelowTakesTheSpareHeight)
+{
+    record.notes = "174 Station Road\r\nBristol\r\nBS6 8WO";
+    AddressAndNote shown(desk, record);
+    Driver watcher([&] { shown.run(); });
+    const auto& address = *qobject_cast<QPlainTextEdit*>(&watcher.widget("Address"));
+    EXPECT_GE(address.height(), address.sizeHint().height());
+    EXPECT_GE(address.height(), 4 * address.fontMetrics().lineSpacing());
+}
+
 TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
 {
     open();
