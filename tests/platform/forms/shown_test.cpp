@@ -97,6 +97,34 @@ public:
     QuitButton quit;
 };
 
+/// A menu of reports: captioned buttons one under another, and picture buttons at the foot.
+class Reports : public Form {
+public:
+    explicit Reports(Desk& desk) : Form(desk, "Reports", "Reports")
+    {
+        layOut(Column{Column{list, longest, Stretch{}}, Buttons{preview, quit}});
+    }
+
+    Button list{"List", [] {}};
+    Button longest{"Suppliers without insurance details", [] {}};
+    PictureButton preview{"preview", "Preview", [] {}};
+    QuitButton quit;
+};
+
+TEST(Button, StackedUnderAnotherSharesItsWidthButAPictureKeepsItsOwn)
+{
+    Desk desk;
+    std::unique_ptr<Reports> form;
+    Driver user([&] {
+        form = std::make_unique<Reports>(desk);
+        form->run();
+    });
+    EXPECT_EQ(form->list.widget()->width(), form->longest.widget()->width());
+    EXPECT_LT(form->preview.widget()->width(), form->longest.widget()->width() / 2);
+    user.click("Quit");
+    user.expectFinished();
+}
+
 TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
 {
     Desk desk;
