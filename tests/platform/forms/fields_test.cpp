@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -289,6 +290,21 @@ TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
     user->typeText("7");
     user->press(Qt::Key_Tab);
     EXPECT_EQ(record.value, 7);
+}
+
+TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)
+{
+    applyTheme();
+    form.emplace(desk, record);
+    form->due.setReadOnly();
+    user.emplace([this] { form->run(); });
+    auto* button = user->widget("Due").parentWidget()->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    const QImage image = button->grab().toImage();
+    EXPECT_EQ(image.pixelColor(4, image.height() / 2), paper::shown);
+    form->due.setReadOnly(false);
+    EXPECT_EQ(button->grab().toImage().pixelColor(4, image.height() / 2), paper::entry);
 }
 
 } // namespace
