@@ -14,6 +14,9 @@ namespace borvantis::contracts {
 
 namespace {
 
+/// A menu of less frequent tasks: its buttons stand one under another, all as wide.
+const ButtonOptions menuButton{.large = true};
+
 class AdvancedContracts : public Form {
 public:
     AdvancedContracts(Context& context, const Stored<Contract>& contract)
@@ -53,12 +56,13 @@ private:
     const Stored<Contract> contract_;
     const ContractType type_;
 
-    Button tenders{"Tender Enquiries for Contract/Order: ", [this] { toCome(false); }};
-    Button jobDocuments{"Document Register for Job/Project No.: ", [this] { toCome(true); }};
-    Button contractDocuments{"Document Register for Contract/Order: ", [this] { toCome(true); }};
-    Button rams{"Risk Assessment / Method Statement Evaluation", [this] { openRiskAssessment(context_, contract_); }};
-    Button blankForm{"Print a Blank ", [this] { previewBlank(false); }};
-    Button blankAppendix{"Print a Blank Appendix", [this] { previewBlank(true); }};
+    Button tenders{"Tender Enquiries for Contract/Order: ", [this] { toCome(false); }, menuButton};
+    Button jobDocuments{"Document Register for Job/Project No.: ", [this] { toCome(true); }, menuButton};
+    Button contractDocuments{"Document Register for Contract/Order: ", [this] { toCome(true); }, menuButton};
+    Button rams{"Risk Assessment / Method Statement Evaluation", [this] { openRiskAssessment(context_, contract_); },
+                menuButton};
+    Button blankForm{"Print a Blank ", [this] { previewBlank(false); }, menuButton};
+    Button blankAppendix{"Print a Blank Appendix", [this] { previewBlank(true); }, menuButton};
     CloseButton close;
 };
 

@@ -85,9 +85,9 @@ public:
             {"Variations", Row{Column{variations_, variationDescription},
                                Column{variationComments, Buttons{printVariation, printVariationLog}}}},
             {"Payments", Row{payments_, Column{paymentComments, Buttons{printCertificate, printPaymentLog}}}},
-            {"Health and Safety Assessment", Column{safetyNote, Fields{safetyRating, safetyDate, safetyRatedBy}}},
+            {"Health and Safety Assessment", Row{Column{safetyNote}, Fields{safetyRating, safetyDate, safetyRatedBy}}},
         });
-        pages.onChange([this] { onPageTurned(); });
+        pages.onChange([this] { onPageTurned(); }).keepsToHeight(); // the list takes the spare height
         layOut(Column{
             contracts_,
             Fields{
@@ -203,7 +203,7 @@ private:
         grid.column("Printed", &Variation::printed);
         grid.column("Sell Cost", &Variation::suppCost).picture("9,999,999.99");
         grid.column("% Margin", [](const Variation& row) { return margin(row).toText(2); }).width(8);
-        grid.setRowsWanted(6);
+        grid.setRowsWanted(4);
         grid.onRowChange([this] {
             variation_ = variations_.current();
             variationShown_ = variation_ ? Variation(*variation_) : Variation();
@@ -235,7 +235,7 @@ private:
         grid.column("Invoice No.", [](const Payment& row) { return row.invoiceNo.trimmed(); }).width(14);
         grid.column("Payment", &Payment::totalVal).picture("9,999,999.99");
         grid.column("Printed", &Payment::printed);
-        grid.setRowsWanted(6);
+        grid.setRowsWanted(4);
         grid.onRowChange([this] {
             payment_ = payments_.current();
             paymentShown_ = payment_ ? Payment(*payment_) : Payment();
@@ -574,9 +574,9 @@ private:
 
     MemoField workscope{"Workscope", shown_.workscope, readOnly, 6};
     MemoField comments{"Comments / Notes:", shown_.comments, plainStyle, 6};
-    MemoField variationComments{"Comments", variationShown_.comments, plainStyle, 5};
+    MemoField variationComments{"Comments", variationShown_.comments, plainStyle, 4};
     Shown variationDescription{"Description", variationShown_.descrip, fullWidth};
-    MemoField paymentComments{"Comments", paymentShown_.comments, plainStyle, 5};
+    MemoField paymentComments{"Comments", paymentShown_.comments, plainStyle, 4};
     MemoField safetyNote{"Health & Safety Comments", shown_.hsNote, plainStyle, 4};
     DropDown safetyRating{"H & S Rating",
                           shown_.hsRate,

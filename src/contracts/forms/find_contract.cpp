@@ -29,6 +29,7 @@ public:
     {
         director.setChoices(signatoryChoices(context.db()));
         all.skipInTabOrder();
+        director.setWidth(24); // the reference and the name beside it
         orderNo.onLeave([this] { search_.orderNo = Text<10>::rightJustified(search_.orderNo).str(); });
         job.onLeave([this] { search_.projectNo = Text<10>::rightJustified(search_.projectNo).str(); });
         // Without the job register there is nothing to pick from.
