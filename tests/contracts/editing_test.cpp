@@ -1,6 +1,7 @@
 #include "contracts/forms/contract_form.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/signing.h"
+#include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
@@ -187,6 +188,20 @@ TEST_F(EditContract, AllOpensTheSupplierRegisterWhereARedCardCannotBePicked)
     EXPECT_EQ(user->value("Supplier"), "ACME");
     user->click("Quit");
     user->expectFinished();
+}
+
+TEST_F(EditContract, TheSearchByTradeAlsoOffersASupplierWhoseDefaultCostCodeItIs)
+{
+    add(pc.db(), BVTSUPP, {.code = "DEFAULTED", .desc = "DEFAULTED DRAINS", .costCode = "DRN"});
+    const contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
+    Driver user([&] { contracts::editContract(pc.context, contract, links); });
+    user.clickBeside("Supplier");
+    GridSteps(user).select("Drainage");
+    user.click("Select Cost Code");
+    EXPECT_TRUE(GridSteps(user).column("Ref. Code").contains("DEFAULTED"));
+    user.press(Qt::Key_Escape);
+    user.click("Quit");
+    user.expectFinished();
 }
 
 } // namespace
