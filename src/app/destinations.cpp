@@ -18,6 +18,7 @@
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
 #include "vendors/forms/materials.h"
+#include "vendors/forms/vendors.h"
 
 namespace borvantis::to {
 
@@ -44,7 +45,7 @@ const Destination orders = [](Context& context) { orders::runOrders(context); };
 const Destination receipts = notReadyYet;
 const Destination despatchNotes = notReadyYet;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
-const Destination vendors = notReadyYet;
+const Destination vendors = vendors::runVendors;
 const Destination tenderEnquiries = notReadyYet;
 const Destination reports = notReadyYet;
 

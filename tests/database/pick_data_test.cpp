@@ -45,7 +45,10 @@ TEST_F(DatabaseListForm, AnEntryByHandMustBeNamedAndItsPathEndsInASeparator)
     for (int time = 0; time < 2; ++time) {
         user.click("Add");
         user.click("2. Specify Details On Database List (normally for Existing Databases)");
-        user.click("Take Me Back and Let Me Look for The Database");
+        if (time == 0)
+            user.click("Take Me Back and Let Me Look for The Database");
+        else
+            user.press(QKeyCombination(Qt::AltModifier, Qt::Key_T)); // the key follows the way chosen
         EXPECT_EQ(user.value("Description"), newDatabase);
         user.click("Abandon Changes");
         user.expectMessage("You must change the project description to something more meaningful.");

@@ -7,6 +7,7 @@
 #include "database/rules/version.h"
 #include "platform/os/paths.h"
 #include "platform/os/watched_file_system.h"
+#include "support/os/other_process.h"
 #include "support/tables/test_database.h"
 #include "support/values/printing.h"
 #include "tables/orders.h"
@@ -34,7 +35,10 @@ struct Structures : testing::Test {
     MadeTables make()
     {
         auto db = locked();
-        return makeOrPackTables(db, defaults);
+        return makeOrPackTables(db, defaults, [this](std::size_t place, const QString& text) {
+            statuses.resize(std::max(statuses.size(), place + 1));
+            statuses[place] << text;
+        });
     }
 
     /// Runs the update up to that version, unbroken or in child processes that each take one step and die at a write
@@ -86,6 +90,14 @@ struct Structures : testing::Test {
         }
     }
 
+    void withoutColumn(const std::string& table, const char* column)
+    {
+        auto db = locked();
+        Structure structure = db.structureOf(table);
+        structure.dropColumn(column);
+        db.restructure(table, structure);
+    }
+
     /// A database made at 1.00 with rows in it, which takes rows in the tables of later steps as they come, just
     /// before the steps that convert them.
     void updateUsedDatabase(bool killed)
@@ -106,6 +118,8 @@ struct Structures : testing::Test {
             transaction.commit();
             db.create("BVTTRAD", Structure{{TableColumn{"TRADE", ColumnType::text, 3}}});
         }
+        reach("1.05", killed);
+        withoutColumn("BVTORDR", "DATEREQD"); // as some early copies of the program made it
         reach("1.08", killed);
         {
             auto db = locked();
@@ -118,6 +132,8 @@ struct Structures : testing::Test {
             add(db, BVTODET, {.orderNo = "1", .fixedPrice = true, .totalCost = 80, .oType = "P"});
             add(db, BVTODET, {.orderNo = "1", .totalCost = 150, .oType = "M"});
         }
+        reach("1.18", killed);
+        withoutColumn("BVTCONT", "MCD"); // as some databases reached 1.18
         reach("1.40", killed);
         {
             auto db = locked();
@@ -136,8 +152,12 @@ struct Structures : testing::Test {
         runStructureSteps(db, today);
         EXPECT_EQ(storedVersion(db), "1.42");
         for (const auto& [table, since] : schema()) {
-            EXPECT_TRUE(db.structureOf(table->name()).columns == latest.structureOf(table->name()).columns)
-                << table->name();
+            const auto columns = db.structureOf(table->name()).columns;
+            const auto wanted = latest.structureOf(table->name()).columns;
+            if (table == &BVTORDR) // its lost DATEREQD came back at the end
+                EXPECT_THAT(columns, testing::UnorderedElementsAreArray(wanted));
+            else
+                EXPECT_TRUE(columns == wanted) << table->name();
             EXPECT_THAT(db.structureOf(table->name()).tags,
                         testing::UnorderedElementsAreArray(latest.structureOf(table->name()).tags));
             db.verify(table->name());
@@ -172,7 +192,8 @@ struct Structures : testing::Test {
     QString folder = root.filePath("data") + '/';
     QString defaults = root.filePath("DEFAULTS") + '/';
     TestDatabase latest;
-    std::set<QString> interrupted; ///< the versions from which a step was cut short
+    std::set<QString> interrupted;     ///< the versions from which a step was cut short
+    std::vector<QStringList> statuses; ///< what each box of the table maker showed, in turn
 };
 
 TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
@@ -180,6 +201,11 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
     writeDefaultTables(os::unsyncedFileSystem(), defaults, QDateTime::currentDateTime());
     setNotesByRef(latest, "0QZ", "portal");
     saveAsDefaults(latest, defaults);
+    {
+        TableFolder holidays(defaults, {.files = &os::unsyncedFileSystem()});
+        holidays.create(BVTHOL);
+        add(holidays, BVTHOL, {.hDate = Date(2026, 12, 25)});
+    }
     const MadeTables made = make();
 
     const Database db = openDatabase(folder);
@@ -187,12 +213,20 @@ TEST_F(Structures, ANewDatabaseHasItsFirstRowsAndTheFirstLayout)
     EXPECT_EQ(storedVersion(db), "1.00");
     EXPECT_EQ(getNotesByRef(db, "0QZ"), "portal");
     EXPECT_EQ(db[BVTCOND].last()->altDesc, "Notices and Third Parties");
+    EXPECT_EQ(db[BVTHOL].first()->hDate, Date(2026, 12, 25)) << "the firm's holidays";
     EXPECT_TRUE(passwordMatches(made.adminPassword, db[BVTUSER].first()->password.str()));
     EXPECT_EQ(db.structureOf("BVTSUPP").columns.at(20).name, "NRB");
     EXPECT_EQ(db.structureOf("BVTCONT").column("CONTRACTNO")->width, 20);
 
     const auto appendix = defaultAppendix(os::unsyncedFileSystem(), defaults);
     EXPECT_EQ(std::ranges::count_if(appendix, [](const AppendixRow& row) { return !row.key.isBlank(); }), 5);
+
+    ASSERT_EQ(statuses.size(), 18U) << "nothing else is in a new database";
+    EXPECT_EQ(statuses[0], QStringList({"Creating...", "Done:       0 Records"}));
+    EXPECT_EQ(statuses[1].last(), QString("Done:%1 Records").arg(latest.rowCount("BVTPM") + 1, 8))
+        << "the version row that the defaults replaced still counts";
+    EXPECT_EQ(statuses[12], QStringList({"Creating...", "Done:       1 Records"}));
+    EXPECT_EQ(statuses[17].first(), "Creating Contract Conditions...");
 }
 
 TEST_F(Structures, AnUpdateThatIsKilledAgainAndAgainEndsAsAnUnbrokenOne)
@@ -230,6 +264,10 @@ TEST_F(Structures, APackRemovesDeletedRowsAndMendsWhatIsLost)
     ASSERT_TRUE(QFile::resize(folder + "BVTVEND.DBF", 5) && QFile::copy(folder + "BVTPM.DBF", folder + "old.bak"));
 
     EXPECT_EQ(make().skipped, QStringList{"BVTVEND"});
+    EXPECT_EQ(statuses.at(12).mid(0, 3), QStringList({"Writing To Disc...", "Packing...", "Indexing BVTUSER..."}));
+    EXPECT_TRUE(statuses.at(12).last().startsWith("Done:"));
+    EXPECT_EQ(statuses.at(3).first(), "BVTCONT...") << "it was made again";
+    EXPECT_TRUE(statuses.at(18).contains("BVTORDR...")) << statuses.at(18).join(' ').toStdString();
     const Database db = openDatabase(folder);
     EXPECT_EQ(db.rowCount("BVTORDR"), 1U);
     EXPECT_TRUE(db[BVTORDR].by("BVTORDR1").contains("2"));
@@ -243,6 +281,17 @@ TEST_F(Structures, AHeldLockFileKeepsEveryoneElseOut)
     EXPECT_TRUE(isLocked(folder));
     EXPECT_THROW(locked(), UnableToLock);
     EXPECT_TRUE(isLocked(folder));
+}
+
+TEST_F(Structures, AnotherProgramInTheDatabaseKeepsAnUpdateOutUntilItEnds)
+{
+    createEmptyDatabase(folder);
+    OtherProcess other([&] { return std::make_shared<Database>(openDatabase(folder)); });
+    EXPECT_THROW(locked(), DatabaseInUse);
+    EXPECT_FALSE(QFile::exists(folder + lockFileName)) << "the refused update leaves no lock file";
+
+    other.dies();
+    EXPECT_NO_THROW(locked());
 }
 
 TEST_F(Structures, ReadablePasswordsAreDigestedAndLeaveNoTrace)

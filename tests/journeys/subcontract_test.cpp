@@ -115,7 +115,7 @@ protected:
     }
 };
 
-TEST_F(Subcontract, FromApprovalToThreeCertifiedPayments)
+TEST_F(Subcontract, FromApprovalThroughThreeCertifiedPaymentsToTheFinalAccount)
 {
     Workstation& ann = pc;
     Workstation& bob = elsewhere({.nameRef = "BOB", .signatory = true});
@@ -172,7 +172,18 @@ TEST_F(Subcontract, FromApprovalToThreeCertifiedPayments)
         countersign(user, "0000000003");
         for (const char* identNo : {"0000000001", "0000000002", "0000000003"})
             printCertificate(user, identNo);
+        // The account closes at the approved total, so no signatory need agree an adjustment.
+        user.click("Final Account Agreement");
+        EXPECT_EQ(user.value("Final Value"), "12,000.00");
+        EXPECT_EQ(user.value("Less Retention"), "600.00");
+        user.click("Print Final Account Agreement");
+        user.expectForm("Preview");
+        user.press(Qt::Key_Escape);
+        user.expectForm("Contracts");
     });
+    const auto account = pc.db()[BVTVARI].by("BVTVARI1").under(contract.code, Text<3>("FA")).first().value();
+    EXPECT_EQ(account.approvedBy, Text<8>("*SYSTEM*"));
+    EXPECT_EQ(account.origCost, Decimal(600));
 
     const auto payments = paymentsOf57();
     ASSERT_EQ(payments.size(), 3U);

@@ -1,4 +1,5 @@
 #include "orders/layouts/order_documents.h"
+#include "orders/layouts/receipt_history.h"
 #include "support/common/workstation.h"
 #include "support/orders/order_book.h"
 
@@ -60,6 +61,27 @@ TEST_F(OrderDocuments, AnOrderWithoutItemsIsABlankFormOfTenLinesToBePriced)
     const std::string text = test::textOf(orderDocument(db, "M", reserved.code, 0, pc.context.today()), "BLANKORDER");
     EXPECT_THAT(text, HasSubstr("010"));
     EXPECT_EQ(std::ranges::distance(text | std::views::split(std::string("To be priced"))), 12); // ten and the notice
+}
+
+} // namespace
+} // namespace borvantis::orders
+
+namespace borvantis::orders {
+namespace {
+
+TEST_F(OrderDocuments, TheReturnsHistoryShowsEachItemsBalanceLineByLine)
+{
+    const auto order = test::addOrder(db, "P", 5);
+    test::addItem(db, order, "001", 10, 45);
+    test::addReceipt(db, order, "8", Date(2026, 3, 1), "001", 4);
+    test::addReceipt(db, order, "9", Date(2026, 3, 8), "001", 6, 1);
+    const std::string text = test::textOf(
+        receiptHistoryDocument(db, order, receiptHistory(db, "P", order.code), pc.context.today()), "RETURNSHISTORY");
+    for (const char* expected :
+         {"Returns History", "Item 001", "Off-Hired", "Still On Hire", "01/03/2026", "08/03/2026"})
+        EXPECT_THAT(text, HasSubstr(expected));
+    EXPECT_THAT(text, testing::ContainsRegex("10\\.00 +4\\.00 +0\\.00 +6\\.00 +1\\.00"));
+    EXPECT_THAT(text, testing::ContainsRegex("6\\.00 +6\\.00 +1\\.00 +1\\.00"));
 }
 
 } // namespace

@@ -32,6 +32,15 @@ TEST(OrderTypesForm, SetsTheHireFlagTheDefaultVendorAndTheAccountsCopyInPlace)
     EXPECT_EQ(pc.db()[BVTOTYP].by(&OrderType::code).find("P")->supplier, "HSS");
 }
 
+TEST(OrderTypesForm, DeletingWithNoTypeShownDoesNothingAndSaysNothing)
+{
+    test::Workstation pc;
+    Driver user([&] { runOrderTypes(pc.context); });
+    user.click("Delete Code"); // a message that nobody expects fails the test
+    user.click("Close");
+    user.expectFinished();
+}
+
 TEST(OrderTypePicker, OffersNothingWithoutTypesAndOtherwiseStartsOnTheTypeGiven)
 {
     test::Workstation pc;

@@ -1,4 +1,5 @@
-// Feeds the store a table whose three files are arbitrary. It may refuse them, but only with a Failure.
+// Feeds the store a table whose three files are arbitrary, and the same files as a container into which a table is
+// entered. It may refuse them, but only with a Failure.
 
 #include "platform/store/store.h"
 
@@ -22,12 +23,14 @@ void writeFiles(const QTemporaryDir& folder, std::string_view input)
     // What one input leaves behind, such as a journal, must not reach the next.
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
         QFile::remove(folder.filePath(name));
-    for (const char* name : {"T.DBF", "T.FPT", "T.CDX"}) {
+    for (const auto& names : {std::pair{"T.DBF", "C.DBC"}, {"T.FPT", "C.DCT"}, {"T.CDX", "C.DCX"}}) {
         const auto bytes = input.substr(0, input.find(divider));
         input.remove_prefix(std::min(input.size(), bytes.size() + divider.size()));
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
-            std::abort();
+        for (const char* name : {names.first, names.second}) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
+                std::abort();
+        }
     }
 }
 
@@ -95,6 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
         TableFolder db(folder.path(), {.foreign = true, .files = &os::unsyncedFileSystem()});
         readEverything(db);
         write(db);
+    });
+    attempt([] {
+        TableFolder db(folder.path(), {.container = "C", .files = &os::unsyncedFileSystem()});
+        db.tableNames();
+        db.create("NEW", {{{"CODE", ColumnType::text, 4}}, {{"NEW", "CODE"}}});
+        db.verify("C.DBC");
     });
     return 0;
 }

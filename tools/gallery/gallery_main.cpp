@@ -19,6 +19,7 @@
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/final_account.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/layouts/payment_documents.h"
@@ -127,7 +128,21 @@ struct Shown {
 
 Text<10> firstNarrated(const Sitting& s)
 {
-    return s.db()[BVTNARR].by("BVTNARR1").first().value().supplier;
+    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+        if (narrative.nType == suppliers::typeCode(suppliers::PartyType::supplier))
+            return narrative.supplier;
+    }
+    throw std::logic_error("the sample firm has no narrative on a supplier");
+}
+
+/// A supplier with a contract whose health and safety has been rated.
+Text<10> ratedSupplier(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
+        if (!contract.hsRate.isBlank())
+            return contract.supplier;
+    }
+    throw std::logic_error("the sample firm has no rated contract");
 }
 
 void showPerformance(Sitting& s)
@@ -185,7 +200,7 @@ std::vector<Shown> forms()
          }},
         {"Narratives",
          [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
-        {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, s.contract().supplier); }},
+        {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, ratedSupplier(s)); }},
         {"SupplierPerformance", [](Sitting& s) { showPerformance(s); }},
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
@@ -202,7 +217,6 @@ std::vector<Shown> forms()
         {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
-        {"MenuProj", [](Sitting& s) { database::menuProj(s.context); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
         {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
@@ -217,6 +231,7 @@ std::vector<Shown> forms()
         {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
         {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
         {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
+        {"EditFinalAccountAgreement", [](Sitting& s) { contracts::finalAccountAgreement(s.context, s.contract()); }},
         {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
         {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
     };
@@ -253,7 +268,7 @@ std::vector<Printed> layouts()
          }},
         {"RentalOrder",
          [](const Sitting& s) {
-             return orders::orderDocument(s.db(), "HIR", Text<10>::rightJustified("4"), 1, s.today());
+             return orders::orderDocument(s.db(), "PLT", Text<10>::rightJustified("1"), 1, s.today());
          }},
         {"SupplierList",
          [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},

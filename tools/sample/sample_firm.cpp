@@ -176,7 +176,17 @@ public:
     {
         tell("Creating the database");
         const QString createdPassword = createDatabase();
-        Database db(firm_.database, {.files = &files()});
+        writeBusiness(createdPassword);
+        database::DatabaseList(files(), firm_.workstation).scan(root_);
+        return firm_;
+    }
+
+private:
+    /// Nobody else can be at the firm while it is written, so it is held exclusively, which spares every read a
+    /// lock and a look at whether someone else has written meanwhile.
+    void writeBusiness(const QString& createdPassword)
+    {
+        Database db(firm_.database, {.access = Access::exclusive, .files = &files()});
         db_ = &db;
         database::createProjectRecord(db, defaults_, "SAMPLE", "KINGSMEAD CONSTRUCTION LTD", true);
         setDetails();
@@ -194,11 +204,9 @@ public:
         tell("Writing the orders");
         writeOrders();
         writePerformance();
-        database::DatabaseList(files(), firm_.workstation).scan(root_);
-        return firm_;
+        db_ = nullptr;
     }
 
-private:
     static os::FileSystem& files() { return os::unsyncedFileSystem(); }
 
     void tell(const QString& text) const
@@ -375,7 +383,7 @@ private:
         } contractTypes[] = {{"SC", "Sub-Contract", 2, false},
                              {"LO", "Labour Only Sub-Contract", 2, true},
                              {"SO", "Services Order", 1, true},
-                             {"DC", "Design & Construct Sub-Contract", 2, false}};
+                             {"DC", "Design & Build Sub-Contract", 2, false}};
         for (const auto& type : contractTypes) {
             const auto added = contracts::addContractType(*db_, {.code = type.code, .descrip = type.name}, appendix);
             ContractType changed = added;
@@ -401,9 +409,10 @@ private:
                                           InitiatorType{.code = "CLI", .descrip = "Client"},
                                           InitiatorType{.code = "SM", .descrip = "Site Manager"}})
             addCode(*db_, BVTITYP, type);
-        addCode(*db_, BVTOTYP, {.code = "MAT", .descrip = "Material Order"});
-        addCode(*db_, BVTOTYP, {.code = "PLT", .descrip = "Plant Hire Order", .rental = true});
-        addCode(*db_, BVTOTYP, {.code = "SKP", .descrip = "Skip Hire Order", .flag = true});
+        // An order prints as its type's name followed by "Order".
+        addCode(*db_, BVTOTYP, {.code = "MAT", .descrip = "Material"});
+        addCode(*db_, BVTOTYP, {.code = "PLT", .descrip = "Plant Hire", .rental = true});
+        addCode(*db_, BVTOTYP, {.code = "SKP", .descrip = "Skip Hire", .flag = true});
     }
 
     Supplier inventedSupplier(int i, const Trade& trade, const Place& place)
@@ -476,6 +485,8 @@ private:
             {"VBAD", "Walked off site without notice. Do not use until the directors have reviewed."}};
         const int pick = i % 48 == 42 ? 3 : i % 12 == 6 ? 2 : i % 2;
         const User& by = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()];
+        // Remarks build up over the past two years; the clock is set back for each, since it dates them.
+        clock_.set(today_.plusDays(-1 - i * 37 % 700), QTime(8 + i % 9, i * 7 % 60));
         const auto add = [&](int remark) {
             suppliers::addNarrative(
                 *db_, by, party, {.status = remarks[remark][0], .text = remarks[remark][1]}, clock_,
@@ -521,7 +532,7 @@ private:
                 transaction.append(BVTVEND, vendor);
                 transaction.append(BVTVMAT, {.material = material[0], .vendor = vendor.code});
                 vendors_.push_back(vendor.code);
-                vendorMaterials_.push_back(material[0]);
+                vendorsOf_[material[0]].push_back(vendor.code);
             }
             transaction.commit();
         }
@@ -635,10 +646,10 @@ private:
         contract.retPeriod = 12;
         contract.descrip = QString(dice_.pick(std::span<const char* const>(trade.works))) + " to " +
                            QString(job.descrip) + ", " + job.location.section(',', -1).trimmed();
-        contract.workscope = "Supply all labour, materials and plant to complete the " +
-                             contract.descrip.trimmed().toLower() +
-                             " in accordance with the drawings, the "
-                             "specification and the programme.\r\nIncludes attendance at site meetings.";
+        contract.workscope = "Supply all labour, materials and plant to complete the works (" +
+                             contract.descrip.trimmed() +
+                             ") in accordance with the drawings, the specification and the programme.\r\n"
+                             "Includes attendance at site meetings.";
         contract.contact = dice_.pick(forenames()) + QString(" (site manager)");
         contract.contactNo = mobile(dice_);
         contract.costCode = trade.costCode;
@@ -789,7 +800,11 @@ private:
         order.projectNo = job.code;
         order.raisedBy = buyer.nameRef;
         order.raisedTel = "0117 496 0100";
-        order.supplier = vendors_[static_cast<std::size_t>(dice_.below(static_cast<int>(vendors_.size())))];
+        // Plant and skips come from hire firms, materials from merchants of one of the building materials.
+        static const char* const merchants[] = {"AGG", "BLK", "CEM", "TIM", "STL", "DRN", "INS", "PLS"};
+        const QString material = type == "PLT" ? "PLT" : type == "SKP" ? "SKP" : merchants[dice_.below(8)];
+        const auto& sellers = vendorsOf_.at(material);
+        order.supplier = sellers[static_cast<std::size_t>(dice_.below(static_cast<int>(sellers.size())))];
         orders::copyVendorDetails(*db_, order);
         order.suppCont = "Sales Office";
         order.dateReqd = order.date.plusDays(dice_.between(2, 10));
@@ -883,7 +898,7 @@ private:
     std::map<Text<10>, bool> approvedSuppliers_;
     std::set<std::pair<Text<10>, Text<10>>> letOnJob_; ///< job and supplier
     std::vector<Text<10>> vendors_;
-    std::vector<Code> vendorMaterials_;
+    std::map<QString, std::vector<Text<10>>> vendorsOf_; ///< by material
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
+#include "contracts/forms/final_account.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/forms/prn_variations.h"
 
@@ -35,15 +36,16 @@ using variations::Ledger;
 
 enum PageNo { workscopePage, commentsPage, variationsPage, paymentsPage, safetyPage };
 
-QString iconOf(const Text<10>& code, const QString& second)
+/// The picture of a stored status code, with what it means: the first is settled, the second partly, the third not.
+Cell pictureOf(const Text<10>& code, const QString& second, const QStringList& meanings)
 {
     if (code == Text<10>(image::first))
-        return "tick";
+        return Cell::picture("tick", meanings.value(0));
     if (code == Text<10>(image::second))
-        return second;
+        return Cell::picture(second, meanings.value(1));
     if (code == Text<10>(image::third))
-        return "cross";
-    return {};
+        return Cell::picture("cross", meanings.value(2));
+    return Cell::picture({});
 }
 
 QColor marginInk(Decimal margin)
@@ -70,7 +72,7 @@ public:
         wireBoxes();
         // The lists want the room; the comments beside them are short.
         for (MemoField* box : {&variationComments, &paymentComments})
-            box->keepsToWidth(40);
+            box->keepsToWidth(32);
         if (!context.viewOnly)
             mergeBuiltInAppendix(db_, database::builtInAppendix());
 
@@ -112,22 +114,34 @@ private:
         grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by("BVTCONT3"));
         grid.column("Type", &Contract::cType).sortedBy(table.by("BVTCONT4"));
         grid.column("Order No.", &Contract::code).sortedBy(table.by("BVTCONT1"));
-        grid.column("Supplier", &Contract::supplier).width(12).sortedBy(table.by("BVTCONT5"));
+        grid.column("Supplier", &Contract::supplier).width(14).sortedBy(table.by("BVTCONT5"));
         grid.column("Date", &Contract::date).sortedBy(table.by("BVTCONT10"));
         grid.column("Let Value", &Contract::letValue).picture("9,999,999.99");
         // Codes are in capitals, which are wider than the letters that a column is measured by.
-        grid.column("Director", &Contract::signatory).width(10).sortedBy(table.by("BVTCONT9"));
-        grid.column("Originator", &Contract::raisedBy).width(10);
+        grid.column("Director", &Contract::signatory).width(11).sortedBy(table.by("BVTCONT9"));
+        grid.column("Originator", &Contract::raisedBy).width(11);
         grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
             .picture("9,999,999.99");
         grid.column("E.Final Value", &Contract::finValue).picture("9,999,999.99");
-        grid.column("App'd", [](const Contract& row) { return Cell::picture(iconOf(row.appImage, "half_tick")); })
+        grid.column("App'd",
+                    [](const Contract& row) {
+                        return pictureOf(row.appImage, "half_tick",
+                                         {"Approved", "Awaits its second signature", "Not approved"});
+                    })
             .width(5)
             .sortedBy(table.by("BVTCONT6"));
-        grid.column("Var's", [](const Contract& row) { return Cell::picture(iconOf(row.varImage, "cross")); })
+        grid.column("Var's",
+                    [](const Contract& row) {
+                        return pictureOf(row.varImage, "cross",
+                                         {"No variation awaits approval", "Variations await approval"});
+                    })
             .width(5)
             .sortedBy(table.by("BVTCONT7"));
-        grid.column("Payments", [](const Contract& row) { return Cell::picture(iconOf(row.payImage, "retention")); })
+        grid.column("Payments",
+                    [](const Contract& row) {
+                        return pictureOf(row.payImage, "retention",
+                                         {"Settled", "Retention is held", "Payments await approval"});
+                    })
             .width(7)
             .sortedBy(table.by("BVTCONT8"));
         grid.column(
@@ -260,7 +274,7 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&advanced, &finalAccount, &sendToOm})
+        for (Button* button : {&advanced, &sendToOm})
             button->setToolTip("To come");
     }
 
@@ -467,6 +481,15 @@ private:
                                : contracts::printPaymentLog(context_, *contract_);
     }
 
+    void settleAccount()
+    {
+        if (!contract_)
+            return;
+        contracts::finalAccountAgreement(context_, *contract_);
+        contracts_.reload();
+        payments_.focus();
+    }
+
     void printDocuments()
     {
         if (!contract_)
@@ -575,7 +598,7 @@ private:
     Button appendix{"Appendix", [this] { openAppendix(); }};
     Button printContract{"Print", [this] { printDocuments(); }, {.icon = "print", .pictureOnly = true}};
     Button advanced{"Advanced Menu", [this] { notReadyYet(context_); }};
-    Button finalAccount{"Final Account Agreement", [this] { notReadyYet(context_); }};
+    Button finalAccount{"Final Account Agreement", [this] { settleAccount(); }};
     Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.icon = "add"}};
     Button editVariation_{"Edit Variation", [this] { changeVariation(); }, {.icon = "edit"}};
     Button deleteVariation_{"Delete Variation", [this] { removeVariation(); }, {.icon = "delete"}};

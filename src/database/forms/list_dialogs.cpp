@@ -67,7 +67,7 @@ private:
     {
         const NewWay& way = newWays().at(static_cast<std::size_t>(way_));
         explanation_.setText(way.explanation);
-        ok_.setCaption(way.ok);
+        ok_.setCaption(way.ok, way.key);
     }
 
     void followAbbreviation()

@@ -1,14 +1,13 @@
 #include "orders/forms/order_form.h"
 
-#include "common/companions.h"
 #include "common/context.h"
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "contracts/forms/contract_review.h"
-#include "database/forms/sel_project.h"
 #include "orders/forms/delivery_block.h"
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
+#include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
 #include "users/forms/sel_user.h"
@@ -55,20 +54,19 @@ public:
           act_(act),
           loaded_(loaded),
           order_(loaded),
-          rememberedJob_(loaded.projectNo),
           rememberedVendor_(loaded.supplier),
           vettedVendor_(act == OrderAct::edit ? loaded.supplier : Text<10>()),
-          delivery_(db_, {order_.delAddr, order_.delInstr, order_.dateReqd},
+          delivery_(context, {order_.projectNo, order_.descrip, order_.delAddr, order_.delInstr, order_.dateReqd},
                     act == OrderAct::edit ? "Please deliver to HQ " : "Please deliver to Orbeckle Head Office ")
     {
         setCaption((isEditing() ? "Edit " : "Add ") + getDescByOType(db_, order_.oType).trimmed());
         connectHandlers();
         layOut(Column{
-            Row{Fields{code, job, fullRef, date}, Stretch{}, Fields{status, terms, costCode, toBePriced}},
+            Row{Fields{code, delivery_.job, fullRef, date}, Stretch{}, Fields{status, terms, costCode, toBePriced}},
             Row{Group{"Supplier",
                       Fields{Row{supplier, all}, suppAddr, suppTel, suppFax, suppMob, suppCont, suppEmail, quoteNo}},
-                Group{"Delivery", Column{Fields{descrip}, delivery_.addressWithButtons(), delivery_.instructions,
-                                         Fields{delivery_.requiredWithButtons(), reqdUntil}}}},
+                Group{"Delivery", Column{Fields{delivery_.description}, delivery_.addressWithButtons(),
+                                         delivery_.instructions, Fields{delivery_.requiredWithButtons(), reqdUntil}}}},
             Row{Fields{raisedBy, raisedTel}, Fields{contact, contactNo}},
             comments,
             Buttons{save, reserve, Stretch{}, quit},
@@ -76,7 +74,7 @@ public:
         if (isEditing())
             supplier.focus();
         else
-            job.focus();
+            delivery_.job.focus();
         onOpen([this] { updateFields(); });
     }
 
@@ -90,8 +88,7 @@ private:
     {
         code.setReadOnly(isEditing());
         code.onLeave([this] { updateFields(); });
-        job.searchedBy([this] { pickJob(); }, "Select a Project/Job");
-        job.onLeave([this] { updateFields(); });
+        delivery_.job.onLeave([this] { updateFields(); });
         supplier.searchedBy([this] { pickVendorByMaterial(); }, "Select a Vendor by Material");
         supplier.onLeave([this] { return leaveSupplier(); });
         costCode.visibleWhen([this] { return takesCostCode(order_.oType); });
@@ -105,6 +102,7 @@ private:
         contact.onLeave([this] { findSiteContact(); });
         comments.spellChecked();
         reserve.setVisible(!isEditing());
+        status.hideValues();
     }
 
     /// What the job and the vendor bring with them, run as each of their boxes is left.
@@ -113,50 +111,13 @@ private:
         order_.code = Text<10>::rightJustified(order_.code.str());
         order_.projectNo = Text<10>::rightJustified(order_.projectNo.str());
         order_.orderNo = fullReference(order_.oType, order_.code, order_.projectNo, order_.costCode);
-        takeFromJob();
+        delivery_.takeFromJob(isEditing() ? JobChange::replace : JobChange::ask);
         if (!isEditing() || order_.supplier != rememberedVendor_) {
             // Adding copies the vendor's details at every refresh, over whatever the boxes hold.
             copyVendorDetails(db_, order_);
             rememberedVendor_ = order_.supplier;
         }
         Form::refresh();
-    }
-
-    void takeFromJob()
-    {
-        const auto job = order_.projectNo.isBlank() ? std::nullopt : findJob(db_, order_.projectNo);
-        if (!job)
-            return;
-        const QString location = job->location.trimmed().toUpper();
-        const QString address = job->delAddr.str();
-        const bool newJob = job->code != rememberedJob_;
-        rememberedJob_ = job->code;
-        if (order_.descrip.isBlank())
-            order_.descrip = location;
-        else if (order_.descrip.trimmed() != location &&
-                 replaces(newJob, "Replace Project Description with :", location))
-            order_.descrip = location;
-        if (order_.delAddr.isBlank())
-            order_.delAddr = address;
-        else if (!address.trimmed().isEmpty() && order_.delAddr.str() != address &&
-                 replaces(newJob, "Replace Delivery Address with :", address))
-            order_.delAddr = address;
-    }
-
-    /// Adding asks at each refresh; editing replaces without asking, but only for a job just changed.
-    bool replaces(bool newJob, const QString& question, const QString& text)
-    {
-        if (isEditing())
-            return newJob;
-        return confirm(question + "\r\n" + text, "Are You Sure", MessageIcon::exclamation);
-    }
-
-    void pickJob()
-    {
-        if (!JobRegister(db_).isPresent())
-            return;
-        if (const auto picked = database::selProject(context_, order_.projectNo))
-            job.enter(*picked);
     }
 
     void pickVendorByMaterial() { pickVendor(vendors_.pickByMaterial, order_.supplier); }
@@ -283,25 +244,22 @@ private:
     OrderAct act_;
     Stored<Order> loaded_;
     Order order_;
-    Text<10> rememberedJob_;
     Text<10> rememberedVendor_;
     Text<10> vettedVendor_;
     bool reserved_ = false;
 
     TextField code{"Order No.", order_.code, upperCase | rightJustified};
-    TextField job{"Project/Job No.", order_.projectNo, upperCase | rightJustified};
     Shown fullRef{"Full Ref. No.", order_.orderNo, boldText};
     DateField date{"Date", order_.date};
     TextField supplier{"Supplier", order_.supplier, upperCase};
     Button all{"All", [this] { pickAnyVendor(); }};
-    MemoField suppAddr{"Supplier Address", order_.suppAddr, plainStyle, 3};
+    MemoField suppAddr{"Supplier Address", order_.suppAddr, plainStyle, 4};
     TextField suppTel{"Supplier Tel. No.", order_.suppTelNo, upperCase};
     TextField suppFax{"Supplier Fax No.", order_.suppFaxNo};
     TextField suppMob{"Supplier Mob. No.", order_.suppMobNo};
     TextField suppCont{"Supplier Contact", order_.suppCont};
     TextField suppEmail{"Supplier E-Mail", order_.suppEmail};
     TextField quoteNo{"Supplier Quotation No.", order_.quoteNo};
-    TextField descrip{"Project Description", order_.descrip, upperCase};
     DeliveryBlock delivery_;
     DateField reqdUntil{"Anticipated Return Date", order_.reqdUntil};
     MemoField comments{"Comments", order_.comments, plainStyle, 3};

@@ -77,12 +77,12 @@ private:
         grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(sorts[3]));
         grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(sorts[4]));
         grid.column("Date", &Order::date).sortedBy(sorted(sorts[5]));
-        grid.column("Quote No.", &Order::quoteNo).width(14).sortedBy(sorted(sorts[6]));
-        grid.column("Contact", &Order::contact).width(16);
+        grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(sorts[6]));
+        grid.column("Contact", &Order::contact).width(12);
         grid.column("Rental",
                     [this](const Order& order) { return QString(isRental(db_, order.oType) ? "Rental" : ""); })
             .width(6);
-        grid.column("Project Location", &Order::descrip).width(30);
+        grid.column("Project Location", &Order::descrip).width(22);
         grid.column("Net Total", &Order::netTotal).picture("9,999,999.99");
         grid.column("T.B. Priced", &Order::tbp);
     }

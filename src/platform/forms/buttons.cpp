@@ -50,8 +50,14 @@ void Button::setCaption(const QString& caption)
         setToolTip(caption);
     else
         button()->setText(marked(caption.trimmed(), options_.key));
-    if (options_.key)
-        button()->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode())));
+    button()->setShortcut(options_.key ? QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode()))
+                                       : QKeySequence());
+}
+
+void Button::setCaption(const QString& caption, char key)
+{
+    options_.key = key;
+    setCaption(caption);
 }
 
 void Button::setIcon(const QString& name)

@@ -28,6 +28,8 @@ public:
     Button(const QString& caption, Handler handler, const ButtonOptions& options = {});
 
     void setCaption(const QString& caption);
+    /// A caption with an access key of its own, for a button whose action changes with a choice on the form.
+    void setCaption(const QString& caption, char key);
     void setIcon(const QString& icon);
     /// As if clicked. Nothing happens while it is disabled or hidden.
     void press();

@@ -182,6 +182,9 @@ public:
     MemoField& keepsToWidth(int characters);
     /// For a log that grows while the user watches: each change brings its last line into view.
     MemoField& showsLastLine();
+    /// Puts the cursor before the character at this place, with nothing selected, once the box next shows its
+    /// variable: where a handler has written a text for the user to complete.
+    MemoField& placeCursor(int position);
 
 protected:
     void refresh() override;
@@ -199,6 +202,7 @@ private:
     int limit_ = 0;
     bool showing_ = false;
     bool showsLastLine_ = false;
+    std::optional<int> cursorWanted_;
     std::optional<QString> known_;
 };
 

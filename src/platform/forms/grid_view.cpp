@@ -284,7 +284,19 @@ void GridView::updateGeometries()
 int GridView::naturalWidth(const ShownColumn& column) const
 {
     const int heading = QFontMetrics(headingFont(font(), column)).horizontalAdvance(column.heading);
-    return std::max(heading, column.characters * fontMetrics().horizontalAdvance('0')) + 2 * cellPadding + 2;
+    return std::max(heading, column.characters * characterWidth(column)) + 2 * cellPadding + 2;
+}
+
+int GridView::characterWidth(const ShownColumn& column) const
+{
+    // Codes, references and user IDs are short and kept in capitals, which are wider than digits: measured in
+    // digits, "MWALKER" would be cut.
+    const bool isCode = column.characters <= 10 && column.alignment.testFlag(Qt::AlignLeft);
+    if (!isCode)
+        return fontMetrics().horizontalAdvance('0');
+    const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const int all = fontMetrics().horizontalAdvance(capitals);
+    return (all + static_cast<int>(capitals.size()) - 1) / static_cast<int>(capitals.size());
 }
 
 int GridView::heightFor(int rows) const

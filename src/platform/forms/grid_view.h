@@ -76,6 +76,7 @@ private:
     class Delegate;
 
     int naturalWidth(const ShownColumn& column) const;
+    int characterWidth(const ShownColumn& column) const;
     int heightFor(int rows) const;
     void fitColumns();
     void showDepth();

@@ -112,6 +112,12 @@ MemoField& MemoField::showsLastLine()
     return *this;
 }
 
+MemoField& MemoField::placeCursor(int position)
+{
+    cursorWanted_ = position;
+    return *this;
+}
+
 QString MemoField::vetted(QString typed) const
 {
     typed.replace("\r\n", "\n");
@@ -146,6 +152,11 @@ void MemoField::refresh()
             box()->moveCursor(QTextCursor::End);
             box()->ensureCursorVisible();
         }
+    }
+    if (const auto position = std::exchange(cursorWanted_, std::nullopt)) {
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(std::clamp(*position, 0, static_cast<int>(box()->document()->characterCount()) - 1));
+        box()->setTextCursor(cursor);
     }
 }
 

@@ -16,18 +16,25 @@ public:
     using Describe = std::function<QString(const Code&)>;
     using Pick = std::function<std::optional<Code>(const Code& startAt)>;
 
-    /// `name` names the slots: "Trade 1", and "Trade 1 Description" beside it.
-    LinkSlotBoxes(Database& db, const LinkTable<Link>& links, const QString& name, Describe describe, Pick pick)
+    /// `name` names the slots: "Trade 1", and "Trade 1 Description" beside it. `style` is what a slot takes.
+    LinkSlotBoxes(Database& db, const LinkTable<Link>& links, const QString& name, Describe describe, Pick pick,
+                  Style style = upperCase)
         : db_(db),
           links_(links),
-          boxes_{box(name, 0), box(name, 1), box(name, 2), box(name, 3)},
+          boxes_{box(name, 0, style), box(name, 1, style), box(name, 2, style), box(name, 3, style)},
           names_{describer(name, 0, describe), describer(name, 1, describe), describer(name, 2, describe),
                  describer(name, 3, describe)}
     {
         for (std::size_t slot = 0; slot < linkSlots; ++slot) {
             boxes_[slot]
                 .searchedBy([this, slot, pick] {
-                    if (const auto code = pick(slots_[slot]); code && !code->isBlank())
+                    // The register redraws its row when the search closes; the slots stay as the user left them.
+                    const LinkSlots shown = shown_;
+                    const LinkSlots slots = slots_;
+                    const auto code = pick(slots_[slot]);
+                    shown_ = shown;
+                    slots_ = slots;
+                    if (code && !code->isBlank())
                         boxes_[slot].enter(*code);
                 })
                 .onLeave([this] { store(); });
@@ -52,9 +59,9 @@ public:
     }
 
 private:
-    TextField box(const QString& name, std::size_t slot)
+    TextField box(const QString& name, std::size_t slot, Style style)
     {
-        return TextField(name + ' ' + QString::number(slot + 1), slots_[slot], upperCase | rightJustified | noLabel);
+        return TextField(name + ' ' + QString::number(slot + 1), slots_[slot], style | rightJustified | noLabel);
     }
 
     Shown describer(const QString& name, std::size_t slot, const Describe& describe)

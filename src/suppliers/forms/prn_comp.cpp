@@ -6,6 +6,7 @@
 #include "platform/office/sheet.h"
 #include "platform/print/forms/preview.h"
 #include "platform/print/printers.h"
+#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/rules/supplier_values.h"
@@ -91,46 +92,6 @@ private:
     QuitButton close_{{}, "Close"};
 };
 
-class ExportSupplierValues : public Form {
-public:
-    explicit ExportSupplierValues(Context& context)
-        : Form(context, "ExportSupplierValues", "Export Supplier Values to Excel"), context_(context)
-    {
-        year_ = QString::number(context.today().year() % 100).rightJustified(2, '0');
-        std::vector<Choice> approved;
-        for (const auto& supplier : context.db()[BVTSUPP].by(&Supplier::code)) {
-            if (!supplier.taxSeenBy.isBlank())
-                approved.push_back({supplier.code.str(), supplier.desc.trimmed()});
-        }
-        supplierBox_.setChoices(std::move(approved)).setWidth(12);
-        yearBox_.onLeave([this] { year_ = reportYearText(year_); });
-        layOut(Column{Fields{Row{yearBox_, allYears_}, Row{supplierBox_, allSuppliers_}}, byMonth_,
-                      Buttons{export_, Stretch{}, close_}});
-        yearBox_.focus();
-    }
-
-private:
-    void exportValues()
-    {
-        const PeriodFilter filter{reportYear(year_), supplier_.trimmed(), byMonthTicked_};
-        const QString path = context_.places.tempDir + "SupplierValues.xls";
-        office::writeExcel2(path, valuesSheet(supplierValues(context_.db(), filter)));
-        browser(context_, path);
-    }
-
-    Context& context_;
-    QString year_;
-    Text<10> supplier_;
-    bool byMonthTicked_ = false;
-    TextField yearBox_{"Report for Year", year_, digitsOnly, 2};
-    Button allYears_{"All", [this] { year_.clear(); }};
-    DropDown supplierBox_{"Supplier", supplier_, {}, upperCase | typable};
-    Button allSuppliers_{"All", [this] { supplier_ = {}; }};
-    TickField byMonth_{"Breakdown Values By Month", byMonthTicked_};
-    Button export_{"Export Supplier Contract Values", [this] { exportValues(); }, {.primary = true}};
-    QuitButton close_{{}, "Close"};
-};
-
 class PrnComp : public Form {
 public:
     PrnComp(Context& context, const Text<10>& current)
@@ -187,8 +148,18 @@ private:
 
     void exportValues()
     {
-        if (users::approvalSignatory(context_))
-            ExportSupplierValues(context_).run();
+        if (!users::approvalSignatory(context_))
+            return;
+        std::vector<Choice> approved;
+        for (const auto& supplier : db_[BVTSUPP].by(&Supplier::code)) {
+            if (!supplier.taxSeenBy.isBlank())
+                approved.push_back({supplier.code.str(), supplier.desc.trimmed()});
+        }
+        suppliers::exportValues(context_, {.subject = "Supplier",
+                                           .fileName = "SupplierValues.xls",
+                                           .parties = std::move(approved),
+                                           .sums = supplierValues,
+                                           .sheet = [](const auto& sums) { return valuesSheet(sums); }});
     }
 
     Context& context_;

@@ -4,6 +4,7 @@
 #include "common/context.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/details_check.h"
+#include "suppliers/forms/party_form.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/rules/narratives.h"
 #include "suppliers/rules/supplier_findings.h"
@@ -50,11 +51,12 @@ public:
             item.first->inkedBy([this, field] { return inkOf(field); });
         }
         layOut(Column{
-            Row{Fields{code_, desc_, Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_,
-                       vatNo_, Row{costCodeBox_, saveCostCode_}},
+            Row{Fields{shown_.code, shown_.desc, Row{shown_.contact, shown_.contPos}, Row{shown_.tfNo, shown_.tfNo2},
+                       Row{shown_.mobNo, shown_.mobNo2}, shown_.faxNo, shown_.email, shown_.vatNo,
+                       Row{costCodeBox_, saveCostCode_}},
                 Fields{Row{emplIns_, emplExp_}, Row{insurance_, insurExp_}, Row{taxExmpt_, taxExp_}, hsRevw_,
-                       hsAdvisor_, hsTelNo_, Row{qaBy_, qaRevw_}, qaStatus_, wmRegNo_, iso14001_, iso9001_,
-                       subCompet_}},
+                       hsAdvisor_, hsTelNo_, Row{shown_.qaBy, shown_.qaRevw}, shown_.qaStatus, wmRegNo_, iso14001_,
+                       iso9001_, subCompet_}},
             findingsBox(),
             buttons({hsRecord_}),
         });
@@ -72,20 +74,10 @@ private:
 
     Database& db_;
     Supplier supplier_;
+    PartyShown<Supplier> shown_{supplier_};
     Code costCode_;
     Findings findings_;
 
-    Shown code_{"Ref. Code", supplier_.code};
-    Shown desc_{"Description", supplier_.desc, plainStyle, 30};
-    Shown contact_{"Contact", supplier_.contact};
-    Shown contPos_{"Position", supplier_.contPos};
-    Shown tfNo_{"Telephone", supplier_.tfNo};
-    Shown tfNo2_{"or", supplier_.tfNo2};
-    Shown mobNo_{"Mobile No.", supplier_.mobNo};
-    Shown mobNo2_{"or", supplier_.mobNo2};
-    Shown faxNo_{"Fax. No.", supplier_.faxNo};
-    Shown email_{"E-Mail", supplier_.email, plainStyle, 40};
-    Shown vatNo_{"VAT Reg No.", supplier_.vatNo};
     DropDown costCodeBox_{"'Default' Cost Code", costCode_};
     Button saveCostCode_{"Save Cost Code", [this] { saveCostCode(db_, context_.user, supplier_.code, costCode_); }};
     Shown emplIns_{"Employers Insurance ", supplier_.emplIns, plainStyle, 24};
@@ -97,9 +89,6 @@ private:
     Shown hsRevw_{"H&S Policy Last Reviewed", supplier_.hsRevw};
     Shown hsAdvisor_{"H&S Advisor", supplier_.hsAdvisor};
     Shown hsTelNo_{"H&S Advisor Contact Tel. No.", supplier_.hsTelNo};
-    Shown qaBy_{"Reviewed by", supplier_.qaBy};
-    Shown qaRevw_{"Date Reviewed", supplier_.qaRevw};
-    Shown qaStatus_{"QA Status", supplier_.qaStatus};
     Shown wmRegNo_{"Waste Carrier Reg. No.", supplier_.wmRegNo};
     Shown iso14001_{"ISO 14001", [this] { return textOf(isoStatuses(), supplier_.iso14001); }, plainStyle, 24};
     Shown iso9001_{"ISO 9001", [this] { return textOf(isoStatuses(), supplier_.iso9001); }, plainStyle, 24};

@@ -3,13 +3,13 @@
 #include "common/context.h"
 #include "common/text_functions.h"
 #include "platform/forms/kit.h"
+#include "suppliers/forms/party_form.h"
 #include "suppliers/rules/supplier_record.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "tables/database.h"
 #include "tables/users.h"
 
 namespace borvantis::suppliers {
-namespace {
 
 std::vector<Choice> choicesOf(const std::vector<CodeText>& codes)
 {
@@ -19,19 +19,21 @@ std::vector<Choice> choicesOf(const std::vector<CodeText>& codes)
     return choices;
 }
 
-std::vector<Choice> costCodeChoices(const TableFolder& db)
-{
-    std::vector<Choice> choices;
-    for (const auto& code : db[BVTCCOD].by(&CostCode::code))
-        choices.push_back({code.code.str(), code.descrip.trimmed()});
-    return choices;
-}
-
 std::vector<Choice> userChoices(const TableFolder& db)
 {
     std::vector<Choice> choices;
     for (const auto& user : db[BVTUSER].by("BVTUSER1"))
         choices.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
+    return choices;
+}
+
+namespace {
+
+std::vector<Choice> costCodeChoices(const TableFolder& db)
+{
+    std::vector<Choice> choices;
+    for (const auto& code : db[BVTCCOD].by(&CostCode::code))
+        choices.push_back({code.code.str(), code.descrip.trimmed()});
     return choices;
 }
 
@@ -59,26 +61,26 @@ public:
         for (DropDown* list : {&iso14001_, &iso9001_, &ohsas18001_})
             list->setChoices(choicesOf(isoStatuses())).hideValues();
         subCompet_.setChoices(choicesOf(competencyStatuses())).hideValues();
-        code_.setReadOnly(loaded_.has_value());
+        fields_.code.setReadOnly(loaded_.has_value());
         for (Control* restricted :
              std::initializer_list<Control*>{&insurance_, &insurExp_, &taxExmpt_, &taxExp_, &taxExempt_})
             restricted->setEnabled(mayRestrict_);
-        invAddress_.onLeave([this] { copyAddress(record.invAddress, record.delAddress); });
-        delAddress_.onLeave([this] { copyAddress(record.delAddress, record.invAddress); });
+        fields_.invAddress.onLeave([this] { copyAddress(record.invAddress, record.delAddress); });
+        fields_.delAddress.onLeave([this] { copyAddress(record.delAddress, record.invAddress); });
         comments_.spellChecked("Terms Agreed");
         pages.of({{"Address & Contacts", addressPage()},
                   {"Tax / Insurance Details", taxPage()},
                   {"ISO / H & S / Competency", qualityPage()}});
         layOut(Column{
-            Fields{code_, description_},
+            Fields{fields_.code, fields_.description},
             pages,
             Buttons{save_, Stretch{}, quit_},
         });
-        description_.setWidth(36);
+        fields_.description.setWidth(36);
         if (loaded_)
-            description_.focus();
+            fields_.description.focus();
         else
-            code_.focus();
+            fields_.code.focus();
     }
 
     Supplier record;
@@ -89,9 +91,10 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{invAddress_}, Column{delAddress_}},
-            Row{copyAddress_, Stretch{}},
-            Fields{Row{contact_, contPos_}, Row{tfNo_, tfNo2_}, Row{mobNo_, mobNo2_}, faxNo_, email_},
+            Row{Column{fields_.invAddress}, Column{fields_.delAddress}},
+            Row{fields_.copyAddress, Stretch{}},
+            Fields{Row{fields_.contact, fields_.contPos}, Row{fields_.tfNo, fields_.tfNo2},
+                   Row{fields_.mobNo, fields_.mobNo2}, fields_.faxNo, fields_.email},
         };
     }
 
@@ -123,20 +126,21 @@ private:
     {
         if (record.code.isBlank()) {
             warn("Company Ref. Must Be Entered", "Error");
-            code_.focus();
+            fields_.code.focus();
             return;
         }
         record.email = normalisedEmail(record.email.str());
         if (!passes(supplierChecks(record, !use_.tenderRegisterOpen)))
             return;
         Database& db = context_.db();
-        if (!loaded_) {
-            saved = addSupplier(db, context_.user, record, use_.tenderRegisterOpen).code;
-        } else if (!editSupplier(db, context_.user, {*loaded_, record})) {
+        const User& user = context_.user;
+        saved = saveParty(
+            loaded_, record,
+            [&](const Supplier& added) { return addSupplier(db, user, added, use_.tenderRegisterOpen); },
+            [&](const Edit<Supplier>& edit) { return editSupplier(db, user, edit); });
+        if (!saved) {
             warn("Company Details Have Vanished!", "Error");
             return;
-        } else {
-            saved = loaded_->code;
         }
         accept();
     }
@@ -146,20 +150,7 @@ private:
     SupplierFormUse use_;
     bool mayRestrict_;
 
-    TextField code_{"Ref. Code", record.code, upperCase};
-    TextField description_{"Description", record.desc, upperCase, 30};
-    MemoField invAddress_{"Accounts / H.O. Address", record.invAddress, plainStyle, 5};
-    MemoField delAddress_{"Site Address", record.delAddress, plainStyle, 5};
-    Button copyAddress_{"Copy Accounts / H.O. Address to Site Address",
-                        [this] { record.delAddress = record.invAddress; }};
-    TextField contact_{"Contact", record.contact};
-    TextField contPos_{"Position", record.contPos};
-    TextField tfNo_{"Telephone", record.tfNo};
-    TextField tfNo2_{"or", record.tfNo2};
-    TextField mobNo_{"Mobile No.", record.mobNo};
-    TextField mobNo2_{"or", record.mobNo2};
-    TextField faxNo_{"Fax. No.", record.faxNo};
-    TextField email_{"E-Mail", record.email, fullWidth};
+    PartyFields<Supplier> fields_{record};
 
     TextField vatNo_{"VAT Reg No.", record.vatNo, upperCase};
     DropDown costCode_{"'Default' Cost Code", record.costCode, {}, upperCase | typable};

@@ -10,6 +10,7 @@
 #include "platform/print/forms/preview.h"
 #include "platform/print/printers.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/layouts/supplier_lists.h"
@@ -18,27 +19,14 @@
 namespace borvantis::suppliers {
 namespace {
 
-/// What both pickers share: the card and rating columns, and the refusal of a red card without a word.
-class TradePicker : public FormFor<Text<10>> {
+/// Both pickers show the card, and refuse a red card without a word.
+class TradePicker : public PartyPicker<Supplier> {
 protected:
     TradePicker(Context& context, const QString& name, const QString& caption)
-        : FormFor(context, name, caption), context_(context), db_(context.db())
+        : PartyPicker(context, name, caption, [today = context.today()](const TableFolder& db, const Text<10>& code) {
+              return supplierRedCard(db, code, today);
+          })
     {}
-
-    Cell cardOf(const Supplier& supplier) const
-    {
-        return Cell::picture(cardIcon(supplierRedCard(db_, supplier.code, context_.today())), "");
-    }
-
-    void chooseFrom(const Grid<Stored<Supplier>>& suppliers)
-    {
-        const auto supplier = suppliers.current();
-        if (supplier && supplierRedCard(db_, supplier->code, context_.today()) != Card::red)
-            finish(supplier->code);
-    }
-
-    Context& context_;
-    Database& db_;
 };
 
 class SelSupplier : public TradePicker {

@@ -8,6 +8,7 @@
 #include "platform/forms/kit.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/link_slots.h"
+#include "suppliers/forms/party_contacts.h"
 #include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
@@ -45,7 +46,8 @@ public:
         layOut(Column{
             Row{find_, Stretch{}, approve_, changeRef_, copyCostCodes_},
             grid,
-            Row{Fields{position_, Row{telephone_, telephone2_}, Row{mobile_, mobile2_}, fax_, email_, approval_},
+            Row{Fields{contacts_.position, Row{contacts_.telephone, contacts_.telephone2},
+                       Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email, approval_},
                 invoice_, delivery_, trades_.layout("Main Cost Codes or Trades / Skills")},
             Row{byTrade_, performance_, hsRecord_, narratives_},
             Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
@@ -168,13 +170,7 @@ private:
     }
 
     bool tenderOpen_;
-    Shown position_{"Position", [this] { return current_ ? current_->contPos.trimmed() : QString(); }};
-    Shown telephone_{"Telephone", [this] { return current_ ? current_->tfNo.trimmed() : QString(); }};
-    Shown telephone2_{"or", [this] { return current_ ? current_->tfNo2.trimmed() : QString(); }};
-    Shown mobile_{"Mobile Tel. No.", [this] { return current_ ? current_->mobNo.trimmed() : QString(); }};
-    Shown mobile2_{"or", [this] { return current_ ? current_->mobNo2.trimmed() : QString(); }};
-    Shown fax_{"Fax No.", [this] { return current_ ? current_->faxNo.trimmed() : QString(); }};
-    Shown email_{"E-Mail", [this] { return current_ ? current_->email.trimmed() : QString(); }, plainStyle, 40};
+    PartyContacts<Supplier> contacts_{current_};
     Shown approval_{"Approval Status", [this] { return approvalText(); }, boldText, 30};
     QString invoiceText_;
     QString deliveryText_;

@@ -80,7 +80,12 @@ office::Sheet currentSheet(const TableFolder& db, const std::vector<Stored<Suppl
 
 office::Sheet valuesSheet(const std::vector<PeriodSum>& sums)
 {
-    office::Sheet sheet{.headings = {"SUPPLIER", "PERIOD", "LET", "APPROVED", "PENDING", "TOTAL", "RETENTION"}};
+    return valuesSheet(sums, {"SUPPLIER", "PERIOD", "LET", "APPROVED", "PENDING", "TOTAL", "RETENTION"});
+}
+
+office::Sheet valuesSheet(const std::vector<PeriodSum>& sums, QStringList headings)
+{
+    office::Sheet sheet{.headings = std::move(headings)};
     for (const PeriodSum& sum : sums) {
         std::vector<office::Cell> row{sum.party.padded(), sum.period.leftJustified(24)};
         for (const Decimal& amount : sum.sums)

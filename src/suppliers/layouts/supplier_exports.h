@@ -16,6 +16,8 @@ office::Sheet summarySheet(const std::vector<Stored<Supplier>>& suppliers);
 office::Sheet currentSheet(const TableFolder& db, const std::vector<Stored<Supplier>>& suppliers, DateOrder order);
 /// The sums of the value export, in full.
 office::Sheet valuesSheet(const std::vector<PeriodSum>& sums);
+/// The same under other headings: the party, the period and one for each sum.
+office::Sheet valuesSheet(const std::vector<PeriodSum>& sums, QStringList headings);
 
 /// Approved suppliers whose latest contract is more than a year old, or that have none.
 std::vector<LastOrder> lastOrdersOf(const TableFolder& db, const std::vector<Stored<Supplier>>& suppliers, Date today);

@@ -26,7 +26,8 @@ void PeriodSums::add(const Text<10>& party, Date date, const std::vector<Decimal
 {
     if (filter_.year && (date.isEmpty() || date.year() != *filter_.year))
         return;
-    if (!filter_.party.isEmpty() && !party.startsWith(filter_.party))
+    if (!filter_.party.isEmpty() &&
+        (filter_.wholeParty ? party != Text<10>(filter_.party) : !party.startsWith(filter_.party)))
         return;
     const QString period = periodOf(date, filter_.byMonth);
     auto [place, added] = sums_.try_emplace({QByteArray(party.bytes().data(), Text<10>::width), period});

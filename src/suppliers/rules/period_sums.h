@@ -18,6 +18,8 @@ struct PeriodFilter {
     std::optional<int> year;
     /// Blank for every party; otherwise a party's code counts when it begins so.
     QString party;
+    /// The party's code must be the whole of `party`, not only begin so.
+    bool wholeParty = false;
     bool byMonth = false;
 };
 

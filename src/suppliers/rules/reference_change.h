@@ -34,6 +34,24 @@ PartyColumn partyColumn(const TableOf<Row>& table, Text<10> Row::*member,
             }};
 }
 
+/// A column of a table that has no tag on it, whose rows are found by a pass over the whole table.
+template <class Row>
+PartyColumn scannedPartyColumn(const TableOf<Row>& table, Text<10> Row::*member)
+{
+    return {table.name(),
+            [&table, member](Database& db, Transaction& transaction, const Text<10>& from, const Text<10>& to) {
+                std::vector<Stored<Row>> named;
+                for (const auto& row : db[table]) {
+                    if (row.*member == from)
+                        named.push_back(row);
+                }
+                for (auto row : named) {
+                    row.*member = to;
+                    transaction.update(row);
+                }
+            }};
+}
+
 /// What tells one kind of party's change from another's.
 template <class Party>
 struct PartyBook {
@@ -63,7 +81,7 @@ ReferenceChanged changeReference(Database& db, const PartyBook<Party>& book, con
         throw Refusal("The " + book.subject + " " + from.trimmed() + " has been deleted by another user.", "Error");
     const bool merging = parties.contains(to);
     if (merging && !book.mayMerge)
-        throw Refusal("The New " + book.subject + " Ref. already exists.", "Error");
+        throw Refusal("New " + book.subject + " Ref. Already Exists", "Error");
     if (merging && !mergeAgreed)
         throw Refusal("The New " + book.subject + " Ref. has just been added by another user.", "Error");
     if (merging && book.whyNotMerge) {

@@ -1,6 +1,7 @@
 #include "suppliers/rules/supplier_writes.h"
 
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/party_writes.h"
 #include "suppliers/rules/supplier_record.h"
 #include "tables/contracts.h"
 #include "tables/tenders.h"
@@ -27,16 +28,10 @@ Stored<Supplier> addSupplier(Database& db, const User& user, Supplier supplier, 
         throw NoAuthority();
     if (!user.hasAnyAuthority())
         blankRestrictedFields(supplier);
-    supplier.code = supplier.code.str().toUpper();
     supplier.taxSeenBy = {};
     supplier.taxSeenDt = {};
     supplier.prefTend = supplier.prefSupp = supplier.accounts = supplier.flag = false;
-    Transaction transaction(db, BVTSUPP);
-    if (byCode(db).contains(supplier.code))
-        throw Refusal("Company Ref. Already Exists", "Error");
-    auto added = transaction.append(BVTSUPP, supplier);
-    transaction.commit();
-    return added;
+    return appendParty(db, BVTSUPP, supplier);
 }
 
 std::optional<Stored<Supplier>> editSupplier(Database& db, const User& user, const Edit<Supplier>& edit)
@@ -51,10 +46,7 @@ std::optional<Stored<Supplier>> editSupplier(Database& db, const User& user, con
     edited.flag = edit.loaded.flag;
     if (!user.hasAnyAuthority())
         copyRestrictedFields(edit.loaded, edited);
-    Transaction transaction(db, BVTSUPP);
-    auto saved = transaction.apply(Edit{edit.loaded, edited});
-    transaction.commit();
-    return saved;
+    return applyPartyEdit(db, BVTSUPP, Edit{edit.loaded, edited});
 }
 
 Approval setApproval(Database& db, const User& user, const Stored<Supplier>& shown, bool approve, Date today)
@@ -75,12 +67,7 @@ Approval setApproval(Database& db, const User& user, const Stored<Supplier>& sho
 
 bool setPreferred(Database& db, const Stored<Supplier>& shown, bool Supplier::*flag, bool ticked)
 {
-    Supplier edited = shown;
-    edited.*flag = ticked;
-    Transaction transaction(db, BVTSUPP);
-    const bool stillThere = transaction.apply(Edit{shown, edited}).has_value();
-    transaction.commit();
-    return stillThere;
+    return setPartyFlag(db, BVTSUPP, shown, flag, ticked);
 }
 
 std::optional<QString> whyNotDelete(const TableFolder& db, const Text<10>& code)

@@ -186,6 +186,19 @@ TEST_F(FieldsTest, AMemoStoresItsLinesWithCarriageReturnAndLineFeed)
     EXPECT_EQ(user->focused(), "Close");
 }
 
+TEST_F(FieldsTest, AMemoCanWaitWithItsCursorInsideAWrittenText)
+{
+    open();
+    user->click("Notes");
+    user->perform([this] {
+        record.notes = "Please deliver at 8am\r\nRing first";
+        form->notes.placeCursor(18);
+        form->refresh();
+    });
+    user->typeText("7am or ");
+    EXPECT_EQ(record.notes, "Please deliver at 7am or 8am\r\nRing first");
+}
+
 TEST_F(FieldsTest, ALogShowsItsLastLineAsItGrows)
 {
     form.emplace(desk, record);

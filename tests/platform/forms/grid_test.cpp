@@ -1,11 +1,15 @@
 #include "platform/forms/grid.h"
+#include "platform/forms/grid_painter.h"
 #include "platform/forms/grid_view.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/theme.h"
 #include "support/forms/grid_steps.h"
 #include "support/store/scratch_folder.h"
 #include "support/values/printing.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
@@ -289,6 +293,34 @@ TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
     user.press(Qt::Key_Tab);
     EXPECT_EQ(grid.column("Particulars").join('|').remove('\r'), "English|Both|8 to 5\nWeekdays");
     EXPECT_EQ(grid.cell("Condition"), "Hours");
+}
+
+TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
+{
+    struct Person {
+        Text<8> id;
+        Text<30> name;
+    };
+    struct People : Form {
+        explicit People(Desk& desk) : Form(desk, "GridCodeSample", "People")
+        {
+            grid.column("ID", &Person::id);
+            grid.column("Name", &Person::name);
+            grid.show(std::vector<Person>{Person{.id = "NASHWORT", .name = "Nicola Ashworth"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Person> grid{"People"};
+        CloseButton closeButton;
+    };
+    applyTheme(); // its font is the one whose capitals were cut
+    Desk desk;
+    People form(desk);
+    Driver user([&] { form.run(); });
+    auto* view = user.window()->findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    // The cell's text is drawn inside its padding.
+    EXPECT_GE(view->horizontalHeader()->sectionSize(0),
+              view->fontMetrics().horizontalAdvance("NASHWORT") + 2 * cellPadding);
 }
 
 } // namespace

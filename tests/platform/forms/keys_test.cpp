@@ -73,6 +73,15 @@ TEST_F(KeysTest, AnAmpersandInACaptionIsShownAndTheAccessKeyIsStillMarked)
     EXPECT_EQ(form.events, QStringList({"terms", "log in /"}));
 }
 
+TEST_F(KeysTest, AButtonThatIsCaptionedAgainAnswersItsNewKeyAlone)
+{
+    form.terms.setCaption("Read Terms", 'R');
+    EXPECT_EQ(qobject_cast<QPushButton*>(&user.widget("Read Terms"))->text(), "&Read Terms");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_C));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_R));
+    EXPECT_EQ(form.events, QStringList{"terms"});
+}
+
 TEST_F(KeysTest, EscPressesTheQuitButton)
 {
     user.press(Qt::Key_Escape);

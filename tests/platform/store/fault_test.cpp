@@ -120,7 +120,7 @@ void changeColumns(TableFolder& db)
     structure.set(TableColumn{"GRADE", ColumnType::text, 2});
     structure.set(TableTag{"ITEM4", "GRADE+CODE"});
     db.restructure(tables[2], structure, [](const Record& before, Record& after) {
-        after.setText("GRADE", before.number("PRICE") > Decimal(100) ? "A" : "B");
+        after.setText("GRADE", before.number("PRICE") > Decimal(20) ? "A" : "B");
     });
 }
 

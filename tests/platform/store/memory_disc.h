@@ -36,7 +36,9 @@ public:
     void faultAt(std::uint64_t call, Fault fault);
 
     /// Every workstation is dead and every lock gone. Each sector of a write that was not synced is kept or lost
-    /// at random, or lost if there is no chance; so is each change of a folder's names.
+    /// at random, or lost if there is no chance. Of the names made, changed or removed since the folder was last
+    /// synced, those up to a random point are kept, in order. (A sync of one folder makes every folder's names safe,
+    /// which does for tests of one folder.)
     void cutPower(std::mt19937* chance = nullptr);
 
 private:

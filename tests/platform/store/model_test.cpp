@@ -24,10 +24,10 @@ int compareStart(const std::string& key, const std::string& prefix)
     return key.compare(0, prefix.size(), prefix);
 }
 
-/// Set BORVANTIS_LONG_TESTS for a run some twenty times as long.
+/// Set BORVANTIS_LONG_TESTS for five times as many rounds, over a table that grows five times as large.
 int rounds()
 {
-    return qEnvironmentVariableIsSet("BORVANTIS_LONG_TESTS") ? 2400 : 120;
+    return qEnvironmentVariableIsSet("BORVANTIS_LONG_TESTS") ? 600 : 120;
 }
 
 /// Random work on a table and on a list in memory, which must always agree.

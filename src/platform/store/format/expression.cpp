@@ -2,6 +2,7 @@
 
 #include "platform/values/text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace borvantis::store {
@@ -92,7 +93,12 @@ private:
     bool take(std::string_view token)
     {
         rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size()));
-        const bool there = upperName(rest_.substr(0, token.size())) == token;
+        // Tokens are upper case; this is tried at every turn of every expression of every table that is opened.
+        const auto matches = [](char wanted, char found) {
+            return found == wanted || (found >= 'a' && found <= 'z' && found - 'a' + 'A' == wanted);
+        };
+        const bool there =
+            rest_.size() >= token.size() && std::equal(token.begin(), token.end(), rest_.begin(), matches);
         rest_.remove_prefix(there ? token.size() : 0);
         return there;
     }

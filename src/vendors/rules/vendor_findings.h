@@ -1,0 +1,21 @@
+#pragma once
+
+// What the check of a vendor finds when it is put on an order.
+
+#include "tables/vendors.h"
+
+namespace borvantis::vendors {
+
+struct VendorFindings {
+    /// Lines ended by CR LF.
+    QString text;
+    /// Marked "do not use" or red-carded: the vendor cannot be accepted.
+    bool blocks = false;
+    /// No health and safety assessment, which is marked on the form.
+    bool noHsAssessment = false;
+};
+
+/// `vendor` is blank when its code names none.
+VendorFindings findingsFor(const Vendor& vendor, bool redCard);
+
+} // namespace borvantis::vendors

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "suppliers/rules/period_sums.h"
+#include "tables/database.h"
+
+namespace borvantis::vendors {
+
+/// The net values of the vendors' orders, cancelled ones included, summed per vendor and period. Only the chosen
+/// vendor's orders are read, through the tag, when one is chosen.
+std::vector<suppliers::PeriodSum> vendorValues(const TableFolder& db, const suppliers::PeriodFilter& filter);
+
+} // namespace borvantis::vendors
