@@ -36,6 +36,8 @@
 #include "users/rules/users.h"
 #include "variations/forms/variation_codes.h"
 #include "vendors/forms/materials.h"
+#include "vendors/forms/vendor_pickers.h"
+#include "vendors/forms/vendors.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -382,6 +384,13 @@ void registers(Player& p)
         "Database list", [](Context& context) { database::pickData(context, {}); }, true);
 
     {
+        auto user = p.open("Vendors: open", [&p] { vendors::runVendors(p.context()); });
+        p.sortAndJump(*user, "Vendors");
+        p.selectRow(*user, "Vendors: select");
+        p.time("Vendors: find", [&] { user->type("Find (by Ref.)", "M"); });
+        user->abandon();
+    }
+    {
         auto user = p.open("Suppliers: open", [&p] { suppliers::runSuppliers(p.context()); });
         p.sortAndJump(*user, "Suppliers");
         p.selectRow(*user, "Suppliers: select");
@@ -399,6 +408,8 @@ void pickers(Player& p)
     p.pick("Pick a trade", [&c] { suppliers::pickSupplierByTrade(c); });
     p.pick("Pick a user", [&c] { users::selUser(c); });
     p.pick("Pick a material", [&c] { vendors::selMaterial(c); });
+    p.pick("Pick a vendor", [&c] { vendors::pickVendor(c, {}); });
+    p.pick("Pick a vendor by material", [&c] { vendors::pickVendorByMaterial(c); });
     p.pick("Pick a contract type", [&c] { contracts::selectCType(c); });
     p.pick("Pick a variation type", [&c] { variations::selectVType(c); });
     p.pick("Pick an order type", [&c] { orders::selectOType(c); });
