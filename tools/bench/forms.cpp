@@ -517,7 +517,7 @@ bool measureForms(const QStringList& arguments)
 {
     const QStringList folders = QStringList(arguments).filter(QRegularExpression("^[^-]"));
     const QTemporaryDir scratch;
-    const QString folder = folders.isEmpty() ? scratch.path() : folders.front();
+    const QString folder = QDir(folders.isEmpty() ? scratch.path() : folders.front()).absolutePath();
     applyTheme();
 
     try {
