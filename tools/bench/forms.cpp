@@ -170,6 +170,12 @@ private:
     std::map<QString, Figure> figures_;
 };
 
+/// The rows of the page that are wholly on view, which a click reaches.
+int wholeRowsOf(const GridView& view)
+{
+    return std::min(static_cast<int>(view.page().rows.size()), view.capacity());
+}
+
 /// Plays the actions on one firm, timing each step that the user waits for.
 class Player {
 public:
@@ -233,11 +239,14 @@ public:
         const GridSteps grid(user, gridName);
         GridView& view = grid.grid().view();
         const QStringList cells = heading.isEmpty() ? QStringList() : grid.column(heading);
-        const auto rows = static_cast<int>(view.page().rows.size());
-        for (int line = rows - 1; line >= 0; --line) {
+        for (int line = wholeRowsOf(view) - 1; line >= 0; --line) {
             if (line == view.page().currentLine || (!heading.isEmpty() && cells.value(line) == unwanted))
                 continue;
+            // A sort by a column on the right has scrolled the first out of view.
+            user.perform([&] { view.revealColumn(0); });
             time(action, [&] { user.clickAt(*view.viewport(), view.cellRect(line, 0).center()); });
+            if (view.page().currentLine != line)
+                throw std::runtime_error(qPrintable(action + ": the click did not move to the row"));
             return true;
         }
         return false;
@@ -319,8 +328,9 @@ bool standOnPendingPayment(Driver& user)
 {
     const GridSteps contracts(user, "Contract List");
     const GridSteps payments(user, "Payment List");
-    for (int line = static_cast<int>(contracts.grid().view().page().rows.size()) - 1; line >= 0; --line) {
+    for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
         GridView& view = contracts.grid().view();
+        user.perform([&] { view.revealColumn(0); });
         user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
         const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
         if (pending >= 0) {
