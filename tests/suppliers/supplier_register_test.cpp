@@ -7,6 +7,7 @@
 #include "suppliers/rules/supplier_writes.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
 #include "support/suppliers/suppliers.h"
 #include "tables/contracts.h"
 #include "tables/parameters.h"
@@ -82,6 +83,22 @@ TEST_F(SupplierRegister, RowsShowColoursCardsAndRatings)
     EXPECT_TRUE(pc.db()[BVTSUPP].by(&Supplier::code).find(Text<10>("CORD"))->prefTend);
     user.press(Qt::Key_Escape);
     user.expectFinished();
+}
+
+TEST_F(SupplierRegister, ItsFormsOpenWholeOnTheSmallestScreen)
+{
+    const std::vector<std::function<void()>> forms{
+        [&] { suppliers::runSuppliers(pc.context); },
+        [&] { suppliers::pickSupplier(pc.context, {.startAt = Text<10>("?")}); },
+        [&] { suppliers::selSupplierByTrade(pc.context); },
+        [&] { suppliers::addSupplierDetails(pc.context); },
+        [&] { suppliers::supplierDetails(pc.context, {.supplier = "CORD"}); },
+    };
+    for (const auto& form : forms) {
+        Driver user(form);
+        expectFitsSmallScreen(user);
+        user.abandon();
+    }
 }
 
 TEST_F(SupplierRegister, TradeBoxesKeepTheLinksBeyondThoseShown)

@@ -35,12 +35,16 @@
 #include "platform/values/clock.h"
 #include "sample/sample_firm.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
+#include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
+#include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_values.h"
 #include "support/forms/driver.h"
 #include "support/net/fake_mailer.h"
 #include "support/office/fake_word_processor.h"
@@ -50,6 +54,7 @@
 #include "tables/payments.h"
 #include "tables/suppliers.h"
 #include "tables/variations.h"
+#include "tables/vendors.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/sel_user.h"
 #include "users/forms/user_register.h"
@@ -57,9 +62,16 @@
 #include "variations/forms/variation_codes.h"
 #include "variations/forms/variation_forms.h"
 #include "vendors/forms/materials.h"
+#include "vendors/forms/prn_vend.h"
+#include "vendors/forms/vendor_details.h"
+#include "vendors/forms/vendor_form.h"
+#include "vendors/forms/vendor_pickers.h"
+#include "vendors/forms/vendors.h"
 #include "vendors/layouts/material_directory.h"
+#include "vendors/layouts/vendor_lists.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -98,6 +110,13 @@ public:
     {
         std::vector<Supplier> rows;
         for (const auto& row : db()[BVTSUPP].by(&Supplier::code))
+            rows.push_back(row);
+        return rows;
+    }
+    std::vector<Stored<Vendor>> vendors() const
+    {
+        std::vector<Stored<Vendor>> rows;
+        for (const auto& row : db()[BVTVEND].by(&Vendor::code))
             rows.push_back(row);
         return rows;
     }
@@ -205,6 +224,24 @@ std::vector<Shown> forms()
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
         {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
+        {"SelSupplier",
+         [](Sitting& s) { suppliers::pickSupplier(s.context, {.startAt = Text<10>("?"), .enablePickBad = false}); }},
+        {"SupplierValues",
+         [](Sitting& s) {
+             suppliers::exportValues(s.context,
+                                     {.subject = "Supplier",
+                                      .fileName = "SupplierValues.xls",
+                                      .parties = {{"ASHTGR0015", "ASHTON GROUNDWORKS SERVICES LTD"}},
+                                      .sums = suppliers::supplierValues,
+                                      .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
+         }},
+        {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
+        {"SelVendor", [](Sitting& s) { vendors::pickVendor(s.context, "?"); }},
+        {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
+        {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendors().front().code); }},
+        {"VendorDetails", [](Sitting& s) { vendors::vendorDetails(s.context, s.vendors().front().code); }},
+        {"SelVendorByMatl", [](Sitting& s) { vendors::selVendorByMatl(s.context); }},
+        {"PrnVend", [](Sitting& s) { vendors::prnVend(s.context); }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
         {"SelTrade", [](Sitting& s) { suppliers::selTrade(s.context); }},
         {"Materials", [](Sitting& s) { vendors::runMaterials(s.context); }},
@@ -280,6 +317,16 @@ std::vector<Printed> layouts()
          [](const Sitting& s) {
              return suppliers::supplierTrades(s.letterhead(), s.db(), "Suppliers Trades/Skills Report", s.suppliers());
          }},
+        {"VendorDetailsList",
+         [](const Sitting& s) {
+             return vendors::vendorDetails(s.letterhead(), s.db(), "Detailed Vendor Register", s.vendors());
+         }},
+        {"VendorRegister",
+         [](const Sitting& s) { return vendors::vendorRegister(s.letterhead(), "Vendor Register", s.vendors()); }},
+        {"VendorsByMaterial",
+         [](const Sitting& s) {
+             return vendors::vendorsByMaterial(s.letterhead(), "Vendors by Material", s.vendors());
+         }},
         {"AddressLabels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
         {"CostCodeList", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
         {"MaterialDirectory", [](const Sitting& s) { return vendors::materialDirectory(s.letterhead(), s.db()); }},
@@ -325,7 +372,13 @@ bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
 int main(int argc, char* argv[])
 {
     using namespace borvantis;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures show what the smallest screen that the firm supports shows: 1366 x 768.
+    QTemporaryDir screenFolder;
+    const QString screenFile = screenFolder.filePath("screen.json");
+    if (QFile file(screenFile); file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).toLocal8Bit());
     // The offscreen screen says this of every window, which would bury the list of pictures.
     static const QtMessageHandler usual = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {

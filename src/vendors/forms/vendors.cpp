@@ -62,7 +62,7 @@ public:
             grid,
             Row{Fields{contacts_.position, Row{contacts_.telephone, contacts_.telephone2},
                        Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email},
-                invoice_, delivery_, materials_.layout("Main Materials / Plant")},
+                Fields{invoice_, delivery_}, materials_.layout("Main Materials / Plant")},
             Row{byMaterial_, performance_, narratives_},
             Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
         });

@@ -7,6 +7,7 @@
 #include "support/store/scratch_folder.h"
 #include "support/values/printing.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -321,6 +322,37 @@ TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
     // The cell's text is drawn inside its padding.
     EXPECT_GE(view->horizontalHeader()->sectionSize(0),
               view->fontMetrics().horizontalAdvance("NASHWORT") + 2 * cellPadding);
+}
+
+TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
+{
+    struct Person {
+        Text<8> id;
+        Text<30> name;
+    };
+    struct People : Form {
+        explicit People(Desk& desk) : Form(desk, "GridWidthSample", "People")
+        {
+            for (Grid<Person>* grid : {&codes, &names}) {
+                grid->column("ID", &Person::id);
+                grid->column("Name", &Person::name);
+                grid->show(std::vector<Person>{Person{.id = "NASHWORT", .name = "Nicola Ashworth"}});
+            }
+            codes.keepWidth();
+            layOut(Column{Row{codes, names}, Buttons{closeButton}});
+        }
+        Grid<Person> codes{"Codes"};
+        Grid<Person> names{"Names"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    People form(desk);
+    Driver user([&] { form.run(); });
+    user.window()->resize(1200, 500);
+    QApplication::processEvents();
+    const QWidget& codes = user.widget("Codes");
+    EXPECT_EQ(codes.width(), codes.sizeHint().width());
+    EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
 }
 
 } // namespace
