@@ -34,6 +34,7 @@ const suppliers::ReferenceForm& vendorReferenceForm()
                 changeVendorReference(db, from, to);
                 return suppliers::ReferenceChanged::renamed;
             },
+        .newAboveOld = true,
     };
     return form;
 }
