@@ -4,6 +4,7 @@
 #include "database/rules/creation.h"
 #include "database/rules/lock_file.h"
 #include "database/rules/password_column.h"
+#include "database/rules/structure_steps.h"
 #include "database/rules/version.h"
 #include "support/common/workstation.h"
 #include "tables/contracts.h"
@@ -75,6 +76,54 @@ TEST_F(EnteringADatabase, AnOldDatabaseIsBroughtToTheLatestInTheWindow)
     EXPECT_EQ(db[BVTCONT].first().value().contractNo, "J100/SC/1/");
     EXPECT_FALSE(QFile::exists(folder + "left.bak"));
     EXPECT_FALSE(QFile::exists(folder + lockFileName));
+}
+
+TEST_F(EnteringADatabase, AnUpdateCutShortGoesOnFromTheStepAfterTheLastOneDone)
+{
+    makeOldDatabase();
+    {
+        LockedDatabase db(os::unsyncedFileSystem(), folder);
+        const auto stop = [](const QString& version) { version == "1.21" ? throw Failure("cut") : void(); };
+        EXPECT_THROW(runStructureSteps(db, pc.clock.today(), stop), Failure);
+    }
+    enter(folder);
+    Driver user(openAndUpdate());
+    user.expectMessage("stored as they were typed", "Yes");
+    EXPECT_TRUE(user.sees("System Version: 1.42  Database Version:1.20"));
+    user.click("Update Structure Now");
+    EXPECT_TRUE(user.value("Progress")
+                    .startsWith("Database Structure Not up-to-date, Update It Now\nUpdating structure 1.21\nUpdating "
+                                "structure 1.22\n"));
+    user.click("Done");
+    user.expectFinished();
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(pc.db()[BVTCONT].first().value().contractNo, "J100/SC/1/") << "1.17 ran once";
+}
+
+TEST_F(EnteringADatabase, PasswordsAreDigestedKnowingTheCompanionOnAMappedDrive)
+{
+    makeOldDatabase();
+    std::optional<Companions> companions;
+    {
+        Database db = openDatabase(folder);
+        companions.emplace(db);
+        companions->addUser("ANN", "SECRET");
+        companions->addUser("BEN", "");
+        add(db, BVTUSER, {.nameRef = "BEN"});
+        setCommentByRef(db, parameter::daysAndFolders, R"(M:\)"); // as the office's PCs have it
+    }
+    pc.context.installation.mounts = {{"M:", companions->morrowdesk.path()}};
+    enter(folder);
+    {
+        Driver user(openAndUpdate());
+        user.expectMessage("stored as they were typed", "Yes");
+        user.click("Do Not Update Structure Now");
+        user.expectFinished();
+    }
+    const Database db = openDatabase(folder);
+    const auto stored = [&](const char* nameRef) { return db[BVTUSER].by("BVTUSER1").find(nameRef)->password.str(); };
+    EXPECT_TRUE(stored("BEN").trimmed().isEmpty()) << "a blank from the companion never logs in";
+    EXPECT_TRUE(isCheapDigest(stored("ANN"))) << "the companion holds it readable anyway";
 }
 
 TEST_F(EnteringADatabase, DecliningLeavesTheDatabaseAsItWas)

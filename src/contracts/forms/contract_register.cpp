@@ -36,15 +36,16 @@ using variations::Ledger;
 
 enum PageNo { workscopePage, commentsPage, variationsPage, paymentsPage, safetyPage };
 
-QString iconOf(const Text<10>& code, const QString& second)
+/// The picture of a stored status code, with what it means: the first is settled, the second partly, the third not.
+Cell pictureOf(const Text<10>& code, const QString& second, const QStringList& meanings)
 {
     if (code == Text<10>(image::first))
-        return "tick";
+        return Cell::picture("tick", meanings.value(0));
     if (code == Text<10>(image::second))
-        return second;
+        return Cell::picture(second, meanings.value(1));
     if (code == Text<10>(image::third))
-        return "cross";
-    return {};
+        return Cell::picture("cross", meanings.value(2));
+    return Cell::picture({});
 }
 
 QColor marginInk(Decimal margin)
@@ -122,13 +123,25 @@ private:
         grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
             .picture("9,999,999.99");
         grid.column("E.Final Value", &Contract::finValue).picture("9,999,999.99");
-        grid.column("App'd", [](const Contract& row) { return Cell::picture(iconOf(row.appImage, "half_tick")); })
+        grid.column("App'd",
+                    [](const Contract& row) {
+                        return pictureOf(row.appImage, "half_tick",
+                                         {"Approved", "Awaits its second signature", "Not approved"});
+                    })
             .width(5)
             .sortedBy(table.by("BVTCONT6"));
-        grid.column("Var's", [](const Contract& row) { return Cell::picture(iconOf(row.varImage, "cross")); })
+        grid.column("Var's",
+                    [](const Contract& row) {
+                        return pictureOf(row.varImage, "cross",
+                                         {"No variation awaits approval", "Variations await approval"});
+                    })
             .width(5)
             .sortedBy(table.by("BVTCONT7"));
-        grid.column("Payments", [](const Contract& row) { return Cell::picture(iconOf(row.payImage, "retention")); })
+        grid.column("Payments",
+                    [](const Contract& row) {
+                        return pictureOf(row.payImage, "retention",
+                                         {"Settled", "Retention is held", "Payments await approval"});
+                    })
             .width(7)
             .sortedBy(table.by("BVTCONT8"));
         grid.column(

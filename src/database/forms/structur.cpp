@@ -8,6 +8,7 @@
 #include "database/rules/structure_steps.h"
 #include "database/rules/version.h"
 #include "platform/forms/kit.h"
+#include "platform/os/paths.h"
 #include "tables/parameters.h"
 
 namespace borvantis::database {
@@ -130,6 +131,11 @@ bool openForLogin(Context& context)
         if (!confirm(context, passwordQuestion, "Passwords", MessageIcon::exclamation, Answer::no))
             return false;
         LockedDatabase db(context.files, folder);
+        // The companion's folder is stored as the office's PCs name it; without the drives it would not be found,
+        // and a blank password that came from it would be taken for a password.
+        db.pathMapping = [mounts = context.installation.mounts](const QString& stored) {
+            return os::localPath(stored, mounts);
+        };
         digestStoredPasswords(db);
     }
     openDatabase(context, folder);
