@@ -141,13 +141,6 @@ public:
             rows.push_back(row);
         return rows;
     }
-    std::vector<Stored<Vendor>> vendors() const
-    {
-        std::vector<Stored<Vendor>> rows;
-        for (const auto& row : db()[BVTVEND].by(&Vendor::code))
-            rows.push_back(row);
-        return rows;
-    }
 
     const sample::Firm& firm;
     FixedClock clock{Date(2026, 6, 15)};
@@ -304,13 +297,6 @@ std::vector<Shown> forms()
                                       .sums = suppliers::supplierValues,
                                       .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
          }},
-        {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
-        {"SelVendor", [](Sitting& s) { vendors::pickVendor(s.context, "?"); }},
-        {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
-        {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendors().front().code); }},
-        {"VendorDetails", [](Sitting& s) { vendors::vendorDetails(s.context, s.vendors().front().code); }},
-        {"SelVendorByMatl", [](Sitting& s) { vendors::selVendorByMatl(s.context); }},
-        {"PrnVend", [](Sitting& s) { vendors::prnVend(s.context); }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
         {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
         {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
@@ -435,16 +421,6 @@ std::vector<Printed> layouts()
         {"SupplierTrades",
          [](const Sitting& s) {
              return suppliers::supplierTrades(s.letterhead(), s.db(), "Suppliers Trades/Skills Report", s.suppliers());
-         }},
-        {"VendorDetailsList",
-         [](const Sitting& s) {
-             return vendors::vendorDetails(s.letterhead(), s.db(), "Detailed Vendor Register", s.vendors());
-         }},
-        {"VendorRegister",
-         [](const Sitting& s) { return vendors::vendorRegister(s.letterhead(), "Vendor Register", s.vendors()); }},
-        {"VendorsByMaterial",
-         [](const Sitting& s) {
-             return vendors::vendorsByMaterial(s.letterhead(), "Vendors by Material", s.vendors());
          }},
         {"AddressLabels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
         {"CostCodeList", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
