@@ -37,7 +37,7 @@ public:
                           getCostCodeDesc(context.db(), trade).trimmed())
     {
         const auto dateOf = [this](Date date) { return date.toText(context_.project.dateOrder); };
-        grid.column("Ref. Code", &Supplier::code);
+        grid.column("Ref. Code", &Supplier::code).width(10);
         grid.column("Description", &Supplier::desc).width(30);
         grid.column("Tax/CIS", [dateOf](const Supplier& row) { return dateOf(row.taxExp); }).width(10);
         grid.column("Insurance", [dateOf](const Supplier& row) { return dateOf(row.insurExp); }).width(10);

@@ -25,7 +25,7 @@ public:
                           getMatlDesc(context.db(), material).trimmed(),
                       redCardOf)
     {
-        grid.column("Vendor", &Vendor::code);
+        grid.column("Vendor", &Vendor::code).width(10);
         grid.column("Description", &Vendor::desc).width(36);
         grid.onChoose([this] { chooseFrom(grid); });
         grid.setRowsWanted(12);

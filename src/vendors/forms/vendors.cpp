@@ -80,7 +80,7 @@ private:
         grid.column("Card", [this](const Vendor& row) { return cardCell(row.code); }).width(3);
         grid.column("HS Assessed", &Vendor::hsAssess);
         grid.column("Discount", &Vendor::discount);
-        grid.column("Ref.", &Vendor::code);
+        grid.column("Ref.", &Vendor::code).width(10);
         grid.column("Description", &Vendor::desc).width(26);
         grid.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
         grid.column("Contact", &Vendor::contact).width(16);
