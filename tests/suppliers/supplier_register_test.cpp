@@ -284,5 +284,29 @@ TEST_F(SupplierRegister, AMergeAsksTwiceAndARowGoneMeanwhileReportsNoSuccess)
     user.expectFinished();
 }
 
+TEST(EmptySupplierRegister, ARowsButtonsDoNothingWithoutARow)
+{
+    Workstation pc{{.nameRef = "ANN", .signatory = true}};
+    Driver user([&] { suppliers::runSuppliers(pc.context); });
+    for (const char* button : {"Edit", "Delete", "Mark 'Approved By Dir.'", "Change Supplier Reference",
+                               "Supplier H & S Record", "Narratives"}) {
+        user.click(button);
+        user.expectForm("Suppliers");
+    }
+    user.type("Trade 1", "42");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(pc.db()[BVTSTRA].count(), 0U);
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+
+    std::optional<Text<10>> picked;
+    Driver picker([&] { picked = suppliers::pickSupplier(pc.context, {.startAt = Text<10>("?")}); });
+    picker.click("Select Supplier");
+    picker.expectForm("Suppliers");
+    picker.press(Qt::Key_Escape);
+    picker.expectFinished();
+    EXPECT_FALSE(picked);
+}
+
 } // namespace
 } // namespace borvantis::test
