@@ -10,6 +10,7 @@ Pages::Pages() : Control(new QTabWidget, "Pages")
 {
     tabs()->setUsesScrollButtons(false); // the form widens to show every title
     tabs()->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabs()->tabBar()->setAccessibleName(name()); // the bar takes the focus, and a screen reader names what has it
 }
 
 QTabWidget* Pages::tabs() const
