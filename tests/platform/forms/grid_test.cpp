@@ -454,5 +454,36 @@ TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
               view->fontMetrics().horizontalAdvance("NASHWORT") + 2 * cellPadding);
 }
 
+TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
+{
+    struct Person {
+        Text<8> id;
+        Text<30> name;
+    };
+    struct People : Form {
+        explicit People(Desk& desk) : Form(desk, "GridWidthSample", "People")
+        {
+            for (Grid<Person>* grid : {&codes, &names}) {
+                grid->column("ID", &Person::id);
+                grid->column("Name", &Person::name);
+                grid->show(std::vector<Person>{Person{.id = "NASHWORT", .name = "Nicola Ashworth"}});
+            }
+            codes.keepWidth();
+            layOut(Column{Row{codes, names}, Buttons{closeButton}});
+        }
+        Grid<Person> codes{"Codes"};
+        Grid<Person> names{"Names"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    People form(desk);
+    Driver user([&] { form.run(); });
+    user.window()->resize(1200, 500);
+    QApplication::processEvents();
+    const QWidget& codes = user.widget("Codes");
+    EXPECT_EQ(codes.width(), codes.sizeHint().width());
+    EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
+}
+
 } // namespace
 } // namespace borvantis::test
