@@ -28,13 +28,7 @@ constexpr const char* money = "999,999,999.99";
 
 std::vector<Choice> directorChoices(const Database& db)
 {
-    std::vector<Choice> choices;
-    for (const Choice& choice : variations::userChoices(db)) {
-        const auto user = db[BVTUSER].by("BVTUSER1").find(Text<8>(choice.front()));
-        if (user && user->signatory && !user->accounts)
-            choices.push_back(choice);
-    }
-    return choices;
+    return variations::userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
 }
 
 std::vector<Choice> costCodeChoices(const Database& db)
