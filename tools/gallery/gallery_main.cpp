@@ -15,12 +15,14 @@
 #include "common/layouts/letterhead.h"
 #include "common/open_database.h"
 #include "common/settings.h"
+#include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/contract_types.h"
 #include "contracts/forms/final_account.h"
+#include "contracts/forms/find_contract.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/layouts/payment_documents.h"
@@ -310,6 +312,8 @@ std::vector<Shown> forms()
         {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
         {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
         {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
+        {"FindContract", [](Sitting& s) { contracts::findContract(s.context, {}); }},
+        {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},

@@ -103,6 +103,7 @@ private:
     int otherLines_ = 0;
     bool inRowHandler_ = false;
     bool storing_ = false;
+    bool drawnOnView_ = false; ///< since the window last came on view
     Handler rowHandler_;
     Handler chooseHandler_;
     QStringList chooseHeadings_;

@@ -129,6 +129,9 @@ TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
     open(5000);
     EXPECT_EQ(form->events, QStringList{"row 104999"});
     EXPECT_EQ(grid->rows().size(), grid->grid().view().capacity());
+    // Once to measure the grid for the layout and once as it shows: every page drawn costs a look-up per row and
+    // picture, a round trip each on a shared drive.
+    EXPECT_LE(form->cellsMade, 2 * grid->grid().view().capacity());
     EXPECT_EQ(grid->rows().last(), "104999|cross|N98333|6,199.00||false");
     // A picture given no meaning still tells a screen reader and a tooltip what it shows.
     const QAbstractItemModel& cells = *grid->grid().view().model();
