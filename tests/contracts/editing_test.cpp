@@ -1,6 +1,7 @@
 #include "contracts/forms/contract_form.h"
 #include "contracts/rules/signing.h"
 #include "support/variations/contract_desk.h"
+#include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
@@ -47,6 +48,10 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
          .suppCost = 300});
     add(pc.db(), BVTPAYA, {.contract = contract.code, .identNo = "0000000001", .pStatus = "INI"});
     add(pc.db(), BVTAPPX, {.cType = "SC", .contract = contract.code, .itemNo = "1.1"});
+    Companions companions(pc.db());
+    companions.withUsualJobs(); // job 1001 is confirmed
+    add(companions.quennick, QRVDOCS, {.dType = "SC", .code = contract.code, .madeBy = "ARCH", .clientDrg = "D-101"});
+    add(companions.quennick, QRVDOCS, {.dType = "JOB", .code = contract.code, .madeBy = "ARCH", .clientDrg = "D-102"});
     auto user = open(pc, contract);
     EXPECT_EQ(user->caption(), "Edit Sub-Contract");
     EXPECT_EQ(user->focused(), "Supplier");
@@ -69,6 +74,11 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     EXPECT_EQ(pc.db()[BVTVARI].by("BVTVARI1").under(number(60)).count(), 1U);
     EXPECT_EQ(pc.db()[BVTPAYA].by("BVTPAYA1").under(number(60)).count(), 1U);
     EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), number(60)).count(), 1U);
+    // The contract's own documents follow it; a job's register that happens to share the number does not.
+    const auto documents = companions.quennick[QRVDOCS].by("QRVDOCS1");
+    EXPECT_EQ(documents.under(Text<3>("SC"), number(60)).count(), 1U);
+    EXPECT_EQ(documents.under(Text<3>("SC"), contract.code).count(), 0U);
+    EXPECT_EQ(documents.under(Text<3>("JOB"), contract.code).count(), 1U);
 }
 
 TEST_F(EditContract, ANegativeMarginIsQuestionedAndYesGoesBackToTheSellCost)

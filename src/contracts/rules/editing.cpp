@@ -4,6 +4,7 @@
 #include "common/lookups.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/raising.h"
+#include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
@@ -144,12 +145,26 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     underOldNumber.code = fresh->code;
     changed.contingcy = estimatedFinalValue(db, underOldNumber) - changed.finValue;
     transaction.update(changed);
+    // The contract's own document register lies in the companion folder, in a transaction of its own. Both are
+    // made ready before either is committed, so a refusal or a busy table changes neither.
+    std::optional<TableFolder> quennick;
+    std::optional<Transaction> documents;
     if (changed.code != fresh->code) {
         renumber(transaction, db[BVTVARI].by("BVTVARI1").under(fresh->code), changed.code);
         renumber(transaction, db[BVTPAYA].by("BVTPAYA1").under(fresh->code), changed.code);
         if (!fresh->code.isBlank())
             renumber(transaction, db[BVTAPPX].by("BVTAPPX1").under(fresh->cType, fresh->code), changed.code);
+        if ((quennick = db.companion(QRVDOCS))) {
+            documents.emplace(*quennick, QRVDOCS);
+            for (Stored<RegisteredDocument> document :
+                 (*quennick)[QRVDOCS].by("QRVDOCS1").under(fresh->cType, fresh->code).toVector()) {
+                document.code = changed.code;
+                documents->update(document);
+            }
+        }
     }
+    if (documents)
+        documents->commit();
     transaction.commit();
     return changed;
 }
