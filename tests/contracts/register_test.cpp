@@ -234,6 +234,22 @@ TEST_F(Register, TheSafetyBoxesWriteOnlyWhatWasChangedAndDateTheChange)
     EXPECT_TRUE(now(contract).hsRate.isBlank());
     EXPECT_EQ(now(contract).hsUpdated, pc.context.today());
     EXPECT_EQ(now(contract).hsBy, Text<8>("BOB"));
+    user->choose("H & S Rating", "B-Rated"); // changed back, which is a change again
+    user->click("Date Rated");
+    EXPECT_EQ(now(contract).hsRate, Text<1>("B"));
+}
+
+TEST_F(Register, ACommentTypedAndThenTypedBackIsStoredAsItIsShown)
+{
+    contract = change(pc.db(), contract, [](Contract& row) { row.comments = "Agreed on site"; });
+    auto user = open(pc);
+    user->click("Comments");
+    user->fill("Comments / Notes:", "Disputed");
+    user->click("Contract List");
+    EXPECT_EQ(now(contract).comments.str(), "Disputed");
+    user->fill("Comments / Notes:", "Agreed on site");
+    user->click("Contract List");
+    EXPECT_EQ(now(contract).comments.str(), "Agreed on site");
 }
 
 TEST_F(Register, AContractWithAVariationIsNotDeletedAndAnApprovedVariationStays)

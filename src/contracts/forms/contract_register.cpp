@@ -207,8 +207,10 @@ private:
             setApprovalButton();
         });
         variationComments.onLeave([this] {
-            if (variation_)
+            if (variation_) {
                 storeComments(db_, *variation_, variationShown_.comments);
+                variation_->comments = variationShown_.comments; // so that typing it back is a change too
+            }
         });
     }
 
@@ -239,8 +241,10 @@ private:
             setApprovalButton();
         });
         paymentComments.onLeave([this] {
-            if (payment_)
+            if (payment_) {
                 storeComments(db_, *payment_, paymentShown_.comments);
+                payment_->comments = paymentShown_.comments;
+            }
         });
     }
 
@@ -523,8 +527,11 @@ private:
 
     void storeSafety()
     {
-        if (contract_)
-            storeHealthAndSafety(db_, *contract_, shown_, context_.today());
+        if (!contract_)
+            return;
+        storeHealthAndSafety(db_, *contract_, shown_, context_.today());
+        const auto assessment = [](Contract& row) { return std::tie(row.hsNote, row.hsRate, row.hsDate, row.hsBy); };
+        assessment(*contract_) = assessment(shown_);
     }
 
     void pickRater()
@@ -615,8 +622,10 @@ private:
     void wireBoxes()
     {
         comments.onLeave([this] {
-            if (contract_)
+            if (contract_) {
                 storeComments(db_, *contract_, shown_.comments);
+                contract_->comments = shown_.comments;
+            }
         });
         for (Control* box : std::initializer_list<Control*>{&safetyNote, &safetyRating, &safetyDate, &safetyRatedBy})
             box->onLeave([this] { storeSafety(); });
