@@ -35,10 +35,13 @@ protected:
         addUsualOrderTypes(pc.db());
         companions.withUsualJobs();
         pc.context.settings.acrobat = "Office PDF";
-        vendors.vendorDetails = [this](Context&, const Text<10>& vendor) {
-            vetted.push_back(vendor.trimmed());
-            return true;
-        };
+    }
+
+    /// The vendor details check, which the buyer accepts.
+    static void acceptVendor(Driver& user)
+    {
+        user.expectForm("VendorDetails");
+        user.click("Accept Vendor");
     }
 
     void raise(Driver& user, const QString& type)
@@ -48,7 +51,13 @@ protected:
         user.click("Ok");
         user.fill("Project/Job No.", "1001");
         EXPECT_EQ(user.value("Project Description"), "QUAY ROAD, BRISTOL");
-        user.fill("Supplier", "buildbase");
+        user.click("All"); // the vendor register, as a picker
+        test::GridSteps(user).select("BUILDBASE");
+        test::GridSteps(user).doubleClick("Ref.");
+        user.expectForm(QString("Add ") + (type == "M" ? "Materials" : "Plant Hire"));
+        EXPECT_EQ(user.value("Supplier"), "BUILDBASE");
+        user.press(Qt::Key_Tab);
+        acceptVendor(user);
         EXPECT_EQ(user.value("Supplier Tel. No."), "0117 900 1000");
         user.fill("Supplier Contact", "Sam Counter");
         user.fill("Supplier Quotation No.", "Q-7781");
@@ -94,13 +103,11 @@ protected:
 
     Workstation pc;
     Companions companions{pc.db()};
-    orders::VendorLinks vendors;
-    QStringList vetted;
 };
 
 TEST_F(PurchaseOrders, AMaterialOrderFromAddToItsPdfGivesTheJobItsSiteAddress)
 {
-    Driver user([&] { orders::runOrders(pc.context, vendors); });
+    Driver user([&] { orders::runOrders(pc.context); });
     raise(user, "M");
     user.choose("Cost Code", "ELE");
     user.click("Save Order & Enter Items");
@@ -122,7 +129,6 @@ TEST_F(PurchaseOrders, AMaterialOrderFromAddToItsPdfGivesTheJobItsSiteAddress)
     EXPECT_EQ(order.netTotal, Decimal(920));
     EXPECT_TRUE(order.contRevw && order.revwMtch);
     EXPECT_EQ(order.revwBy, "ANN");
-    EXPECT_EQ(vetted, QStringList({"BUILDBASE"}));
     EXPECT_THAT(deliveryAddressesRead(companions.quennick.path() + "/QRVJOBS.DBF"),
                 testing::Contains(QString("1001 'Gate 3, Quay Road'")));
 
@@ -138,7 +144,7 @@ TEST_F(PurchaseOrders, AMaterialOrderFromAddToItsPdfGivesTheJobItsSiteAddress)
 TEST_F(PurchaseOrders, AHireOrderAsksAboutItsReturnDateAndPrintsThreeLabelledCopies)
 {
     add(pc.db(), BVTOTYP, {.code = "PX", .descrip = "Plant Extra", .rental = true, .supplier = "BUILDBASE"});
-    Driver user([&] { orders::runOrders(pc.context, vendors); });
+    Driver user([&] { orders::runOrders(pc.context); });
     raise(user, "P");
     EXPECT_FALSE(user.has("Cost Code"));
     user.click("Save Order & Enter Items");
@@ -178,13 +184,12 @@ TEST_F(PurchaseOrders, AHireOrderAsksAboutItsReturnDateAndPrintsThreeLabelledCop
         EXPECT_THAT(pages[2], HasSubstr(expected));
 
     // The type's default vendor is vetted at save though the buyer never left the vendor's box.
-    vetted.clear();
     user.click("Add Order");
     GridSteps(user).select("PX");
     user.click("Ok");
     user.click("Reserve Order");
+    acceptVendor(user);
     user.expectForm("Materials / Plant Purchase Orders");
-    EXPECT_EQ(vetted, QStringList({"BUILDBASE"}));
     EXPECT_EQ(pc.db()[BVTORDR].by("BVTORDR4").find(Text<3>("PX"), number(1))->status, "R");
     user.click("Quit");
     user.expectFinished();

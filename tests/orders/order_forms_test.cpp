@@ -198,6 +198,8 @@ TEST_F(OrderForms, AddingProposesAFreshNumberAfterAClashAndAsksBeforeLosingWhatW
     EXPECT_THAT(user.value("Delivery Instructions").toStdString(),
                 ::testing::StartsWith("Please deliver to Site 7am Monday"));
     user.fill("Supplier", "BUILDBASE");
+    user.expectForm("VendorDetails");
+    user.click("Accept Vendor");
     test::addOrder(db, "M", 1); // another workstation takes the number proposed
     user.click("Reserve Order");
     user.expectMessage("The Current Order No. [         1] now exists - probably entered by someone else, while you "
@@ -213,6 +215,27 @@ TEST_F(OrderForms, AddingProposesAFreshNumberAfterAClashAndAsksBeforeLosingWhatW
     EXPECT_EQ(reserved.orderNo, "M/         2//");
     EXPECT_EQ(reserved.status, "R");
     EXPECT_FALSE(reserved.contRevw);
+}
+
+TEST_F(OrderForms, ABarredDefaultVendorIsRefusedAtReserveThoughItsBoxWasNeverLeft)
+{
+    auto barred = test::addVendor(db, "ALDER", "Alder Skips");
+    change(db, barred, [](Vendor& vendor) { vendor.nrb = true; });
+    add(db, BVTOTYP, {.code = "W", .descrip = "Waste", .supplier = "ALDER"});
+    Driver user([&] { runAddOrder(pc.context, "W"); });
+    EXPECT_EQ(user.value("Supplier"), "ALDER");
+    user.click("Reserve Order");
+    user.expectForm("VendorDetails");
+    EXPECT_FALSE(user.isEnabled("Accept Vendor"));
+    user.press(Qt::Key_Escape);
+    user.expectForm("Add Waste");
+    EXPECT_EQ(user.value("Supplier"), "");
+    EXPECT_EQ(user.focused(), "Supplier");
+    user.click("Reserve Order");
+    user.expectMessage("You must complete the 'Supplier'");
+    user.click("Quit");
+    user.expectFinished();
+    EXPECT_TRUE(db[BVTORDR].isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "tables/suppliers.h"
 #include "tables/users.h"
 #include "users/forms/sel_user.h"
+#include "vendors/forms/vendor_details.h"
+#include "vendors/forms/vendor_pickers.h"
+#include "vendors/forms/vendors.h"
 
 namespace borvantis::orders {
 namespace {
@@ -149,7 +152,7 @@ private:
     /// The vendor check, which refuses a vendor marked "do not use" or red-carded. A refused vendor is taken out.
     bool vet()
     {
-        if (vendors_.vendorDetails && !vendors_.vendorDetails(context_, order_.supplier)) {
+        if (!vendors_.vendorDetails(context_, order_.supplier)) {
             order_.supplier = {};
             vettedVendor_ = {};
             return false;
@@ -278,6 +281,15 @@ private:
 };
 
 } // namespace
+
+VendorLinks vendorLinks()
+{
+    return {.vendorDetails = vendors::vendorDetails,
+            .pickVendor = [](Context& context,
+                             const Text<10>& startAt) { return vendors::pickVendor(context, startAt.str()); },
+            .pickByMaterial = [](Context& context,
+                                 const Text<10>& startAt) { return vendors::pickVendorByMaterial(context, startAt); }};
+}
 
 std::optional<AddedOrder> runAddOrder(Context& context, const Text<3>& oType, const VendorLinks& vendors)
 {

@@ -6,7 +6,7 @@ namespace borvantis::orders {
 
 /// Every material and plant order, coloured by status, to filter by type, sort, find, add, change, give items,
 /// print and delete.
-void runOrders(Context& context, const VendorLinks& vendors = {});
+void runOrders(Context& context, const VendorLinks& vendors = vendorLinks());
 
 /// What the colours of the register mean.
 void legendOrders(Context& context);
