@@ -209,7 +209,7 @@ private:
         variationComments.onLeave([this] {
             if (variation_) {
                 storeComments(db_, *variation_, variationShown_.comments);
-                variation_->comments = variationShown_.comments; // so that typing it back is a change too
+                keepComments(ledger_.variations, variations_, *variation_, variationShown_.comments);
             }
         });
     }
@@ -243,9 +243,22 @@ private:
         paymentComments.onLeave([this] {
             if (payment_) {
                 storeComments(db_, *payment_, paymentShown_.comments);
-                payment_->comments = paymentShown_.comments;
+                keepComments(ledger_.payments, payments_, *payment_, paymentShown_.comments);
             }
         });
+    }
+
+    /// The page's row takes what was stored, so that coming back to it shows it, and typing it back is a change too.
+    template <class Row>
+    void keepComments(std::vector<Stored<Row>>& rows, Grid<Stored<Row>>& grid, Stored<Row>& current,
+                      const Memo& comments)
+    {
+        current.comments = comments;
+        for (Stored<Row>& row : rows) {
+            if (row.rowNumber == current.rowNumber)
+                row.comments = comments;
+        }
+        grid.show(rows);
     }
 
     void markFinal(const Stored<Payment>& payment, bool ticked)
