@@ -62,6 +62,8 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     EXPECT_EQ(user->focused(), "Order No.");
     user->fill("Order No.", "60");
     EXPECT_EQ(user->value("Ref. No."), "1001/SC/60/DRN");
+    EXPECT_EQ(user->value("Estimated Final Value"), "12,800.00"); // the variation is still the contract's
+    EXPECT_EQ(user->value("Margin"), "2,800.00");
     user->click("Save  Changes");
     completeReview(*user);
     user->expectFinished();

@@ -260,7 +260,7 @@ private:
     {
         if (!passes(changedValueChecks(db_, contract, loaded_, type_())))
             return false;
-        if (marginBelowZero(db_, contract) &&
+        if (marginBelowZero(db_, underItsOwnNumber()) &&
             confirm("The 'Margin' is now less than Zero - do you want to alter the 'Sell-Cost'?", "Warning",
                     MessageIcon::exclamation)) {
             sellCost.focus();
@@ -302,23 +302,32 @@ private:
     TextField description{"Description", contract.descrip, upperCase};
     AmountField sellCost{"'Sell Cost'", contract.budget, money};
     AmountField letValue{"Let Value", contract.letValue, money};
+    /// The variations stay under the number that the contract is stored with until the save moves them, so a
+    /// number typed in the box must not change what they add.
+    Contract underItsOwnNumber() const
+    {
+        Contract own = contract;
+        own.code = loaded_.code;
+        return own;
+    }
     Decimal marginNow() const
     {
         return adding_ ? Decimal(contract.budget - contract.letValue)
-                       : estimatedFinalValue(db_, contract) - estimatedFinalCost(contract);
+                       : estimatedFinalValue(db_, underItsOwnNumber()) - estimatedFinalCost(contract);
     }
     QString marginPercentNow() const
     {
         if (adding_)
             return marginPercentText(contract);
-        const Decimal value = estimatedFinalValue(db_, contract);
+        const Decimal value = estimatedFinalValue(db_, underItsOwnNumber());
         return value == 0 ? "0 %" : marginNow().scaledBy(100, value, 0).toText(0) + " %";
     }
 
     Shown margin{"Margin", [this] { return marginNow(); }, boldText};
     Shown marginPercent{"Margin %", [this] { return marginPercentNow(); }, boldText | noLabel, 6};
-    Shown sellVariations{"Sell Cost Variations", [this] { return getContractVariSuppCost(db_, contract.code); }};
-    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, contract); }};
+    Shown sellVariations{"Sell Cost Variations",
+                         [this] { return getContractVariSuppCost(db_, underItsOwnNumber().code); }};
+    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, underItsOwnNumber()); }};
     Shown approvedVariations{"Approved Variations", contract.appValue};
     Shown approvedTotal{"Approved Total", [this] { return Decimal(contract.letValue + contract.appValue); }};
     Shown pendingVariations{"Pending Variations", contract.pndValue};
