@@ -64,6 +64,7 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     EXPECT_EQ(user->value("Ref. No."), "1001/SC/60/DRN");
     EXPECT_EQ(user->value("Estimated Final Value"), "12,800.00"); // the variation is still the contract's
     EXPECT_EQ(user->value("Margin"), "2,800.00");
+    user->fill("Supplier", contract.supplier.trimmed()); // not taken for a second order of the same supplier
     user->click("Save  Changes");
     completeReview(*user);
     user->expectFinished();

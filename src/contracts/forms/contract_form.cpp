@@ -157,7 +157,7 @@ private:
     {
         if (contract.supplier.isBlank())
             return true;
-        if (supplierAlreadyLet(db_, contract)) {
+        if (supplierAlreadyLet(db_, adding_ ? contract : underItsOwnNumber())) {
             warn(alreadyLetText(contract));
         } else if (!vet()) {
             contract.supplier = {};
@@ -201,7 +201,7 @@ private:
         const bool accepted =
             links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
                                                                         .projectNo = contract.projectNo,
-                                                                        .contractCode = contract.code,
+                                                                        .contractCode = underItsOwnNumber().code,
                                                                         .jobEnd = jobEnd_});
         if (accepted)
             vettedSupplier_ = contract.supplier;
