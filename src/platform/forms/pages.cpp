@@ -18,6 +18,12 @@ QTabWidget* Pages::tabs() const
     return static_cast<QTabWidget*>(widget());
 }
 
+Pages& Pages::keepsToHeight()
+{
+    tabs()->setSizePolicy(tabs()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    return *this;
+}
+
 Pages& Pages::of(std::vector<Page> pages)
 {
     pages_ = std::move(pages);

@@ -129,6 +129,9 @@ TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
     open(5000);
     EXPECT_EQ(form->events, QStringList{"row 104999"});
     EXPECT_EQ(grid->rows().size(), grid->grid().view().capacity());
+    // Once to measure the grid for the layout and once as it shows: every page drawn costs a look-up per row and
+    // picture, a round trip each on a shared drive.
+    EXPECT_LE(form->cellsMade, 2 * grid->grid().view().capacity());
     EXPECT_EQ(grid->rows().last(), "104999|cross|N98333|6,199.00||false");
     // A picture given no meaning still tells a screen reader and a tooltip what it shows.
     const QAbstractItemModel& cells = *grid->grid().view().model();
@@ -449,6 +452,37 @@ TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
     // The cell's text is drawn inside its padding.
     EXPECT_GE(view->horizontalHeader()->sectionSize(0),
               view->fontMetrics().horizontalAdvance("NASHWORT") + 2 * cellPadding);
+}
+
+TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
+{
+    struct Person {
+        Text<8> id;
+        Text<30> name;
+    };
+    struct People : Form {
+        explicit People(Desk& desk) : Form(desk, "GridWidthSample", "People")
+        {
+            for (Grid<Person>* grid : {&codes, &names}) {
+                grid->column("ID", &Person::id);
+                grid->column("Name", &Person::name);
+                grid->show(std::vector<Person>{Person{.id = "NASHWORT", .name = "Nicola Ashworth"}});
+            }
+            codes.keepWidth();
+            layOut(Column{Row{codes, names}, Buttons{closeButton}});
+        }
+        Grid<Person> codes{"Codes"};
+        Grid<Person> names{"Names"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    People form(desk);
+    Driver user([&] { form.run(); });
+    user.window()->resize(1200, 500);
+    QApplication::processEvents();
+    const QWidget& codes = user.widget("Codes");
+    EXPECT_EQ(codes.width(), codes.sizeHint().width());
+    EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
 }
 
 } // namespace
