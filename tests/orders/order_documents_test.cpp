@@ -54,6 +54,16 @@ TEST_F(OrderDocuments, TheTitleNamesTheOrderOnceWhateverTheTypeIsCalled)
     EXPECT_THAT(site, Not(HasSubstr("Order Order")));
 }
 
+TEST_F(OrderDocuments, AnOrderToBePricedAsAWholeSpeaksOfNoLineThatIsNotMarked)
+{
+    auto order = test::addOrder(db, "M", 12);
+    test::change(db, order, [](Order& row) { row.tbp = true; });
+    test::addItem(db, order, "001", 1, 500);
+    const std::string text = test::textOf(orderDocument(db, "M", order.code, 1, pc.context.today()));
+    EXPECT_THAT(text, HasSubstr("prices of this order are not yet agreed"));
+    EXPECT_THAT(text, Not(HasSubstr("Lines marked")));
+}
+
 TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
 {
     const auto order = test::addOrder(db, "P", 3);

@@ -119,9 +119,11 @@ Block totals(const OrderPapers& papers, const QString& label)
     const bool anyToPrice = std::ranges::any_of(papers.items, [](const OrderItem& item) { return item.tbp; });
     return stack({
         keyFigure(label, pounds(papers.netTotal)),
-        when(anyToPrice || papers.order.tbp,
-             notice("Lines marked \"To be priced\" have no agreed price yet. Please confirm the price to the buyer "
-                    "before delivery.")),
+        // An order can be ticked as to be priced as a whole while none of its lines is.
+        when(anyToPrice, notice("Lines marked \"To be priced\" have no agreed price yet. Please confirm the price to "
+                                "the buyer before delivery.")),
+        when(!anyToPrice && papers.order.tbp,
+             notice("The prices of this order are not yet agreed. Please confirm them to the buyer before delivery.")),
     });
 }
 
