@@ -136,6 +136,11 @@ void GridBase::setRowsWanted(int rows)
     view_->setRowsWanted(rows);
 }
 
+void GridBase::keepWidth()
+{
+    view_->setSizePolicy(QSizePolicy::Preferred, view_->sizePolicy().verticalPolicy());
+}
+
 GridColumnSpec& GridBase::addColumn(GridColumnSpec column)
 {
     return columns_.emplace_back(std::move(column));
