@@ -116,19 +116,23 @@ TEST_F(OrderRegisterForm, FiltersByTypeFindsWithinTheTypeStoodOnAndDeletesBehind
 TEST_F(OrderRegisterForm, StaysInstantWithTwoHundredThousandOrders)
 {
     {
-        Transaction transaction(db, BVTORDR);
+        Transaction transaction(db, BVTORDR, BVTODET);
         for (int code = 1; code <= 200'000; ++code) {
             const char* type = code % 1000 == 0 ? "W" : code % 3 == 0 ? "P" : "M";
             Order order{.code = number(code),
                         .projectNo = number(1000 + code % 500),
                         .raisedBy = code % 2 ? "ANN" : "BEN",
                         .date = Date(2020, 1, 1).plusDays(code % 2000),
+                        // Past due, so that each hire order shown is coloured by what is still on hire.
+                        .dateReqd = Date(2020, 1, 8).plusDays(code % 2000),
                         .oType = type,
                         .supplier = code % 7 ? "BUILDBASE" : "HSS",
                         .status = "I"};
             order.quoteNo = "Q" + QString::number(code % 9973);
             order.orderNo = fullReference(order.oType, order.code, order.projectNo, "ELE");
             transaction.append(BVTORDR, order);
+            if (order.oType == Text<3>("P") && code % 2 == 0)
+                transaction.append(BVTODET, OrderItem{.orderNo = order.code, .itemNo = "001", .qty = 1, .oType = "P"});
         }
         transaction.commit();
     }
@@ -148,7 +152,7 @@ TEST_F(OrderRegisterForm, StaysInstantWithTwoHundredThousandOrders)
     std::unique_ptr<Driver> user;
     timed("opening", [&] { user = std::make_unique<Driver>([&] { runOrders(pc.context); }); });
     GridSteps grid(*user);
-    for (const char* filter : {"[All]", "Materials", "Waste"}) {
+    for (const char* filter : {"[All]", "Materials", "Plant Hire", "Waste"}) {
         timed(QString("filter ") + filter, [&] { user->choose("Order Type.", filter); });
         for (const char* sort : {"Order No.", "Type", "Vendor", "Job/Project No", "Raised By", "Date", "Quote No."})
             timed(QString(filter) + " by " + sort, [&] {

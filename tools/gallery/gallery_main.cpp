@@ -28,7 +28,12 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/rules/project_record.h"
+#include "orders/forms/order_details.h"
+#include "orders/forms/order_form.h"
+#include "orders/forms/order_item_form.h"
+#include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
+#include "orders/forms/print_order.h"
 #include "orders/layouts/order_documents.h"
 #include "platform/forms/theme.h"
 #include "platform/print/painting.h"
@@ -47,6 +52,7 @@
 #include "support/os/fake_desktop.h"
 #include "support/print/printed.h"
 #include "tables/companions.h"
+#include "tables/orders.h"
 #include "tables/payments.h"
 #include "tables/suppliers.h"
 #include "tables/variations.h"
@@ -89,6 +95,16 @@ public:
     Stored<Contract> contract() const
     {
         return db()[BVTCONT].by("BVTCONT1").find(Text<10>::rightJustified("8")).value();
+    }
+    /// The first order of a type, and its first item.
+    Stored<Order> order(const char* type) const
+    {
+        return db()[BVTORDR].by("BVTORDR4").find(Text<3>(type), Text<10>::rightJustified("1")).value();
+    }
+    Stored<OrderItem> item(const char* type) const
+    {
+        const Stored<Order> shown = order(type);
+        return db()[BVTODET].by("BVTODET1").under(shown.oType, shown.code).first().value();
     }
     Stored<Variation> variation() const { return db()[BVTVARI].by("BVTVARI1").under(contract().code).last().value(); }
     Stored<Payment> payment() const { return db()[BVTPAYA].by("BVTPAYA1").under(contract().code).last().value(); }
@@ -234,6 +250,14 @@ std::vector<Shown> forms()
         {"EditFinalAccountAgreement", [](Sitting& s) { contracts::finalAccountAgreement(s.context, s.contract()); }},
         {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
         {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
+        {"Orders", [](Sitting& s) { orders::runOrders(s.context); }},
+        {"LegendOrders", [](Sitting& s) { orders::legendOrders(s.context); }},
+        {"AddOrder", [](Sitting& s) { orders::runAddOrder(s.context, "MAT"); }},
+        {"EditOrder", [](Sitting& s) { orders::runEditOrder(s.context, s.order("PLT")); }},
+        {"OrderDetails", [](Sitting& s) { orders::runOrderDetails(s.context, s.order("MAT")); }},
+        {"AddOrderItem", [](Sitting& s) { orders::runAddOrderItem(s.context, s.order("MAT")); }},
+        {"EditOrderItem", [](Sitting& s) { orders::runEditOrderItem(s.context, s.order("PLT"), s.item("PLT")); }},
+        {"PrnOrder", [](Sitting& s) { orders::prnOrder(s.context, "MAT", s.order("MAT").code); }},
     };
 }
 
