@@ -3,6 +3,7 @@
 //
 // To add a form or a layout, add one line to forms() or layouts() below.
 
+#include "app/main_window.h"
 #include "app/menus.h"
 #include "common/context.h"
 #include "common/forms/back_up_warning.h"
@@ -14,17 +15,20 @@
 #include "common/layouts/letterhead.h"
 #include "common/open_database.h"
 #include "common/settings.h"
+#include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/contract_types.h"
 #include "contracts/forms/final_account.h"
+#include "contracts/forms/find_contract.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/layouts/payment_documents.h"
 #include "contracts/layouts/variation_documents.h"
 #include "contracts/rules/approval.h"
+#include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/rules/project_record.h"
@@ -35,18 +39,25 @@
 #include "orders/forms/order_types.h"
 #include "orders/forms/print_order.h"
 #include "orders/layouts/order_documents.h"
+#include "orders/layouts/receipt_history.h"
+#include "orders/rules/items.h"
 #include "platform/forms/theme.h"
 #include "platform/print/painting.h"
 #include "platform/values/clock.h"
 #include "sample/sample_firm.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
+#include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
+#include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_values.h"
 #include "support/forms/driver.h"
+#include "support/forms/grid_steps.h"
 #include "support/net/fake_mailer.h"
 #include "support/office/fake_word_processor.h"
 #include "support/os/fake_desktop.h"
@@ -56,16 +67,25 @@
 #include "tables/payments.h"
 #include "tables/suppliers.h"
 #include "tables/variations.h"
+#include "tables/vendors.h"
 #include "users/forms/approval_signatory.h"
+#include "users/forms/security.h"
 #include "users/forms/sel_user.h"
 #include "users/forms/user_register.h"
 #include "users/rules/users.h"
 #include "variations/forms/variation_codes.h"
 #include "variations/forms/variation_forms.h"
 #include "vendors/forms/materials.h"
+#include "vendors/forms/prn_vend.h"
+#include "vendors/forms/vendor_details.h"
+#include "vendors/forms/vendor_form.h"
+#include "vendors/forms/vendor_pickers.h"
+#include "vendors/forms/vendors.h"
 #include "vendors/layouts/material_directory.h"
+#include "vendors/layouts/vendor_lists.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -89,6 +109,14 @@ public:
     }
 
     Database& db() const { return context.db(); }
+    /// Runs the form as a director, for what only a signatory may open.
+    void asSignatory(const std::function<void()>& form)
+    {
+        const User before = context.user;
+        context.user = users::logIn(db(), "RHUGHES", "HARBOUR7").value();
+        form();
+        context.user = before;
+    }
     Date today() const { return context.today(); }
 
     /// A contract that has got as far as payments, and its newest variation and payment.
@@ -96,19 +124,17 @@ public:
     {
         return db()[BVTCONT].by("BVTCONT1").find(Text<10>::rightJustified("8")).value();
     }
-    /// The first order of a type, and its first item.
-    Stored<Order> order(const char* type) const
-    {
-        return db()[BVTORDR].by("BVTORDR4").find(Text<3>(type), Text<10>::rightJustified("1")).value();
-    }
-    Stored<OrderItem> item(const char* type) const
-    {
-        const Stored<Order> shown = order(type);
-        return db()[BVTODET].by("BVTODET1").under(shown.oType, shown.code).first().value();
-    }
     Stored<Variation> variation() const { return db()[BVTVARI].by("BVTVARI1").under(contract().code).last().value(); }
     Stored<Payment> payment() const { return db()[BVTPAYA].by("BVTPAYA1").under(contract().code).last().value(); }
     contracts::Papers papers() const { return {db(), contract(), today()}; }
+    /// The first material order and its first item, and the first vendor.
+    Stored<Order> order() const { return db()[BVTORDR].by("BVTORDR4").under(Text<3>("MAT")).first().value(); }
+    Stored<OrderItem> item() const
+    {
+        return db()[BVTODET].by("BVTODET1").under(order().oType, order().code).first().value();
+    }
+    Stored<Vendor> vendor() const { return db()[BVTVEND].by(&Vendor::code).first().value(); }
+    std::vector<Stored<Vendor>> vendors() const { return db()[BVTVEND].by(&Vendor::code).toVector(); }
     print::Letterhead letterhead() const { return letterheadOf(db(), today()); }
     std::vector<Supplier> suppliers() const
     {
@@ -140,7 +166,15 @@ private:
 struct Shown {
     const char* name; ///< for the report: the picture is named after the form itself
     std::function<void(Sitting&)> open;
+    /// What the user does in the form that opens first to reach this one.
+    std::function<void(test::Driver&)> reach = {};
 };
+
+/// Reaching a form by one press in the form before it.
+std::function<void(test::Driver&)> pressing(const QString& button)
+{
+    return [button](test::Driver& user) { user.click(button); };
+}
 
 Text<10> firstNarrated(const Sitting& s)
 {
@@ -168,6 +202,19 @@ void showPerformance(Sitting& s)
     suppliers::showPerformance(s.context, suppliers::PartyType::supplier, record.supplier, "Previous Performance");
 }
 
+/// A contract that is being paid but has no final account yet, other than the one the other forms show: opening
+/// its agreement starts one.
+Stored<Contract> unsettledContract(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
+        const auto variations = s.db()[BVTVARI].by("BVTVARI1").under(contract.code).toVector();
+        const bool settled = std::ranges::any_of(variations, [](const auto& v) { return v.vType == Text<3>("FA"); });
+        if (contract.appPay > 0 && !settled && contract.code != s.contract().code)
+            return contract;
+    }
+    throw std::logic_error("the sample firm has no contract without a final account");
+}
+
 print::Document finalAccount(const Sitting& s)
 {
     for (const auto& variation : s.db()[BVTVARI].by("BVTVARI1")) {
@@ -177,6 +224,16 @@ print::Document finalAccount(const Sitting& s)
         }
     }
     throw std::logic_error("the sample firm has no final account");
+}
+
+std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
+{
+    std::vector<Stored<Vendor>> found;
+    for (const auto& vendor : s.vendors()) {
+        if (s.db()[BVTVMAT].by("BVTVMAT2").contains(vendor.code, material))
+            found.push_back(vendor);
+    }
+    return found;
 }
 
 QStringList labels(const Sitting& s)
@@ -194,6 +251,10 @@ std::vector<Shown> forms()
     return {
         {"MenuMain", [](Sitting& s) { menuMain(s.context); }},
         {"OthUtils", [](Sitting& s) { othUtils(s.context); }},
+        {"SelOrderType", [](Sitting& s) { menuMain(s.context); }, pressing("Contracts & Purchase Orders")},
+        {"SelSupplierType", [](Sitting& s) { menuMain(s.context); }, pressing("Suppliers / Vendors")},
+        {"AboutBorvantis", [](Sitting& s) { aboutBorvantis(s.context); }},
+        {"Security", [](Sitting& s) { users::security(s.context); }},
         {"Calendar", [](Sitting& s) { calendar(s.context, s.today()); }},
         {"SelDates",
          [](Sitting& s) {
@@ -203,6 +264,8 @@ std::vector<Shown> forms()
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { database::pickData(s.context, {}); }},
         {"Users", [](Sitting& s) { users::userRegister(s.context); }},
+        {"AddUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Add User")},
+        {"EditUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Edit User")},
         {"Password", [](Sitting& s) { users::password(s.context); }},
         {"SelUser", [](Sitting& s) { users::selUser(s.context); }},
         {"ApprovalSignatory", [](Sitting& s) { users::approvalSignatory(s.context); }},
@@ -214,6 +277,10 @@ std::vector<Shown> forms()
              const auto c = contract(s);
              suppliers::supplierDetails(s.context, {c.supplier, c.projectNo, c.code, {}});
          }},
+        {"ShowComment",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); },
+         [](test::Driver& user) { test::GridSteps(user).doubleClick(); }},
+        {"Labels", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }, pressing("Label")},
         {"Narratives",
          [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
         {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, ratedSupplier(s)); }},
@@ -221,9 +288,23 @@ std::vector<Shown> forms()
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
         {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
+        {"SelSupplier",
+         [](Sitting& s) { suppliers::pickSupplier(s.context, {.startAt = Text<10>("?"), .enablePickBad = false}); }},
+        {"SupplierValues",
+         [](Sitting& s) {
+             suppliers::exportValues(s.context,
+                                     {.subject = "Supplier",
+                                      .fileName = "SupplierValues.xls",
+                                      .parties = {{"ASHTGR0015", "ASHTON GROUNDWORKS SERVICES LTD"}},
+                                      .sums = suppliers::supplierValues,
+                                      .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
+         }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
+        {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
+        {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
         {"SelTrade", [](Sitting& s) { suppliers::selTrade(s.context); }},
         {"Materials", [](Sitting& s) { vendors::runMaterials(s.context); }},
+        {"AddMatl", [](Sitting& s) { vendors::runMaterials(s.context); }, pressing("Add Plant / Materials")},
         {"SelMaterial", [](Sitting& s) { vendors::selMaterial(s.context); }},
         {"Contracts", [](Sitting& s) { contracts::runContracts(s.context); }},
         {"AddContract",
@@ -231,33 +312,59 @@ std::vector<Shown> forms()
         {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
         {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
         {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
+        {"FindContract", [](Sitting& s) { contracts::findContract(s.context, {}); }},
+        {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
         {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
+        {"AddCTyp", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }, pressing("Add Code")},
         {"SelectCType", [](Sitting& s) { contracts::selectCType(s.context); }},
         {"DefaContAppendix", [](Sitting& s) { contracts::editDefaultAppendix(s.context, "SC"); }},
         {"ContractAppendix", [](Sitting& s) { contracts::editContractAppendix(s.context, s.contract()); }},
         {"VariationTypes", [](Sitting& s) { variations::runVariationTypes(s.context); }},
+        {"AddVTyp", [](Sitting& s) { variations::runVariationTypes(s.context); }, pressing("Add Code")},
         {"VariationCauses", [](Sitting& s) { variations::runVariationCauses(s.context); }},
+        {"AddCause", [](Sitting& s) { variations::runVariationCauses(s.context); }, pressing("Add Code")},
         {"InitiatorTypes", [](Sitting& s) { variations::runInitiatorTypes(s.context); }},
+        {"AddITyp", [](Sitting& s) { variations::runInitiatorTypes(s.context); }, pressing("Add Code")},
         {"SelectVType", [](Sitting& s) { variations::selectVType(s.context); }},
         {"AddVariation", [](Sitting& s) { variations::addVariation(s.context, s.contract(), "VO"); }},
         {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
         {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
         {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
         {"EditFinalAccountAgreement", [](Sitting& s) { contracts::finalAccountAgreement(s.context, s.contract()); }},
-        {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
-        {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
         {"Orders", [](Sitting& s) { orders::runOrders(s.context); }},
         {"LegendOrders", [](Sitting& s) { orders::legendOrders(s.context); }},
         {"AddOrder", [](Sitting& s) { orders::runAddOrder(s.context, "MAT"); }},
-        {"EditOrder", [](Sitting& s) { orders::runEditOrder(s.context, s.order("PLT")); }},
-        {"OrderDetails", [](Sitting& s) { orders::runOrderDetails(s.context, s.order("MAT")); }},
-        {"AddOrderItem", [](Sitting& s) { orders::runAddOrderItem(s.context, s.order("MAT")); }},
-        {"EditOrderItem", [](Sitting& s) { orders::runEditOrderItem(s.context, s.order("PLT"), s.item("PLT")); }},
-        {"PrnOrder", [](Sitting& s) { orders::prnOrder(s.context, "MAT", s.order("MAT").code); }},
+        {"EditOrder", [](Sitting& s) { orders::runEditOrder(s.context, s.order()); }},
+        {"OrderDetails", [](Sitting& s) { orders::runOrderDetails(s.context, s.order()); }},
+        {"AddOrderItem", [](Sitting& s) { orders::runAddOrderItem(s.context, s.order()); }},
+        {"EditOrderItem", [](Sitting& s) { orders::runEditOrderItem(s.context, s.order(), s.item()); }},
+        {"PrnOrder", [](Sitting& s) { orders::prnOrder(s.context, s.order().oType, s.order().code); }},
+        {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
+        {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
+        {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
+        {"VendorDetails", [](Sitting& s) { vendors::vendorDetails(s.context, s.vendor().code); }},
+        {"SelVendorByMatl", [](Sitting& s) { vendors::selVendorByMatl(s.context); }},
+        {"SelVendor", [](Sitting& s) { vendors::selVendor(s.context, "PLT"); }},
+        {"PrnVend", [](Sitting& s) { vendors::prnVend(s.context); }},
+        {"ExportSupplierValues",
+         [](Sitting& s) { s.asSignatory([&] { suppliers::prnComp(s.context, s.contract().supplier); }); },
+         [](test::Driver& user) {
+             user.click("Export Supplier Contract Values to Excel");
+             user.type("Password", "HARBOUR7");
+             user.click("Ok");
+         }},
+        {"EditFinalAccountAgreement",
+         [](Sitting& s) { contracts::finalAccountAgreement(s.context, unsettledContract(s)); }},
+        {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
+        {"AddOTyp", [](Sitting& s) { orders::runOrderTypes(s.context); }, pressing("Add Code")},
+        {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
+        // Last, since they would take the database away from the forms after them if they were answered.
+        {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
+        {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
     };
 }
 
@@ -294,6 +401,21 @@ std::vector<Printed> layouts()
          [](const Sitting& s) {
              return orders::orderDocument(s.db(), "PLT", Text<10>::rightJustified("1"), 1, s.today());
          }},
+        {"ReceiptHistory",
+         [](const Sitting& s) {
+             return orders::receiptHistoryDocument(
+                 s.db(), s.order(), orders::receiptHistory(s.db(), s.order().oType, s.order().code), s.today());
+         }},
+        {"VendorDetails",
+         [](const Sitting& s) {
+             return vendors::vendorDetails(s.letterhead(), s.db(), "Vendor Details", s.vendors());
+         }},
+        {"VendorRegister",
+         [](const Sitting& s) { return vendors::vendorRegister(s.letterhead(), "Vendor Register", s.vendors()); }},
+        {"VendorsByMaterial",
+         [](const Sitting& s) {
+             return vendors::vendorsByMaterial(s.letterhead(), "Vendors of Plant Hire", vendorsOf(s, "PLT"));
+         }},
         {"SupplierList",
          [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},
         {"SupplierLogs",
@@ -316,6 +438,8 @@ bool picture(const Sitting& sitting, const Shown& form, const QString& folder)
     try {
         Sitting& s = const_cast<Sitting&>(sitting);
         test::Driver user([&] { form.open(s); });
+        if (form.reach)
+            form.reach(user);
         if (user.finished()) {
             std::printf("%-24s ended without waiting\n", form.name);
             return false;
@@ -349,7 +473,13 @@ bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
 int main(int argc, char* argv[])
 {
     using namespace borvantis;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures show what the smallest screen that the firm supports shows: 1366 x 768.
+    QTemporaryDir screenFolder;
+    const QString screenFile = screenFolder.filePath("screen.json");
+    if (QFile file(screenFile); file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).toLocal8Bit());
     // The offscreen screen says this of every window, which would bury the list of pictures.
     static const QtMessageHandler usual = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {

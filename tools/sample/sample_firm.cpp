@@ -3,6 +3,7 @@
 #include "common/companions.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/contract_types.h"
+#include "contracts/rules/final_account.h"
 #include "contracts/rules/printing.h"
 #include "contracts/rules/raising.h"
 #include "contracts/rules/register_entries.h"
@@ -22,6 +23,7 @@
 #include "sample/sample_names.h"
 #include "suppliers/rules/hs_record.h"
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_record.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "tables/companions.h"
 #include "tables/orders.h"
@@ -31,6 +33,8 @@
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 #include "variations/rules/variations.h"
+#include "vendors/rules/vendor_record.h"
+#include "vendors/rules/vendor_writes.h"
 
 namespace borvantis::sample {
 
@@ -146,16 +150,57 @@ const char* const materialCodes[][2] = {
     {"PLT", "Plant Hire"},        {"ACC", "Site Accommodation"},     {"SCF", "Scaffold Hire"},
     {"SKP", "Skips & Waste"}};
 
+/// What ADMIN changes the password given at creation to.
+const char* const adminPassword = "GRANITE1";
+
+Firm placesIn(const QString& root)
+{
+    Firm firm;
+    firm.database = root + "SAMPLE/";
+    firm.quennick = root + "quennick/";
+    firm.morrowdesk = root + "morrowdesk/";
+    firm.jobFolders = root + "jobs/";
+    firm.workstation = root + "workstation/";
+    return firm;
+}
+
+/// Gathers the rules' own transactions into one commit every so many steps: a transaction begun inside another
+/// joins it, so each rule still decides on the rows as they are, and the disc is written a batch at a time.
+class Batch {
+public:
+    Batch(Database& db, std::vector<TableName> tables, int size) : db_(db), tables_(std::move(tables)), size_(size) {}
+
+    /// Before each step.
+    void step()
+    {
+        if (steps_++ % size_ != 0)
+            return;
+        if (transaction_)
+            transaction_->commit();
+        transaction_.emplace(db_, tables_);
+    }
+
+    void finish()
+    {
+        if (transaction_)
+            transaction_->commit();
+        transaction_.reset();
+    }
+
+private:
+    Database& db_;
+    std::vector<TableName> tables_;
+    int size_;
+    int steps_ = 0;
+    std::optional<Transaction> transaction_;
+};
+
 class Builder {
 public:
     Builder(const QString& folder, Size size, const std::function<void(const QString&)>& progress)
         : root_(database::asFolder(folder)), counts_(countsOf(size)), progress_(progress)
     {
-        firm_.database = root_ + "SAMPLE/";
-        firm_.quennick = root_ + "quennick/";
-        firm_.morrowdesk = root_ + "morrowdesk/";
-        firm_.jobFolders = root_ + "jobs/";
-        firm_.workstation = root_ + "workstation/";
+        firm_ = placesIn(root_);
         defaults_ = root_ + "defaults/";
         for (const QString& made : {firm_.database, firm_.quennick, firm_.morrowdesk, firm_.jobFolders,
                                     root_ + "enquiries/", firm_.workstation, defaults_})
@@ -165,8 +210,8 @@ public:
     Firm run()
     {
         tell("Creating the database");
-        const QString adminPassword = createDatabase();
-        writeBusiness(adminPassword);
+        const QString createdPassword = createDatabase();
+        writeBusiness(createdPassword);
         database::DatabaseList(files(), firm_.workstation).scan(root_);
         return firm_;
     }
@@ -174,7 +219,7 @@ public:
 private:
     /// Nobody else can be at the firm while it is written, so it is held exclusively, which spares every read a
     /// lock and a look at whether someone else has written meanwhile.
-    void writeBusiness(const QString& adminPassword)
+    void writeBusiness(const QString& createdPassword)
     {
         Database db(firm_.database, {.access = Access::exclusive, .files = &files()});
         db_ = &db;
@@ -183,7 +228,7 @@ private:
         tell("Writing the job register");
         writeJobRegister();
         tell("Writing the users");
-        writeUsers(adminPassword);
+        writeUsers(createdPassword);
         writeCodes();
         tell("Writing the suppliers");
         writeSuppliers();
@@ -292,12 +337,11 @@ private:
     }
 
     /// ADMIN keeps the password that creation gave, then changes it, as the first user of a new database does.
-    void writeUsers(const QString& adminPassword)
+    void writeUsers(const QString& createdPassword)
     {
-        admin_ = users::logIn(*db_, "ADMIN", adminPassword).value();
-        const QString adminFixed = "GRANITE1";
-        users::changePassword(*db_, admin_, adminPassword, adminFixed, adminFixed);
-        firm_.logins.push_back({"ADMIN", adminFixed, "superuser, the first user"});
+        admin_ = users::logIn(*db_, "ADMIN", createdPassword).value();
+        users::changePassword(*db_, admin_, createdPassword, adminPassword, adminPassword);
+        firm_.logins.push_back({"ADMIN", adminPassword, "superuser, the first user"});
 
         for (const Person& person : namedPeople())
             addPerson(person.id, person.forename, person.surname, person.position, person.password, person.rights,
@@ -445,10 +489,14 @@ private:
     void writeSuppliers()
     {
         const User& approver = signatories_.front();
+        Batch batch(*db_, {BVTSUPP, BVTSTRA, BVTNARR}, 250);
         for (int i = 0; i < counts_.suppliers; ++i) {
+            batch.step();
             const Trade& trade = trades()[static_cast<std::size_t>(i) % trades().size()];
             const Place& place = dice_.pick(places());
-            const auto added = suppliers::addSupplier(*db_, admin_, inventedSupplier(i, trade, place), false);
+            const Supplier supplier = inventedSupplier(i, trade, place);
+            enforce(suppliers::supplierChecks(supplier, true));
+            const auto added = suppliers::addSupplier(*db_, admin_, supplier, false);
             suppliers::LinkSlots slots{Code(trade.costCode)};
             if (dice_.chance(30))
                 slots[1] = trades()[static_cast<std::size_t>(dice_.below(static_cast<int>(trades().size())))].costCode;
@@ -464,6 +512,7 @@ private:
             if (i % 6 == 0)
                 narrate({suppliers::PartyType::supplier, added.code}, i);
         }
+        batch.finish();
     }
 
     /// A remark on a party; one party in four of those remarked on gets a second, and a few are carded.
@@ -489,46 +538,51 @@ private:
         add(pick);
     }
 
-    // Vendors and their materials have no rules of their own yet: they are written here with the checks that the
-    // vendor register makes (a unique upper-case code, known materials), and the vendor register's add rule
-    // should take this over once it exists. Their narratives already go through the narrative rule.
+    /// Merchants and hire firms, each with the one material it is known for; a few are barred, some preferred.
     void writeVendors()
     {
-        const int perTransaction = 500;
-        for (int from = 0; from < counts_.vendors; from += perTransaction) {
-            Transaction transaction(*db_, BVTVEND, BVTVMAT);
-            for (int i = from; i < std::min(counts_.vendors, from + perTransaction); ++i) {
-                const Place& place = dice_.pick(places());
-                const auto& material = materialCodes[static_cast<std::size_t>(i) % std::size(materialCodes)];
-                Vendor vendor;
-                const QString word = dice_.pick(firmWords());
-                vendor.code = QString(word.left(5) + QString(material[0]).left(1)).toUpper() +
-                              QString::number(i).rightJustified(4, '0');
-                vendor.desc = (word + ' ' + QString(material[1]).section(" &", 0, 0) + " Supplies Ltd").toUpper();
-                vendor.invAddress = address(dice_, place);
-                vendor.contact = personName(dice_);
-                vendor.contPos = "Sales Office";
-                vendor.tfNo = telephone(dice_, place);
-                vendor.email = "sales@" + vendor.code.trimmed().toLower() + ".example";
-                vendor.vatNo = QString::number(100000000 + dice_.below(899999999));
-                vendor.qaStatus = "CA";
-                vendor.qaRevw = today_.plusDays(-dice_.between(10, 400));
-                vendor.qaBy = "SCLARKE";
-                vendor.hsAssess = true;
-                vendor.preferred = i % 5 == 0;
-                vendor.prefVend = vendor.preferred;
-                vendor.discount = i % 3 == 0;
-                vendor.nrb = i % 40 == 39;
-                vendor.costCode = "700";
-                transaction.append(BVTVEND, vendor);
-                transaction.append(BVTVMAT, {.material = material[0], .vendor = vendor.code});
-                vendors_.push_back(vendor.code);
-                vendorsOf_[material[0]].push_back(vendor.code);
-            }
-            transaction.commit();
+        const User& buyer = buyer_;
+        Batch batch(*db_, {BVTVEND, BVTVMAT, BVTNARR}, 250);
+        for (int i = 0; i < counts_.vendors; ++i) {
+            batch.step();
+            const auto& material = materialCodes[static_cast<std::size_t>(i) % std::size(materialCodes)];
+            const Vendor vendor = inventedVendor(i, material[0], material[1]);
+            enforce(vendors::vendorChecks(vendor));
+            const auto added = vendors::addVendor(*db_, buyer, vendor);
+            suppliers::setLinks(*db_, vendors::materialLinks, added.code, {}, {Code(material[0])});
+            if (i % 5 == 0)
+                vendors::setPrefVend(*db_, added, true);
+            if (i % 40 == 39)
+                vendors::setDoNotUse(*db_, buyer, db_->reread(added).value());
+            vendors_.push_back(added.code);
+            vendorsOf_[material[0]].push_back(added.code);
+            if (i % 9 == 0)
+                narrate({suppliers::PartyType::vendor, added.code}, i);
         }
-        for (int i = 0; i < counts_.vendors; i += 9)
-            narrate({suppliers::PartyType::vendor, vendors_[static_cast<std::size_t>(i)]}, i);
+        batch.finish();
+    }
+
+    Vendor inventedVendor(int i, const QString& material, const QString& materialName)
+    {
+        const Place& place = dice_.pick(places());
+        const QString word = dice_.pick(firmWords());
+        Vendor vendor;
+        vendor.code = (word.left(5) + material.left(1)).toUpper() + QString::number(i).rightJustified(4, '0');
+        vendor.desc = (word + ' ' + materialName.section(" &", 0, 0) + " Supplies Ltd").toUpper();
+        vendor.invAddress = address(dice_, place);
+        vendor.contact = personName(dice_);
+        vendor.contPos = "Sales Office";
+        vendor.tfNo = telephone(dice_, place);
+        vendor.email = "sales@" + vendor.code.trimmed().toLower() + ".example";
+        vendor.vatNo = QString::number(100000000 + dice_.below(899999999));
+        vendor.qaStatus = "CA";
+        vendor.qaRevw = today_.plusDays(-dice_.between(10, 400));
+        vendor.qaBy = "SCLARKE";
+        vendor.hsAssess = true;
+        vendor.preferred = i % 5 == 0;
+        vendor.discount = i % 3 == 0;
+        vendor.costCode = "700";
+        return vendor;
     }
 
     /// How many of `total` fall to the `place`-th of `among`, spread evenly so that the totals come out exact.
@@ -566,7 +620,9 @@ private:
         }
         int variedPlace = 0;
         int valuedPlace = 0;
+        Batch batch(*db_, {BVTCONT, BVTVARI, BVTPAYA, BVTSUPP}, 200);
         for (int i = 0; i < counts_.contracts; ++i) {
+            batch.step();
             if (i % 1000 == 999)
                 tell(QString("  %1 contracts").arg(i + 1));
             const User& raiser = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()];
@@ -589,6 +645,7 @@ private:
                 rateHealthAndSafety(contract, i);
             contracts::storeTotals(*db_, contract);
         }
+        batch.finish();
     }
 
     /// An approved supplier of the trade that has nothing on the job yet: a supplier may hold one contract a job.
@@ -691,17 +748,19 @@ private:
         static const char* const works[] = {"Extra drainage run to car park", "Omit feature brickwork to gable",
                                             "Additional padstones to steel",  "Revised door schedule rev C",
                                             "Make good after services",       "Rock breaking in foundations",
-                                            "Extra fire stopping to risers",  "Daywork: clearing flooded trench"};
+                                            "Extra fire stopping to risers",  "Clearing flooded trench"};
         static const char* const types[] = {"VO", "VO", "DW", "CI"};
         static const char* const causes[] = {"CL", "DE", "UN", "SI", "OM"};
-        for (int v = 0; v < count; ++v) {
-            const bool last = v == count - 1;
-            const Text<3> type = withFinalAccount && last ? "FA" : types[v % 4];
+        // The final account, when there is one, is the last of the contract's variations.
+        const int ordinary = withFinalAccount && count > 0 ? count - 1 : count;
+        for (int v = 0; v < ordinary; ++v) {
+            const bool last = v == ordinary - 1;
+            const Text<3> type = types[v % 4];
             const User& raiser = surveyors_[static_cast<std::size_t>(v) % surveyors_.size()];
             const Date on = std::min(today_, contract.startDt.plusDays(10 + 9 * v));
             Variation variation = variations::newVariation(*db_, contract, type, raiser, on);
             variation.cause = causes[v % 5];
-            variation.descrip = type == "FA" ? "Final account adjustment" : works[dice_.below(8)];
+            variation.descrip = (type == "DW" ? "Daywork: " : "") + QString(works[dice_.below(8)]);
             variation.iType = "ARC";
             variation.initiator = "AI " + QString::number(v + 1);
             const bool omission = variation.cause == Text<3>("OM");
@@ -719,6 +778,25 @@ private:
             if (!last) // the older notes have gone to the subcontractor
                 contracts::markPrinted(*db_, db_->reread(raised).value());
         }
+        if (ordinary < count)
+            settleFinalAccount(db_->reread(contract).value(), ordinary);
+    }
+
+    /// Agreed at the approved total, or with an adjustment that a director then approves.
+    void settleFinalAccount(const Stored<Contract>& contract, int earlierVariations)
+    {
+        const User& surveyor = surveyors_.front();
+        const Date on = std::min(today_, contract.startDt.plusDays(10 + 9 * earlierVariations));
+        contracts::storeTotals(*db_, contract);
+        const Stored<Contract> now = db_->reread(contract).value();
+        const auto account =
+            contracts::openFinalAccount(*db_, now, contracts::finalAccountType(*db_).value(), surveyor, on);
+        contracts::Settlement agreed = contracts::settlementOf(now, account);
+        const int adjustment = contract.code.trimmed().toInt() % 3 == 0 ? 0 : dice_.between(-20, 60) * 100;
+        agreed.agreeFinalValue(agreed.approvedTotal() + pounds(adjustment * 100));
+        const auto settled = contracts::settle(*db_, account, agreed, on);
+        if (adjustment != 0)
+            approve(settled, 1, on.plusDays(1));
     }
 
     void pay(const Stored<Contract>& contract, int count, bool finalAccount)
@@ -770,7 +848,9 @@ private:
     /// Material, plant hire and skip orders, each raised as the order form raises it and then given its items.
     void writeOrders()
     {
+        Batch batch(*db_, {BVTORDR, BVTODET}, 500);
         for (int i = 0; i < counts_.orders; ++i) {
+            batch.step();
             const Stored<Order> order = raiseOrder(i);
             const bool hire = order.oType == Text<3>("PLT");
             for (int n = 0; n < shareOf(counts_.items, i, counts_.orders); ++n)
@@ -779,6 +859,7 @@ private:
             if (i % 5000 == 4999)
                 tell(QString("  %1 orders").arg(i + 1));
         }
+        batch.finish();
     }
 
     Stored<Order> raiseOrder(int i)
@@ -897,6 +978,13 @@ private:
 Firm writeFirm(const QString& folder, Size size, const std::function<void(const QString&)>& progress)
 {
     return Builder(folder, size, progress).run();
+}
+
+Firm firmIn(const QString& folder)
+{
+    Firm firm = placesIn(database::asFolder(folder));
+    firm.logins.push_back({"ADMIN", adminPassword, "superuser, the first user"});
+    return firm;
 }
 
 } // namespace borvantis::sample
