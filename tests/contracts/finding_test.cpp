@@ -99,5 +99,25 @@ TEST_F(FindContract, TheRegisterMovesToTheFoundContractAndSortsByTheBoxOrStaysAs
     user.expectFinished();
 }
 
+TEST_F(FindContract, AllPicksAnySupplierEvenOneWithARedCard)
+{
+    std::vector<suppliers::SupplierPick> picks;
+    contracts::RegisterLinks links;
+    links.pickAnySupplier = [&](Context&, const suppliers::SupplierPick& pick) {
+        picks.push_back(pick);
+        return std::optional<Text<10>>("ZED");
+    };
+    Driver user([&] { contracts::runContracts(pc.context, links); });
+    user.click("Find Contract/Order");
+    user.click("All");
+    ASSERT_EQ(picks.size(), 1U);
+    EXPECT_TRUE(picks[0].enablePickBad); // an old order is sought, not a new one placed
+    EXPECT_EQ(picks[0].startAt, Text<10>(QString(10, '-')));
+    user.click("Find Contract");
+    EXPECT_EQ(GridSteps(user, "Contract List").cell("Order No."), "42");
+    user.click("Close");
+    user.expectFinished();
+}
+
 } // namespace
 } // namespace borvantis::test

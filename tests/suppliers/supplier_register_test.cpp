@@ -85,7 +85,7 @@ TEST_F(SupplierRegister, RowsShowColoursCardsAndRatings)
     user.expectFinished();
 }
 
-TEST_F(SupplierRegister, ItsFormsOpenWholeOnTheSmallestScreen)
+TEST_F(SupplierRegister, ItsGridsShowEveryColumnOnTheSmallestScreen)
 {
     const std::vector<std::function<void()>> forms{
         [&] { suppliers::runSuppliers(pc.context); },

@@ -82,7 +82,7 @@ TEST_F(VendorForms, RowsShowTheirStandingAndOnlyPrefVendIsTicked)
     user.expectFinished();
 }
 
-TEST_F(VendorForms, ItsFormsOpenWholeOnTheSmallestScreen)
+TEST_F(VendorForms, ItsGridsShowEveryColumnOnTheSmallestScreen)
 {
     const std::vector<std::function<void()>> forms{
         [&] { vendors::runVendors(pc.context); },

@@ -32,9 +32,7 @@ public:
         director.setWidth(24); // the reference and the name beside it
         orderNo.onLeave([this] { search_.orderNo = Text<10>::rightJustified(search_.orderNo).str(); });
         job.onLeave([this] { search_.projectNo = Text<10>::rightJustified(search_.projectNo).str(); });
-        // Without the job register there is nothing to pick from.
-        if (links_.pickJob && JobRegister(context.db()).isPresent())
-            job.searchedBy([this] { pickJob(); }, "Pick a job");
+        job.searchedBy([this] { pickJob(); }, "Pick a job");
         layOut(Column{
             Fields{orderNo, job, Row{supplier, all}, director, date},
             Buttons{find, Stretch{}, close},
@@ -43,8 +41,11 @@ public:
     }
 
 private:
+    /// Without the job register there is nothing to pick from.
     void pickJob()
     {
+        if (!links_.pickJob || !JobRegister(context_.db()).isPresent())
+            return;
         if (const auto picked = links_.pickJob(context_, Text<10>::rightJustified(search_.projectNo)))
             job.enter(*picked);
     }

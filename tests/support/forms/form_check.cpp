@@ -18,10 +18,7 @@ constexpr QSize room{1366 - 16, 768 - 48};
 /// here, so that it cannot fall back.
 const QSet<QString>& knownShortfalls()
 {
-    static const QSet<QString> forms{
-        "Suppliers", // its grid's columns need 1508 pixels
-        "Vendors",   // 1362 pixels, and the frame besides
-    };
+    static const QSet<QString> forms{};
     return forms;
 }
 

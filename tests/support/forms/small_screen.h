@@ -14,15 +14,13 @@ namespace borvantis::test {
 /// The smallest screen in the firm's offices, less the window's frame and title bar.
 inline constexpr QSize smallScreenRoom{1366 - 16, 768 - 48};
 
-/// Checks that the form in front opens whole on the smallest screen: its least size fits, and at the size that it
-/// takes there (a register 94 % of the screen, or more as its columns ask, within the room) every grid shows all its
-/// columns without scrolling sideways.
+/// The driver checks that every form's least size fits the smallest screen. This checks more: at the size that the
+/// form in front takes there (a register 94 % of the screen, or more as its columns ask, within the room) every grid
+/// shows all its columns without scrolling sideways.
 inline void expectFitsSmallScreen(const Driver& user)
 {
     QWidget* window = user.window();
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    EXPECT_LE(least.width(), smallScreenRoom.width()) << qPrintable(window->objectName());
-    EXPECT_LE(least.height(), smallScreenRoom.height()) << qPrintable(window->objectName());
     const QSize opened = QSize(1366 * 94 / 100, smallScreenRoom.height())
                              .expandedTo(window->sizeHint())
                              .boundedTo(smallScreenRoom)
