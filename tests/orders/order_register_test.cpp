@@ -3,6 +3,7 @@
 #include "platform/store/transaction.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
 #include "support/orders/order_book.h"
 #include "tables/database.h"
 
@@ -47,6 +48,7 @@ TEST_F(OrderRegisterForm, ColoursRowsByStatusAndHireBalance)
     colourOf("P", 7, "I", Date(2026, 6, 15)); // still due today
 
     Driver user([&] { runOrders(pc.context); });
+    test::expectFitsSmallScreen(user); // every column, the net total included, without scrolling sideways
     GridSteps grid(user);
     const std::vector<std::pair<QString, QColor>> expected{{"M/1/1001/ELE", QColor(0, 0, 255)},
                                                            {"M/2/1001/ELE", QColor(192, 192, 192)},
