@@ -55,6 +55,19 @@ TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
     EXPECT_THAT(text, Not(HasSubstr("90.00")));
 }
 
+TEST_F(OrderDocuments, AnOrderStillToBePricedSaysSoWithoutPointingAtLinesThatAreNotMarked)
+{
+    int code = 20;
+    for (const bool orderToBePriced : {false, true}) {
+        auto order = test::addOrder(db, "M", ++code);
+        test::change(db, order, [&](Order& row) { row.tbp = orderToBePriced; });
+        test::addItem(db, order, "001", 2, 35);
+        const std::string text = test::textOf(orderDocument(db, "M", order.code, 1, pc.context.today()));
+        EXPECT_THAT(text, Not(HasSubstr("Lines marked"))) << orderToBePriced;
+        EXPECT_EQ(text.find("The prices on this order are still to be agreed") != std::string::npos, orderToBePriced);
+    }
+}
+
 TEST_F(OrderDocuments, AnOrderWithoutItemsIsABlankFormOfTenLinesToBePriced)
 {
     const auto reserved = test::addOrder(db, "M", 4);
