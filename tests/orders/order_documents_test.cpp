@@ -54,16 +54,6 @@ TEST_F(OrderDocuments, TheTitleNamesTheOrderOnceWhateverTheTypeIsCalled)
     EXPECT_THAT(site, Not(HasSubstr("Order Order")));
 }
 
-TEST_F(OrderDocuments, AnOrderToBePricedAsAWholeSpeaksOfNoLineThatIsNotMarked)
-{
-    auto order = test::addOrder(db, "M", 12);
-    test::change(db, order, [](Order& row) { row.tbp = true; });
-    test::addItem(db, order, "001", 1, 500);
-    const std::string text = test::textOf(orderDocument(db, "M", order.code, 1, pc.context.today()));
-    EXPECT_THAT(text, HasSubstr("prices of this order are not yet agreed"));
-    EXPECT_THAT(text, Not(HasSubstr("Lines marked")));
-}
-
 TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
 {
     const auto order = test::addOrder(db, "P", 3);
@@ -75,6 +65,19 @@ TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
     for (const char* expected : {"Site / File Copy", "P/3/1001", "On Hire From", "24/07/2026", "T.B.C.", "£150.00"})
         EXPECT_THAT(text, HasSubstr(expected));
     EXPECT_THAT(text, Not(HasSubstr("90.00")));
+}
+
+TEST_F(OrderDocuments, AnOrderStillToBePricedSaysSoWithoutPointingAtLinesThatAreNotMarked)
+{
+    int code = 20;
+    for (const bool orderToBePriced : {false, true}) {
+        auto order = test::addOrder(db, "M", ++code);
+        test::change(db, order, [&](Order& row) { row.tbp = orderToBePriced; });
+        test::addItem(db, order, "001", 2, 35);
+        const std::string text = test::textOf(orderDocument(db, "M", order.code, 1, pc.context.today()));
+        EXPECT_THAT(text, Not(HasSubstr("Lines marked"))) << orderToBePriced;
+        EXPECT_EQ(text.find("The prices on this order are still to be agreed") != std::string::npos, orderToBePriced);
+    }
 }
 
 TEST_F(OrderDocuments, AnOrderWithoutItemsIsABlankFormOfTenLinesToBePriced)

@@ -3,6 +3,7 @@
 
 #include "bench.h"
 
+#include "common/colours.h"
 #include "common/context.h"
 #include "common/forms/hooks.h"
 #include "common/open_database.h"
@@ -31,6 +32,7 @@
 #include "support/os/fake_desktop.h"
 #include "support/print/printed.h"
 #include "tables/orders.h"
+#include "tables/suppliers.h"
 #include "users/forms/sel_user.h"
 #include "users/forms/user_register.h"
 #include "users/rules/users.h"
@@ -39,6 +41,7 @@
 #include "vendors/forms/vendor_pickers.h"
 #include "vendors/forms/vendors.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -47,6 +50,7 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace borvantis::bench {
 namespace {
@@ -231,16 +235,16 @@ public:
             name + ": jump to end", [&] { user.press(Qt::Key_End); }, wholeTable);
     }
 
-    /// Clicks a row of the grid that is on screen and is not the current one; given a heading, the first whose
-    /// cell there does not read `unwanted`.
+    /// Clicks a row of the grid that is on screen and is not the current one; given a heading, the first from the
+    /// bottom whose cell there fits.
     bool selectRow(Driver& user, const QString& action, const QString& gridName = {}, const QString& heading = {},
-                   const QString& unwanted = {})
+                   const std::function<bool(const QString& cell)>& fits = {})
     {
         const GridSteps grid(user, gridName);
         GridView& view = grid.grid().view();
         const QStringList cells = heading.isEmpty() ? QStringList() : grid.column(heading);
         for (int line = wholeRowsOf(view) - 1; line >= 0; --line) {
-            if (line == view.page().currentLine || (!heading.isEmpty() && cells.value(line) == unwanted))
+            if (line == view.page().currentLine || (fits && !fits(cells.value(line))))
                 continue;
             // A sort by a column on the right has scrolled the first out of view.
             user.perform([&] { view.revealColumn(0); });
@@ -276,12 +280,10 @@ QString rarestOrderType(const Database& db)
     return rarest;
 }
 
-/// Presses a button that opens a form and then one that saves it, and times both. The questions that the save asks
-/// are answered, and the save's figure is the program's part of all its steps: the user's typing is left out.
-void editAndSave(Player& p, Driver& user, const QString& name, const QString& edit, const QString& save)
+/// Presses a form's save button and answers what the save asks, until the form is gone. The figure is the
+/// program's part of all the steps: the user's typing is left out.
+void saveAndAnswer(Player& p, Driver& user, const QString& name, const QString& save, const QWidget* back)
 {
-    const QString before = user.window()->objectName();
-    p.time(name + ": open to edit", [&] { user.click(edit); });
     Figure total;
     const auto step = [&](const std::function<void()>& press) {
         const Figure figure = p.measured(press);
@@ -289,7 +291,7 @@ void editAndSave(Player& p, Driver& user, const QString& name, const QString& ed
         total.calls += figure.calls;
     };
     step([&] { user.click(save); });
-    for (int asked = 0; user.window()->objectName() != before; ++asked) {
+    for (int asked = 0; user.window() != back; ++asked) {
         const QString message = user.message();
         if (asked == 5) {
             throw std::runtime_error(
@@ -300,11 +302,51 @@ void editAndSave(Player& p, Driver& user, const QString& name, const QString& ed
             user.tick("Has a 'Contract Review' been conducted");
             user.type("Contract Review conducted by", "ADMIN");
             step([&] { user.click("Ok"); });
+        } else if (user.window()->objectName() == "ContractAppendix") {
+            step([&] { user.click("Close"); }); // a new contract's appendix is offered for changes
         } else if (!message.isEmpty()) {
             step([&] { user.expectMessage("", user.has("Yes") ? "Yes" : "OK"); });
         }
     }
     p.record(name + ": save", total);
+}
+
+/// Opens a row's edit form and saves it unchanged, timing both.
+void editAndSave(Player& p, Driver& user, const QString& name, const QString& edit, const QString& save)
+{
+    const QWidget* before = user.window();
+    p.time(name + ": open to edit", [&] { user.click(edit); });
+    if (user.window() == before)
+        throw std::runtime_error(qPrintable(name + ": no form opened to edit"));
+    saveAndAnswer(p, user, name, save, before);
+}
+
+/// A supplier in good standing, whose papers stay valid for a while, who has no contract on the job.
+QString supplierNewTo(const Context& context, const Text<10>& job)
+{
+    const Database& db = context.db();
+    std::set<Text<10>> let;
+    for (const Contract& contract : db[BVTCONT].by("BVTCONT3").under(job))
+        let.insert(contract.supplier);
+    const Date later = context.today().plusDays(30);
+    for (const Supplier& supplier : db[BVTSUPP].by(&Supplier::code)) {
+        const bool papers = supplier.insurExp >= later && !supplier.taxSeenBy.isBlank() &&
+                            (supplier.taxExp.isEmpty() || supplier.taxExp >= later);
+        if (papers && !let.contains(supplier.code) && supplierRedCard(db, supplier.code, context.today()) == Card::none)
+            return supplier.code.trimmed();
+    }
+    throw std::runtime_error("Every supplier has been let a contract on the job");
+}
+
+/// The first real choice of a drop-down.
+QString firstChoice(Driver& user, const QString& field)
+{
+    const auto* box = user.control(field).widget()->findChild<QComboBox*>();
+    for (int line = 0; box && line < box->count(); ++line) {
+        if (const QString code = box->itemData(line).toString().trimmed(); !code.isEmpty())
+            return code;
+    }
+    throw std::runtime_error(qPrintable(field + " offers nothing"));
 }
 
 void orderRegister(Player& p)
@@ -347,16 +389,18 @@ void contractRegister(Player& p)
     auto user = p.open("Contracts: open", [&p] { contracts::runContracts(p.context(), contractLinks); });
     p.sortAndJump(*user, "Contracts", "Contract List");
     p.selectRow(*user, "Contracts: select", "Contract List");
-    // An approved contract can only be looked at, so the user goes to one that awaits approval. The save of the
-    // first round may have approved the only one of the small firm.
+    // A contract with a signature can only be looked at, so the user goes to the unsigned ones, which that sort
+    // puts last; a firm may have none.
     GridSteps(*user, "Contract List").clickHeading("App'd");
-    user->press(Qt::Key_Home);
-    if (p.selectRow(*user, "Contracts: select one to approve", "Contract List", "App'd", "tick"))
+    user->press(Qt::Key_End);
+    if (p.selectRow(*user, "Contracts: select one to approve", "Contract List", "App'd",
+                    [](const QString& cell) { return cell == "cross"; }))
         editAndSave(p, *user, "Contracts", "Edit ", "Save  Changes");
 
     GridSteps(*user, "Contract List").clickHeading("Order No.");
     user->press(Qt::Key_End);
-    p.selectRow(*user, "Contracts: select one with payments", "Contract List", "Payments", "");
+    p.selectRow(*user, "Contracts: select one with payments", "Contract List", "Payments",
+                [](const QString& cell) { return !cell.isEmpty(); });
     p.time("Contracts: variations page", [&] { user->click("Variations"); });
     p.time("Contracts: payments page", [&] { user->click("Payments"); });
     if (standOnPendingPayment(*user))
@@ -366,11 +410,24 @@ void contractRegister(Player& p)
     user->expectForm("Preview");
     user->abandon();
 
+    // A new contract on the job of the newest, which is known to be fit for one, with a supplier not yet let there.
     user = p.open("Contracts: open", [&p] { contracts::runContracts(p.context(), contractLinks); });
+    const QString job = GridSteps(*user, "Contract List").cell("Job/Project");
+    const QString supplier = supplierNewTo(p.context(), Text<10>::rightJustified(job));
+    const QWidget* back = user->window();
     user->click("Add Contract");
     GridSteps(*user).select("SC");
     p.time("Contracts: propose a number", [&] { user->click("Ok"); });
     user->expectForm("Add Sub-Contract");
+    user->fill("Project/Job No.", job);
+    user->fill("Supplier", supplier);
+    user->fill("'Sell Cost'", "12,500");
+    user->fill("Let Value", "10,000");
+    user->choose("Dir. Responsible", firstChoice(*user, "Dir. Responsible"));
+    user->choose("Cost Code", firstChoice(*user, "Cost Code"));
+    user->fill("Description", "groundworks to the car park");
+    user->fill("Complete Works", "30/09/2026");
+    saveAndAnswer(p, *user, "Contracts: a new one", "Save  New Contract", back);
     user->abandon();
 }
 

@@ -73,12 +73,13 @@ private:
             .width(20)
             .sortedBy(sorted(sorts[0]));
         grid.column("Type", &Order::oType).sortedBy(sorted(sorts[1]));
-        grid.column("Vendor", &Order::supplier).width(10).sortedBy(sorted(sorts[2])); // a code, in capitals
+        // Vendor codes run to ten capitals, wide ones among them.
+        grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(sorts[2]));
         grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(sorts[3]));
         grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(sorts[4]));
         grid.column("Date", &Order::date).sortedBy(sorted(sorts[5]));
         grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(sorts[6]));
-        grid.column("Contact", &Order::contact).width(16);
+        grid.column("Contact", &Order::contact).width(12);
         grid.column("Rental",
                     [this](const Order& order) { return QString(isRental(db_, order.oType) ? "Rental" : ""); })
             .width(6);

@@ -117,13 +117,16 @@ void describe(Table& table, const OrderItem& item, bool locations, int column)
 Block totals(const OrderPapers& papers, const QString& label)
 {
     const bool anyToPrice = std::ranges::any_of(papers.items, [](const OrderItem& item) { return item.tbp; });
+    // A vendor must not read a line as priced while the buyer still counts it open, nor look for marked lines
+    // when it is the order as a whole that is still to be priced.
+    const QString toConfirm =
+        anyToPrice ? "Lines marked \"To be priced\" have no agreed price yet. Please confirm the price to the buyer "
+                     "before delivery."
+                   : "The prices on this order are still to be agreed. Please confirm them to the buyer before "
+                     "delivery.";
     return stack({
         keyFigure(label, pounds(papers.netTotal)),
-        // An order can be ticked as to be priced as a whole while none of its lines is.
-        when(anyToPrice, notice("Lines marked \"To be priced\" have no agreed price yet. Please confirm the price to "
-                                "the buyer before delivery.")),
-        when(!anyToPrice && papers.order.tbp,
-             notice("The prices of this order are not yet agreed. Please confirm them to the buyer before delivery.")),
+        when(anyToPrice || papers.order.tbp, notice(toConfirm)),
     });
 }
 

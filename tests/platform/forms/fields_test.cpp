@@ -156,6 +156,19 @@ TEST_F(FieldsTest, F7OpensTheCalendarOnTheFieldsDateAndF8TypesToday)
     EXPECT_EQ(record.notes, "Seen 24/12/2026");
 }
 
+TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
+{
+    desk.calendarHook = [](Date) { return std::optional(Date(2026, 7, 1)); };
+    form.emplace(desk, record);
+    form->due.keepButtonsEnabled().enabledWhen([] { return false; });
+    user.emplace([this] { form->run(); });
+    EXPECT_FALSE(user->isEnabled("Due"));
+    EXPECT_FALSE(form->due.labelWidget()->isEnabled());
+    user->clickBeside("Due");
+    EXPECT_EQ(record.due, Date(2026, 7, 1));
+    EXPECT_FALSE(user->isEnabled("Due"));
+}
+
 TEST_F(FieldsTest, AmountsTakeTheDigitsAndPlacesOfTheirPicture)
 {
     open();
