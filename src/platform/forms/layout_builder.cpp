@@ -1,6 +1,7 @@
 #include "platform/forms/layout_builder.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/fields.h"
 #include "platform/forms/form.h"
 #include "platform/forms/metrics.h"
 #include "platform/forms/theme.h"
@@ -189,6 +190,9 @@ QLayout* LayoutBuilder::row(const std::vector<Item>& items, int labelWidth, bool
     const bool roomTaken =
         std::ranges::any_of(items, [](const Item& item) { return takesSpareRoom(item, Qt::Horizontal); });
     const bool hasGroup = std::ranges::count(items, Kind::group, &Item::kind) > 0;
+    // A button beside a box, as "All" beside a supplier, keeps to the box's height, so that the lines stay even.
+    const bool besideBoxes = std::ranges::any_of(
+        items, [](const Item& item) { return dynamic_cast<const Field*>(item.control) != nullptr; });
     for (const Item& item : items) {
         const bool isFirst = &item == &items.front();
         const int share = grows(item, Qt::Horizontal) || (!roomTaken && item.kind == Kind::group) ? 1 : 0;
@@ -204,6 +208,8 @@ QLayout* LayoutBuilder::row(const std::vector<Item>& items, int labelWidth, bool
             QWidget* widget = single(item);
             if (qobject_cast<QLabel*>(widget))
                 widget->setMinimumHeight(metrics::controlHeight);
+            if (besideBoxes && isCaptionedButton(item))
+                widget->setFixedHeight(metrics::controlHeight);
             layout->addWidget(widget, share, grows(item, Qt::Vertical) ? Qt::Alignment() : Qt::AlignTop);
         } else if (item.kind != Kind::nothing) {
             layout->addLayout(build(item, isFirst ? labelWidth : 0), share);
