@@ -64,6 +64,7 @@ public:
     {
         setCaption((isEditing() ? "Edit " : "Add ") + getDescByOType(db_, order_.oType).trimmed());
         connectHandlers();
+        suppAddr.keepsItsLines();
         layOut(Column{
             Row{Fields{code, delivery_.job, fullRef, date}, Stretch{}, Fields{status, terms, costCode, toBePriced}},
             Row{Group{"Supplier",

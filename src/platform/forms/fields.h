@@ -183,6 +183,9 @@ public:
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
     MemoField& limitedTo(int characters);
+    /// Never shows fewer lines than it was given, even when a box that takes the spare height stands below it: an
+    /// address cut to two lines looks complete when it is not.
+    MemoField& keepsItsLines();
     /// About so many characters across, leaving the spare width to what stands beside it, such as a list.
     MemoField& keepsToWidth(int characters);
     /// For a log that grows while the user watches: each change brings its last line into view.

@@ -19,8 +19,9 @@ public:
     int focusedLines = 0;
 
     QSize sizeHint() const override { return {360, heightOf(hasFocus() ? std::max(lines, focusedLines) : lines)}; }
-    // A box of a few lines keeps them all: an address cut to two lines looks complete when it is not.
-    QSize minimumSizeHint() const override { return {120, heightOf(std::min(lines, 4))}; }
+    bool keepsLines = false;
+
+    QSize minimumSizeHint() const override { return {120, heightOf(keepsLines ? lines : std::min(lines, 2))}; }
 
 protected:
     bool event(QEvent* event) override
@@ -98,6 +99,12 @@ MemoField& MemoField::keepsToWidth(int characters)
     widget()->setSizePolicy(QSizePolicy::Preferred, widget()->sizePolicy().verticalPolicy());
     editor()->setSizePolicy(QSizePolicy::Fixed, editor()->sizePolicy().verticalPolicy());
     editor()->setFixedWidth(metrics::boxWidth(editor()->fontMetrics(), characters));
+    return *this;
+}
+
+MemoField& MemoField::keepsItsLines()
+{
+    memoBox(editor()).keepsLines = true;
     return *this;
 }
 

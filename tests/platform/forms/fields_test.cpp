@@ -235,6 +235,7 @@ class AddressAndNote : public Form {
 public:
     AddressAndNote(Desk& desk, Record& record) : Form(desk, "AddressSample", "Address"), record(record)
     {
+        address.keepsItsLines();
         layOut(Column{Row{Group{"Supplier", Fields{ref, address, status, due, value, share}}}, note,
                       Buttons{closeButton}});
     }
