@@ -119,6 +119,7 @@ TEST_F(AddContract, ASignatoryRaisesAnApprovedContractAfterTheQuestionsOfItsTerm
     EXPECT_TRUE(user->isTicked("Deduct CITB Levy of 1.5%"));
     user->click("Save  New Contract");
     user->expectMessage("Director Approval for less.", "Yes");
+    user->expectMessage("Quennick Folder not specified"); // the contract is saved all the same
     completeReview(*user);
     user->expectFinished();
 
@@ -147,6 +148,7 @@ TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
         fillIn(*colleague, "2003");
         colleague->tick("'Labour Only' Sub-Contract ?");
         colleague->click("Save  New Contract");
+        colleague->expectMessage("Quennick Folder not specified");
         completeReview(*colleague);
         colleague->expectFinished();
     }
@@ -155,6 +157,7 @@ TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
     EXPECT_EQ(user->value("Order No.").trimmed(), "55");
     EXPECT_EQ(user->focused(), "Order No.");
     user->click("Save  New Contract");
+    user->expectMessage("Quennick Folder not specified");
     completeReview(*user);
     user->expectFinished();
     EXPECT_EQ(now(*added).code, number(55));

@@ -113,6 +113,18 @@ TEST_F(Deleting, ARowSignedMeanwhileStays)
     EXPECT_EQ(refusalOf([&] { deletePayment(db, payment); }), "Payment has been deleted");
 }
 
+TEST_F(Deleting, APaymentThatALaterOneRestsOnStaysUntilThatOneIsCancelled)
+{
+    const auto first = pay(1'000);
+    const auto second = pay(3'000);
+    EXPECT_EQ(refusalOf([&] { deletePayment(elsewhere, first); }),
+              "A later payment has been raised on this one's amounts - Unable to Delete");
+    EXPECT_TRUE(firstRefusal(deletionChecks(db, first)));
+    change(db, second, [](Payment& row) { row.pStatus = "CAN"; });
+    deletePayment(elsewhere, first);
+    EXPECT_EQ(db[BVTPAYA].count(), 1U);
+}
+
 TEST_F(Deleting, AContractGoesWithItsOwnAppendixOnceNothingHangsFromIt)
 {
     for (const Text<10>& owner : {Text<10>(), number(57), number(570)})

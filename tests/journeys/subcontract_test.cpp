@@ -34,6 +34,7 @@ protected:
         user.fill("Complete Works", "30/09/2026");
         user.tick("'Labour Only' Sub-Contract ?"); // which deducts the levy
         user.click("Save  New Contract");
+        user.expectMessage("Quennick Folder not specified"); // this firm keeps no job register
         completeReview(user);
         user.expectForm("Contracts");
         contract = pc.db()[BVTCONT].by("BVTCONT1").find(number(56)).value();
@@ -132,6 +133,7 @@ TEST_F(Subcontract, FromApprovalThroughThreeCertifiedPaymentsToTheFinalAccount)
         user.click("Print");
         user.type("No. of Copies", "3");
         user.click("Print");
+        user.expectMessage("Quennick Folder not specified");
         user.click("Close");
     });
     EXPECT_EQ(now(contract).appImage, Text<10>("IMAGE1"));

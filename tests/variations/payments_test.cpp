@@ -35,10 +35,26 @@ TEST_F(Payments, ANewOneStartsFromThoseNotCancelledAndKeepsThatSnapshot)
     EXPECT_EQ(next.notesDis.str(), "2.5%");
     EXPECT_EQ(next.paymentDt, Date(2026, 3, 9));
 
-    EXPECT_EQ(refusalToSave(first, [](Payment& row) { row.pStatus = "CAN"; }), "");
     EXPECT_EQ(refusalToSave(third, [](Payment& row) { row.grossVal = 500; }), "");
     EXPECT_EQ(now(third).prevVal, 1'000);
     EXPECT_EQ(now(third).totalVal, -650);
+}
+
+// The later one's previous amounts are a snapshot of what the earlier ones paid: were an earlier one revalued or
+// cancelled, the same work would be paid twice, or never.
+TEST_F(Payments, AnEarlierOneThatALaterOneRestsOnKeepsWhatItPays)
+{
+    const auto first = pay(1'000);
+    const auto second = pay(3'000);
+    const QString refused = "A later payment has been raised on this one's amounts - Unable to change what it pays";
+    EXPECT_EQ(refusalToSave(first, [](Payment& row) { row.grossVal = 2'000; }), refused);
+    EXPECT_EQ(refusalToSave(first, [](Payment& row) { row.pStatus = "CAN"; }), refused);
+    EXPECT_EQ(toDate(now(first)), (Valuation{1'000, 0, 50, 0}));
+    EXPECT_EQ(refusalToSave(first, [](Payment& row) { row.invoiceNo = "INV-9"; }), "");
+
+    change(elsewhere, second, [](Payment& row) { row.pStatus = "CAN"; });
+    EXPECT_EQ(refusalToSave(first, [](Payment& row) { row.grossVal = 2'000; }), "");
+    EXPECT_EQ(newPayment(db, contract, clerk, today).prevVal, 2'000);
 }
 
 TEST_F(Payments, TheSameWorkRaisedAtTwoWorkstationsIsPaidOnce)

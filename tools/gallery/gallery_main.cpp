@@ -15,12 +15,14 @@
 #include "common/layouts/letterhead.h"
 #include "common/open_database.h"
 #include "common/settings.h"
+#include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/contract_types.h"
 #include "contracts/forms/final_account.h"
+#include "contracts/forms/find_contract.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/layouts/payment_documents.h"
@@ -44,12 +46,16 @@
 #include "platform/values/clock.h"
 #include "sample/sample_firm.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
+#include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
+#include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_values.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
 #include "support/net/fake_mailer.h"
@@ -79,6 +85,7 @@
 #include "vendors/layouts/vendor_lists.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -281,6 +288,17 @@ std::vector<Shown> forms()
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
         {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
+        {"SelSupplier",
+         [](Sitting& s) { suppliers::pickSupplier(s.context, {.startAt = Text<10>("?"), .enablePickBad = false}); }},
+        {"SupplierValues",
+         [](Sitting& s) {
+             suppliers::exportValues(s.context,
+                                     {.subject = "Supplier",
+                                      .fileName = "SupplierValues.xls",
+                                      .parties = {{"ASHTGR0015", "ASHTON GROUNDWORKS SERVICES LTD"}},
+                                      .sums = suppliers::supplierValues,
+                                      .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
+         }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
         {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
         {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
@@ -294,6 +312,8 @@ std::vector<Shown> forms()
         {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
         {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
         {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
+        {"FindContract", [](Sitting& s) { contracts::findContract(s.context, {}); }},
+        {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
@@ -453,7 +473,13 @@ bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
 int main(int argc, char* argv[])
 {
     using namespace borvantis;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures show what the smallest screen that the firm supports shows: 1366 x 768.
+    QTemporaryDir screenFolder;
+    const QString screenFile = screenFolder.filePath("screen.json");
+    if (QFile file(screenFile); file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).toLocal8Bit());
     // The offscreen screen says this of every window, which would bury the list of pictures.
     static const QtMessageHandler usual = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {

@@ -5,6 +5,7 @@
 #include "common/forms/documents.h"
 #include "common/lookups.h"
 #include "contracts/forms/contract_review.h"
+#include "contracts/forms/order_placed.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
@@ -27,13 +28,7 @@ constexpr const char* money = "999,999,999.99";
 
 std::vector<Choice> directorChoices(const Database& db)
 {
-    std::vector<Choice> choices;
-    for (const Choice& choice : variations::userChoices(db)) {
-        const auto user = db[BVTUSER].by("BVTUSER1").find(Text<8>(choice.front()));
-        if (user && user->signatory && !user->accounts)
-            choices.push_back(choice);
-    }
-    return choices;
+    return variations::userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
 }
 
 std::vector<Choice> costCodeChoices(const Database& db)
@@ -61,6 +56,7 @@ public:
     {
         if (!adding)
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
+        all.skipInTabOrder();                 // like the search button beside it
         raisedBy.setChoices(variations::userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));
@@ -80,7 +76,7 @@ private:
     {
         layOut(Column{
             Row{
-                Fields{orderNo, job, fullRef, date, supplier, description},
+                Fields{orderNo, job, fullRef, date, Row{supplier, all}, description},
                 Fields{sellCost, letValue, Row{margin, marginPercent}, retention, period, retentionDue},
                 Fields{commence, complete, raisedBy, director, siteContact, siteTel, costCode},
             },
@@ -96,7 +92,7 @@ private:
         fullRef.setLabel("Ref. No.");
         save.setCaption("Save  Changes");
         save.setVisible(!locked_);
-        for (Control* box : std::initializer_list<Control*>{&letValue, &supplier})
+        for (Control* box : std::initializer_list<Control*>{&letValue, &supplier, &all})
             box->setEnabled(!locked_);
         workscope.setReadOnly(locked_);
         raisedBy.setLabel("Raised By");
@@ -107,8 +103,8 @@ private:
             box->setVisible(needsTwoSignatures(type));
         layOut(Column{
             Row{
-                Fields{orderNo, job, fullRef, date, supplier, description, raisedBy, director, costCode, siteContact,
-                       siteTel},
+                Fields{orderNo, job, fullRef, date, Row{supplier, all}, description, raisedBy, director, costCode,
+                       siteContact, siteTel},
                 Fields{sellCost, sellVariations, finalValue, letValue, approvedVariations, approvedTotal,
                        pendingVariations, finalCost, Row{margin, marginPercent}},
                 Fields{approvedPayments, pendingPayments, totalPayments, retentionHeld, retention, period, retentionDue,
@@ -216,6 +212,17 @@ private:
             box.enter(*picked);
     }
 
+    /// Any supplier of the register, but not one with a red card.
+    void pickAnySupplier()
+    {
+        if (!links_.pickAnySupplier)
+            return;
+        const Text<10> startAt = contract.supplier.isBlank() ? Text<10>(QString(99, '-')) : contract.supplier;
+        if (const auto picked = links_.pickAnySupplier(context_, {.startAt = startAt, .enablePickBad = false});
+            picked && !picked->isBlank())
+            supplier.enter(*picked);
+    }
+
     void pickSiteContact()
     {
         if (const auto picked = users::selUser(context_, {.siteContact = contract.contact.trimmed()})) {
@@ -236,7 +243,12 @@ private:
         }
         const Stored<Contract> saved = adding_ ? raiseContract(db_, contract, context_.user, context_.today())
                                                : saveContract(db_, loaded_, contract, context_.user);
-        finish(review(saved));
+        if (adding_)
+            addRiskAssessment(context_, saved);
+        const Stored<Contract> reviewed = review(saved);
+        if (adding_)
+            sendOmAlert(context_, reviewed);
+        finish(reviewed);
     }
 
     /// Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
@@ -299,6 +311,7 @@ private:
     Shown fullRef{"Full Ref. No.", contract.contractNo, boldText};
     DateField date{"Date", contract.date};
     TextField supplier{"Supplier", contract.supplier, upperCase};
+    Button all{"All", [this] { pickAnySupplier(); }};
     TextField description{"Description", contract.descrip, upperCase};
     AmountField sellCost{"'Sell Cost'", contract.budget, money};
     AmountField letValue{"Let Value", contract.letValue, money};

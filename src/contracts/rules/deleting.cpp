@@ -3,6 +3,7 @@
 #include "common/lookups.h"
 #include "tables/database.h"
 #include "variations/rules/ledger.h"
+#include "variations/rules/payments.h"
 #include "variations/rules/raising.h"
 
 namespace borvantis::contracts {
@@ -59,10 +60,12 @@ Checks deletionChecks(const Database& db, const Variation& variation)
     };
 }
 
-Checks deletionChecks(const Database&, const Payment& payment)
+Checks deletionChecks(const Database& db, const Payment& payment)
 {
     return {refuseIf([&] { return !payment.approvedBy.isBlank() || !payment.approv2dBy.isBlank(); },
-                     "This Payment has been approved - Unable to Delete")};
+                     "This Payment has been approved - Unable to Delete"),
+            refuseIf([&] { return variations::laterPaymentRestsOn(db, payment); },
+                     "A later payment has been raised on this one's amounts - Unable to Delete")};
 }
 
 void deleteVariation(Database& db, const Stored<Variation>& shown)

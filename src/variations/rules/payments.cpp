@@ -127,6 +127,15 @@ Payment newPayment(const Database& db, const Contract& contract, const User& use
     return payment;
 }
 
+bool laterPaymentRestsOn(const Database& db, const Payment& payment)
+{
+    for (const Payment& other : db[BVTPAYA].by("BVTPAYA1").under(payment.contract)) {
+        if (other.identNo > payment.identNo && !isCancelled(other))
+            return true;
+    }
+    return false;
+}
+
 Date paymentDateFor(Date raised)
 {
     return raised.plusDays(daysToPay);
@@ -189,6 +198,11 @@ Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const P
         valuationOf(changed) = valuationOf(edited);
     fixedPartOf(changed) = fixedPartOf(*stored);
     recalculate(changed);
+    const bool paysOtherwise =
+        thisPayment(changed) != thisPayment(*stored) || isCancelled(changed) != isCancelled(*stored);
+    if (paysOtherwise && laterPaymentRestsOn(db, *stored))
+        throw Refusal("A later payment has been raised on this one's amounts - Unable to change what it pays",
+                      "Problem", &edited.grossVal);
 
     transaction.update(changed);
     requireTotalsFit(db, owner);

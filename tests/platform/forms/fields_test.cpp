@@ -2,9 +2,11 @@
 // when the user did not touch it.
 
 #include "platform/forms/kit.h"
+#include "platform/forms/theme.h"
 #include "support/forms/driver.h"
 #include "support/values/printing.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -223,6 +225,39 @@ TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
     user->tick("Approved");
     EXPECT_TRUE(record.approved);
     EXPECT_TRUE(user->isTicked("Approved"));
+}
+
+// What has the focus stands out in yellow, and what it holds is selected, so that typing replaces it.
+TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
+{
+    applyTheme();
+    record.ref = "AB12";
+    record.value = 1250;
+    open();
+    auto* ref = qobject_cast<QLineEdit*>(&user->widget("Ref"));
+    auto* value = qobject_cast<QLineEdit*>(&user->widget("Value"));
+    const auto fill = [](QLineEdit* field) { // beside the text, inside the border
+        const QImage image = field->grab().toImage();
+        return image.pixelColor(field->alignment() & Qt::AlignRight ? 4 : image.width() - 4, image.height() / 2);
+    };
+    EXPECT_EQ(user->focused(), "Ref");
+    EXPECT_EQ(ref->selectedText(), "AB12");
+    EXPECT_EQ(fill(ref), paper::focused);
+    EXPECT_EQ(fill(value), paper::entry);
+    EXPECT_TRUE(value->alignment() & Qt::AlignRight);
+
+    user->press(Qt::Key_Tab);
+    user->press(Qt::Key_Down); // the drop-down's next line, by key alone
+    EXPECT_EQ(record.status, "CAN");
+    user->press(Qt::Key_Tab);
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "Value");
+    EXPECT_EQ(value->selectedText(), "1,250.00");
+    EXPECT_EQ(fill(value), paper::focused);
+    EXPECT_EQ(fill(ref), paper::entry);
+    user->typeText("7");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.value, 7);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/forms/kit.h"
 #include "support/forms/driver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,49 @@ TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
     EXPECT_EQ(line.widget()->palette().color(QPalette::Window), QColor(255, 255, 128));
     line.setBackground({});
     EXPECT_FALSE(line.widget()->autoFillBackground());
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+/// A list over pages of notes, as in a register.
+class ListOverPages : public Form {
+public:
+    explicit ListOverPages(Desk& desk) : Form(desk, "ListOverPages", "List over pages")
+    {
+        pages.of({{"Notes", note}, {"Other", other}}).keepsToHeight();
+        layOut(Column{list, pages, Buttons{quit}});
+    }
+
+    QString text;
+    QString more;
+    QString listed;
+    MemoField list{"List", listed, plainStyle, 3};
+    Pages pages;
+    MemoField note{"Note", text, plainStyle, 3};
+    MemoField other{"Other", more, plainStyle, 3};
+    QuitButton quit;
+};
+
+TEST(Pages, ThatKeepToTheirHeightLeaveTheSpareHeightToTheList)
+{
+    Desk desk;
+    std::unique_ptr<ListOverPages> form;
+    Driver user([&] {
+        form = std::make_unique<ListOverPages>(desk);
+        form->run();
+    });
+    const int pagesBefore = form->pages.widget()->height();
+    const int listBefore = form->list.widget()->height();
+    user.window()->resize(user.window()->width(), user.window()->height() + 300);
+    QApplication::processEvents();
+    EXPECT_EQ(form->pages.widget()->height(), pagesBefore);
+    EXPECT_GE(form->list.widget()->height(), listBefore + 280);
+    user.click("Quit");
+    user.expectFinished();
 }
 
 } // namespace
