@@ -3,6 +3,7 @@
 #include "contracts/rules/signing.h"
 #include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
+#include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
@@ -64,6 +65,9 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     EXPECT_EQ(user->focused(), "Order No.");
     user->fill("Order No.", "60");
     EXPECT_EQ(user->value("Ref. No."), "1001/SC/60/DRN");
+    EXPECT_EQ(user->value("Estimated Final Value"), "12,800.00"); // the variation is still the contract's
+    EXPECT_EQ(user->value("Margin"), "2,800.00");
+    user->fill("Supplier", contract.supplier.trimmed()); // not taken for a second order of the same supplier
     user->click("Save  Changes");
     completeReview(*user);
     user->expectFinished();

@@ -51,6 +51,9 @@ TEST(OrderNumbers, UseAFreedNumberWithinSixHundredOfTheHighestElseTheNext)
     TestDatabase lettered;
     add(lettered, BVTCONT, {.code = "      ABCD"});
     EXPECT_EQ(proposeOrderNo(lettered), number(1)); // a key that is no number counts as nothing
+    for (const int held : {1, 2, 3})
+        add(lettered, BVTCONT, {.code = number(held)});
+    EXPECT_EQ(proposeOrderNo(lettered), number(4)); // and is passed over, not taken for the highest
 }
 
 TEST(OrderNumbers, TheFullReferenceLeavesOutAMissingJobAndIsCutToItsColumn)

@@ -30,6 +30,7 @@
 #include "tables/parameters.h"
 #include "tables/vendors.h"
 #include "users/rules/users.h"
+#include "variations/rules/ledger.h"
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 #include "variations/rules/variations.h"
@@ -767,6 +768,11 @@ private:
             const std::int64_t cost = 100 * dice_.between(150, 9000) * (omission ? -1 : 1);
             variation.origCost = pounds(cost);
             variation.reptCost = pounds(cost);
+            if (type == "FA") // the retention held against the agreed final value
+                variation.origCost =
+                    Decimal(contract.letValue + variations::ledgerOf(*db_, contract).totals.approvedVariations +
+                            variation.reptCost)
+                        .percent(5);
             variation.suppCost = pounds(cost * dice_.between(105, 120) / 100);
             variation.reptDate = variation.startDt = on;
             variation.endDt = on.plusDays(5);

@@ -153,7 +153,7 @@ private:
     {
         if (contract.supplier.isBlank())
             return true;
-        if (supplierAlreadyLet(db_, contract)) {
+        if (supplierAlreadyLet(db_, adding_ ? contract : underItsOwnNumber())) {
             warn(alreadyLetText(contract));
         } else if (!vet()) {
             contract.supplier = {};
@@ -197,7 +197,7 @@ private:
         const bool accepted =
             links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
                                                                         .projectNo = contract.projectNo,
-                                                                        .contractCode = contract.code,
+                                                                        .contractCode = underItsOwnNumber().code,
                                                                         .jobEnd = jobEnd_});
         if (accepted)
             vettedSupplier_ = contract.supplier;
@@ -272,7 +272,7 @@ private:
     {
         if (!passes(changedValueChecks(db_, contract, loaded_, type_())))
             return false;
-        if (marginBelowZero(db_, contract) &&
+        if (marginBelowZero(db_, underItsOwnNumber()) &&
             confirm("The 'Margin' is now less than Zero - do you want to alter the 'Sell-Cost'?", "Warning",
                     MessageIcon::exclamation)) {
             sellCost.focus();
@@ -315,23 +315,32 @@ private:
     TextField description{"Description", contract.descrip, upperCase};
     AmountField sellCost{"'Sell Cost'", contract.budget, money};
     AmountField letValue{"Let Value", contract.letValue, money};
+    /// The variations stay under the number that the contract is stored with until the save moves them, so a
+    /// number typed in the box must not change what they add.
+    Contract underItsOwnNumber() const
+    {
+        Contract own = contract;
+        own.code = loaded_.code;
+        return own;
+    }
     Decimal marginNow() const
     {
         return adding_ ? Decimal(contract.budget - contract.letValue)
-                       : estimatedFinalValue(db_, contract) - estimatedFinalCost(contract);
+                       : estimatedFinalValue(db_, underItsOwnNumber()) - estimatedFinalCost(contract);
     }
     QString marginPercentNow() const
     {
         if (adding_)
             return marginPercentText(contract);
-        const Decimal value = estimatedFinalValue(db_, contract);
+        const Decimal value = estimatedFinalValue(db_, underItsOwnNumber());
         return value == 0 ? "0 %" : marginNow().scaledBy(100, value, 0).toText(0) + " %";
     }
 
     Shown margin{"Margin", [this] { return marginNow(); }, boldText};
     Shown marginPercent{"Margin %", [this] { return marginPercentNow(); }, boldText | noLabel, 6};
-    Shown sellVariations{"Sell Cost Variations", [this] { return getContractVariSuppCost(db_, contract.code); }};
-    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, contract); }};
+    Shown sellVariations{"Sell Cost Variations",
+                         [this] { return getContractVariSuppCost(db_, underItsOwnNumber().code); }};
+    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, underItsOwnNumber()); }};
     Shown approvedVariations{"Approved Variations", contract.appValue};
     Shown approvedTotal{"Approved Total", [this] { return Decimal(contract.letValue + contract.appValue); }};
     Shown pendingVariations{"Pending Variations", contract.pndValue};

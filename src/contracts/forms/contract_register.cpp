@@ -210,8 +210,10 @@ private:
             setApprovalButton();
         });
         variationComments.onLeave([this] {
-            if (variation_)
+            if (variation_) {
                 storeComments(db_, *variation_, variationShown_.comments);
+                keepComments(ledger_.variations, variations_, *variation_, variationShown_.comments);
+            }
         });
     }
 
@@ -242,9 +244,24 @@ private:
             setApprovalButton();
         });
         paymentComments.onLeave([this] {
-            if (payment_)
+            if (payment_) {
                 storeComments(db_, *payment_, paymentShown_.comments);
+                keepComments(ledger_.payments, payments_, *payment_, paymentShown_.comments);
+            }
         });
+    }
+
+    /// The page's row takes what was stored, so that coming back to it shows it, and typing it back is a change too.
+    template <class Row>
+    void keepComments(std::vector<Stored<Row>>& rows, Grid<Stored<Row>>& grid, Stored<Row>& current,
+                      const Memo& comments)
+    {
+        current.comments = comments;
+        for (Stored<Row>& row : rows) {
+            if (row.rowNumber == current.rowNumber)
+                row.comments = comments;
+        }
+        grid.show(rows);
     }
 
     void markFinal(const Stored<Payment>& payment, bool ticked)
@@ -524,8 +541,11 @@ private:
 
     void storeSafety()
     {
-        if (contract_)
-            storeHealthAndSafety(db_, *contract_, shown_, context_.today());
+        if (!contract_)
+            return;
+        storeHealthAndSafety(db_, *contract_, shown_, context_.today());
+        const auto assessment = [](Contract& row) { return std::tie(row.hsNote, row.hsRate, row.hsDate, row.hsBy); };
+        assessment(*contract_) = assessment(shown_);
     }
 
     void pickRater()
@@ -626,8 +646,10 @@ private:
     void wireBoxes()
     {
         comments.onLeave([this] {
-            if (contract_)
+            if (contract_) {
                 storeComments(db_, *contract_, shown_.comments);
+                contract_->comments = shown_.comments;
+            }
         });
         for (Control* box : std::initializer_list<Control*>{&safetyNote, &safetyRating, &safetyDate, &safetyRatedBy})
             box->onLeave([this] { storeSafety(); });

@@ -109,8 +109,12 @@ Checks levyQuestions(const Contract& contract)
 Text<10> proposeOrderNo(const Database& db)
 {
     const auto byNumber = db[BVTCONT].by("BVTCONT1");
-    const auto last = byNumber.last();
-    const std::int64_t highest = last ? numberOf(last->code) : 0;
+    // An old order lettered by hand sorts above the numbered ones; it must not send the proposal back to 1.
+    std::int64_t highest = 0;
+    for (const Contract& contract : byNumber.reversed()) {
+        if ((highest = numberOf(contract.code)) > 0)
+            break;
+    }
     if (highest <= 1)
         return orderNo(highest < 1 ? 1 : 2);
     // One walk down the numbers in use finds the highest free one; a look-up of each number in turn would cost

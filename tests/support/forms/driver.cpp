@@ -174,7 +174,11 @@ void Driver::clickBeside(const QString& field, int button)
 void Driver::type(const QString& field, const QString& text)
 {
     const Control& target = control(field);
-    click(field);
+    // A field, even where a page tab has the same name.
+    QWidget& box = widget(field);
+    if (!box.isEnabled())
+        fail('"' + field + "\" is disabled");
+    clickAt(box, hotSpot(box));
     if (!form() || form()->focused() != &target)
         fail("The focus did not reach \"" + field + '"');
     press(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
