@@ -285,6 +285,31 @@ TEST_F(Promises, LocksLieWhereOtherProgramsLookForThemAndGoAtTheEnd)
     EXPECT_TRUE(isLocked(rows, 0x7FFF'FFFF));
 }
 
+TEST_F(Promises, ATableWithoutTagsIsLockedBothWays)
+{
+    db.create("PLAIN", {{{"CODE", ColumnType::text, 4}}});
+    const QString rows = folder.path("PLAIN.DBF");
+    constexpr std::uint64_t plainHeader = 0x4000'0000;
+    const std::uint64_t secondRow = 296 + 32 + 5; // the header, one column, and the first row
+    Transaction transaction(db, "PLAIN");
+    transaction.append("PLAIN", db.blank("PLAIN").setText("CODE", "A"));
+    transaction.append("PLAIN", db.blank("PLAIN").setText("CODE", "B"));
+    transaction.commit();
+
+    Transaction again(db, "PLAIN");
+    again.reread(*db["PLAIN"].at(2));
+    EXPECT_TRUE(isLocked(rows, headerLock - 2));
+    EXPECT_TRUE(isLocked(rows, plainHeader + secondRow));
+    EXPECT_FALSE(isLocked(rows, plainHeader + secondRow - 5));
+    EXPECT_FALSE(isLocked(rows, plainHeader));
+    again.append("PLAIN", db.blank("PLAIN"));
+    EXPECT_TRUE(isLocked(rows, headerLock));
+    EXPECT_TRUE(isLocked(rows, plainHeader));
+    again.commit();
+    EXPECT_FALSE(isLocked(rows, plainHeader));
+    EXPECT_FALSE(isLocked(rows, plainHeader + secondRow));
+}
+
 TEST_F(Promises, ALockThatIsNotToBeHadIsAClearErrorNamingTheFile)
 {
     add(db, {item("A")});
