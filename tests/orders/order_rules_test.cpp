@@ -202,6 +202,15 @@ TEST_F(OrderRules, ANewItemTakesTheFirstFreeNumberAndAnEditWritesOnlyItsChanges)
     EXPECT_FALSE(saveItem(db, {stored, edited}));
 }
 
+TEST_F(OrderRules, NoItemIsAddedToAnOrderDeletedMeanwhile)
+{
+    const auto order = test::addOrder(db, "M", 1);
+    erase(db, order);
+    const OrderItem item{.orderNo = order.code, .itemNo = "001", .qty = 1, .unitCost = 35, .oType = "M"};
+    EXPECT_THAT([&] { addItem(db, item); }, testing::ThrowsMessage<Failure>("The order M/1 has been deleted"));
+    EXPECT_TRUE(db[BVTODET].isEmpty());
+}
+
 TEST_F(OrderRules, TheNetTotalIsSummedFromTheStoredItems)
 {
     for (const char* type : {"M", "P", "X"}) {
