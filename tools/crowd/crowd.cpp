@@ -10,6 +10,7 @@
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "sample/sample_firm.h"
+#include "suppliers/rules/supplier_writes.h"
 #include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/orders.h"
@@ -20,6 +21,7 @@
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 #include "variations/rules/variations.h"
+#include "vendors/rules/vendor_writes.h"
 
 #include <QDir>
 
@@ -107,8 +109,6 @@ public:
         people_.superUser = login("SUPER");
         if (auto quennick = db_.companion(QRVJOBS))
             jobs_ = (*quennick)[QRVJOBS].toVector();
-        suppliers_ = db_[BVTSUPP].by(&Supplier::code).toVector();
-        vendors_ = db_[BVTVEND].by(&Vendor::code).toVector();
     }
 
     void workUntil(Steady::time_point end)
@@ -120,7 +120,7 @@ public:
             {&Workstation::editVariation, 4},  {&Workstation::deleteVariation, 3}, {&Workstation::raisePayment, 14},
             {&Workstation::signPayment, 8},    {&Workstation::editPayment, 4},     {&Workstation::deletePayment, 3},
             {&Workstation::raiseOrder, 6},     {&Workstation::addItem, 8},         {&Workstation::deleteItem, 2},
-            {&Workstation::deleteOrder, 2},
+            {&Workstation::deleteOrder, 2},    {&Workstation::renameSupplier, 2},  {&Workstation::renameVendor, 2},
         };
         int weights = 0;
         for (const auto& [act, weight] : acts)
@@ -220,7 +220,8 @@ private:
 
     void raiseContract()
     {
-        if (jobs_.empty() || suppliers_.empty())
+        const auto suppliers = db_[BVTSUPP].by(&Supplier::code).toVector();
+        if (jobs_.empty() || suppliers.empty())
             return;
         static const char* const types[] = {"SC", "SC", "LO", "SO", "DC"};
         const User& raiser = anyone();
@@ -229,7 +230,7 @@ private:
         Contract entered = contracts::newContract(db_, type, raiser, today);
         const Job& job = pickFrom(random_, jobs_);
         entered.projectNo = job.code;
-        entered.supplier = pickFrom(random_, suppliers_).code;
+        entered.supplier = pickFrom(random_, suppliers).code;
         entered.signatory = signatory().nameRef;
         entered.iType = "SM";
         entered.initiator = "SITE";
@@ -470,7 +471,8 @@ private:
 
     void raiseOrder()
     {
-        if (jobs_.empty() || vendors_.empty())
+        const auto vendors = db_[BVTVEND].by(&Vendor::code).toVector();
+        if (jobs_.empty() || vendors.empty())
             return;
         static const char* const types[] = {"MAT", "MAT", "PLT", "SKP"};
         const Text<3> type = types[random_() % std::size(types)];
@@ -481,7 +483,7 @@ private:
         order.projectNo = job.code;
         order.raisedBy = pickFrom(random_, people_.buyers).nameRef;
         order.raisedTel = "0117 496 0100";
-        order.supplier = pickFrom(random_, vendors_).code;
+        order.supplier = pickFrom(random_, vendors).code;
         orders::copyVendorDetails(db_, order);
         order.suppCont = "Sales Office";
         order.dateReqd = today.plusDays(3);
@@ -574,6 +576,33 @@ private:
         done({"delete-order", mark});
     }
 
+    /// A new reference for a supplier or a vendor, as a buyer types it in capitals.
+    void renameSupplier()
+    {
+        const auto suppliers = db_[BVTSUPP].by(&Supplier::code).toVector();
+        if (suppliers.empty())
+            return;
+        const Text<10> from = pickFrom(random_, suppliers).code;
+        const Text<10> to = token().toUpper();
+        dither();
+        tried({"rename-supplier", from.trimmed(), to.trimmed()});
+        suppliers::changeSupplierReference(db_, people_.superUser, from, to, false);
+        done({"rename-supplier", from.trimmed(), to.trimmed()});
+    }
+
+    void renameVendor()
+    {
+        const auto vendors = db_[BVTVEND].by(&Vendor::code).toVector();
+        if (vendors.empty())
+            return;
+        const Text<10> from = pickFrom(random_, vendors).code;
+        const Text<10> to = token().toUpper();
+        dither();
+        tried({"rename-vendor", from.trimmed(), to.trimmed()});
+        vendors::changeVendorReference(db_, from, to);
+        done({"rename-vendor", from.trimmed(), to.trimmed()});
+    }
+
     Database db_;
     Journal journal_;
     std::mt19937_64 random_;
@@ -582,8 +611,6 @@ private:
     int made_ = 0;
     People people_;
     std::vector<Stored<Job>> jobs_;
-    std::vector<Stored<Supplier>> suppliers_;
-    std::vector<Stored<Vendor>> vendors_;
 };
 
 struct Seat {

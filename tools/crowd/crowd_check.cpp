@@ -5,7 +5,9 @@
 #include "tables/orders.h"
 #include "tables/payments.h"
 #include "tables/schema.h"
+#include "tables/suppliers.h"
 #include "tables/variations.h"
+#include "tables/vendors.h"
 #include "variations/rules/ledger.h"
 #include "variations/rules/valuation.h"
 
@@ -123,6 +125,22 @@ void checkNumbersAndOwners(const Database& db, QStringList& faults)
         if (!contractCodes.contains(payment.contract.trimmed()))
             faults << "Payment " + payment.invoiceNo.trimmed() + " has no contract " + payment.contract.trimmed();
     }
+    std::set<QString> supplierCodes;
+    for (const auto& supplier : db[BVTSUPP].by(&Supplier::code))
+        supplierCodes.insert(supplier.code.trimmed());
+    for (const auto& contract : contracts) {
+        if (!contract.supplier.isBlank() && !supplierCodes.contains(contract.supplier.trimmed()))
+            faults << "Contract " + contract.code.trimmed() + " names no supplier " + contract.supplier.trimmed();
+    }
+    std::set<QString> vendorCodes;
+    for (const auto& vendor : db[BVTVEND].by(&Vendor::code))
+        vendorCodes.insert(vendor.code.trimmed());
+    for (const auto& order : orders) {
+        if (!order.supplier.isBlank() && !vendorCodes.contains(order.supplier.trimmed()))
+            faults << "Order " + order.oType.trimmed() + "/" + order.code.trimmed() + " names no vendor " +
+                          order.supplier.trimmed();
+    }
+
     std::set<std::pair<QString, QString>> orderCodes;
     for (const auto& order : orders)
         orderCodes.insert({order.oType.trimmed(), order.code.trimmed()});
@@ -232,6 +250,21 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
             faults << "Order " + save.value(0) + " was acknowledged as " + save.value(1) + "/" + save.value(2);
         }
     });
+    std::set<QString> supplierCodes, vendorCodes;
+    for (const auto& row : db[BVTSUPP].by(&Supplier::code))
+        supplierCodes.insert(row.code.trimmed());
+    for (const auto& row : db[BVTVEND].by(&Vendor::code))
+        vendorCodes.insert(row.code.trimmed());
+    for (const auto& [act, codes] :
+         {std::pair{QString("rename-supplier"), &supplierCodes}, std::pair{QString("rename-vendor"), &vendorCodes}}) {
+        each(act, [&](const QStringList& rename) {
+            if (codes->contains(rename.value(0)))
+                faults << act + ": " + rename.value(0) + " is still there after it became " + rename.value(1);
+            if (!codes->contains(rename.value(1)) && !journals.wasTried(act, rename.value(1)))
+                faults << act + ": " + rename.value(1) + " was acknowledged and is missing";
+        });
+    }
+
     each("item", [&](const QStringList& save) {
         if (!items.contains(save.value(0)) && !journals.wasTried("delete-item", save.value(0)) &&
             !journals.wasTried("delete-order", save.value(1)))
