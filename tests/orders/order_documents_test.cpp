@@ -42,6 +42,18 @@ TEST_F(OrderDocuments, AMaterialOrderShowsItsItemsAndTheirTotalWithTheCopyLabel)
     EXPECT_THROW(orderDocument(db, "M", test::number(99), 0, pc.context.today()), Failure);
 }
 
+TEST_F(OrderDocuments, TheTitleNamesTheOrderOnceWhateverTheTypeIsCalled)
+{
+    test::add(db, BVTOTYP, {.code = "S", .descrip = "Site Order"});
+    const auto textOfOrder = [&](const QString& type) {
+        return test::textOf(orderDocument(db, type, test::addOrder(db, type, 12).code, 1, pc.context.today()));
+    };
+    EXPECT_THAT(textOfOrder("M"), HasSubstr("Materials Order"));
+    const std::string site = textOfOrder("S");
+    EXPECT_THAT(site, HasSubstr("Site Order"));
+    EXPECT_THAT(site, Not(HasSubstr("Order Order")));
+}
+
 TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
 {
     const auto order = test::addOrder(db, "P", 3);

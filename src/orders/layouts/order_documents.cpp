@@ -63,7 +63,9 @@ Cell quantityOf(const OrderItem& item)
 
 Stationery stationeryOf(const OrderPapers& papers, const QString& usual, int copyNo)
 {
-    const QString title = papers.type.descrip.isBlank() ? usual : papers.type.descrip.trimmed() + " Order";
+    // A type is often named for what it orders ("Plant Hire"), but sometimes already as an order ("Material Order").
+    const QString name = papers.type.descrip.trimmed();
+    const QString title = name.isEmpty() ? usual : name.endsWith("Order", Qt::CaseInsensitive) ? name : name + " Order";
     return {papers.firm, title, withoutBlanks(papers.order.orderNo.str()), decodeMatlCopyNo(copyNo).trimmed(), {}};
 }
 

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -229,6 +230,37 @@ TEST_F(FieldsTest, ALogShowsItsLastLineAsItGrows)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+/// An address among other fields in a panel, and a note below that takes the spare height.
+class AddressAndNote : public Form {
+public:
+    AddressAndNote(Desk& desk, Record& record) : Form(desk, "AddressSample", "Address"), record(record)
+    {
+        layOut(Column{Row{Group{"Supplier", Fields{ref, address, status, due, value, share}}}, note,
+                      Buttons{closeButton}});
+    }
+
+    Record& record;
+    QString noteText;
+    TextField ref{"Ref", record.ref};
+    MemoField address{"Address", record.notes, plainStyle, 4};
+    DropDown status{"Status", record.status, {{"APP", "Approved"}}};
+    DateField due{"Due", record.due};
+    AmountField value{"Value", record.value, "99,999.99"};
+    AmountField share{"Share", record.share, "999"};
+    MemoField note{"Note", noteText, plainStyle, 3};
+    CloseButton closeButton;
+};
+
+TEST_F(FieldsTest, AnAddressKeepsItsLinesWhenANoteBelowTakesTheSpareHeight)
+{
+    record.notes = "174 Station Road\r\nBristol\r\nBS6 8WO";
+    AddressAndNote shown(desk, record);
+    Driver watcher([&] { shown.run(); });
+    const auto& address = *qobject_cast<QPlainTextEdit*>(&watcher.widget("Address"));
+    EXPECT_GE(address.height(), address.sizeHint().height());
+    EXPECT_GE(address.height(), 4 * address.fontMetrics().lineSpacing());
+}
+
 TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
 {
     open();
@@ -271,6 +303,21 @@ TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
     user->typeText("7");
     user->press(Qt::Key_Tab);
     EXPECT_EQ(record.value, 7);
+}
+
+TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)
+{
+    applyTheme();
+    form.emplace(desk, record);
+    form->due.setReadOnly();
+    user.emplace([this] { form->run(); });
+    auto* button = user->widget("Due").parentWidget()->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    const QImage image = button->grab().toImage();
+    EXPECT_EQ(image.pixelColor(4, image.height() / 2), paper::shown);
+    form->due.setReadOnly(false);
+    EXPECT_EQ(button->grab().toImage().pixelColor(4, image.height() / 2), paper::entry);
 }
 
 } // namespace
