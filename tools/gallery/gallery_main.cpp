@@ -5,16 +5,12 @@
 
 #include "app/main_window.h"
 #include "app/menus.h"
-#include "common/context.h"
 #include "common/forms/back_up_warning.h"
 #include "common/forms/calendar.h"
-#include "common/forms/hooks.h"
 #include "common/forms/notices.h"
 #include "common/forms/print_output.h"
 #include "common/layouts/code_list.h"
 #include "common/layouts/letterhead.h"
-#include "common/open_database.h"
-#include "common/settings.h"
 #include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
@@ -31,7 +27,6 @@
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
-#include "database/rules/project_record.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -43,8 +38,7 @@
 #include "orders/rules/items.h"
 #include "platform/forms/theme.h"
 #include "platform/print/painting.h"
-#include "platform/values/clock.h"
-#include "sample/sample_firm.h"
+#include "sitting/sitting.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
@@ -58,9 +52,6 @@
 #include "suppliers/rules/supplier_values.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
-#include "support/net/fake_mailer.h"
-#include "support/office/fake_word_processor.h"
-#include "support/os/fake_desktop.h"
 #include "support/print/printed.h"
 #include "tables/companions.h"
 #include "tables/orders.h"
@@ -93,22 +84,11 @@
 namespace borvantis::gallery {
 namespace {
 
-/// A workstation on the sample firm, logged in as its first user, with a fake world around it.
-class Sitting {
-    QTemporaryDir root_;
-
+/// The workstation on the sample firm, with the rows that the forms and the layouts are shown on.
+class Sitting : public tools::Sitting {
 public:
-    explicit Sitting(const sample::Firm& firm) : firm(firm)
-    {
-        context.settings = defaultSettings(context.places);
-        context.settings.dataLocation = firm.database;
-        openDatabase(context, firm.database);
-        context.project = database::loadProject(context.db(), {});
-        context.user = users::logIn(context.db(), "ADMIN", firm.logins.front().password).value();
-        connectFields(context);
-    }
+    explicit Sitting(const sample::Firm& firm) : tools::Sitting(firm, os::unsyncedFileSystem()) {}
 
-    Database& db() const { return context.db(); }
     /// Runs the form as a director, for what only a signatory may open.
     void asSignatory(const std::function<void()>& form)
     {
@@ -117,7 +97,6 @@ public:
         form();
         context.user = before;
     }
-    Date today() const { return context.today(); }
 
     /// A contract that has got as far as payments, and its newest variation and payment.
     Stored<Contract> contract() const
@@ -142,24 +121,6 @@ public:
         for (const auto& row : db()[BVTSUPP].by(&Supplier::code))
             rows.push_back(row);
         return rows;
-    }
-
-    const sample::Firm& firm;
-    FixedClock clock{Date(2026, 6, 15)};
-    test::FakeDesktop desktop;
-    test::FakePrinters printers;
-    test::FakeMailer mailer;
-    test::FakeWordProcessor wordProcessor;
-    Context context{{clock, os::unsyncedFileSystem(), desktop, printers, mailer, wordProcessor}, makePlaces()};
-
-private:
-    Places makePlaces() const
-    {
-        const auto made = [this](const QString& name) {
-            QDir(root_.path()).mkdir(name);
-            return root_.filePath(name + '/');
-        };
-        return {made("program"), made("workstation"), made("temp")};
     }
 };
 
