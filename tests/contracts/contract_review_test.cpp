@@ -1,6 +1,7 @@
 #include "contracts/forms/contract_review.h"
 #include "platform/forms/control.h"
 #include "support/common/workstation.h"
+#include "support/forms/grid_steps.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,36 @@ TEST(ContractReviewForm, ShowsStoredAnswersAndLetsAReviewBeLeftUndone)
     EXPECT_FALSE(answers.contRevw || answers.revwMtch);
     EXPECT_TRUE(answers.revwBy.isBlank() && answers.revwDate.isEmpty());
     EXPECT_EQ(answers.mcd, false);
+}
+
+TEST(ContractReviewForm, TheReviewerAndDateButtonsFillTheirBoxesBeforeTheReviewIsTicked)
+{
+    test::Workstation pc;
+    ReviewAnswers answers;
+    Driver user([&] { answers = contractReview(pc.context, freshReview(pc.context.today())); });
+    EXPECT_FALSE(user.isEnabled("Contract Review conducted by"));
+    EXPECT_FALSE(user.isEnabled("Date Contract Review Carried out"));
+    EXPECT_TRUE(user.isEnabled("Select a User"));
+    EXPECT_TRUE(user.isEnabled("Calendar"));
+
+    user.clickBeside("Contract Review conducted by");
+    user.expectForm("Users");
+    test::GridSteps(user).select("ANN");
+    user.click("Select User");
+    EXPECT_EQ(user.value("Contract Review conducted by"), "ANN");
+    user.clickBeside("Date Contract Review Carried out");
+    user.expectForm("Calendar");
+    user.click("18");
+    user.click("Ok");
+    EXPECT_EQ(user.value("Date Contract Review Carried out"), "18/06/2026");
+
+    user.click("Ok");
+    user.expectMessage("You have not confirmed that a 'Contract Review' has been conducted.\nDo you want change that",
+                       "No");
+    user.expectFinished();
+    EXPECT_FALSE(answers.contRevw || answers.revwMtch);
+    EXPECT_EQ(answers.revwBy, "ANN");
+    EXPECT_EQ(answers.revwDate, Date(2026, 6, 18));
 }
 
 } // namespace

@@ -41,6 +41,7 @@ TEST_F(DocumentSet, TheFirstPrintGivesNumberedCopiesAndRecordsEveryDocument)
     user->expectForm("No of Copies of Contract/Order Required");
     user->type("No. of Copies", "3");
     user->click("Print");
+    user->expectMessage("Quennick Folder not specified"); // the risk assessment form, which comes last
     user->expectForm("Contract / Order Print Options");
     user->click("Close");
     user->expectFinished();
@@ -74,6 +75,7 @@ TEST_F(DocumentSet, APreviewIssuesAllButTheOrderItself)
         user->expectForm("Preview");
         user->press(Qt::Key_Escape);
     }
+    user->expectMessage("Quennick Folder not specified");
     user->click("Close");
     user->expectFinished();
     const auto stored = now(contract);
@@ -92,6 +94,7 @@ TEST_F(DocumentSet, AnIssuedSetStartsClearAndAnUnapprovedOneRecordsNothing)
     for (const char* box : {"Contract / Order", "Design Responsibility", "Sub-Contract Terms & Conditions",
                             "Appendix 1", "C.I.S. Verification Form"})
         EXPECT_FALSE(user->isTicked(box)) << box;
+    EXPECT_TRUE(user->isTicked("R.A.M.S. Evaluation Form"));
     user->click("Close");
     user->expectFinished();
 
@@ -102,6 +105,7 @@ TEST_F(DocumentSet, AnIssuedSetStartsClearAndAnUnapprovedOneRecordsNothing)
     auto again = open();
     EXPECT_TRUE(again->isTicked("Sub-Contract Terms & Conditions"));
     again->click("Print"); // no order, so no copies are asked for
+    again->expectMessage("Quennick Folder not specified");
     again->click("Close");
     again->expectFinished();
     EXPECT_EQ(pc.printers.jobs.size(), 1U);

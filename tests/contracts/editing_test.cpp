@@ -1,6 +1,9 @@
 #include "contracts/forms/contract_form.h"
+#include "contracts/rules/editing.h"
 #include "contracts/rules/signing.h"
+#include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
+#include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
@@ -27,12 +30,17 @@ protected:
 
     std::unique_ptr<Driver> open(Workstation& at, const Stored<Contract>& shown)
     {
-        const contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
+        contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
+        links.pickAnySupplier = [this](Context&, const suppliers::SupplierPick& pick) {
+            picks.push_back(pick);
+            return std::optional<Text<10>>("ACME");
+        };
         return std::make_unique<Driver>(
             [&at, shown, links, this] { saved = contracts::editContract(at.context, shown, links); });
     }
 
     std::optional<Stored<Contract>> saved;
+    std::vector<suppliers::SupplierPick> picks;
 };
 
 TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBeFree)
@@ -57,6 +65,9 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     EXPECT_EQ(user->focused(), "Order No.");
     user->fill("Order No.", "60");
     EXPECT_EQ(user->value("Ref. No."), "1001/SC/60/DRN");
+    EXPECT_EQ(user->value("Estimated Final Value"), "12,800.00"); // the variation is still the contract's
+    EXPECT_EQ(user->value("Margin"), "2,800.00");
+    user->fill("Supplier", contract.supplier.trimmed()); // not taken for a second order of the same supplier
     user->click("Save  Changes");
     completeReview(*user);
     user->expectFinished();
@@ -133,6 +144,68 @@ TEST_F(EditContract, FromTheFirstSignatureOnItOnlyShows)
     user->press(Qt::Key_Escape);
     user->expectFinished();
     EXPECT_FALSE(saved);
+}
+
+TEST_F(EditContract, ANewNumberTakesTheContractsOwnDocumentRegisterWithIt)
+{
+    Companions companions(pc.db());
+    companions.withUsualJobs();
+    const auto document = [&](const QString& type, int code, const QString& drawing) {
+        add(companions.quennick, QRVDOCS,
+            {.dType = type, .code = number(code), .madeBy = "ARCH", .clientDrg = drawing});
+    };
+    document("SC", 57, "D-101");
+    document("SC", 57, "D-102");
+    document("JOB", 1001, "D-101"); // the job's register stays as it is
+    document("PO", 57, "P-1");      // another type's order 57
+    const auto registerOf = [&](const QString& type, int code) {
+        QStringList drawings;
+        for (const RegisteredDocument& row :
+             companions.quennick[QRVDOCS].by("QRVDOCS1").under(Text<3>(type), number(code)))
+            drawings << row.clientDrg.trimmed();
+        return drawings;
+    };
+
+    add(pc.db(), BVTCONT, {.code = number(61), .cType = "SC"});
+    Contract taken = contract;
+    taken.code = number(61);
+    EXPECT_THROW(contracts::saveContract(pc.db(), contract, taken, pc.context.user), Refusal);
+    EXPECT_EQ(registerOf("SC", 57), (QStringList{"D-101", "D-102"})); // a refused save moves nothing
+
+    Contract renumbered = contract;
+    renumbered.code = number(60);
+    contracts::saveContract(pc.db(), contract, renumbered, pc.context.user);
+    EXPECT_TRUE(registerOf("SC", 57).isEmpty());
+    EXPECT_EQ(registerOf("SC", 60), (QStringList{"D-101", "D-102"}));
+    EXPECT_EQ(registerOf("JOB", 1001), QStringList{"D-101"});
+    EXPECT_EQ(registerOf("PO", 57), QStringList{"P-1"});
+}
+
+TEST_F(EditContract, AllOpensTheSupplierRegisterWhereARedCardCannotBePicked)
+{
+    contract = change(pc.db(), contract, [](Contract& row) { row.supplier = {}; });
+    auto user = open(pc, contract);
+    user->click("All");
+    ASSERT_EQ(picks.size(), 1U);
+    EXPECT_EQ(picks[0].startAt, Text<10>(QString(10, '-'))); // no supplier yet: the register starts at its first
+    EXPECT_FALSE(picks[0].enablePickBad);
+    EXPECT_EQ(user->value("Supplier"), "ACME");
+    user->click("Quit");
+    user->expectFinished();
+}
+
+TEST_F(EditContract, TheSearchByTradeAlsoOffersASupplierWhoseDefaultCostCodeItIs)
+{
+    add(pc.db(), BVTSUPP, {.code = "DEFAULTED", .desc = "DEFAULTED DRAINS", .costCode = "DRN"});
+    const contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
+    Driver user([&] { contracts::editContract(pc.context, contract, links); });
+    user.clickBeside("Supplier");
+    GridSteps(user).select("Drainage");
+    user.click("Select Cost Code");
+    EXPECT_TRUE(GridSteps(user).column("Ref. Code").contains("DEFAULTED"));
+    user.press(Qt::Key_Escape);
+    user.click("Quit");
+    user.expectFinished();
 }
 
 } // namespace

@@ -51,6 +51,9 @@ TEST(OrderNumbers, UseAFreedNumberWithinSixHundredOfTheHighestElseTheNext)
     TestDatabase lettered;
     add(lettered, BVTCONT, {.code = "      ABCD"});
     EXPECT_EQ(proposeOrderNo(lettered), number(1)); // a key that is no number counts as nothing
+    for (const int held : {1, 2, 3})
+        add(lettered, BVTCONT, {.code = number(held)});
+    EXPECT_EQ(proposeOrderNo(lettered), number(4)); // and is passed over, not taken for the highest
 }
 
 TEST(OrderNumbers, TheFullReferenceLeavesOutAMissingJobAndIsCutToItsColumn)
@@ -119,6 +122,7 @@ TEST_F(AddContract, ASignatoryRaisesAnApprovedContractAfterTheQuestionsOfItsTerm
     EXPECT_TRUE(user->isTicked("Deduct CITB Levy of 1.5%"));
     user->click("Save  New Contract");
     user->expectMessage("Director Approval for less.", "Yes");
+    user->expectMessage("Quennick Folder not specified"); // the contract is saved all the same
     completeReview(*user);
     user->expectFinished();
 
@@ -147,6 +151,7 @@ TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
         fillIn(*colleague, "2003");
         colleague->tick("'Labour Only' Sub-Contract ?");
         colleague->click("Save  New Contract");
+        colleague->expectMessage("Quennick Folder not specified");
         completeReview(*colleague);
         colleague->expectFinished();
     }
@@ -155,6 +160,7 @@ TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
     EXPECT_EQ(user->value("Order No.").trimmed(), "55");
     EXPECT_EQ(user->focused(), "Order No.");
     user->click("Save  New Contract");
+    user->expectMessage("Quennick Folder not specified");
     completeReview(*user);
     user->expectFinished();
     EXPECT_EQ(now(*added).code, number(55));

@@ -234,6 +234,38 @@ TEST_F(Register, TheSafetyBoxesWriteOnlyWhatWasChangedAndDateTheChange)
     EXPECT_TRUE(now(contract).hsRate.isBlank());
     EXPECT_EQ(now(contract).hsUpdated, pc.context.today());
     EXPECT_EQ(now(contract).hsBy, Text<8>("BOB"));
+    user->choose("H & S Rating", "B-Rated"); // changed back, which is a change again
+    user->click("Date Rated");
+    EXPECT_EQ(now(contract).hsRate, Text<1>("B"));
+}
+
+TEST_F(Register, ACommentTypedAndThenTypedBackIsStoredAsItIsShown)
+{
+    contract = change(pc.db(), contract, [](Contract& row) { row.comments = "Agreed on site"; });
+    auto user = open(pc);
+    user->click("Comments");
+    user->fill("Comments / Notes:", "Disputed");
+    user->click("Contract List");
+    EXPECT_EQ(now(contract).comments.str(), "Disputed");
+    user->fill("Comments / Notes:", "Agreed on site");
+    user->click("Contract List");
+    EXPECT_EQ(now(contract).comments.str(), "Agreed on site");
+
+    // A payment's comment shows again when its row is left and come back to.
+    for (const char* number : {"0000000001", "0000000002"})
+        add(pc.db(), BVTPAYA, {.contract = contract.code, .identNo = number, .pStatus = "INI", .comments = "Valued"});
+    user->click("Close");
+    user = open(pc);
+    user->click("Payments");
+    GridSteps payments(*user, "Payment List");
+    payments.select("0000000001");
+    user->fill("Comments", "Query on rates");
+    payments.select("0000000002");
+    payments.select("0000000001");
+    EXPECT_EQ(user->value("Comments"), "Query on rates");
+    user->fill("Comments", "Valued");
+    payments.select("0000000002");
+    EXPECT_EQ(paymentsOf57().front().comments.str(), "Valued");
 }
 
 TEST_F(Register, AContractWithAVariationIsNotDeletedAndAnApprovedVariationStays)

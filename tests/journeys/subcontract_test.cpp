@@ -17,8 +17,9 @@ class Subcontract : public ContractDesk {
 protected:
     Subcontract() { add(pc.db(), BVTCCOD, {.code = "DRN", .descrip = "Drainage"}); }
 
-    /// Raises a labour-only contract on job 2002 through the register, and makes it the one the test follows.
-    void raiseContract(Driver& user)
+    /// Raises a contract on job 2002 through the register, and makes it the one the test follows. A labour-only
+    /// one deducts the levy from its payments; any other takes the subcontractor's trade discount.
+    void raiseContract(Driver& user, bool labourOnly = true)
     {
         user.click("Add Contract");
         GridSteps(user).select("SC");
@@ -32,8 +33,12 @@ protected:
         user.choose("Cost Code", "DRN");
         user.fill("Description", "drainage to plots 1-20");
         user.fill("Complete Works", "30/09/2026");
-        user.tick("'Labour Only' Sub-Contract ?"); // which deducts the levy
+        if (labourOnly)
+            user.tick("'Labour Only' Sub-Contract ?");
         user.click("Save  New Contract");
+        if (!labourOnly) // the surveyor has considered it, and the subcontractor brings materials
+            user.expectMessage("Have you considered whether or not this is a 'Labour Only' Sub-contract?", "Yes");
+        user.expectMessage("Quennick Folder not specified"); // this firm keeps no job register
         completeReview(user);
         user.expectForm("Contracts");
         contract = pc.db()[BVTCONT].by("BVTCONT1").find(number(56)).value();
@@ -71,6 +76,13 @@ protected:
         user.expectMessage(said);
     }
 
+    /// The second signature on the contract, given from its comments page.
+    static void approveContract(Driver& user)
+    {
+        user.click("Comments");
+        approveWith(user, "Approve Sub-Contract", "Sub-Contract 'Approved'");
+    }
+
     static void raiseVariation(Driver& user, const QString& type, const QString& cost)
     {
         user.click("Add Variation");
@@ -86,12 +98,15 @@ protected:
         user.expectForm("Contracts");
     }
 
-    /// Raises a payment from the register and gives it the second signature at the other desk.
-    static void raisePayment(Driver& user, const QString& invoice, const QString& note, const QString& setOff = {})
+    /// Raises a payment from the register, with a set-off and a trade discount to date when they are given.
+    static void raisePayment(Driver& user, const QString& invoice, const QString& note, const QString& setOff = {},
+                             const QString& discount = {})
     {
         user.click("Add Payment");
         user.fill("Invoice No.", invoice);
         user.fill("Valuation Note", note);
+        if (!discount.isEmpty())
+            user.fill("Discount to Date", discount);
         user.click("Retention Note");
         if (!setOff.isEmpty()) {
             user.fill("Set-Off Note", "Damaged kerb");
@@ -125,13 +140,13 @@ TEST_F(Subcontract, FromApprovalThroughThreeCertifiedPaymentsToTheFinalAccount)
     EXPECT_EQ(now(contract).approvedBy, Text<8>("ANN"));
     EXPECT_TRUE(now(contract).citbLevy);
     atRegister(bob, [](Driver& user) {
-        user.click("Comments");
-        approveWith(user, "Approve Sub-Contract", "Sub-Contract 'Approved'");
+        approveContract(user);
         user.click("Print");
         user.expectForm("Contract / Order Print Options");
         user.click("Print");
         user.type("No. of Copies", "3");
         user.click("Print");
+        user.expectMessage("Quennick Folder not specified");
         user.click("Close");
     });
     EXPECT_EQ(now(contract).appImage, Text<10>("IMAGE1"));
@@ -216,6 +231,71 @@ TEST_F(Subcontract, FromApprovalThroughThreeCertifiedPaymentsToTheFinalAccount)
     EXPECT_EQ(settled.payImage, Text<10>("IMAGE2")); // retention is held
     for (const auto& payment : paymentsOf57())
         EXPECT_TRUE(payment.printed);
+}
+
+TEST_F(Subcontract, AnOrdinaryContractPaysThreeCertificatesWithTradeDiscountRetentionAndSetOff)
+{
+    Workstation& ann = pc;
+    Workstation& bob = elsewhere({.nameRef = "BOB", .signatory = true});
+    atRegister(ann, [this](Driver& user) { raiseContract(user, false); });
+    atRegister(bob, [](Driver& user) { approveContract(user); });
+    EXPECT_FALSE(now(contract).citbLevy);
+    EXPECT_EQ(now(contract).approv2dBy, Text<8>("BOB"));
+
+    // The subcontractor allows 2.5% trade discount, typed as the discount to date; retention is 5% of the value
+    // after discount; the approved value is the let value of 10,000.00.
+    const auto payBy = [&](const QString& identNo, const QString& invoice, const QString& note, const QString& setOff,
+                           const QString& discount) {
+        atRegister(ann, [&](Driver& user) {
+            user.click("Payments");
+            raisePayment(user, invoice, note, setOff, discount);
+        });
+        atRegister(bob, [&](Driver& user) { countersign(user, identNo); });
+    };
+    payBy("0000000001", "INV-1", "30%", {}, "75.00");
+    payBy("0000000002", "INV-2", "60%", "200", "150.00");
+    payBy("0000000003", "INV-3", "+2500", "200", "212.50");
+    atRegister(ann, [](Driver& user) {
+        for (const char* identNo : {"0000000001", "0000000002", "0000000003"})
+            printCertificate(user, identNo);
+    });
+
+    const auto payments = paymentsOf57();
+    ASSERT_EQ(payments.size(), 3U);
+    // 1: 3,000.00 - 75.00 = 2,925.00; retention 5% = 146.25; due 2,925.00 - 146.25
+    // 2: 6,000.00 - 150.00 = 5,850.00; retention 292.50; set-off 200.00; due 3,000 - 75 - 146.25 - 200
+    // 3: 8,500.00 - 212.50 = 8,287.50; retention 414.375 rounds to 414.38; due 2,500 - 62.50 - 121.88
+    const std::vector<Decimal> due{Decimal::fromUnits(277875, 2), Decimal::fromUnits(257875, 2),
+                                   Decimal::fromUnits(231562, 2)};
+    const std::vector<Decimal> retention{Decimal::fromUnits(14625, 2), Decimal::fromUnits(29250, 2),
+                                         Decimal::fromUnits(41438, 2)};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(payments[i].totalVal, due[i]) << i;
+        EXPECT_EQ(payments[i].grossRet, retention[i]) << i;
+        EXPECT_TRUE(payments[i].notesDis.isBlank()) << i;
+        EXPECT_FALSE(payments[i].approv2dBy.isBlank()) << i;
+        EXPECT_TRUE(payments[i].printed) << i;
+    }
+    // 8,500.00 - 212.50 - 414.38 - 200.00 = 7,673.12 = 2,778.75 + 2,578.75 + 2,315.62
+    EXPECT_EQ(due[0] + due[1] + due[2], Decimal::fromUnits(767312, 2));
+    EXPECT_EQ(payments[2].grossVal - payments[2].grossDis - payments[2].grossRet - payments[2].grossSet,
+              due[0] + due[1] + due[2]);
+
+    ASSERT_EQ(pc.printers.jobs.size(), 3U);
+    const std::string first = certificate(0, "Trade1");
+    EXPECT_THAT(first, HasSubstr("Deduct Discount"));
+    EXPECT_THAT(first, testing::Not(HasSubstr("Levy")));
+    for (const char* figure : {"3,000.00", "75.00", "2,925.00", "146.25", "£2,778.75"})
+        EXPECT_THAT(first, HasSubstr(figure));
+    const std::string second = certificate(1, "Trade2");
+    for (const char* figure : {"6,000.00", "150.00", "5,850.00", "292.50", "200.00", "£2,578.75"})
+        EXPECT_THAT(second, HasSubstr(figure));
+    EXPECT_THAT(second, HasSubstr("Damaged kerb"));
+    const std::string third = certificate(2, "Trade3");
+    // to date 8,500.00 less 212.50, 414.38 and 200.00; earlier paid 2,778.75 + 2,578.75 = 5,357.50
+    for (const char* figure : {"8,500.00", "212.50", "8,287.50", "414.38", "7,673.12", "5,357.50", "£2,315.62"})
+        EXPECT_THAT(third, HasSubstr(figure));
+    EXPECT_EQ(now(contract).appPay, Decimal::fromUnits(767312, 2));
 }
 
 } // namespace

@@ -42,6 +42,18 @@ TEST_F(OrderDocuments, AMaterialOrderShowsItsItemsAndTheirTotalWithTheCopyLabel)
     EXPECT_THROW(orderDocument(db, "M", test::number(99), 0, pc.context.today()), Failure);
 }
 
+TEST_F(OrderDocuments, TheTitleNamesTheOrderOnceWhateverTheTypeIsCalled)
+{
+    test::add(db, BVTOTYP, {.code = "S", .descrip = "Site Order"});
+    const auto textOfOrder = [&](const QString& type) {
+        return test::textOf(orderDocument(db, type, test::addOrder(db, type, 12).code, 1, pc.context.today()));
+    };
+    EXPECT_THAT(textOfOrder("M"), HasSubstr("Materials Order"));
+    const std::string site = textOfOrder("S");
+    EXPECT_THAT(site, HasSubstr("Site Order"));
+    EXPECT_THAT(site, Not(HasSubstr("Order Order")));
+}
+
 TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
 {
     const auto order = test::addOrder(db, "P", 3);
@@ -53,6 +65,19 @@ TEST_F(OrderDocuments, AHireOrderShowsItsHireDatesAndTotalsOnlyItsFixedPrices)
     for (const char* expected : {"Site / File Copy", "P/3/1001", "On Hire From", "24/07/2026", "T.B.C.", "£150.00"})
         EXPECT_THAT(text, HasSubstr(expected));
     EXPECT_THAT(text, Not(HasSubstr("90.00")));
+}
+
+TEST_F(OrderDocuments, AnOrderStillToBePricedSaysSoWithoutPointingAtLinesThatAreNotMarked)
+{
+    int code = 20;
+    for (const bool orderToBePriced : {false, true}) {
+        auto order = test::addOrder(db, "M", ++code);
+        test::change(db, order, [&](Order& row) { row.tbp = orderToBePriced; });
+        test::addItem(db, order, "001", 2, 35);
+        const std::string text = test::textOf(orderDocument(db, "M", order.code, 1, pc.context.today()));
+        EXPECT_THAT(text, Not(HasSubstr("Lines marked"))) << orderToBePriced;
+        EXPECT_EQ(text.find("The prices on this order are still to be agreed") != std::string::npos, orderToBePriced);
+    }
 }
 
 TEST_F(OrderDocuments, AnOrderWithoutItemsIsABlankFormOfTenLinesToBePriced)

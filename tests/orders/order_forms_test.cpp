@@ -3,6 +3,7 @@
 #include "orders/forms/order_item_form.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
 #include "support/orders/order_book.h"
 #include "tables/database.h"
 
@@ -103,6 +104,7 @@ TEST_F(OrderForms, TheDetailsListOpensTheFirstItemAndStoresTheTotalOfWhatIsStore
     user.fill("Price", "35");
     user.click("Save Item & Return");
     user.expectForm("Order Details");
+    test::expectFitsSmallScreen(user);
     test::addItem(db, order, "002", 1, 500, true); // from another workstation
     const auto third = test::addItem(db, order, "003", 1, 5);
     add(db, BVTODEX, {.orderNo = order.code, .oType = "M", .itemNo = "003", .exchNo = "001"});

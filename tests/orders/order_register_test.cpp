@@ -3,6 +3,7 @@
 #include "platform/store/transaction.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
 #include "support/orders/order_book.h"
 #include "tables/database.h"
 
@@ -47,6 +48,7 @@ TEST_F(OrderRegisterForm, ColoursRowsByStatusAndHireBalance)
     colourOf("P", 7, "I", Date(2026, 6, 15)); // still due today
 
     Driver user([&] { runOrders(pc.context); });
+    test::expectFitsSmallScreen(user); // every column, the net total included, without scrolling sideways
     GridSteps grid(user);
     const std::vector<std::pair<QString, QColor>> expected{{"M/1/1001/ELE", QColor(0, 0, 255)},
                                                            {"M/2/1001/ELE", QColor(192, 192, 192)},
@@ -116,19 +118,23 @@ TEST_F(OrderRegisterForm, FiltersByTypeFindsWithinTheTypeStoodOnAndDeletesBehind
 TEST_F(OrderRegisterForm, StaysInstantWithTwoHundredThousandOrders)
 {
     {
-        Transaction transaction(db, BVTORDR);
+        Transaction transaction(db, BVTORDR, BVTODET);
         for (int code = 1; code <= 200'000; ++code) {
             const char* type = code % 1000 == 0 ? "W" : code % 3 == 0 ? "P" : "M";
             Order order{.code = number(code),
                         .projectNo = number(1000 + code % 500),
                         .raisedBy = code % 2 ? "ANN" : "BEN",
                         .date = Date(2020, 1, 1).plusDays(code % 2000),
+                        // Past due, so that each hire order shown is coloured by what is still on hire.
+                        .dateReqd = Date(2020, 1, 8).plusDays(code % 2000),
                         .oType = type,
                         .supplier = code % 7 ? "BUILDBASE" : "HSS",
                         .status = "I"};
             order.quoteNo = "Q" + QString::number(code % 9973);
             order.orderNo = fullReference(order.oType, order.code, order.projectNo, "ELE");
             transaction.append(BVTORDR, order);
+            if (order.oType == Text<3>("P") && code % 2 == 0)
+                transaction.append(BVTODET, OrderItem{.orderNo = order.code, .itemNo = "001", .qty = 1, .oType = "P"});
         }
         transaction.commit();
     }
@@ -148,7 +154,7 @@ TEST_F(OrderRegisterForm, StaysInstantWithTwoHundredThousandOrders)
     std::unique_ptr<Driver> user;
     timed("opening", [&] { user = std::make_unique<Driver>([&] { runOrders(pc.context); }); });
     GridSteps grid(*user);
-    for (const char* filter : {"[All]", "Materials", "Waste"}) {
+    for (const char* filter : {"[All]", "Materials", "Plant Hire", "Waste"}) {
         timed(QString("filter ") + filter, [&] { user->choose("Order Type.", filter); });
         for (const char* sort : {"Order No.", "Type", "Vendor", "Job/Project No", "Raised By", "Date", "Quote No."})
             timed(QString(filter) + " by " + sort, [&] {

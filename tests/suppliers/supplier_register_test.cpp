@@ -7,6 +7,7 @@
 #include "suppliers/rules/supplier_writes.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
 #include "support/suppliers/suppliers.h"
 #include "tables/contracts.h"
 #include "tables/parameters.h"
@@ -82,6 +83,22 @@ TEST_F(SupplierRegister, RowsShowColoursCardsAndRatings)
     EXPECT_TRUE(pc.db()[BVTSUPP].by(&Supplier::code).find(Text<10>("CORD"))->prefTend);
     user.press(Qt::Key_Escape);
     user.expectFinished();
+}
+
+TEST_F(SupplierRegister, ItsGridsShowEveryColumnOnTheSmallestScreen)
+{
+    const std::vector<std::function<void()>> forms{
+        [&] { suppliers::runSuppliers(pc.context); },
+        [&] { suppliers::pickSupplier(pc.context, {.startAt = Text<10>("?")}); },
+        [&] { suppliers::selSupplierByTrade(pc.context); },
+        [&] { suppliers::addSupplierDetails(pc.context); },
+        [&] { suppliers::supplierDetails(pc.context, {.supplier = "CORD"}); },
+    };
+    for (const auto& form : forms) {
+        Driver user(form);
+        expectFitsSmallScreen(user);
+        user.abandon();
+    }
 }
 
 TEST_F(SupplierRegister, TradeBoxesKeepTheLinksBeyondThoseShown)
@@ -265,6 +282,30 @@ TEST_F(SupplierRegister, AMergeAsksTwiceAndARowGoneMeanwhileReportsNoSuccess)
     EXPECT_EQ(user.expectMessage("This supplier has been deleted by another user."), "Problem");
     user.press(Qt::Key_Escape);
     user.expectFinished();
+}
+
+TEST(EmptySupplierRegister, ARowsButtonsDoNothingWithoutARow)
+{
+    Workstation pc{{.nameRef = "ANN", .signatory = true}};
+    Driver user([&] { suppliers::runSuppliers(pc.context); });
+    for (const char* button : {"Edit", "Delete", "Mark 'Approved By Dir.'", "Change Supplier Reference",
+                               "Supplier H & S Record", "Narratives"}) {
+        user.click(button);
+        user.expectForm("Suppliers");
+    }
+    user.type("Trade 1", "42");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(pc.db()[BVTSTRA].count(), 0U);
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+
+    std::optional<Text<10>> picked;
+    Driver picker([&] { picked = suppliers::pickSupplier(pc.context, {.startAt = Text<10>("?")}); });
+    picker.click("Select Supplier");
+    picker.expectForm("Suppliers");
+    picker.press(Qt::Key_Escape);
+    picker.expectFinished();
+    EXPECT_FALSE(picked);
 }
 
 } // namespace

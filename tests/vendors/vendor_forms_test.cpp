@@ -1,6 +1,7 @@
 #include "common/colours.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
 #include "support/os/run_program.h"
 #include "support/values/checkout.h"
 #include "support/vendors/vendors.h"
@@ -79,6 +80,22 @@ TEST_F(VendorForms, RowsShowTheirStandingAndOnlyPrefVendIsTicked)
     EXPECT_EQ(grid.cell("Ref."), "JEWSON");
     user.press(Qt::Key_Escape);
     user.expectFinished();
+}
+
+TEST_F(VendorForms, ItsGridsShowEveryColumnOnTheSmallestScreen)
+{
+    const std::vector<std::function<void()>> forms{
+        [&] { vendors::runVendors(pc.context); },
+        [&] { vendors::pickVendor(pc.context, "?"); },
+        [&] { vendors::selVendorByMatl(pc.context); },
+        [&] { vendors::addVendorDetails(pc.context); },
+        [&] { vendors::vendorDetails(pc.context, Text<10>("JEWSON")); },
+    };
+    for (const auto& form : forms) {
+        Driver user(form);
+        expectFitsSmallScreen(user);
+        user.abandon();
+    }
 }
 
 TEST_F(VendorForms, MaterialSlotsKeepTheLinksBeyondThoseShown)

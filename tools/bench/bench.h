@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <functional>
 
 namespace borvantis::bench {
@@ -13,5 +15,7 @@ bool report(const char* figure, double ours, const char* rival, double theirs, d
 /// Each returns whether every target was met.
 bool measureStore();
 bool measurePrint();
+/// Given a folder, it writes the two sample firms there once and uses them again on later runs.
+bool measureForms(const QStringList& arguments);
 
 } // namespace borvantis::bench

@@ -35,11 +35,20 @@ int main(int argc, char* argv[])
     const std::map<std::string, bool (*)()> subjects{{"store", measureStore}, {"print", measurePrint}};
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen says this of every window, which would bury the figures.
+    static const QtMessageHandler usual = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+        if (!text.contains("propagateSizeHints"))
+            usual(type, where, text);
+    });
     const QApplication application(argc, argv);
     if (argc == 2 && subjects.contains(argv[1]))
         return subjects.at(argv[1])() ? 0 : 1;
+    if (argc >= 2 && argv[1] == std::string("forms"))
+        return measureForms(QApplication::arguments().mid(2)) ? 0 : 1;
 
     for (const auto& subject : subjects)
         std::fprintf(stderr, "usage: borvantis-bench %s\n", subject.first.c_str());
+    std::fprintf(stderr, "usage: borvantis-bench forms [FOLDER]\n");
     return 2;
 }

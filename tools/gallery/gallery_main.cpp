@@ -10,22 +10,20 @@
 
 #include "app/main_window.h"
 #include "app/menus.h"
-#include "common/context.h"
 #include "common/forms/back_up_warning.h"
 #include "common/forms/calendar.h"
-#include "common/forms/hooks.h"
 #include "common/forms/notices.h"
 #include "common/forms/print_output.h"
 #include "common/layouts/code_list.h"
 #include "common/layouts/letterhead.h"
-#include "common/open_database.h"
-#include "common/settings.h"
+#include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/contract_types.h"
 #include "contracts/forms/final_account.h"
+#include "contracts/forms/find_contract.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/layouts/payment_documents.h"
@@ -34,7 +32,6 @@
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
-#include "database/rules/project_record.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -46,20 +43,20 @@
 #include "orders/rules/items.h"
 #include "platform/forms/theme.h"
 #include "platform/print/painting.h"
-#include "platform/values/clock.h"
-#include "sample/sample_firm.h"
+#include "sitting/sitting.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
+#include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
+#include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_values.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
-#include "support/net/fake_mailer.h"
-#include "support/office/fake_word_processor.h"
-#include "support/os/fake_desktop.h"
 #include "support/print/printed.h"
 #include "tables/companions.h"
 #include "tables/orders.h"
@@ -86,6 +83,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -96,37 +94,11 @@
 namespace borvantis::gallery {
 namespace {
 
-/// The sample firm's day, with time passing as it does: a form that waits for the next second must see it come.
-class SampleDayClock final : public Clock {
+/// The workstation on the sample firm, with the rows that the forms and the layouts are shown on.
+class Sitting : public tools::Sitting {
 public:
-    SampleDayClock() { timer_.start(); }
-    QDateTime now() const override { return start_.addMSecs(timer_.elapsed()); }
-    std::chrono::milliseconds elapsed() const override { return std::chrono::milliseconds(timer_.elapsed()); }
+    explicit Sitting(const sample::Firm& firm) : tools::Sitting(firm, os::unsyncedFileSystem()) {}
 
-private:
-    QDateTime start_{QDate(2026, 6, 15), QTime(8, 30)};
-    QElapsedTimer timer_;
-};
-
-/// A workstation on the sample firm, logged in as its first user, with a fake world around it.
-class Sitting {
-    QTemporaryDir root_;
-
-public:
-    explicit Sitting(const sample::Firm& firm) : firm(firm)
-    {
-        context.settings = defaultSettings(context.places);
-        context.settings.dataLocation = firm.database;
-        openDatabase(context, firm.database);
-        context.project = database::loadProject(context.db(), {});
-        // A careless user at the keys may have reset ADMIN's password; the rights are what count here.
-        const auto admin = users::logIn(context.db(), "ADMIN", firm.logins.front().password);
-        context.user = admin.value_or(User{.nameRef = "ADMIN"});
-        users::refreshRights(context.db(), context.user);
-        connectFields(context);
-    }
-
-    Database& db() const { return context.db(); }
     /// Runs the form as a director, for what only a signatory may open.
     void asSignatory(const std::function<void()>& form)
     {
@@ -135,7 +107,6 @@ public:
         form();
         context.user = before;
     }
-    Date today() const { return context.today(); }
 
     /// A contract that has got as far as payments, and its newest variation and payment.
     Stored<Contract> contract() const
@@ -160,24 +131,6 @@ public:
         for (const auto& row : db()[BVTSUPP].by(&Supplier::code))
             rows.push_back(row);
         return rows;
-    }
-
-    const sample::Firm& firm;
-    SampleDayClock clock;
-    test::FakeDesktop desktop;
-    test::FakePrinters printers;
-    test::FakeMailer mailer;
-    test::FakeWordProcessor wordProcessor;
-    Context context{{clock, os::unsyncedFileSystem(), desktop, printers, mailer, wordProcessor}, makePlaces()};
-
-private:
-    Places makePlaces() const
-    {
-        const auto made = [this](const QString& name) {
-            QDir(root_.path()).mkdir(name);
-            return root_.filePath(name + '/');
-        };
-        return {made("program"), made("workstation"), made("temp")};
     }
 };
 
@@ -306,6 +259,17 @@ std::vector<Shown> forms()
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
         {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
+        {"SelSupplier",
+         [](Sitting& s) { suppliers::pickSupplier(s.context, {.startAt = Text<10>("?"), .enablePickBad = false}); }},
+        {"SupplierValues",
+         [](Sitting& s) {
+             suppliers::exportValues(s.context,
+                                     {.subject = "Supplier",
+                                      .fileName = "SupplierValues.xls",
+                                      .parties = {{"ASHTGR0015", "ASHTON GROUNDWORKS SERVICES LTD"}},
+                                      .sums = suppliers::supplierValues,
+                                      .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
+         }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
         {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
         {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
@@ -319,6 +283,8 @@ std::vector<Shown> forms()
         {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
         {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
         {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
+        {"FindContract", [](Sitting& s) { contracts::findContract(s.context, {}); }},
+        {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
@@ -594,7 +560,13 @@ bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
 int main(int argc, char* argv[])
 {
     using namespace borvantis;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The pictures show what the smallest screen that the firm supports shows: 1366 x 768.
+    QTemporaryDir screenFolder;
+    const QString screenFile = screenFolder.filePath("screen.json");
+    if (QFile file(screenFile); file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenFile).toLocal8Bit());
     // The offscreen screen says this of every window, which would bury the list of pictures.
     static const QtMessageHandler usual = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {

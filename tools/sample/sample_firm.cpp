@@ -30,6 +30,7 @@
 #include "tables/parameters.h"
 #include "tables/vendors.h"
 #include "users/rules/users.h"
+#include "variations/rules/ledger.h"
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 #include "variations/rules/variations.h"
@@ -150,6 +151,20 @@ const char* const materialCodes[][2] = {
     {"PLT", "Plant Hire"},        {"ACC", "Site Accommodation"},     {"SCF", "Scaffold Hire"},
     {"SKP", "Skips & Waste"}};
 
+/// What ADMIN changes the password given at creation to.
+const char* const adminPassword = "GRANITE1";
+
+Firm placesIn(const QString& root)
+{
+    Firm firm;
+    firm.database = root + "SAMPLE/";
+    firm.quennick = root + "quennick/";
+    firm.morrowdesk = root + "morrowdesk/";
+    firm.jobFolders = root + "jobs/";
+    firm.workstation = root + "workstation/";
+    return firm;
+}
+
 /// Gathers the rules' own transactions into one commit every so many steps: a transaction begun inside another
 /// joins it, so each rule still decides on the rows as they are, and the disc is written a batch at a time.
 class Batch {
@@ -186,11 +201,7 @@ public:
     Builder(const QString& folder, Size size, const std::function<void(const QString&)>& progress)
         : root_(database::asFolder(folder)), counts_(countsOf(size)), progress_(progress)
     {
-        firm_.database = root_ + "SAMPLE/";
-        firm_.quennick = root_ + "quennick/";
-        firm_.morrowdesk = root_ + "morrowdesk/";
-        firm_.jobFolders = root_ + "jobs/";
-        firm_.workstation = root_ + "workstation/";
+        firm_ = placesIn(root_);
         defaults_ = root_ + "defaults/";
         for (const QString& made : {firm_.database, firm_.quennick, firm_.morrowdesk, firm_.jobFolders,
                                     root_ + "enquiries/", firm_.workstation, defaults_})
@@ -200,8 +211,8 @@ public:
     Firm run()
     {
         tell("Creating the database");
-        const QString adminPassword = createDatabase();
-        writeBusiness(adminPassword);
+        const QString createdPassword = createDatabase();
+        writeBusiness(createdPassword);
         database::DatabaseList(files(), firm_.workstation).scan(root_);
         return firm_;
     }
@@ -209,7 +220,7 @@ public:
 private:
     /// Nobody else can be at the firm while it is written, so it is held exclusively, which spares every read a
     /// lock and a look at whether someone else has written meanwhile.
-    void writeBusiness(const QString& adminPassword)
+    void writeBusiness(const QString& createdPassword)
     {
         Database db(firm_.database, {.access = Access::exclusive, .files = &files()});
         db_ = &db;
@@ -218,7 +229,7 @@ private:
         tell("Writing the job register");
         writeJobRegister();
         tell("Writing the users");
-        writeUsers(adminPassword);
+        writeUsers(createdPassword);
         writeCodes();
         tell("Writing the suppliers");
         writeSuppliers();
@@ -327,12 +338,11 @@ private:
     }
 
     /// ADMIN keeps the password that creation gave, then changes it, as the first user of a new database does.
-    void writeUsers(const QString& adminPassword)
+    void writeUsers(const QString& createdPassword)
     {
-        admin_ = users::logIn(*db_, "ADMIN", adminPassword).value();
-        const QString adminFixed = "GRANITE1";
-        users::changePassword(*db_, admin_, adminPassword, adminFixed, adminFixed);
-        firm_.logins.push_back({"ADMIN", adminFixed, "superuser, the first user"});
+        admin_ = users::logIn(*db_, "ADMIN", createdPassword).value();
+        users::changePassword(*db_, admin_, createdPassword, adminPassword, adminPassword);
+        firm_.logins.push_back({"ADMIN", adminPassword, "superuser, the first user"});
 
         for (const Person& person : namedPeople())
             addPerson(person.id, person.forename, person.surname, person.position, person.password, person.rights,
@@ -758,6 +768,11 @@ private:
             const std::int64_t cost = 100 * dice_.between(150, 9000) * (omission ? -1 : 1);
             variation.origCost = pounds(cost);
             variation.reptCost = pounds(cost);
+            if (type == "FA") // the retention held against the agreed final value
+                variation.origCost =
+                    Decimal(contract.letValue + variations::ledgerOf(*db_, contract).totals.approvedVariations +
+                            variation.reptCost)
+                        .percent(5);
             variation.suppCost = pounds(cost * dice_.between(105, 120) / 100);
             variation.reptDate = variation.startDt = on;
             variation.endDt = on.plusDays(5);
@@ -969,6 +984,13 @@ private:
 Firm writeFirm(const QString& folder, Size size, const std::function<void(const QString&)>& progress)
 {
     return Builder(folder, size, progress).run();
+}
+
+Firm firmIn(const QString& folder)
+{
+    Firm firm = placesIn(database::asFolder(folder));
+    firm.logins.push_back({"ADMIN", adminPassword, "superuser, the first user"});
+    return firm;
 }
 
 } // namespace borvantis::sample

@@ -54,4 +54,7 @@ struct FixedDay {
 /// Writes the firm into an empty or missing folder. `progress` is told what is being written. Throws Failure.
 Firm writeFirm(const QString& folder, Size size, const std::function<void(const QString&)>& progress = {});
 
+/// Where a firm written before into this folder lies. Of its logins only the first user's is known.
+Firm firmIn(const QString& folder);
+
 } // namespace borvantis::sample

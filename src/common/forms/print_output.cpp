@@ -106,7 +106,7 @@ class PrnCopies : public Copies {
 public:
     PrnCopies(Context& context, const OptionsWording& wording, int proposed) : Copies(context, wording, proposed)
     {
-        layOut(Column{copies, Buttons{print, closeButton}});
+        layOut(Column{Fields{copies}, Buttons{print, closeButton}});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "common/forms/documents.h"
 #include "common/lookups.h"
 #include "contracts/forms/contract_review.h"
+#include "contracts/forms/order_placed.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
@@ -27,13 +28,7 @@ constexpr const char* money = "999,999,999.99";
 
 std::vector<Choice> directorChoices(const Database& db)
 {
-    std::vector<Choice> choices;
-    for (const Choice& choice : variations::userChoices(db)) {
-        const auto user = db[BVTUSER].by("BVTUSER1").find(Text<8>(choice.front()));
-        if (user && user->signatory && !user->accounts)
-            choices.push_back(choice);
-    }
-    return choices;
+    return variations::userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
 }
 
 std::vector<Choice> costCodeChoices(const Database& db)
@@ -61,6 +56,7 @@ public:
     {
         if (!adding)
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
+        all.skipInTabOrder();                 // like the search button beside it
         raisedBy.setChoices(variations::userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));
@@ -80,7 +76,7 @@ private:
     {
         layOut(Column{
             Row{
-                Fields{orderNo, job, fullRef, date, supplier, description},
+                Fields{orderNo, job, fullRef, date, Row{supplier, all}, description},
                 Fields{sellCost, letValue, Row{margin, marginPercent}, retention, period, retentionDue},
                 Fields{commence, complete, raisedBy, director, siteContact, siteTel, costCode},
             },
@@ -96,7 +92,7 @@ private:
         fullRef.setLabel("Ref. No.");
         save.setCaption("Save  Changes");
         save.setVisible(!locked_);
-        for (Control* box : std::initializer_list<Control*>{&letValue, &supplier})
+        for (Control* box : std::initializer_list<Control*>{&letValue, &supplier, &all})
             box->setEnabled(!locked_);
         workscope.setReadOnly(locked_);
         raisedBy.setLabel("Raised By");
@@ -107,8 +103,8 @@ private:
             box->setVisible(needsTwoSignatures(type));
         layOut(Column{
             Row{
-                Fields{orderNo, job, fullRef, date, supplier, description, raisedBy, director, costCode, siteContact,
-                       siteTel},
+                Fields{orderNo, job, fullRef, date, Row{supplier, all}, description, raisedBy, director, costCode,
+                       siteContact, siteTel},
                 Fields{sellCost, sellVariations, finalValue, letValue, approvedVariations, approvedTotal,
                        pendingVariations, finalCost, Row{margin, marginPercent}},
                 Fields{approvedPayments, pendingPayments, totalPayments, retentionHeld, retention, period, retentionDue,
@@ -157,7 +153,7 @@ private:
     {
         if (contract.supplier.isBlank())
             return true;
-        if (supplierAlreadyLet(db_, contract)) {
+        if (supplierAlreadyLet(db_, adding_ ? contract : underItsOwnNumber())) {
             warn(alreadyLetText(contract));
         } else if (!vet()) {
             contract.supplier = {};
@@ -201,7 +197,7 @@ private:
         const bool accepted =
             links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
                                                                         .projectNo = contract.projectNo,
-                                                                        .contractCode = contract.code,
+                                                                        .contractCode = underItsOwnNumber().code,
                                                                         .jobEnd = jobEnd_});
         if (accepted)
             vettedSupplier_ = contract.supplier;
@@ -214,6 +210,17 @@ private:
         const Text<10> start = &box == &job ? contract.projectNo : contract.supplier;
         if (const auto picked = picker(context_, start))
             box.enter(*picked);
+    }
+
+    /// Any supplier of the register, but not one with a red card.
+    void pickAnySupplier()
+    {
+        if (!links_.pickAnySupplier)
+            return;
+        const Text<10> startAt = contract.supplier.isBlank() ? Text<10>(QString(99, '-')) : contract.supplier;
+        if (const auto picked = links_.pickAnySupplier(context_, {.startAt = startAt, .enablePickBad = false});
+            picked && !picked->isBlank())
+            supplier.enter(*picked);
     }
 
     void pickSiteContact()
@@ -236,7 +243,12 @@ private:
         }
         const Stored<Contract> saved = adding_ ? raiseContract(db_, contract, context_.user, context_.today())
                                                : saveContract(db_, loaded_, contract, context_.user);
-        finish(review(saved));
+        if (adding_)
+            addRiskAssessment(context_, saved);
+        const Stored<Contract> reviewed = review(saved);
+        if (adding_)
+            sendOmAlert(context_, reviewed);
+        finish(reviewed);
     }
 
     /// Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
@@ -260,7 +272,7 @@ private:
     {
         if (!passes(changedValueChecks(db_, contract, loaded_, type_())))
             return false;
-        if (marginBelowZero(db_, contract) &&
+        if (marginBelowZero(db_, underItsOwnNumber()) &&
             confirm("The 'Margin' is now less than Zero - do you want to alter the 'Sell-Cost'?", "Warning",
                     MessageIcon::exclamation)) {
             sellCost.focus();
@@ -299,26 +311,36 @@ private:
     Shown fullRef{"Full Ref. No.", contract.contractNo, boldText};
     DateField date{"Date", contract.date};
     TextField supplier{"Supplier", contract.supplier, upperCase};
+    Button all{"All", [this] { pickAnySupplier(); }};
     TextField description{"Description", contract.descrip, upperCase};
     AmountField sellCost{"'Sell Cost'", contract.budget, money};
     AmountField letValue{"Let Value", contract.letValue, money};
+    /// The variations stay under the number that the contract is stored with until the save moves them, so a
+    /// number typed in the box must not change what they add.
+    Contract underItsOwnNumber() const
+    {
+        Contract own = contract;
+        own.code = loaded_.code;
+        return own;
+    }
     Decimal marginNow() const
     {
         return adding_ ? Decimal(contract.budget - contract.letValue)
-                       : estimatedFinalValue(db_, contract) - estimatedFinalCost(contract);
+                       : estimatedFinalValue(db_, underItsOwnNumber()) - estimatedFinalCost(contract);
     }
     QString marginPercentNow() const
     {
         if (adding_)
             return marginPercentText(contract);
-        const Decimal value = estimatedFinalValue(db_, contract);
+        const Decimal value = estimatedFinalValue(db_, underItsOwnNumber());
         return value == 0 ? "0 %" : marginNow().scaledBy(100, value, 0).toText(0) + " %";
     }
 
     Shown margin{"Margin", [this] { return marginNow(); }, boldText};
     Shown marginPercent{"Margin %", [this] { return marginPercentNow(); }, boldText | noLabel, 6};
-    Shown sellVariations{"Sell Cost Variations", [this] { return getContractVariSuppCost(db_, contract.code); }};
-    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, contract); }};
+    Shown sellVariations{"Sell Cost Variations",
+                         [this] { return getContractVariSuppCost(db_, underItsOwnNumber().code); }};
+    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, underItsOwnNumber()); }};
     Shown approvedVariations{"Approved Variations", contract.appValue};
     Shown approvedTotal{"Approved Total", [this] { return Decimal(contract.letValue + contract.appValue); }};
     Shown pendingVariations{"Pending Variations", contract.pndValue};

@@ -1,9 +1,12 @@
 #include "contracts/forms/contract_register.h"
 
+#include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
 #include "contracts/forms/contract_types.h"
 #include "contracts/forms/final_account.h"
+#include "contracts/forms/find_contract.h"
+#include "contracts/forms/order_placed.h"
 #include "contracts/forms/prn_contract.h"
 #include "contracts/forms/prn_variations.h"
 
@@ -82,9 +85,9 @@ public:
             {"Variations", Row{Column{variations_, variationDescription},
                                Column{variationComments, Buttons{printVariation, printVariationLog}}}},
             {"Payments", Row{payments_, Column{paymentComments, Buttons{printCertificate, printPaymentLog}}}},
-            {"Health and Safety Assessment", Column{safetyNote, Fields{safetyRating, safetyDate, safetyRatedBy}}},
+            {"Health and Safety Assessment", Row{Column{safetyNote}, Fields{safetyRating, safetyDate, safetyRatedBy}}},
         });
-        pages.onChange([this] { onPageTurned(); });
+        pages.onChange([this] { onPageTurned(); }).keepsToHeight(); // the list takes the spare height
         layOut(Column{
             contracts_,
             Fields{
@@ -200,15 +203,17 @@ private:
         grid.column("Printed", &Variation::printed);
         grid.column("Sell Cost", &Variation::suppCost).picture("9,999,999.99");
         grid.column("% Margin", [](const Variation& row) { return margin(row).toText(2); }).width(8);
-        grid.setRowsWanted(6);
+        grid.setRowsWanted(4);
         grid.onRowChange([this] {
             variation_ = variations_.current();
             variationShown_ = variation_ ? Variation(*variation_) : Variation();
             setApprovalButton();
         });
         variationComments.onLeave([this] {
-            if (variation_)
+            if (variation_) {
                 storeComments(db_, *variation_, variationShown_.comments);
+                keepComments(ledger_.variations, variations_, *variation_, variationShown_.comments);
+            }
         });
     }
 
@@ -232,16 +237,31 @@ private:
         grid.column("Invoice No.", [](const Payment& row) { return row.invoiceNo.trimmed(); }).width(14);
         grid.column("Payment", &Payment::totalVal).picture("9,999,999.99");
         grid.column("Printed", &Payment::printed);
-        grid.setRowsWanted(6);
+        grid.setRowsWanted(4);
         grid.onRowChange([this] {
             payment_ = payments_.current();
             paymentShown_ = payment_ ? Payment(*payment_) : Payment();
             setApprovalButton();
         });
         paymentComments.onLeave([this] {
-            if (payment_)
+            if (payment_) {
                 storeComments(db_, *payment_, paymentShown_.comments);
+                keepComments(ledger_.payments, payments_, *payment_, paymentShown_.comments);
+            }
         });
+    }
+
+    /// The page's row takes what was stored, so that coming back to it shows it, and typing it back is a change too.
+    template <class Row>
+    void keepComments(std::vector<Stored<Row>>& rows, Grid<Stored<Row>>& grid, Stored<Row>& current,
+                      const Memo& comments)
+    {
+        current.comments = comments;
+        for (Stored<Row>& row : rows) {
+            if (row.rowNumber == current.rowNumber)
+                row.comments = comments;
+        }
+        grid.show(rows);
     }
 
     void markFinal(const Stored<Payment>& payment, bool ticked)
@@ -274,8 +294,6 @@ private:
         approvePayment.enabledWhen([this] { return paymentButton().enabled; });
         contractMargin.inkedBy([this] { return marginInk(contractMarginNow()); });
         variationMargin.inkedBy([this] { return marginInk(variationMarginNow()); });
-        for (Button* button : {&advanced, &sendToOm})
-            button->setToolTip("To come");
     }
 
     void onPageTurned() { setApprovalButton(); }
@@ -523,8 +541,11 @@ private:
 
     void storeSafety()
     {
-        if (contract_)
-            storeHealthAndSafety(db_, *contract_, shown_, context_.today());
+        if (!contract_)
+            return;
+        storeHealthAndSafety(db_, *contract_, shown_, context_.today());
+        const auto assessment = [](Contract& row) { return std::tie(row.hsNote, row.hsRate, row.hsDate, row.hsBy); };
+        assessment(*contract_) = assessment(shown_);
     }
 
     void pickRater()
@@ -562,7 +583,8 @@ private:
 
     Shown jobLine{"Job/Project", shown_.descrip, fullWidth};
     Button firstButton{"First", [this] { contracts_.first(); }, {.icon = "first", .pictureOnly = true}};
-    Button findButton{"Find Contract/Order", [this] { notReadyYet(context_); }, {.key = 'F', .icon = "find"}};
+    Button findButton{
+        "Find Contract/Order", [this] { findInRegister(context_, links_, contracts_); }, {.key = 'F', .icon = "find"}};
     Button lastButton{"Last", [this] { contracts_.last(); }, {.icon = "last", .pictureOnly = true}};
     Shown supplierLine{"Supplier", [this] { return supplierText(); }, fullWidth};
     Shown firstApproval{"1st Approval", shown_.approvedBy, plainStyle, 9};
@@ -572,9 +594,9 @@ private:
 
     MemoField workscope{"Workscope", shown_.workscope, readOnly, 6};
     MemoField comments{"Comments / Notes:", shown_.comments, plainStyle, 6};
-    MemoField variationComments{"Comments", variationShown_.comments, plainStyle, 5};
+    MemoField variationComments{"Comments", variationShown_.comments, plainStyle, 4};
     Shown variationDescription{"Description", variationShown_.descrip, fullWidth};
-    MemoField paymentComments{"Comments", paymentShown_.comments, plainStyle, 5};
+    MemoField paymentComments{"Comments", paymentShown_.comments, plainStyle, 4};
     MemoField safetyNote{"Health & Safety Comments", shown_.hsNote, plainStyle, 4};
     DropDown safetyRating{"H & S Rating",
                           shown_.hsRate,
@@ -590,14 +612,23 @@ private:
 
     Button approveContract{"Approve", [this] { signContract(); }, {.icon = "approve"}};
     Shown contractMargin{"Margin", [this] { return marginText(contractMarginNow()); }, boldText | noLabel, 14};
-    Button sendToOm{"Send Details to O&M Preparer", [this] { notReadyYet(context_); }, {.icon = "mail"}};
+    Button sendToOm{"Send Details to O&M Preparer",
+                    [this] {
+                        if (contract_ && context_.user.superUser)
+                            sendOmAlert(context_, *contract_);
+                    },
+                    {.icon = "mail"}};
 
     Button addContract{"Add Contract", [this] { raiseContract(); }, {.key = 'A', .icon = "add"}};
     Button editContract{"Edit ", [this] { changeContract(); }, {.key = 'E', .icon = "edit"}};
     Button deleteContract_{"Delete", [this] { removeContract(); }, {.key = 'D', .icon = "delete"}};
     Button appendix{"Appendix", [this] { openAppendix(); }};
     Button printContract{"Print", [this] { printDocuments(); }, {.icon = "print", .pictureOnly = true}};
-    Button advanced{"Advanced Menu", [this] { notReadyYet(context_); }};
+    Button advanced{"Advanced Menu", [this] {
+                        if (contract_)
+                            advancedContracts(context_, *contract_);
+                        contracts_.reload();
+                    }};
     Button finalAccount{"Final Account Agreement", [this] { settleAccount(); }};
     Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.icon = "add"}};
     Button editVariation_{"Edit Variation", [this] { changeVariation(); }, {.icon = "edit"}};
@@ -615,8 +646,10 @@ private:
     void wireBoxes()
     {
         comments.onLeave([this] {
-            if (contract_)
+            if (contract_) {
                 storeComments(db_, *contract_, shown_.comments);
+                contract_->comments = shown_.comments;
+            }
         });
         for (Control* box : std::initializer_list<Control*>{&safetyNote, &safetyRating, &safetyDate, &safetyRatedBy})
             box->onLeave([this] { storeSafety(); });

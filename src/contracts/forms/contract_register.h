@@ -3,6 +3,8 @@
 #include "database/forms/sel_project.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_pickers.h"
+#include "suppliers/forms/suppliers.h"
+#include "suppliers/rules/supplier_trades.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +20,12 @@ struct RegisterLinks {
     std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickJob = database::selProject;
     /// The search of a supplier box, by trade; nothing if the user quits.
     std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickSupplier =
-        [](Context& context, const Text<10>& startAt) { return suppliers::pickSupplierByTrade(context, startAt); };
+        [](Context& context, const Text<10>& startAt) {
+            return suppliers::pickSupplierByTrade(context, startAt, suppliers::TradeSearch::withDefaultCostCode);
+        };
+    /// The supplier register as a picker, for the "All" buttons.
+    std::function<std::optional<Text<10>>(Context&, const suppliers::SupplierPick&)> pickAnySupplier =
+        suppliers::pickSupplier;
 };
 
 /// The register of subcontracts and services orders, with their variations and payments.

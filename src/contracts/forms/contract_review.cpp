@@ -23,6 +23,9 @@ public:
         for (Control* framed : std::initializer_list<Control*>{&inAccordance, &reviewer, &date})
             framed->enabledWhen([this] { return answers_.contRevw; });
         reviewer.searchedBy([this] { pickReviewer(); }, "Select a User");
+        // The reviewer and the date may be picked before the review is ticked as made.
+        reviewer.keepButtonsEnabled();
+        date.keepButtonsEnabled();
         layOut(Column{
             heading,
             mcdBox,

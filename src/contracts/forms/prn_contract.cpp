@@ -2,6 +2,7 @@
 
 #include "common/context.h"
 #include "common/forms/print_output.h"
+#include "contracts/forms/order_placed.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/rules/appendix.h"
 #include "contracts/rules/approval.h"
@@ -29,8 +30,6 @@ public:
           printer(context)
     {
         appendixBox.setEnabled(type_.appendix);
-        rams.setEnabled(false);
-        rams.setToolTip("To come");
         pdf.setVisible(hasAcrobat(context));
         layOut(Column{
             Column{orderBox, designBox, termsBox, appendixBox, cisBox, rams},
@@ -84,13 +83,16 @@ private:
         if (ticked.cis)
             produce(output, 1, [&](int) { return cisVerification(papers); });
         markIssued(context_.db(), contract_, issued);
+        // Last, so that a missing job folder holds up none of the papers; it goes with a preview too.
+        if (ramsTicked)
+            openRiskAssessment(context_, *fresh);
     }
 
     Context& context_;
     const Stored<Contract> contract_;
     const ContractType type_;
     DocumentSet ticked;
-    bool ramsTicked = false;
+    bool ramsTicked = true; // every run offers the form, which is only written once
 
     TickField orderBox{"Contract / Order", ticked.order};
     TickField designBox{"Design Responsibility", ticked.design};

@@ -4,6 +4,7 @@
 #include "common/lookups.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/raising.h"
+#include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
@@ -144,13 +145,46 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     underOldNumber.code = fresh->code;
     changed.contingcy = estimatedFinalValue(db, underOldNumber) - changed.finValue;
     transaction.update(changed);
+    std::optional<TableFolder> quennick;
+    std::optional<Transaction> documents;
+    std::vector<Stored<RegisteredDocument>> moved;
     if (changed.code != fresh->code) {
         renumber(transaction, db[BVTVARI].by("BVTVARI1").under(fresh->code), changed.code);
         renumber(transaction, db[BVTPAYA].by("BVTPAYA1").under(fresh->code), changed.code);
-        if (!fresh->code.isBlank())
+        if (!fresh->code.isBlank()) {
             renumber(transaction, db[BVTAPPX].by("BVTAPPX1").under(fresh->cType, fresh->code), changed.code);
+            quennick = db.companion(QRVDOCS);
+        }
     }
-    transaction.commit();
+    // The contract's own document register is kept by the job register, and follows the contract to its new number.
+    if (quennick) {
+        documents.emplace(*quennick, QRVDOCS);
+        moved = (*quennick)[QRVDOCS].by("QRVDOCS1").under(fresh->cType, fresh->code).toVector();
+        for (Stored<RegisteredDocument> document : moved) {
+            document.code = changed.code;
+            documents->update(document);
+        }
+    }
+    if (!documents) {
+        transaction.commit();
+        return changed;
+    }
+    // Two folders cannot commit as one. Every write is made and checked before either commits; should ours then
+    // fail, the documents go back to the old number, so that neither moves without the other.
+    documents->commit();
+    try {
+        transaction.commit();
+    } catch (...) {
+        Transaction undo(*quennick, QRVDOCS);
+        for (const Stored<RegisteredDocument>& document : moved) {
+            if (auto now = undo.reread(document)) {
+                now->code = document.code;
+                undo.update(*now);
+            }
+        }
+        undo.commit();
+        throw;
+    }
     return changed;
 }
 

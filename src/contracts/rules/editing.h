@@ -29,7 +29,8 @@ bool marginBelowZero(const Database& db, const Contract& edited);
 
 /// Stores what differs between `loaded` and `edited`, judged on the row as it is now: a contract that has been
 /// signed meanwhile is not changed. A new number goes to its variations, payments and appendix rows in the same
-/// step. Throws Refusal at a member of `edited`, and then has written nothing.
+/// step, and so do the rows of its document register. Throws Refusal at a member of `edited`, and then has written
+/// nothing.
 Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Contract& edited, const User& user);
 
 /// Writes the answers of the contract review, which `reviewed` holds, into the contract as it is now. Nothing else

@@ -109,15 +109,29 @@ Checks levyQuestions(const Contract& contract)
 Text<10> proposeOrderNo(const Database& db)
 {
     const auto byNumber = db[BVTCONT].by("BVTCONT1");
-    const auto last = byNumber.last();
-    const std::int64_t highest = last ? numberOf(last->code) : 0;
+    // An old order lettered by hand sorts above the numbered ones; it must not send the proposal back to 1.
+    std::int64_t highest = 0;
+    for (const Contract& contract : byNumber.reversed()) {
+        if ((highest = numberOf(contract.code)) > 0)
+            break;
+    }
     if (highest <= 1)
         return orderNo(highest < 1 ? 1 : 2);
-    for (std::int64_t number = highest - 1; number >= std::max<std::int64_t>(1, highest - reuseWindow); --number) {
-        if (!byNumber.contains(orderNo(number)))
-            return orderNo(number);
+    // One walk down the numbers in use finds the highest free one; a look-up of each number in turn would cost
+    // a round trip to the server apiece.
+    const std::int64_t lowest = std::max<std::int64_t>(1, highest - reuseWindow);
+    std::int64_t wanted = highest - 1;
+    for (const Contract& contract : byNumber.reversed()) {
+        if (wanted < lowest)
+            break;
+        const std::int64_t number = numberOf(contract.code);
+        if (contract.code != orderNo(number) || number > wanted)
+            continue; // no number, or the highest itself, or a number held twice
+        if (number < wanted)
+            break;
+        --wanted;
     }
-    return orderNo(highest + 1);
+    return wanted >= lowest ? orderNo(wanted) : orderNo(highest + 1);
 }
 
 Text<24> fullReference(const Contract& contract)

@@ -104,6 +104,7 @@ private:
         contact.searchedBy([this] { pickSiteContact(); }, "Select a User");
         contact.onLeave([this] { findSiteContact(); });
         comments.spellChecked();
+        comments.growsTo(3);
         reserve.setVisible(!isEditing());
         status.hideValues();
     }

@@ -73,7 +73,8 @@ private:
             .width(20)
             .sortedBy(sorted(sorts[0]));
         grid.column("Type", &Order::oType).sortedBy(sorted(sorts[1]));
-        grid.column("Vendor", &Order::supplier).sortedBy(sorted(sorts[2]));
+        // Vendor codes run to ten capitals, wide ones among them.
+        grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(sorts[2]));
         grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(sorts[3]));
         grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(sorts[4]));
         grid.column("Date", &Order::date).sortedBy(sorted(sorts[5]));

@@ -63,7 +63,9 @@ Cell quantityOf(const OrderItem& item)
 
 Stationery stationeryOf(const OrderPapers& papers, const QString& usual, int copyNo)
 {
-    const QString title = papers.type.descrip.isBlank() ? usual : papers.type.descrip.trimmed() + " Order";
+    // A type is often named for what it orders ("Plant Hire"), but sometimes already as an order ("Material Order").
+    const QString name = papers.type.descrip.trimmed();
+    const QString title = name.isEmpty() ? usual : name.endsWith("Order", Qt::CaseInsensitive) ? name : name + " Order";
     return {papers.firm, title, withoutBlanks(papers.order.orderNo.str()), decodeMatlCopyNo(copyNo).trimmed(), {}};
 }
 
@@ -115,11 +117,16 @@ void describe(Table& table, const OrderItem& item, bool locations, int column)
 Block totals(const OrderPapers& papers, const QString& label)
 {
     const bool anyToPrice = std::ranges::any_of(papers.items, [](const OrderItem& item) { return item.tbp; });
+    // A vendor must not read a line as priced while the buyer still counts it open, nor look for marked lines
+    // when it is the order as a whole that is still to be priced.
+    const QString toConfirm =
+        anyToPrice ? "Lines marked \"To be priced\" have no agreed price yet. Please confirm the price to the buyer "
+                     "before delivery."
+                   : "The prices on this order are still to be agreed. Please confirm them to the buyer before "
+                     "delivery.";
     return stack({
         keyFigure(label, pounds(papers.netTotal)),
-        when(anyToPrice || papers.order.tbp,
-             notice("Lines marked \"To be priced\" have no agreed price yet. Please confirm the price to the buyer "
-                    "before delivery.")),
+        when(anyToPrice || papers.order.tbp, notice(toConfirm)),
     });
 }
 

@@ -13,7 +13,7 @@ Document receiptHistoryDocument(const Database& db, const Order& order, const st
 {
     const bool hire = isRental(db, order.oType);
     Table table({{"Date", 22},
-                 {"Note", 20},
+                 {"Note", 0}, // takes what the figures leave, so that the table spans the page
                  {"Balance Before", 26, Holds::figures},
                  {hire ? "Off-Hired" : "Received", 22, Holds::figures},
                  {hire ? "Re-Hired" : "Returned", 22, Holds::figures},

@@ -74,7 +74,7 @@ QWidget* Control::focusWidget() const
 
 Control& Control::setEnabled(bool enabled)
 {
-    widget_->setEnabled(enabled);
+    enabledPart()->setEnabled(enabled);
     if (label_)
         label_->setEnabled(enabled);
     return *this;
@@ -90,7 +90,7 @@ Control& Control::setVisible(bool visible)
 
 bool Control::isEnabled() const
 {
-    return widget_->isEnabled();
+    return enabledPart()->isEnabled();
 }
 
 bool Control::isVisible() const

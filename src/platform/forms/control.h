@@ -103,6 +103,8 @@ protected:
     virtual void attached() {}
     /// Shows the values again. Called after every handler, so it must be cheap.
     virtual void refresh() {}
+    /// The part that setEnabled() greys out: all of the control, unless it keeps some of it usable.
+    virtual QWidget* enabledPart() const { return widget_; }
     /// The focus has come, before the enter handlers.
     virtual void entered() {}
     /// The focus is about to leave, before the leave handlers: finish the entry. False keeps the focus.

@@ -88,6 +88,17 @@ Field& Field::withButton(const QString& iconName, const QString& toolTip, Handle
     return *this;
 }
 
+Field& Field::keepButtonsEnabled()
+{
+    buttonsStayEnabled_ = true;
+    return *this;
+}
+
+QWidget* Field::enabledPart() const
+{
+    return buttonsStayEnabled_ ? editor_ : Control::enabledPart();
+}
+
 Field& Field::followedBy(const QString& text)
 {
     auto* label = new QLabel(text);

@@ -27,6 +27,9 @@ public:
     Field& searchedBy(Handler handler, const QString& toolTip = {});
     /// Adds any other picture button of that kind. F7 presses the first.
     Field& withButton(const QString& icon, const QString& toolTip, Handler handler);
+    /// setEnabled() then greys out the entry and its label only: the side buttons can still fill a box that may
+    /// not be typed in.
+    Field& keepButtonsEnabled();
     /// Adds a unit or a hint after the entry: "Months".
     Field& followedBy(const QString& text);
     /// Room for about so many characters, where the column's width is not the right guide.
@@ -45,6 +48,7 @@ protected:
     void changed(const Handler& store);
     bool keyPressed(const QKeyEvent& key) override;
     bool isBoundTo(const void* member) const override { return member == member_; }
+    QWidget* enabledPart() const override;
 
     /// The shortcut menu and what its last two entries do in this kind of field.
     void offerShortcutMenu(QWidget* clicked);
@@ -62,6 +66,7 @@ private:
     const void* member_;
     Style style_;
     bool readOnly_ = false;
+    bool buttonsStayEnabled_ = false;
     std::vector<Handler> changeHandlers_;
     std::vector<QAbstractButton*> sideButtons_;
 };

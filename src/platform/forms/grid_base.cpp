@@ -21,7 +21,8 @@ constexpr int widestText = 30;
 /// Calls a handler as a window comes on the screen.
 class ShowWatcher : public QObject {
 public:
-    ShowWatcher(QWidget& window, QObject& owner, Handler handler) : QObject(&owner), handler_(std::move(handler))
+    ShowWatcher(QWidget& window, QObject& owner, Handler shown, Handler hidden)
+        : QObject(&owner), shown_(std::move(shown)), hidden_(std::move(hidden))
     {
         window.installEventFilter(this);
     }
@@ -29,12 +30,15 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show && !event->spontaneous())
-            handler_();
+            shown_();
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            hidden_();
         return false;
     }
 
 private:
-    Handler handler_;
+    Handler shown_;
+    Handler hidden_;
 };
 
 int charactersFor(const GridColumnSpec& column)
@@ -132,6 +136,11 @@ void GridBase::setRowsWanted(int rows)
     view_->setRowsWanted(rows);
 }
 
+void GridBase::keepWidth()
+{
+    view_->setSizePolicy(QSizePolicy::Preferred, view_->sizePolicy().verticalPolicy());
+}
+
 GridColumnSpec& GridBase::addColumn(GridColumnSpec column)
 {
     return columns_.emplace_back(std::move(column));
@@ -170,13 +179,19 @@ bool GridBase::selectFirst(const std::function<bool(const GridRow&)>& matches)
 void GridBase::attached()
 {
     draw();
-    new ShowWatcher(*form()->window(), *view_, [this] {
-        guard([this] {
-            fitView();
-            draw();
-            runRowHandler();
-        });
-    });
+    // Each drawing works out every cell and colour of the page again, a look-up or more per row, so a page that
+    // was drawn as the window came on view, once its room was settled, is not drawn again.
+    new ShowWatcher(
+        *form()->window(), *view_,
+        [this] {
+            guard([this] {
+                fitView();
+                if (!drawnOnView_)
+                    draw();
+                runRowHandler();
+            });
+        },
+        [this] { drawnOnView_ = false; });
 }
 
 void GridBase::refresh()
@@ -247,6 +262,7 @@ void GridBase::draw()
     page.topDepth = window_->atTop() ? 0 : depthOf(window_->rows().front());
     page.bottomDepth = window_->atBottom() ? 1 : depthOf(window_->rows().back());
     view_->setPage(std::move(page));
+    drawnOnView_ = form()->window()->isVisible();
     placeEditor();
 }
 

@@ -40,6 +40,9 @@ public:
     void setRowLines(int lines, int tall = 0);
     /// The height that the grid asks for, in rows. It takes any spare room besides.
     void setRowsWanted(int rows);
+    /// Keeps to the width of its columns, leaving the spare room of its row to what stands beside it: a short list
+    /// that picks what a wide one beside it shows.
+    void keepWidth();
 
     /// What is on the screen, for the test driver.
     GridView& view() const { return *view_; }
@@ -100,6 +103,7 @@ private:
     int otherLines_ = 0;
     bool inRowHandler_ = false;
     bool storing_ = false;
+    bool drawnOnView_ = false; ///< since the window last came on view
     Handler rowHandler_;
     Handler chooseHandler_;
     QStringList chooseHeadings_;

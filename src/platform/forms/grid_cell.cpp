@@ -11,6 +11,12 @@ Cell Cell::wrapped(QString text)
 
 Cell Cell::picture(QString icon, QString meaning)
 {
+    // A picture that is given no meaning is at least named, "red_card" as "Red card", for its tooltip and for the
+    // users who hear the screen rather than see it.
+    if (meaning.isEmpty() && !icon.isEmpty()) {
+        meaning = QString(icon).replace('_', ' ');
+        meaning[0] = meaning[0].toUpper();
+    }
     Cell cell(std::move(meaning));
     cell.kind = Kind::picture;
     cell.icon = std::move(icon);

@@ -35,7 +35,8 @@ struct Cell {
 
     /// A text that wraps, as a memo does.
     static Cell wrapped(QString text);
-    /// The icon of that name, or nothing for the empty name. The meaning is its tooltip and what a screen reader says.
+    /// The icon of that name, or nothing for the empty name. The meaning is its tooltip and what a screen reader says;
+    /// without one, the icon's name in words.
     static Cell picture(QString icon, QString meaning = {});
     /// Option buttons. `chosen` counts from 1, and with 0 none is chosen.
     static Cell oneOf(QStringList options, int chosen);

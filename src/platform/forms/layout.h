@@ -85,6 +85,9 @@ public:
     void setPageTitle(int page, const QString& title);
     /// Runs when another page has come to the front.
     Pages& onChange(Handler handler);
+    /// Keeps to the height that its pages ask for, and leaves the spare height to a list above or below it.
+    /// Call it before the form is laid out.
+    Pages& keepsToHeight();
 
 protected:
     void attached() override;

@@ -1,5 +1,7 @@
 #include "platform/forms/layout_builder.h"
 
+#include "platform/forms/buttons.h"
+#include "platform/forms/fields.h"
 #include "platform/forms/form.h"
 #include "platform/forms/metrics.h"
 #include "platform/forms/theme.h"
@@ -34,6 +36,20 @@ bool grows(const Item& item, Qt::Orientation direction)
     if (item.kind == Kind::text)
         return direction == Qt::Horizontal && (item.style & (fullWidth | centredText));
     return std::ranges::any_of(item.items, [&](const Item& part) { return grows(part, direction); });
+}
+
+bool isCaptionedButton(const Item& item)
+{
+    return dynamic_cast<const Button*>(item.control) && !dynamic_cast<const PictureButton*>(item.control);
+}
+
+/// Captioned buttons stacked one under another, as a menu of reports: they share one width, so that their edges
+/// line up and none looks more important for a longer caption.
+bool isStackOfButtons(const std::vector<Item>& items)
+{
+    return std::ranges::count_if(items, isCaptionedButton) > 1 && std::ranges::all_of(items, [](const Item& item) {
+               return isCaptionedButton(item) || item.kind == Kind::stretch || item.kind == Kind::nothing;
+           });
 }
 
 bool takesSpareRoom(const Item& item, Qt::Orientation direction)
@@ -137,6 +153,7 @@ QLayout* LayoutBuilder::column(const std::vector<Item>& items, int labelWidth)
 {
     auto* layout = spaced<QVBoxLayout>(metrics::gap + 2);
     bool roomTaken = std::ranges::any_of(items, [](const Item& item) { return takesSpareRoom(item, Qt::Vertical); });
+    const bool evenButtons = isStackOfButtons(items);
     for (const Item& item : items) {
         const bool isFoot = item.kind == Kind::buttons && &item == &items.back();
         if (item.kind == Kind::stretch || (isFoot && !std::exchange(roomTaken, true)))
@@ -154,7 +171,8 @@ QLayout* LayoutBuilder::column(const std::vector<Item>& items, int labelWidth)
             layout->addLayout(labelled, labelOf(item) ? 1 : 2);
         } else if (isSingle(item) && !labelOf(item)) {
             layout->addWidget(single(item), 0,
-                              grows(item, Qt::Horizontal) || !item.control || item.control->name().isEmpty()
+                              evenButtons || grows(item, Qt::Horizontal) || !item.control ||
+                                      item.control->name().isEmpty()
                                   ? Qt::Alignment()
                                   : Qt::AlignLeft);
         } else if (item.kind != Kind::stretch && item.kind != Kind::nothing) {
@@ -172,6 +190,9 @@ QLayout* LayoutBuilder::row(const std::vector<Item>& items, int labelWidth, bool
     const bool roomTaken =
         std::ranges::any_of(items, [](const Item& item) { return takesSpareRoom(item, Qt::Horizontal); });
     const bool hasGroup = std::ranges::count(items, Kind::group, &Item::kind) > 0;
+    // A button beside a box, as "All" beside a supplier, keeps to the box's height, so that the lines stay even.
+    const bool besideBoxes = std::ranges::any_of(
+        items, [](const Item& item) { return dynamic_cast<const Field*>(item.control) != nullptr; });
     for (const Item& item : items) {
         const bool isFirst = &item == &items.front();
         const int share = grows(item, Qt::Horizontal) || (!roomTaken && item.kind == Kind::group) ? 1 : 0;
@@ -187,6 +208,8 @@ QLayout* LayoutBuilder::row(const std::vector<Item>& items, int labelWidth, bool
             QWidget* widget = single(item);
             if (qobject_cast<QLabel*>(widget))
                 widget->setMinimumHeight(metrics::controlHeight);
+            if (besideBoxes && isCaptionedButton(item))
+                widget->setFixedHeight(metrics::controlHeight);
             layout->addWidget(widget, share, grows(item, Qt::Vertical) ? Qt::Alignment() : Qt::AlignTop);
         } else if (item.kind != Kind::nothing) {
             layout->addLayout(build(item, isFirst ? labelWidth : 0), share);

@@ -19,7 +19,8 @@ public:
     int focusedLines = 0;
 
     QSize sizeHint() const override { return {360, heightOf(hasFocus() ? std::max(lines, focusedLines) : lines)}; }
-    QSize minimumSizeHint() const override { return {120, heightOf(std::min(lines, 2))}; }
+    // A box of a few lines keeps them all: an address cut to two lines looks complete when it is not.
+    QSize minimumSizeHint() const override { return {120, heightOf(std::min(lines, 4))}; }
 
 protected:
     bool event(QEvent* event) override

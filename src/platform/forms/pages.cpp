@@ -10,11 +10,18 @@ Pages::Pages() : Control(new QTabWidget, "Pages")
 {
     tabs()->setUsesScrollButtons(false); // the form widens to show every title
     tabs()->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabs()->tabBar()->setAccessibleName(name()); // the bar takes the focus, and a screen reader names what has it
 }
 
 QTabWidget* Pages::tabs() const
 {
     return static_cast<QTabWidget*>(widget());
+}
+
+Pages& Pages::keepsToHeight()
+{
+    tabs()->setSizePolicy(tabs()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    return *this;
 }
 
 Pages& Pages::of(std::vector<Page> pages)

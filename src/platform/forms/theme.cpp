@@ -55,8 +55,9 @@ void drawEntry(QPainter& painter, const QStyleOption& option)
 
 void drawButton(QPainter& painter, const QStyleOption& option, bool primary)
 {
+    // Grey like a box that is only shown, so that a calendar or search button beside a closed box looks closed too.
     if (!(option.state & QStyle::State_Enabled))
-        return drawBox(painter, option.rect, paper::window, paper::line.lighter(108));
+        return drawBox(painter, option.rect, paper::shown, paper::line.lighter(108));
     QColor fill = primary ? paper::accent : paper::entry;
     if (option.state & (QStyle::State_Sunken | QStyle::State_On))
         fill = primary ? fill.darker(125) : QColor(214, 226, 246);

@@ -18,7 +18,8 @@ public:
           old_(code),
           new_(code)
     {
-        layOut(Column{Item("Changing " + use.subject + " Reference", headingText), Fields{oldField_, newField_},
+        layOut(Column{Item("Changing " + use.subject + " Reference", headingText),
+                      use.newAboveOld ? Fields{newField_, oldField_} : Fields{oldField_, newField_},
                       Buttons{change_, Stretch{}, quit_}});
         newField_.focus();
     }

@@ -22,6 +22,8 @@ struct ReferenceForm {
         change;
     /// Whether a code that is taken may be merged into; otherwise it is refused.
     bool mayMerge = false;
+    /// The vendors' form shows the box for the new code above the old one; the suppliers' the other way round.
+    bool newAboveOld = false;
 };
 
 /// The code the party has then, or nothing if the user leaves with none.

@@ -37,7 +37,7 @@ public:
                           getCostCodeDesc(context.db(), trade).trimmed())
     {
         const auto dateOf = [this](Date date) { return date.toText(context_.project.dateOrder); };
-        grid.column("Ref. Code", &Supplier::code);
+        grid.column("Ref. Code", &Supplier::code).width(10);
         grid.column("Description", &Supplier::desc).width(30);
         grid.column("Tax/CIS", [dateOf](const Supplier& row) { return dateOf(row.taxExp); }).width(10);
         grid.column("Insurance", [dateOf](const Supplier& row) { return dateOf(row.insurExp); }).width(10);
@@ -64,9 +64,10 @@ public:
           codes_(db_[BVTCCOD].by(&CostCode::code))
     {
         trades.column("Cost Code", &CostCode::code);
-        trades.column("Description", &CostCode::descrip).width(24);
+        trades.column("Description", &CostCode::descrip).width(17);
         trades.onRowChange([this] { listSuppliers(); });
         trades.setRowsWanted(14);
+        trades.keepWidth();
         trades.show(codes_);
         setUpSuppliers();
         find_.onChange([this] {
@@ -76,9 +77,9 @@ public:
         onKey(QKeyCombination(Qt::AltModifier, Qt::Key_F), [this] { find_.focus(); });
         fillScreen();
         layOut(Column{
-            Row{Column{Item("Cost Code", headingText), trades, Row{find_, first_, last_}},
+            Row{Column{Item("Cost Code", headingText), trades, find_},
                 Column{Item("Suppliers", headingText), suppliers}},
-            Buttons{select_, preview_, Stretch{}, quit_},
+            Buttons{first_, last_, select_, preview_, Stretch{}, quit_},
         });
     }
 
@@ -95,15 +96,15 @@ private:
         suppliers.column("Card", [this](const Supplier& row) { return cardOf(row); }).width(3);
         suppliers.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
             .width(4);
-        suppliers.column("Description", &Supplier::desc).width(26);
-        suppliers.column("Telephone", &Supplier::tfNo).width(14);
-        suppliers.column("Contact", &Supplier::contact).width(16);
+        suppliers.column("Description", &Supplier::desc).width(18);
+        suppliers.column("Telephone", &Supplier::tfNo).width(12);
+        suppliers.column("Contact", &Supplier::contact).width(11);
         suppliers.column("Post Town", [](const Supplier& row) { return lastLineBarOne(row.invAddress.str()); })
-            .width(14);
-        suppliers.column("Position", &Supplier::contPos).width(12);
-        suppliers.column("Mobile", &Supplier::mobNo).width(14);
-        suppliers.column("Fax No.", &Supplier::faxNo).width(14);
-        suppliers.column("Code", &Supplier::code);
+            .width(9);
+        suppliers.column("Position", &Supplier::contPos).width(8);
+        suppliers.column("Mobile", &Supplier::mobNo).width(12);
+        suppliers.column("Fax No.", &Supplier::faxNo).width(12);
+        suppliers.column("Code", &Supplier::code).width(10);
         suppliers.colourRows(
             [](const Supplier& row) { return QColor(rgbOf(supplierColor(row.taxSeenBy, row.subcSent))); });
         suppliers.onChoose([this] { chooseFrom(suppliers); },

@@ -48,7 +48,7 @@ public:
             grid,
             Row{Fields{contacts_.position, Row{contacts_.telephone, contacts_.telephone2},
                        Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email, approval_},
-                invoice_, delivery_, trades_.layout("Main Cost Codes or Trades / Skills")},
+                Fields{invoice_, delivery_}, trades_.layout("Main Cost Codes or Trades / Skills")},
             Row{byTrade_, performance_, hsRecord_, narratives_},
             Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
         });
@@ -68,7 +68,7 @@ private:
         grid.column("QA Reviewed", &Supplier::qaRevw);
         grid.column("QA Reviewed By", &Supplier::qaBy);
         grid.column("QA Status", &Supplier::qaStatus);
-        grid.column("Ref.", &Supplier::code);
+        grid.column("Ref.", &Supplier::code).width(10);
         grid.column("Pref Tend", &Supplier::prefTend)
             .withoutRowColour()
             .onEdit([this](const Stored<Supplier>& row, bool ticked) {

@@ -6,12 +6,14 @@
 
 namespace borvantis::variations {
 
-std::vector<Choice> userChoices(const Database& db)
+std::vector<Choice> userChoices(const Database& db, const std::function<bool(const UserRecord&)>& wanted)
 {
     std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
-        choices.push_back(
-            {user.nameRef.trimmed(), fullName(user.title.trimmed(), user.forename.trimmed(), user.surname.trimmed())});
+    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1")) {
+        if (!wanted || wanted(user))
+            choices.push_back({user.nameRef.trimmed(),
+                               fullName(user.title.trimmed(), user.forename.trimmed(), user.surname.trimmed())});
+    }
     return choices;
 }
 

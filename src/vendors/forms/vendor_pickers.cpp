@@ -25,7 +25,7 @@ public:
                           getMatlDesc(context.db(), material).trimmed(),
                       redCardOf)
     {
-        grid.column("Vendor", &Vendor::code);
+        grid.column("Vendor", &Vendor::code).width(10);
         grid.column("Description", &Vendor::desc).width(36);
         grid.onChoose([this] { chooseFrom(grid); });
         grid.setRowsWanted(12);
@@ -51,6 +51,7 @@ public:
         materials.column("Description", &Material::descrip).width(20);
         materials.onRowChange([this] { listVendors(); });
         materials.setRowsWanted(14);
+        materials.keepWidth();
         materials.show(codes_);
         setUpVendors();
         find_.onChange([this] {
@@ -70,14 +71,14 @@ public:
 private:
     void setUpVendors()
     {
-        vendors.column("Code", &Vendor::code);
-        vendors.column("Description", &Vendor::desc).width(26);
-        vendors.column("Contact", &Vendor::contact).width(16);
-        vendors.column("Telephone", &Vendor::tfNo).width(14);
-        vendors.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(14);
-        vendors.column("Position", &Vendor::contPos).width(12);
-        vendors.column("Mobile", &Vendor::mobNo).width(14);
-        vendors.column("Fax No.", &Vendor::faxNo).width(14);
+        vendors.column("Code", &Vendor::code).width(10);
+        vendors.column("Description", &Vendor::desc).width(24);
+        vendors.column("Contact", &Vendor::contact).width(14);
+        vendors.column("Telephone", &Vendor::tfNo).width(13);
+        vendors.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
+        vendors.column("Position", &Vendor::contPos).width(10);
+        vendors.column("Mobile", &Vendor::mobNo).width(13);
+        vendors.column("Fax No.", &Vendor::faxNo).width(13);
         vendors.onChoose([this] { chooseFrom(vendors); },
                          {"Code", "Description", "Contact", "Telephone", "Position", "Mobile", "Fax No."});
         vendors.setRowsWanted(14);

@@ -34,6 +34,7 @@ const suppliers::ReferenceForm& vendorReferenceForm()
                 changeVendorReference(db, from, to);
                 return suppliers::ReferenceChanged::renamed;
             },
+        .newAboveOld = true,
     };
     return form;
 }
@@ -62,7 +63,7 @@ public:
             grid,
             Row{Fields{contacts_.position, Row{contacts_.telephone, contacts_.telephone2},
                        Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email},
-                invoice_, delivery_, materials_.layout("Main Materials / Plant")},
+                Fields{invoice_, delivery_}, materials_.layout("Main Materials / Plant")},
             Row{byMaterial_, performance_, narratives_},
             Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
         });
@@ -79,7 +80,7 @@ private:
         grid.column("Card", [this](const Vendor& row) { return cardCell(row.code); }).width(3);
         grid.column("HS Assessed", &Vendor::hsAssess);
         grid.column("Discount", &Vendor::discount);
-        grid.column("Ref.", &Vendor::code);
+        grid.column("Ref.", &Vendor::code).width(10);
         grid.column("Description", &Vendor::desc).width(26);
         grid.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
         grid.column("Contact", &Vendor::contact).width(16);

@@ -51,10 +51,10 @@ print::Document vendorDetails(const print::Letterhead& from, const TableFolder& 
                               const std::vector<Stored<Vendor>>& rows)
 {
     print::Table list({{"Vendor"},
-                       {"Accounts / H.O. Address", 46},
-                       {"Contact", 34},
+                       {"Accounts / H.O. Address", 40},
+                       {"Contact", 30},
                        {"Telephone", 26},
-                       {"E-Mail", 40},
+                       {"E-Mail", 50},
                        {"Main Materials / Plant", 42},
                        {"Standing", 22}});
     for (const Vendor& vendor : rows)

@@ -2,10 +2,13 @@
 // when the user did not touch it.
 
 #include "platform/forms/kit.h"
+#include "platform/forms/theme.h"
 #include "support/forms/driver.h"
 #include "support/values/printing.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -153,6 +156,19 @@ TEST_F(FieldsTest, F7OpensTheCalendarOnTheFieldsDateAndF8TypesToday)
     EXPECT_EQ(record.notes, "Seen 24/12/2026");
 }
 
+TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
+{
+    desk.calendarHook = [](Date) { return std::optional(Date(2026, 7, 1)); };
+    form.emplace(desk, record);
+    form->due.keepButtonsEnabled().enabledWhen([] { return false; });
+    user.emplace([this] { form->run(); });
+    EXPECT_FALSE(user->isEnabled("Due"));
+    EXPECT_FALSE(form->due.labelWidget()->isEnabled());
+    user->clickBeside("Due");
+    EXPECT_EQ(record.due, Date(2026, 7, 1));
+    EXPECT_FALSE(user->isEnabled("Due"));
+}
+
 TEST_F(FieldsTest, AmountsTakeTheDigitsAndPlacesOfTheirPicture)
 {
     open();
@@ -214,6 +230,37 @@ TEST_F(FieldsTest, ALogShowsItsLastLineAsItGrows)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
+/// An address among other fields in a panel, and a note below that takes the spare height.
+class AddressAndNote : public Form {
+public:
+    AddressAndNote(Desk& desk, Record& record) : Form(desk, "AddressSample", "Address"), record(record)
+    {
+        layOut(Column{Row{Group{"Supplier", Fields{ref, address, status, due, value, share}}}, note,
+                      Buttons{closeButton}});
+    }
+
+    Record& record;
+    QString noteText;
+    TextField ref{"Ref", record.ref};
+    MemoField address{"Address", record.notes, plainStyle, 4};
+    DropDown status{"Status", record.status, {{"APP", "Approved"}}};
+    DateField due{"Due", record.due};
+    AmountField value{"Value", record.value, "99,999.99"};
+    AmountField share{"Share", record.share, "999"};
+    MemoField note{"Note", noteText, plainStyle, 3};
+    CloseButton closeButton;
+};
+
+TEST_F(FieldsTest, AnAddressKeepsItsLinesWhenANoteBelowTakesTheSpareHeight)
+{
+    record.notes = "174 Station Road\r\nBristol\r\nBS6 8WO";
+    AddressAndNote shown(desk, record);
+    Driver watcher([&] { shown.run(); });
+    const auto& address = *qobject_cast<QPlainTextEdit*>(&watcher.widget("Address"));
+    EXPECT_GE(address.height(), address.sizeHint().height());
+    EXPECT_GE(address.height(), 4 * address.fontMetrics().lineSpacing());
+}
+
 TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
 {
     open();
@@ -223,6 +270,54 @@ TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
     user->tick("Approved");
     EXPECT_TRUE(record.approved);
     EXPECT_TRUE(user->isTicked("Approved"));
+}
+
+// What has the focus stands out in yellow, and what it holds is selected, so that typing replaces it.
+TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
+{
+    applyTheme();
+    record.ref = "AB12";
+    record.value = 1250;
+    open();
+    auto* ref = qobject_cast<QLineEdit*>(&user->widget("Ref"));
+    auto* value = qobject_cast<QLineEdit*>(&user->widget("Value"));
+    const auto fill = [](QLineEdit* field) { // beside the text, inside the border
+        const QImage image = field->grab().toImage();
+        return image.pixelColor(field->alignment() & Qt::AlignRight ? 4 : image.width() - 4, image.height() / 2);
+    };
+    EXPECT_EQ(user->focused(), "Ref");
+    EXPECT_EQ(ref->selectedText(), "AB12");
+    EXPECT_EQ(fill(ref), paper::focused);
+    EXPECT_EQ(fill(value), paper::entry);
+    EXPECT_TRUE(value->alignment() & Qt::AlignRight);
+
+    user->press(Qt::Key_Tab);
+    user->press(Qt::Key_Down); // the drop-down's next line, by key alone
+    EXPECT_EQ(record.status, "CAN");
+    user->press(Qt::Key_Tab);
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "Value");
+    EXPECT_EQ(value->selectedText(), "1,250.00");
+    EXPECT_EQ(fill(value), paper::focused);
+    EXPECT_EQ(fill(ref), paper::entry);
+    user->typeText("7");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.value, 7);
+}
+
+TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)
+{
+    applyTheme();
+    form.emplace(desk, record);
+    form->due.setReadOnly();
+    user.emplace([this] { form->run(); });
+    auto* button = user->widget("Due").parentWidget()->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    const QImage image = button->grab().toImage();
+    EXPECT_EQ(image.pixelColor(4, image.height() / 2), paper::shown);
+    form->due.setReadOnly(false);
+    EXPECT_EQ(button->grab().toImage().pixelColor(4, image.height() / 2), paper::entry);
 }
 
 } // namespace

@@ -7,10 +7,15 @@
 #include "support/store/scratch_folder.h"
 #include "support/values/printing.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace borvantis::test {
 namespace {
@@ -79,18 +84,23 @@ public:
     CloseButton closeButton;
 };
 
+/// Codes count up from 100000; names count down, and three rows share each.
+void fill(TableFolder& db, int rows)
+{
+    db.create(ARTICLE);
+    Transaction transaction(db, ARTICLE);
+    for (int row = 0; row < rows; ++row)
+        transaction.append(ARTICLE, {.code = QString::number(100'000 + row),
+                                     .name = "N" + QString::number(99'999 - row / 3),
+                                     .price = 1200 + row});
+    transaction.commit();
+}
+
 class GridTest : public testing::Test {
 protected:
-    /// Codes count up from 100000; names count down, and three rows share each.
     void open(int rows)
     {
-        db.create(ARTICLE);
-        Transaction transaction(db, ARTICLE);
-        for (int row = 0; row < rows; ++row)
-            transaction.append(ARTICLE, {.code = QString::number(100'000 + row),
-                                         .name = "N" + QString::number(99'999 - row / 3),
-                                         .price = 1200 + row});
-        transaction.commit();
+        fill(db, rows);
         form.emplace(desk, db);
         user.emplace([this] { form->run(); });
         grid.emplace(*user);
@@ -119,7 +129,14 @@ TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
     open(5000);
     EXPECT_EQ(form->events, QStringList{"row 104999"});
     EXPECT_EQ(grid->rows().size(), grid->grid().view().capacity());
+    // Once to measure the grid for the layout and once as it shows: every page drawn costs a look-up per row and
+    // picture, a round trip each on a shared drive.
+    EXPECT_LE(form->cellsMade, 2 * grid->grid().view().capacity());
     EXPECT_EQ(grid->rows().last(), "104999|cross|N98333|6,199.00||false");
+    // A picture given no meaning still tells a screen reader and a tooltip what it shows.
+    const QAbstractItemModel& cells = *grid->grid().view().model();
+    EXPECT_EQ(cells.data(cells.index(0, 1), Qt::ToolTipRole).toString(), "Cross");
+    EXPECT_EQ(cells.data(cells.index(0, 1), Qt::DisplayRole).toString(), "Cross");
 
     grid->clickHeading("Name");
     EXPECT_EQ(grid->sortHeading(), "Name");
@@ -176,6 +193,37 @@ TEST_F(GridTest, ARowThatHasGoneHandsOverToTheOneBeforeOrElseTheFirst)
         EXPECT_EQ(grid->cell("Code"), current);
         EXPECT_EQ(form->events.last(), QString("row ") + current);
     }
+}
+
+// A register filtered on a column that its key holds decides from the key alone, and reads only the rows it shows.
+TEST_F(GridTest, AFilterOnKeyBytesShowsOnlyItsRowsAndARowThatLeavesItHandsOver)
+{
+    open(30'000);
+    const auto endsInSeven = [](std::string_view key) { return key.substr(5, 1) == "7"; }; // "N99997"
+    form->cellsMade = 0;
+    user->perform([&] { form->grid.show(db[ARTICLE].by("BYNAME").whereKey(endsInSeven)); });
+    EXPECT_EQ(grid->cell("Code"), "129976"); // the current row was filtered out, so the first stands
+    for (const QString& name : grid->column("Name"))
+        EXPECT_TRUE(name.endsWith('7')) << name.toStdString();
+    EXPECT_EQ(grid->column("Name").first(), "N90007");
+
+    user->press(Qt::Key_End);
+    EXPECT_EQ(grid->cell("Code"), "100008");
+    EXPECT_EQ(grid->cell("Name"), "N99997");
+    user->press(Qt::Key_Up);
+    EXPECT_EQ(grid->cell("Code"), "100007");
+    EXPECT_LT(form->cellsMade, 100);
+
+    Stored<Article> leaving = stored("100007");
+    Article renamed = leaving;
+    renamed.name = "N99996";
+    TableFolder other = folder.open();
+    Transaction transaction(other, ARTICLE);
+    transaction.apply(Edit{leaving, renamed});
+    transaction.commit();
+    user->click("Reload");
+    EXPECT_EQ(grid->cell("Code"), "100006");
+    EXPECT_EQ(grid->cell("Name"), "N99997");
 }
 
 TEST_F(GridTest, AFieldIsLeftBeforeTheRowChangesAndFindKeepsTheFocus)
@@ -245,6 +293,76 @@ TEST_F(GridTest, ARefusedEntryKeepsTheFocusAndWhatWasTyped)
     EXPECT_FALSE(stored("100001").hired);
 }
 
+// A register over a large table must open, sort, find and reach its end as fast as over a small one. The grid
+// reads rows only around where it stands, so each step reads as many rows at either size, and takes about as long.
+TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
+{
+    struct Cost {
+        int rows = 0;
+        double milliseconds = 0;
+    };
+    const QStringList steps{"open", "sort", "end", "home", "find", "reload", "scroll"};
+    auto measure = [&](int size) {
+        ScratchFolder folder;
+        TableFolder db = folder.open();
+        fill(db, size);
+        Desk desk;
+        std::optional<Articles> form;
+        std::vector<Cost> costs;
+        QElapsedTimer clock;
+        auto step = [&](const std::function<void()>& action) {
+            const int before = form ? form->cellsMade : 0;
+            clock.start();
+            action();
+            costs.push_back({form->cellsMade - before, static_cast<double>(clock.nsecsElapsed()) / 1e6});
+        };
+        std::optional<Driver> user;
+        step([&] {
+            form.emplace(desk, db);
+            user.emplace([&] { form->run(); });
+        });
+        GridSteps grid(*user);
+        const QString lastCode = QString::number(100'000 + size - 1);
+        EXPECT_EQ(grid.cell("Code"), lastCode);
+        step([&] { grid.clickHeading("Name"); });
+        EXPECT_EQ(grid.cell("Code"), lastCode); // the selected row is kept across the sort
+        step([&] { user->press(Qt::Key_End); });
+        EXPECT_EQ(grid.cell("Code"), "100002");
+        step([&] { user->press(Qt::Key_Home); });
+        EXPECT_EQ(grid.cell("Code"), QString::number(100'000 + size - 3));
+        step([&] { user->type("Find", "10015"); });
+        EXPECT_EQ(grid.cell("Code"), "100150");
+        step([&] { user->click("Reload"); });
+        EXPECT_EQ(grid.cell("Code"), "100150"); // and across a refresh
+        QScrollBar& bar = *grid.grid().view().findChild<QScrollBar*>({}, Qt::FindDirectChildrenOnly);
+        step([&] { user->perform([&] { bar.setSliderPosition(bar.maximum() / 2); }); });
+        // About halfway down the names.
+        int place = 0;
+        const QString top = grid.column("Code").first();
+        for (const Article& row : db[ARTICLE].by("BYNAME")) {
+            if (row.code == top)
+                break;
+            ++place;
+        }
+        EXPECT_NEAR(place, size / 2, size / 20);
+        user->press(Qt::Key_Escape);
+        user->expectFinished();
+        return costs;
+    };
+
+    const std::vector<Cost> small = measure(300);
+    const std::vector<Cost> large = measure(300'000);
+    for (int step = 0; step < steps.size(); ++step) {
+        const Cost& few = small[static_cast<std::size_t>(step)];
+        const Cost& many = large[static_cast<std::size_t>(step)];
+        std::printf("%-7s 300 rows: %3d read, %7.2f ms   300,000 rows: %3d read, %7.2f ms\n", qPrintable(steps[step]),
+                    few.rows, few.milliseconds, many.rows, many.milliseconds);
+        EXPECT_EQ(many.rows, few.rows) << steps[step].toStdString();
+        // Generous, for a loaded machine: a grid that read the table through would take thousands of times longer.
+        EXPECT_LT(many.milliseconds, 5 * few.milliseconds + 50) << steps[step].toStdString();
+    }
+}
+
 TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
 {
     struct Line {
@@ -293,6 +411,19 @@ TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
     user.press(Qt::Key_Tab);
     EXPECT_EQ(grid.column("Particulars").join('|').remove('\r'), "English|Both|8 to 5\nWeekdays");
     EXPECT_EQ(grid.cell("Condition"), "Hours");
+
+    // A double click in a memo being edited makes the rows tall, and another makes them short again.
+    const int shortRows = form.grid.view().rowHeight(0);
+    auto doubleClickInTheMemo = [&] {
+        grid.type("Particulars", "8 to 5");
+        auto* memo = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(memo);
+        user.doubleClickAt(*memo->viewport(), {5, 5});
+    };
+    doubleClickInTheMemo();
+    EXPECT_GT(form.grid.view().rowHeight(0), shortRows * 3 / 2);
+    doubleClickInTheMemo();
+    EXPECT_EQ(form.grid.view().rowHeight(0), shortRows);
 }
 
 TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
@@ -321,6 +452,37 @@ TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
     // The cell's text is drawn inside its padding.
     EXPECT_GE(view->horizontalHeader()->sectionSize(0),
               view->fontMetrics().horizontalAdvance("NASHWORT") + 2 * cellPadding);
+}
+
+TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
+{
+    struct Person {
+        Text<8> id;
+        Text<30> name;
+    };
+    struct People : Form {
+        explicit People(Desk& desk) : Form(desk, "GridWidthSample", "People")
+        {
+            for (Grid<Person>* grid : {&codes, &names}) {
+                grid->column("ID", &Person::id);
+                grid->column("Name", &Person::name);
+                grid->show(std::vector<Person>{Person{.id = "NASHWORT", .name = "Nicola Ashworth"}});
+            }
+            codes.keepWidth();
+            layOut(Column{Row{codes, names}, Buttons{closeButton}});
+        }
+        Grid<Person> codes{"Codes"};
+        Grid<Person> names{"Names"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    People form(desk);
+    Driver user([&] { form.run(); });
+    user.window()->resize(1200, 500);
+    QApplication::processEvents();
+    const QWidget& codes = user.widget("Codes");
+    EXPECT_EQ(codes.width(), codes.sizeHint().width());
+    EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
 }
 
 } // namespace

@@ -82,8 +82,12 @@ TEST_F(KeysTest, AButtonThatIsCaptionedAgainAnswersItsNewKeyAlone)
     EXPECT_EQ(form.events, QStringList{"terms"});
 }
 
-TEST_F(KeysTest, EscPressesTheQuitButton)
+TEST_F(KeysTest, EscPressesTheQuitButtonAndAFormWithoutACloseBoxIgnoresAClose)
 {
+    EXPECT_FALSE(user.window()->windowFlags() & Qt::WindowCloseButtonHint);
+    user.perform([&] { user.window()->close(); }); // as Alt+F4 would
+    EXPECT_FALSE(user.finished());
+    EXPECT_TRUE(form.events.isEmpty());
     user.press(Qt::Key_Escape);
     user.expectFinished();
     EXPECT_EQ(form.events, QStringList{"quit"});

@@ -1,6 +1,9 @@
 #include "platform/forms/kit.h"
+#include "platform/forms/metrics.h"
+#include "platform/forms/theme.h"
 #include "support/forms/driver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -97,6 +100,68 @@ public:
     QuitButton quit;
 };
 
+/// A menu of reports: captioned buttons one under another, and picture buttons at the foot.
+class Reports : public Form {
+public:
+    explicit Reports(Desk& desk) : Form(desk, "Reports", "Reports")
+    {
+        layOut(Column{Column{list, longest, Stretch{}}, Buttons{preview, quit}});
+    }
+
+    Button list{"List", [] {}};
+    Button longest{"Suppliers without insurance details", [] {}};
+    PictureButton preview{"preview", "Preview", [] {}};
+    QuitButton quit;
+};
+
+/// A box with a button beside it, as "All" beside a supplier, over another box.
+class BoxAndButton : public Form {
+public:
+    explicit BoxAndButton(Desk& desk) : Form(desk, "BoxAndButton", "Box and Button")
+    {
+        layOut(Column{Fields{Row{supplier, all}, description}, Buttons{quit}});
+    }
+
+    QString code;
+    QString text;
+    TextField supplier{"Supplier", code};
+    Button all{"All", [] {}};
+    TextField description{"Description", text};
+    QuitButton quit;
+};
+
+TEST(Button, BesideABoxKeepsToItsHeightSoThatTheLinesStayEven)
+{
+    applyTheme();
+    Desk desk;
+    std::unique_ptr<BoxAndButton> form;
+    Driver user([&] {
+        form = std::make_unique<BoxAndButton>(desk);
+        form->run();
+    });
+    const QWidget* box = &user.widget("Supplier");
+    EXPECT_EQ(form->all.widget()->height(), box->height());
+    const int next = user.widget("Description").mapTo(user.window(), QPoint()).y();
+    const int first = box->mapTo(user.window(), QPoint()).y();
+    EXPECT_EQ(next - first, box->height() + metrics::gap);
+    user.click("Quit");
+    user.expectFinished();
+}
+
+TEST(Button, StackedUnderAnotherSharesItsWidthButAPictureKeepsItsOwn)
+{
+    Desk desk;
+    std::unique_ptr<Reports> form;
+    Driver user([&] {
+        form = std::make_unique<Reports>(desk);
+        form->run();
+    });
+    EXPECT_EQ(form->list.widget()->width(), form->longest.widget()->width());
+    EXPECT_LT(form->preview.widget()->width(), form->longest.widget()->width() / 2);
+    user.click("Quit");
+    user.expectFinished();
+}
+
 TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
 {
     Desk desk;
@@ -127,6 +192,49 @@ TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
     EXPECT_EQ(line.widget()->palette().color(QPalette::Window), QColor(255, 255, 128));
     line.setBackground({});
     EXPECT_FALSE(line.widget()->autoFillBackground());
+}
+
+} // namespace
+} // namespace borvantis::test
+
+namespace borvantis::test {
+namespace {
+
+/// A list over pages of notes, as in a register.
+class ListOverPages : public Form {
+public:
+    explicit ListOverPages(Desk& desk) : Form(desk, "ListOverPages", "List over pages")
+    {
+        pages.of({{"Notes", note}, {"Other", other}}).keepsToHeight();
+        layOut(Column{list, pages, Buttons{quit}});
+    }
+
+    QString text;
+    QString more;
+    QString listed;
+    MemoField list{"List", listed, plainStyle, 3};
+    Pages pages;
+    MemoField note{"Note", text, plainStyle, 3};
+    MemoField other{"Other", more, plainStyle, 3};
+    QuitButton quit;
+};
+
+TEST(Pages, ThatKeepToTheirHeightLeaveTheSpareHeightToTheList)
+{
+    Desk desk;
+    std::unique_ptr<ListOverPages> form;
+    Driver user([&] {
+        form = std::make_unique<ListOverPages>(desk);
+        form->run();
+    });
+    const int pagesBefore = form->pages.widget()->height();
+    const int listBefore = form->list.widget()->height();
+    user.window()->resize(user.window()->width(), user.window()->height() + 300);
+    QApplication::processEvents();
+    EXPECT_EQ(form->pages.widget()->height(), pagesBefore);
+    EXPECT_GE(form->list.widget()->height(), listBefore + 280);
+    user.click("Quit");
+    user.expectFinished();
 }
 
 } // namespace

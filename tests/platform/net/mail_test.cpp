@@ -5,6 +5,7 @@
 #include "support/values/printing.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -68,9 +69,15 @@ TEST_F(MailTest, TheErrorBeginsWithTheReplyCode)
     mail.recipients = {"nobody@example.org"};
     EXPECT_EQ(send(), "550 No such user");
 
+    // A server that has stopped answering meets the time limit, and the windows are painted while it is awaited.
     ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
-    server.timeLimit = std::chrono::milliseconds(200);
+    server.timeLimit = std::chrono::milliseconds(300);
+    bool sending = true;
+    bool paintedMeanwhile = false;
+    QTimer::singleShot(50, [&] { paintedMeanwhile = sending; });
     EXPECT_EQ(send().left(3), "-3 ");
+    sending = false;
+    EXPECT_TRUE(paintedMeanwhile);
     stop();
     EXPECT_EQ(send().left(3), "-3 ");
 }

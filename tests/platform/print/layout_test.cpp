@@ -1,9 +1,14 @@
 #include "platform/print/layout.h"
 #include "platform/print/painting.h"
 #include "platform/print/system_printers.h"
+#include "support/forms/driver.h"
+#include "support/os/run_program.h"
 #include "support/print/printed.h"
 #include "support/values/printing.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace borvantis::print {
@@ -116,6 +121,14 @@ TEST(Layout, LabelsRunDownTheLeftColumnAndKeepInsideTheirEdges)
                            QSizeF(99.1, 38.1));
         EXPECT_TRUE(label.contains(QRectF(line.at, QSizeF(1, line.style.lineHeight()))));
     }
+
+    // A fifteenth label starts a second sheet at the top left; none at all still give a sheet that can be printed.
+    texts << "Fifteenth";
+    const std::vector<std::string> sheets = pagesOf(labels("Labels", texts));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_THAT(sheets[1], HasSubstr("Fifteenth"));
+    EXPECT_THAT(sheets[0], Not(HasSubstr("Fifteenth")));
+    EXPECT_EQ(pagesOf(labels("Labels", {})).size(), 1);
 }
 
 TEST(Output, AnUnknownPrinterAndAnUnwritableFileAreFailures)
@@ -127,6 +140,44 @@ TEST(Output, AnUnknownPrinterAndAnUnwritableFileAreFailures)
     EXPECT_TRUE(printers.names().contains(printers.current()));
     EXPECT_THROW((void)printers.send("No Such Printer", document), PrinterFailure);
     EXPECT_THROW(writePdf(document, QTemporaryDir().filePath("missing/costs.pdf")), Failure);
+}
+
+// "Save as PDF File" is there on a machine with no printer. It asks for the file, offering a name made from the title,
+// and starts the next time in the folder last used.
+TEST(Output, TheBuiltInPdfEntryAsksForTheFileAndWritesIt)
+{
+    Document document = report(stationery(), {});
+    document.title = "1234/SC/17";
+    SystemPrinters printers;
+    EXPECT_EQ(printers.names().last(), pdfFileEntry);
+    EXPECT_TRUE(printers.select(pdfFileEntry));
+
+    const QTemporaryDir folder;
+    bool sent = true;
+    {
+        test::Driver user([&] { sent = printers.send(pdfFileEntry, document); });
+        auto* chooser = qobject_cast<QFileDialog*>(user.window());
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(chooser->findChild<QLineEdit*>("fileNameEdit")->text(), "1234-SC-17.pdf");
+        user.chooseFile("");
+        user.expectFinished();
+    }
+    EXPECT_FALSE(sent);
+
+    const QString path = folder.filePath("costs.pdf");
+    {
+        test::Driver user([&] { sent = printers.send(pdfFileEntry, document); });
+        user.chooseFile(path);
+        user.expectFinished();
+    }
+    EXPECT_TRUE(sent);
+    EXPECT_THAT(test::outputOf("pdftotext", {path, "-"}).toStdString(), HasSubstr("Test & Co"));
+    {
+        test::Driver user([&] { sent = printers.send(pdfFileEntry, document); });
+        EXPECT_EQ(QDir(qobject_cast<QFileDialog*>(user.window())->directory()).absolutePath(),
+                  QDir(folder.path()).absolutePath());
+        user.chooseFile("");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The user's actions. What the user reads is in driver_reading.cpp.
 
 #include "platform/forms/form.h"
+#include "support/forms/form_check.h"
 #include "support/forms/program.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,12 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace borvantis::test {
 
@@ -38,7 +45,46 @@ QPoint hotSpot(const QWidget& widget)
     return button && button->isCheckable() ? QPoint(8, widget.height() / 2) : widget.rect().center();
 }
 
+/// A step must come back within the time: a program that never waits for the user again would hold the tests up
+/// for good. The watch cannot look at the screen, which belongs to the program, so it is told beforehand what was
+/// there. It ends the tests, since the program's stack cannot be abandoned.
+class StepWatch {
+public:
+    StepWatch(std::chrono::milliseconds limit, std::string screen)
+        : watch_([this, limit, screen = std::move(screen)] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, limit, [this] { return back_; })) {
+                  std::fprintf(stderr,
+                               "The program has not waited for the user in %lld ms: it hangs.\n"
+                               "Before the step, on the screen:\n%s\n",
+                               static_cast<long long>(limit.count()), screen.c_str());
+                  std::abort();
+              }
+          })
+    {}
+    StepWatch(const StepWatch&) = delete;
+    StepWatch& operator=(const StepWatch&) = delete;
+
+    ~StepWatch()
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            back_ = true;
+        }
+        ended_.notify_one();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool back_ = false;
+    std::thread watch_;
+};
+
 } // namespace
+
+std::chrono::milliseconds Driver::stepLimit = std::chrono::minutes(2);
 
 Driver::Driver(std::function<void()> program) : program_(std::make_unique<Program>(std::move(program)))
 {
@@ -56,7 +102,12 @@ void Driver::perform(std::function<void()> action)
 {
     if (finished())
         fail("The program has ended");
-    program_->perform(std::move(action));
+    {
+        const StepWatch watch(stepLimit, describe().toStdString());
+        program_->perform(std::move(action));
+    }
+    if (form())
+        checkForm(*window());
     const QString folder = qEnvironmentVariable("BORVANTIS_SCREENSHOTS");
     if (!folder.isEmpty() && form() && !QFile::exists(folder + '/' + form()->name() + ".png"))
         screenshot(folder);
@@ -128,7 +179,11 @@ void Driver::clickBeside(const QString& field, int button)
 void Driver::type(const QString& field, const QString& text)
 {
     const Control& target = control(field);
-    click(field);
+    // A field, even where a page tab has the same name.
+    QWidget& box = widget(field);
+    if (!box.isEnabled())
+        fail('"' + field + "\" is disabled");
+    clickAt(box, hotSpot(box));
     if (!form() || form()->focused() != &target)
         fail("The focus did not reach \"" + field + '"');
     press(QKeyCombination(Qt::ControlModifier, Qt::Key_A));

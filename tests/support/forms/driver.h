@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +43,9 @@ public:
     explicit Driver(std::function<void()> program);
     /// Closes what is still open. A message that nobody expected fails the test.
     ~Driver();
+
+    /// A step that has not come back by then ends the tests, saying what was on the screen before it.
+    static std::chrono::milliseconds stepLimit;
 
     /// A button, tick box, option or page tab; in a field, it only moves the focus there.
     void click(const QString& name);

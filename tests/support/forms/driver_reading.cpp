@@ -154,10 +154,15 @@ void Driver::screenshot(const QString& folder)
     for (int page = 0; pages && page < pages->count(); ++page) {
         const QSignalBlocker unnoticed(pages);
         pages->setCurrentIndex(page);
+        // The form's own handler stays unheard, but what shows with each page must follow it into the picture.
+        if (form())
+            form()->refresh();
         if (page != front)
             window()->grab().save(stem + '-' + pages->tabText(page).remove('/').remove('&') + ".png");
         pages->setCurrentIndex(front);
     }
+    if (pages && form())
+        form()->refresh();
 }
 
 void Driver::fail(const QString& reason) const

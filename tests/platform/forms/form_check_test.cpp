@@ -1,0 +1,103 @@
+// The driver looks at every form it meets; here it is shown forms that it must refuse.
+
+#include "platform/forms/grid.h"
+#include "platform/forms/grid_view.h"
+#include "platform/forms/kit.h"
+#include "support/forms/driver.h"
+#include "support/forms/form_check.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <gmock/gmock.h>
+
+namespace borvantis::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A field so many characters wide on a page, and a picture button.
+struct Sample : Form {
+    Sample(Desk& desk, int characters) : Form(desk, "CheckSample", "Sample")
+    {
+        remarks.setWidth(characters);
+        layOut(Column{pages.of({{"Notes", Fields{remarks}}, {"Terms", Fields{terms}}}), Buttons{help}});
+    }
+    Text<250> text;
+    bool ticked = false;
+    Pages pages;
+    TextField remarks{"Remarks", text};
+    TickField terms{"Terms", ticked};
+    PictureButton help{"find", "Find", {}};
+};
+
+std::vector<std::string> shortfalls(const Form& form)
+{
+    std::vector<std::string> lines;
+    for (const QString& line : shortfallsOf(*form.window()))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+TEST(FormCheck, AFormTooLargeForTheSmallestScreenOrWithAnUnnamedPictureIsNamed)
+{
+    Desk desk;
+    Sample fits(desk, 60);
+    EXPECT_THAT(shortfalls(fits), IsEmpty());
+
+    Sample wide(desk, 240);
+    wide.help.setCaption("");
+    EXPECT_THAT(shortfalls(wide), ElementsAre(HasSubstr("more than a 1366 x 768 screen holds"),
+                                              HasSubstr("a QPushButton has no accessible name"),
+                                              HasSubstr("picture button \"\" has no tooltip")));
+}
+
+// The tests run on a laptop's screen, with a monitor beside it.
+TEST(Screens, ARegisterGrowsWithTheScreenAndAnyOtherFormKeepsItsSize)
+{
+    struct Register : Form {
+        Register(Desk& desk, bool fills) : Form(desk, "ScreenSample", "Register")
+        {
+            grid.column("Code", &Line::code).width(10);
+            grid.show(std::vector<Line>(200));
+            if (fills)
+                fillScreen();
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        struct Line {
+            QString code;
+        };
+        Grid<Line> grid{"Lines"};
+        CloseButton closeButton;
+    };
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    EXPECT_EQ(screens[0]->size(), QSize(1366, 768));
+
+    struct Shown {
+        QSize size;
+        int rows = 0;
+    };
+    auto open = [](QScreen* screen, bool fills) {
+        Desk desk;
+        Register form(desk, fills);
+        form.window()->setScreen(screen);
+        Shown shown;
+        Driver user([&] { form.run(); });
+        shown = {user.window()->size(), form.grid.view().capacity()};
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+        return shown;
+    };
+    const Shown laptop = open(screens[0], true);
+    const Shown monitor = open(screens[1], true);
+    EXPECT_LE(laptop.size.width(), 1366);
+    EXPECT_LE(laptop.size.height(), 768);
+    EXPECT_GT(monitor.size.width(), laptop.size.width() + 400);
+    EXPECT_GT(monitor.rows, laptop.rows + 8);
+    EXPECT_EQ(open(screens[1], false).size, open(screens[0], false).size);
+}
+
+} // namespace
+} // namespace borvantis::test

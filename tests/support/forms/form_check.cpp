@@ -1,0 +1,67 @@
+#include "support/forms/form_check.h"
+
+#include <QAbstractButton>
+#include <QSet>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace borvantis::test {
+
+namespace {
+
+/// The smallest screen in use, less a window's frame and title bar.
+constexpr QSize room{1366 - 16, 768 - 48};
+
+/// Forms that were too large or lacked names when this check came in, with their fault. Mend the form, then remove it
+/// here, so that it cannot fall back.
+const QSet<QString>& knownShortfalls()
+{
+    static const QSet<QString> forms{};
+    return forms;
+}
+
+} // namespace
+
+QStringList shortfallsOf(const QWidget& window)
+{
+    QStringList found;
+    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        found << QString("needs %1 x %2, more than a 1366 x 768 screen holds with its frame")
+                     .arg(needed.width())
+                     .arg(needed.height());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window)
+            continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const QString text = button ? button->text() : QString();
+        if (widget->focusPolicy() != Qt::NoFocus && widget->accessibleName().isEmpty() && text.isEmpty() &&
+            widget->focusProxy() == nullptr && widget->isEnabled())
+            found << QString("a %1 has no accessible name").arg(widget->metaObject()->className());
+        if (button && text.isEmpty() && !button->icon().isNull() && button->toolTip().isEmpty())
+            found << "the picture button \"" + button->accessibleName() + "\" has no tooltip";
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+void checkForm(const QWidget& window)
+{
+    static QSet<QString> checked;
+    const QString name = window.objectName();
+    if (checked.contains(name))
+        return;
+    checked.insert(name);
+    const QStringList shortfalls = shortfallsOf(window);
+    if (shortfalls.isEmpty())
+        return;
+    const std::string report = "The form " + name.toStdString() + ": " + shortfalls.join("; ").toStdString();
+    if (knownShortfalls().contains(name))
+        std::fprintf(stderr, "Known shortfall, still to mend. %s\n", report.c_str());
+    else
+        ADD_FAILURE() << report;
+}
+
+} // namespace borvantis::test
