@@ -611,6 +611,8 @@ int main(int argc, char* argv[])
         std::erase_if(forms, [](const gallery::Shown& form) {
             return QString(form.name) == "DataMake" || QString(form.name) == "MakeTabl";
         });
+        // What the careless user types as a file or folder name lands here, not where the tool was started.
+        QDir::setCurrent(folder);
         gallery::Monkey monkey(firm, folder + "/keys.log");
         QElapsedTimer timer;
         timer.start();
