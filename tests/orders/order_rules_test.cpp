@@ -72,6 +72,29 @@ TEST_F(OrderRules, AClashProposesTheNextNumberAndTheReferenceFollowsTheNumberSto
     EXPECT_EQ(db[BVTORDR].by("BVTORDR4").find(Text<3>("M"), number(2))->orderNo, stored.orderNo);
 }
 
+TEST_F(OrderRules, AnOrderNeverNamesAVendorRenamedOrDeletedSinceSaveWasPressed)
+{
+    const auto stored = test::addOrder(db, "M", 1);
+    Order edited = stored;
+    edited.supplier = "GONE";
+    EXPECT_THAT(
+        [&] {
+            saveOrder(db, {stored, edited});
+        },
+        testing::ThrowsMessage<Failure>("The 'Supplier' has been deleted"));
+    EXPECT_EQ(db.reread(stored)->supplier, "BUILDBASE");
+
+    Order order = stored;
+    order.code = number(2);
+    erase(db, db[BVTVEND].by("BVTVEND1").find(Text<10>("BUILDBASE")).value());
+    EXPECT_THAT([&] { addOrder(db, order, OrderAct::save); },
+                testing::ThrowsMessage<Failure>("The 'Supplier' has been deleted"));
+    EXPECT_EQ(db[BVTORDR].count(), 1U);
+    edited = stored;
+    edited.descrip = "Still reaches its row";
+    EXPECT_TRUE(saveOrder(db, {stored, edited}));
+}
+
 TEST_F(OrderRules, APlantOrderStoresNoCostCodeAndANonHireOrderNoReturnDate)
 {
     Order plant = newOrder(db, "P", pc.context.today());
@@ -200,6 +223,15 @@ TEST_F(OrderRules, ANewItemTakesTheFirstFreeNumberAndAnEditWritesOnlyItsChanges)
     EXPECT_EQ(saved.comments.str(), "Checked on site");
     erase(db, saved);
     EXPECT_FALSE(saveItem(db, {stored, edited}));
+}
+
+TEST_F(OrderRules, NoItemIsAddedToAnOrderDeletedMeanwhile)
+{
+    const auto order = test::addOrder(db, "M", 1);
+    erase(db, order);
+    const OrderItem item{.orderNo = order.code, .itemNo = "001", .qty = 1, .unitCost = 35, .oType = "M"};
+    EXPECT_THAT([&] { addItem(db, item); }, testing::ThrowsMessage<Failure>("The order M/1 has been deleted"));
+    EXPECT_TRUE(db[BVTODET].isEmpty());
 }
 
 TEST_F(OrderRules, TheNetTotalIsSummedFromTheStoredItems)

@@ -55,6 +55,14 @@ TEST_F(Payments, AnEarlierOneThatALaterOneRestsOnKeepsWhatItPays)
     change(elsewhere, second, [](Payment& row) { row.pStatus = "CAN"; });
     EXPECT_EQ(refusalToSave(first, [](Payment& row) { row.grossVal = 2'000; }), "");
     EXPECT_EQ(newPayment(db, contract, clerk, today).prevVal, 2'000);
+
+    // A number freed by a deletion and typed again: that payment rests on the one numbered after it.
+    const auto third = pay(2'200);
+    erase(db, second);
+    Payment retyped = draftPayment(2'500);
+    retyped.identNo = "2";
+    raisePayment(db, contract, retyped, clerk, today);
+    EXPECT_EQ(refusalToSave(third, [](Payment& row) { row.grossVal = 2'400; }), refused);
 }
 
 TEST_F(Payments, TheSameWorkRaisedAtTwoWorkstationsIsPaidOnce)

@@ -5,32 +5,24 @@
 
 #include "common/colours.h"
 #include "common/context.h"
-#include "common/forms/hooks.h"
-#include "common/open_database.h"
-#include "common/settings.h"
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/sel_project.h"
-#include "database/rules/project_record.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid_base.h"
 #include "platform/forms/grid_view.h"
 #include "platform/forms/theme.h"
-#include "platform/values/clock.h"
 #include "sample/sample_firm.h"
+#include "sitting/sitting.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
-#include "support/net/fake_mailer.h"
-#include "support/office/fake_word_processor.h"
-#include "support/os/fake_desktop.h"
-#include "support/print/printed.h"
 #include "tables/orders.h"
 #include "tables/suppliers.h"
 #include "users/forms/sel_user.h"
@@ -111,38 +103,12 @@ private:
     std::atomic<std::uint64_t> calls_ = 0;
 };
 
-/// A workstation on a sample firm, logged in as its first user, with a fake world around it.
-class Sitting {
-    QTemporaryDir root_;
-
-public:
-    explicit Sitting(const sample::Firm& firm)
-    {
-        context.settings = defaultSettings(context.places);
-        context.settings.dataLocation = firm.database;
-        openDatabase(context, firm.database);
-        context.project = database::loadProject(context.db(), {});
-        context.user = users::logIn(context.db(), "ADMIN", firm.logins.front().password).value();
-        connectFields(context);
-    }
+/// A workstation on a sample firm whose calls to the disc are counted.
+struct Sitting {
+    explicit Sitting(const sample::Firm& firm) : workstation(firm, files) {}
 
     CountingFiles files{os::localFileSystem()};
-    FixedClock clock{Date(2026, 6, 15), QTime(9, 0)};
-    test::FakeDesktop desktop;
-    test::FakePrinters printers;
-    test::FakeMailer mailer;
-    test::FakeWordProcessor wordProcessor;
-    Context context{{clock, files, desktop, printers, mailer, wordProcessor}, makePlaces()};
-
-private:
-    Places makePlaces() const
-    {
-        const auto made = [this](const QString& name) {
-            QDir(root_.path()).mkdir(name);
-            return root_.filePath(name + '/');
-        };
-        return {made("program"), made("workstation"), made("temp")};
-    }
+    tools::Sitting workstation;
 };
 
 struct Figure {
@@ -185,7 +151,7 @@ class Player {
 public:
     Player(Sitting& sitting, Figures& figures) : s_(sitting), figures_(figures) {}
 
-    Context& context() { return s_.context; }
+    Context& context() { return s_.workstation.context; }
 
     /// Times one step, from the user's press until the program waits for him again.
     void time(const QString& action, const std::function<void()>& step, bool wholeTable = false)
@@ -493,7 +459,7 @@ void play(Player& p)
 bool packAndReindex(const sample::Firm& firm)
 {
     Sitting sitting(firm);
-    test::Driver user([&sitting] { database::packAndReindex(sitting.context); });
+    test::Driver user([&sitting] { database::packAndReindex(sitting.workstation.context); });
     QElapsedTimer timer;
     timer.start();
     user.click("Do It!");

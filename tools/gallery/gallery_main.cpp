@@ -1,20 +1,21 @@
 // borvantis-gallery FOLDER: writes NAME.png for every form (NAME-Page.png for each further page) and NAME.pdf for
 // every printed layout, on the small sample firm.
 //
+// borvantis-gallery FOLDER --keys SECONDS [--seed N] [--only FORM]: instead lets random keys, typing and clicks loose
+// on every form in turn, sixty steps at a time, for about that long, and reports each form that throws, with its seed
+// and the steps that led there; --only FORM with that seed takes the same steps again. Each step is written to
+// FOLDER/keys.log first, so that a crash or a hang shows the steps that reached it.
+//
 // To add a form or a layout, add one line to forms() or layouts() below.
 
 #include "app/main_window.h"
 #include "app/menus.h"
-#include "common/context.h"
 #include "common/forms/back_up_warning.h"
 #include "common/forms/calendar.h"
-#include "common/forms/hooks.h"
 #include "common/forms/notices.h"
 #include "common/forms/print_output.h"
 #include "common/layouts/code_list.h"
 #include "common/layouts/letterhead.h"
-#include "common/open_database.h"
-#include "common/settings.h"
 #include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
@@ -31,7 +32,6 @@
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
-#include "database/rules/project_record.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -43,8 +43,7 @@
 #include "orders/rules/items.h"
 #include "platform/forms/theme.h"
 #include "platform/print/painting.h"
-#include "platform/values/clock.h"
-#include "sample/sample_firm.h"
+#include "sitting/sitting.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
@@ -58,9 +57,6 @@
 #include "suppliers/rules/supplier_values.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
-#include "support/net/fake_mailer.h"
-#include "support/office/fake_word_processor.h"
-#include "support/os/fake_desktop.h"
 #include "support/print/printed.h"
 #include "tables/companions.h"
 #include "tables/orders.h"
@@ -84,31 +80,25 @@
 #include "vendors/layouts/material_directory.h"
 #include "vendors/layouts/vendor_lists.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <random>
 
 namespace borvantis::gallery {
 namespace {
 
-/// A workstation on the sample firm, logged in as its first user, with a fake world around it.
-class Sitting {
-    QTemporaryDir root_;
-
+/// The workstation on the sample firm, with the rows that the forms and the layouts are shown on.
+class Sitting : public tools::Sitting {
 public:
-    explicit Sitting(const sample::Firm& firm) : firm(firm)
-    {
-        context.settings = defaultSettings(context.places);
-        context.settings.dataLocation = firm.database;
-        openDatabase(context, firm.database);
-        context.project = database::loadProject(context.db(), {});
-        context.user = users::logIn(context.db(), "ADMIN", firm.logins.front().password).value();
-        connectFields(context);
-    }
+    explicit Sitting(const sample::Firm& firm) : tools::Sitting(firm, os::unsyncedFileSystem()) {}
 
-    Database& db() const { return context.db(); }
     /// Runs the form as a director, for what only a signatory may open.
     void asSignatory(const std::function<void()>& form)
     {
@@ -117,7 +107,6 @@ public:
         form();
         context.user = before;
     }
-    Date today() const { return context.today(); }
 
     /// A contract that has got as far as payments, and its newest variation and payment.
     Stored<Contract> contract() const
@@ -142,24 +131,6 @@ public:
         for (const auto& row : db()[BVTSUPP].by(&Supplier::code))
             rows.push_back(row);
         return rows;
-    }
-
-    const sample::Firm& firm;
-    FixedClock clock{Date(2026, 6, 15)};
-    test::FakeDesktop desktop;
-    test::FakePrinters printers;
-    test::FakeMailer mailer;
-    test::FakeWordProcessor wordProcessor;
-    Context context{{clock, os::unsyncedFileSystem(), desktop, printers, mailer, wordProcessor}, makePlaces()};
-
-private:
-    Places makePlaces() const
-    {
-        const auto made = [this](const QString& name) {
-            QDir(root_.path()).mkdir(name);
-            return root_.filePath(name + '/');
-        };
-        return {made("program"), made("workstation"), made("temp")};
     }
 };
 
@@ -454,6 +425,122 @@ bool picture(const Sitting& sitting, const Shown& form, const QString& folder)
     }
 }
 
+/// Plays a careless user on one form for a while: keys, typing and clicks at random. False if the form threw.
+class Monkey {
+public:
+    Monkey(const sample::Firm& firm, const QString& log) : firm_(firm), log_(std::fopen(qPrintable(log), "a")) {}
+    ~Monkey() { std::fclose(log_); }
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    int steps = 0;
+
+    /// The same form, seed and count of steps take the same steps, so that a finding can be played again.
+    bool play(const Shown& form, std::uint64_t seed, int count)
+    {
+        random_.seed(seed);
+        QStringList done;
+        // A fresh workstation each time: a careless user may well have quit the program on the last one.
+        Sitting sitting(firm_);
+        note(QString("open ") + form.name);
+        try {
+            test::Driver user([&] { form.open(sitting); });
+            if (form.reach)
+                form.reach(user);
+            while (!user.finished() && done.size() < count) {
+                const QString step = takeStep(user);
+                done << step;
+                ++steps;
+            }
+            user.abandon();
+            return true;
+        } catch (const test::DriverError&) {
+            return true; // a step that could not be taken: the form had ended or its control gone
+        } catch (const std::exception& error) {
+            std::printf("%-24s seed %llu THREW %s\n  after: %s\n", form.name, static_cast<unsigned long long>(seed),
+                        error.what(), qPrintable(done.mid(std::max<qsizetype>(0, done.size() - 40)).join(", ")));
+            std::fflush(stdout);
+            return false;
+        }
+    }
+
+private:
+    /// Writes the step down before taking it, so that a crash or a hang leaves it in the log.
+    QString note(const QString& step)
+    {
+        std::fprintf(log_, "%s\n", qPrintable(step));
+        std::fflush(log_);
+        alarm(120); // a step that takes this long is a hang: the default action ends the run
+        return step;
+    }
+
+    QString takeStep(test::Driver& user)
+    {
+        static const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Tab, "Tab"},
+            {Qt::Key_Backtab, "Shift+Tab"},
+            {Qt::Key_Return, "Enter"},
+            {Qt::Key_Space, "Space"},
+            {Qt::Key_Escape, "Esc"},
+            {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},
+            {Qt::Key_Left, "Left"},
+            {Qt::Key_Right, "Right"},
+            {Qt::Key_PageDown, "PgDn"},
+            {Qt::Key_PageUp, "PgUp"},
+            {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"},
+            {Qt::Key_Delete, "Del"},
+            {Qt::Key_Backspace, "Backspace"},
+            {Qt::Key_F2, "F2"},
+            {Qt::Key_F4, "F4"},
+        };
+        const int roll = static_cast<int>(random_() % 100);
+        if (roll < 55) {
+            const auto& [key, name] = keys[random_() % std::size(keys)];
+            user.press(QKeyCombination(key));
+            return note(name);
+        }
+        if (roll < 65) {
+            const auto letter = static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(random_() % 26));
+            const QString step = note(QString("Alt+") + QChar('A' + (letter - Qt::Key_A)));
+            user.press(QKeyCombination(Qt::AltModifier, letter));
+            return step;
+        }
+        if (roll < 85) {
+            static const char* const texts[] = {
+                "0",   "12",         "-5",         "99999999999", "1.5", "%",  "50%", "A",
+                "x y", "31/02/2026", "01/01/1900", "*",           "'",   "\"", "  ",  "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"};
+            const QString text = texts[random_() % std::size(texts)];
+            note("type \"" + text + "\"");
+            user.typeText(text);
+            return "type \"" + text + "\"";
+        }
+        std::vector<QWidget*> targets;
+        for (QWidget* widget : user.window()->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
+                targets.push_back(widget);
+        }
+        if (targets.empty())
+            return note("nothing to click");
+        QWidget* target = targets[random_() % targets.size()];
+        const QString name =
+            target->accessibleName().isEmpty() ? target->metaObject()->className() : target->accessibleName();
+        const QString step = note("click " + name);
+        const QPoint place(static_cast<int>(random_() % static_cast<unsigned>(std::max(1, target->width()))),
+                           static_cast<int>(random_() % static_cast<unsigned>(std::max(1, target->height()))));
+        if (random_() % 5 == 0)
+            user.doubleClickAt(*target, place);
+        else
+            user.clickAt(*target, place);
+        return step;
+    }
+
+    const sample::Firm& firm_;
+    std::mt19937_64 random_;
+    std::FILE* log_;
+};
+
 bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
 {
     try {
@@ -487,11 +574,30 @@ int main(int argc, char* argv[])
             usual(type, where, text);
     });
     const QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: borvantis-gallery FOLDER\n");
+    QStringList arguments = QApplication::arguments().mid(1);
+    int seconds = 0;
+    std::uint64_t seed = 1;
+    QString only; // one form, with the seed that the report gave
+    bool understood = !arguments.isEmpty();
+    const QString given = understood ? arguments.takeFirst() : QString();
+    while (understood && !arguments.isEmpty()) {
+        const QString option = arguments.takeFirst();
+        bool number = !arguments.isEmpty();
+        if (option == "--keys" && number)
+            seconds = arguments.takeFirst().toInt(&number);
+        else if (option == "--seed" && number)
+            seed = arguments.takeFirst().toULongLong(&number);
+        else if (option == "--only" && number)
+            only = arguments.takeFirst();
+        else
+            number = false;
+        understood = number;
+    }
+    if (!understood || given.startsWith('-')) {
+        std::fprintf(stderr, "usage: borvantis-gallery FOLDER [--keys SECONDS [--seed N] [--only FORM]]\n");
         return 2;
     }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString folder = QDir(given).absolutePath();
     QDir().mkpath(folder);
     applyTheme();
 
@@ -499,6 +605,32 @@ int main(int argc, char* argv[])
     const sample::Firm firm = sample::writeFirm(firmFolder.path(), sample::Size::small);
     gallery::Sitting sitting(firm);
     int failed = 0;
+    if (seconds > 0) {
+        // The two forms that would take the database away from the others are left out.
+        std::vector<gallery::Shown> forms = gallery::forms();
+        std::erase_if(forms, [](const gallery::Shown& form) {
+            return QString(form.name) == "DataMake" || QString(form.name) == "MakeTabl";
+        });
+        // What the careless user types as a file or folder name lands here, not where the tool was started.
+        QDir::setCurrent(folder);
+        gallery::Monkey monkey(firm, folder + "/keys.log");
+        QElapsedTimer timer;
+        timer.start();
+        for (std::uint64_t round = 0; timer.elapsed() < 1000LL * seconds; ++round) {
+            for (std::size_t place = 0; place < forms.size() && timer.elapsed() < 1000LL * seconds; ++place) {
+                if (!only.isEmpty() && only != forms[place].name)
+                    continue;
+                const std::uint64_t formSeed = only.isEmpty() ? seed + round * 1000 + place : seed;
+                std::fprintf(stderr, "%s seed %llu\n", forms[place].name, static_cast<unsigned long long>(formSeed));
+                failed += monkey.play(forms[place], formSeed, 60) ? 0 : 1;
+            }
+            if (!only.isEmpty())
+                break;
+        }
+        std::printf("%d steps on %zu forms in %.0f s, %d throws\n", monkey.steps, forms.size(),
+                    timer.elapsed() / 1000.0, failed);
+        return failed == 0 ? 0 : 1;
+    }
     for (const auto& form : gallery::forms())
         failed += gallery::picture(sitting, form, folder) ? 0 : 1;
     for (const auto& layout : gallery::layouts())

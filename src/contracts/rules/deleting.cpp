@@ -60,7 +60,7 @@ Checks deletionChecks(const Database& db, const Variation& variation)
     };
 }
 
-Checks deletionChecks(const Database& db, const Payment& payment)
+Checks deletionChecks(const Database& db, const Stored<Payment>& payment)
 {
     return {refuseIf([&] { return !payment.approvedBy.isBlank() || !payment.approv2dBy.isBlank(); },
                      "This Payment has been approved - Unable to Delete"),

@@ -22,7 +22,7 @@ void deleteContract(Database& db, const Stored<Contract>& shown, const User& use
 
 /// For a form to run before it asks whether the user is sure. Anyone may delete what nobody has signed.
 Checks deletionChecks(const Database& db, const Variation& variation);
-Checks deletionChecks(const Database& db, const Payment& payment);
+Checks deletionChecks(const Database& db, const Stored<Payment>& payment);
 
 void deleteVariation(Database& db, const Stored<Variation>& shown);
 void deletePayment(Database& db, const Stored<Payment>& shown);

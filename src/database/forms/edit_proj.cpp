@@ -177,13 +177,14 @@ private:
     DropDown plantHire{"Plant Hire", details.plantHireCostCode};
 
     MemoField outstandingHire{"Users who are to receive messages regarding outstanding plant hire / rental items:",
-                              details.outstandingHireMail};
+                              details.outstandingHireMail, plainStyle, 3};
     MemoField expiredInsurance{"Users who are to receive messages regarding suppliers with open contracts, whose "
                                "insurance details are required / have expired.",
-                               details.expiredInsuranceMail};
-    MemoField jobValues{"Users who are to receive messages regarding changes to job values:", details.jobValueMail};
+                               details.expiredInsuranceMail, plainStyle, 3};
+    MemoField jobValues{"Users who are to receive messages regarding changes to job values:", details.jobValueMail,
+                        plainStyle, 3};
     MemoField narratives{"Users who are to receive messages regarding new and changed comments on suppliers",
-                         details.narrativeMail};
+                         details.narrativeMail, plainStyle, 3};
 
     TextField portalAddress{"Full Name of Zelvaport Server (i.e. https://tenders.example.com/portal/)",
                             details.portalAddress};

@@ -62,7 +62,10 @@ Stored<OrderItem> addItem(Database& db, OrderItem item)
     item.received = 0;
     item.flag = false;
 
-    Transaction transaction(db, BVTODET);
+    // An item left behind by an order deleted meanwhile would pass to the next order given that number.
+    Transaction transaction(db, BVTORDR, BVTODET);
+    if (!db[BVTORDR].by("BVTORDR4").contains(item.oType, item.orderNo))
+        throw Refusal("The order " + item.oType.trimmed() + "/" + item.orderNo.trimmed() + " has been deleted");
     const auto items = db[BVTODET].by("BVTODET1");
     for (int tries = 0; items.contains(item.oType, item.orderNo, item.itemNo); ++tries) {
         if (tries == 100)

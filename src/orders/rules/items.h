@@ -31,7 +31,7 @@ void refuseUnstorable(const PricedLine& line);
 Checks itemChecks(const OrderItem& item, const Order& order, bool hire);
 
 /// Stores a new item under the first free number from the one given, trying at most a hundred after it, so that
-/// no two items share a number. Throws Failure if none of those is free.
+/// no two items share a number. Throws Failure if none of those is free, or if the order has gone.
 Stored<OrderItem> addItem(Database& db, OrderItem item);
 /// Writes only the fields that the edit changed, the total included. Nothing if the item has been deleted.
 std::optional<Stored<OrderItem>> saveItem(Database& db, const Edit<OrderItem>& edit);

@@ -159,6 +159,18 @@ Checks orderChecks(const Database& db, const Order& order, OrderAct act)
                       .at(order.status)};
 }
 
+namespace {
+
+/// The form checked the vendor when Save was pressed; it may have been renamed or deleted since, and an order that
+/// names a vendor who is not there would reach nobody.
+void refuseGoneVendor(const Database& db, const Text<10>& vendor)
+{
+    if (!vendor.isBlank() && !db[BVTVEND].by("BVTVEND1").contains(vendor))
+        throw Refusal("The 'Supplier' has been deleted");
+}
+
+} // namespace
+
 std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, OrderAct act)
 {
     order.code = Text<10>::rightJustified(order.code.str());
@@ -171,7 +183,8 @@ std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, Ord
     if (!isRental(db, order.oType))
         order.reqdUntil = {};
 
-    Transaction transaction(db, BVTORDR);
+    Transaction transaction(db, BVTORDR, BVTVEND);
+    refuseGoneVendor(db, order.supplier);
     if (db[BVTORDR].by("BVTORDR4").contains(order.oType, order.code)) {
         return NumberTaken{"The Current Order No. [" + order.code.str() +
                                "] now exists - probably entered by someone else, while you were working.\r\n\r\nClick "
@@ -192,7 +205,9 @@ std::optional<Stored<Order>> saveOrder(Database& db, Edit<Order> edit)
         order.costCode = {};
     order.orderNo = fullReference(order.oType, order.code, order.projectNo, order.costCode);
 
-    Transaction transaction(db, BVTORDR);
+    Transaction transaction(db, BVTORDR, BVTVEND);
+    if (order.supplier != edit.loaded.supplier)
+        refuseGoneVendor(db, order.supplier);
     const auto saved = transaction.apply(edit);
     transaction.commit();
     if (saved)

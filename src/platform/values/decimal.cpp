@@ -56,6 +56,36 @@ Decimal narrowed(Wide units, int places)
     refuseAsTooLarge();
 }
 
+/// dividend x 10^shift / divisor, in units of the last of so many places, rounded once and narrowed to 18 digits.
+/// Neither the shifted dividend nor the shifted divisor need fit in 128 bits: a shift that would overflow the dividend
+/// shows that the result keeps fewer places anyway, and one that would overflow the divisor leaves nothing to round.
+Decimal quotient(Wide dividend, int shift, Wide divisor, int places)
+{
+    const bool negative = (dividend < 0) != (divisor < 0);
+    dividend = magnitude(dividend);
+    divisor = magnitude(divisor);
+    for (; shift > 0 && dividend < powersOfTen[37]; --shift)
+        dividend *= 10;
+    places -= std::max(shift, 0);
+    for (; shift < 0; ++shift) {
+        if (divisor > dividend)
+            return Decimal();
+        divisor *= 10;
+    }
+    Wide units = dividend / divisor;
+    const Wide rest = dividend % divisor;
+    int dropped = std::max(0, places - Decimal::maxPlaces);
+    while (units / powersOfTen[dropped] >= powersOfTen[maxDigits])
+        ++dropped;
+    if (dropped > places)
+        refuseAsTooLarge();
+    // The digits dropped and the rest together decide the rounding, so it happens once.
+    const Wide kept = units / powersOfTen[dropped];
+    const Wide droppedDigits = units % powersOfTen[dropped];
+    const bool up = dropped == 0 ? rest >= divisor - rest : droppedDigits >= powersOfTen[dropped] / 2;
+    return narrowed(negative ? -(kept + up) : kept + up, places - dropped);
+}
+
 /// The pieces of the number that a text begins with.
 struct Numeral {
     bool negative = false;
@@ -149,11 +179,8 @@ Decimal Decimal::scaledBy(Decimal factor, Decimal divisor, int places) const
 {
     if (divisor.isZero())
         throw std::domain_error("Division by zero");
-    const Wide product = Wide(units_) * factor.units_;
-    const int shift = places + divisor.places_ - places_ - factor.places_;
-    return narrowed(
-        roundedQuotient(shiftedLeft(product, std::max(shift, 0)), shiftedLeft(divisor.units_, std::max(-shift, 0))),
-        places);
+    return quotient(Wide(units_) * factor.units_, places + divisor.places_ - places_ - factor.places_, divisor.units_,
+                    places);
 }
 
 std::string Decimal::toAscii(int places) const

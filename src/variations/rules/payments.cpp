@@ -127,10 +127,11 @@ Payment newPayment(const Database& db, const Contract& contract, const User& use
     return payment;
 }
 
-bool laterPaymentRestsOn(const Database& db, const Payment& payment)
+bool laterPaymentRestsOn(const Database& db, const Stored<Payment>& payment)
 {
-    for (const Payment& other : db[BVTPAYA].by("BVTPAYA1").under(payment.contract)) {
-        if (other.identNo > payment.identNo && !isCancelled(other))
+    // Rows are appended as applications are raised, and a pack keeps their order.
+    for (const auto& other : db[BVTPAYA].by("BVTPAYA1").under(payment.contract)) {
+        if (other.rowNumber > payment.rowNumber && !isCancelled(other))
             return true;
     }
     return false;

@@ -30,9 +30,10 @@ Checks newPaymentChecks(const Payment& payment, const Contract& contract, bool r
 Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Payment& entered, const User& user,
                              Date today);
 
-/// Whether an application numbered after this one, and not cancelled, took this one's amounts among its previous
-/// ones. This one's amounts must then stay as they are, or that work would be paid twice, or never.
-bool laterPaymentRestsOn(const Database& db, const Payment& payment);
+/// Whether an application raised after this one, and not cancelled, took this one's amounts among its previous
+/// ones. This one's amounts must then stay as they are, or that work would be paid twice, or never. Raised after,
+/// not numbered after: a number freed by a deletion can be typed again later.
+bool laterPaymentRestsOn(const Database& db, const Stored<Payment>& payment);
 
 /// Stores what differs between `loaded` and `edited`, unless the payment has both approvals by now. A single approval
 /// stands. Its amounts and its cancellation stay as they are once laterPaymentRestsOn(). Throws Refusal at a member

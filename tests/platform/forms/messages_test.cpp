@@ -26,6 +26,22 @@ TEST(Messages, ShowStoredTextAsItStands)
     user.expectFinished();
 }
 
+// A hasty double click on OK: the first click closes the message, and the second must find nothing to land on.
+TEST(Messages, ADoubleClickWhoseFirstClickClosesTheMessageGoesNoFurther)
+{
+    Desk desk;
+    int told = 0;
+    Driver user([&] {
+        warn(desk, "Told once");
+        ++told;
+        warn(desk, "Told twice");
+    });
+    user.doubleClickAt(user.widget("OK"), {4, 4});
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(user.expectMessage("Told twice"), "Problem");
+    user.expectFinished();
+}
+
 TEST(Messages, EnterTakesThePresetAnswerAndEscTheLast)
 {
     struct Case {

@@ -29,6 +29,18 @@ TEST(Decimal, APercentageIsRoundedOnceHoweverLongItsRate)
     EXPECT_EQ((1_d).percent(0.49999999999999999_d), 0);
 }
 
+TEST(Decimal, AnIntermediateBeyondAHundredAndTwentyEightBitsStillGivesTheRoundedResult)
+{
+    const Decimal large = 99'999'999'999'999'999_d;
+    EXPECT_EQ(large.scaledBy(large, large, 5), large);
+    EXPECT_EQ((33'333'333'333'333'333_d).scaledBy(large, 66'666'666'666'666'667_d, 5), 49'999'999'999'999'998.8_d);
+    EXPECT_THROW(large.scaledBy(large, 9, 0), Failure);
+
+    const Decimal tiny = 0.123'456'789'012'345'678_d;
+    EXPECT_EQ(tiny.scaledBy(tiny, 1'000, 0), 0);
+    EXPECT_EQ(tiny.scaledBy(-tiny, 0.03_d, 0), -1);
+}
+
 TEST(Decimal, AResultTooLargeIsAFailureNotAWrongFigure)
 {
     EXPECT_THROW(999'999'999'999_d * 999'999'999'999_d, Failure);

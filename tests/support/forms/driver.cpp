@@ -141,11 +141,16 @@ void Driver::clickAt(QWidget& widget, QPoint place, Qt::MouseButton button)
 
 void Driver::doubleClickAt(QWidget& widget, QPoint place)
 {
+    const QPointer<QWidget> target = &widget;
     clickAt(widget, place);
-    perform([&widget, place] {
-        QMouseEvent second(QEvent::MouseButtonDblClick, place, widget.mapToGlobal(place), Qt::LeftButton,
+    if (finished())
+        return;
+    perform([target, place] {
+        if (!target) // the first click closed what it was on
+            return;
+        QMouseEvent second(QEvent::MouseButtonDblClick, place, target->mapToGlobal(place), Qt::LeftButton,
                            Qt::LeftButton, {});
-        QApplication::sendEvent(&widget, &second);
+        QApplication::sendEvent(target, &second);
     });
 }
 

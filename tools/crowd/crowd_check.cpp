@@ -1,0 +1,293 @@
+#include "crowd/crowd.h"
+
+#include "tables/contracts.h"
+#include "tables/database.h"
+#include "tables/orders.h"
+#include "tables/payments.h"
+#include "tables/schema.h"
+#include "tables/suppliers.h"
+#include "tables/variations.h"
+#include "tables/vendors.h"
+#include "variations/rules/ledger.h"
+#include "variations/rules/valuation.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+#include <set>
+
+namespace borvantis::crowd {
+
+namespace {
+
+/// What the journals say, act by act: the rows each act named, whether it was only tried or acknowledged.
+struct Journals {
+    std::multimap<QString, QStringList> tried; ///< by act
+    std::multimap<QString, QStringList> done;
+
+    bool wasTried(const QString& act, const QString& row) const
+    {
+        const auto [from, to] = tried.equal_range(act);
+        return std::any_of(from, to, [&](const auto& entry) { return entry.second.value(0) == row; });
+    }
+    /// The further fields of every try of the act on the row.
+    std::vector<QStringList> triesOn(const QString& act, const QString& row) const
+    {
+        std::vector<QStringList> found;
+        const auto [from, to] = tried.equal_range(act);
+        for (auto entry = from; entry != to; ++entry) {
+            if (entry->second.value(0) == row)
+                found.push_back(entry->second.mid(1));
+        }
+        return found;
+    }
+};
+
+Journals readJournals(const QString& folder, Outcome& outcome)
+{
+    Journals journals;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.log"}, QDir::Files, QDir::Name)) {
+        QFile journal(file.filePath());
+        if (!journal.open(QIODevice::ReadOnly))
+            throw Failure("Cannot read " + file.filePath());
+        for (const QByteArray& line : journal.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QStringList fields = QString::fromUtf8(line).split('\t');
+            const QString kind = fields.takeFirst();
+            if (kind == "try") {
+                ++outcome.tried;
+                journals.tried.emplace(fields.takeFirst(), fields);
+            } else if (kind == "done") {
+                ++outcome.acknowledged;
+                journals.done.emplace(fields.takeFirst(), fields);
+            } else if (kind == "refused") {
+                ++outcome.refused;
+            } else {
+                outcome.faults << file.fileName() + ": " + fields.join(": ");
+            }
+        }
+    }
+    return journals;
+}
+
+template <class Row, class Key>
+void noneTwice(const std::vector<Stored<Row>>& rows, Key key, const QString& what, QStringList& faults)
+{
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (key(rows[i]) == key(rows[i - 1]))
+            faults << what + " numbered twice: " + key(rows[i]);
+    }
+}
+
+bool signedBy(const Text<8>& first, const Text<8>& second, const QString& user)
+{
+    return first.trimmed() == user || second.trimmed() == user;
+}
+
+void checkNumbersAndOwners(const Database& db, QStringList& faults)
+{
+    const auto contracts = db[BVTCONT].by("BVTCONT1").toVector();
+    noneTwice(
+        contracts, [](const Contract& row) { return row.code.trimmed(); }, "Contract", faults);
+    const auto variations = db[BVTVARI].by("BVTVARI1").toVector();
+    noneTwice(
+        variations,
+        [](const Variation& row) { return row.contract.trimmed() + "/" + row.vType.trimmed() + row.identNo.trimmed(); },
+        "Variation", faults);
+    noneTwice(
+        db[BVTVARI].by("BVTVARI2").toVector(), [](const Variation& row) { return row.serialNo.trimmed(); },
+        "Variation serial", faults);
+    const auto payments = db[BVTPAYA].by("BVTPAYA1").toVector();
+    noneTwice(
+        payments, [](const Payment& row) { return row.contract.trimmed() + "/" + row.identNo.trimmed(); }, "Payment",
+        faults);
+    const auto orders = db[BVTORDR].by("BVTORDR4").toVector();
+    noneTwice(
+        orders, [](const Order& row) { return row.oType.trimmed() + "/" + row.code.trimmed(); }, "Order", faults);
+    const auto items = db[BVTODET].by("BVTODET1").toVector();
+    noneTwice(
+        items,
+        [](const OrderItem& row) {
+            return row.oType.trimmed() + "/" + row.orderNo.trimmed() + "/" + row.itemNo.trimmed();
+        },
+        "Item", faults);
+
+    std::set<QString> contractCodes;
+    for (const auto& contract : contracts)
+        contractCodes.insert(contract.code.trimmed());
+    for (const auto& variation : variations) {
+        if (!contractCodes.contains(variation.contract.trimmed()))
+            faults << "Variation " + variation.serialNo.trimmed() + " has no contract " + variation.contract.trimmed();
+    }
+    for (const auto& payment : payments) {
+        if (!contractCodes.contains(payment.contract.trimmed()))
+            faults << "Payment " + payment.invoiceNo.trimmed() + " has no contract " + payment.contract.trimmed();
+    }
+    std::set<QString> supplierCodes;
+    for (const auto& supplier : db[BVTSUPP].by(&Supplier::code))
+        supplierCodes.insert(supplier.code.trimmed());
+    for (const auto& contract : contracts) {
+        if (!contract.supplier.isBlank() && !supplierCodes.contains(contract.supplier.trimmed()))
+            faults << "Contract " + contract.code.trimmed() + " names no supplier " + contract.supplier.trimmed();
+    }
+    std::set<QString> vendorCodes;
+    for (const auto& vendor : db[BVTVEND].by(&Vendor::code))
+        vendorCodes.insert(vendor.code.trimmed());
+    for (const auto& order : orders) {
+        if (!order.supplier.isBlank() && !vendorCodes.contains(order.supplier.trimmed()))
+            faults << "Order " + order.oType.trimmed() + "/" + order.code.trimmed() + " names no vendor " +
+                          order.supplier.trimmed();
+    }
+
+    std::set<std::pair<QString, QString>> orderCodes;
+    for (const auto& order : orders)
+        orderCodes.insert({order.oType.trimmed(), order.code.trimmed()});
+    for (const auto& item : items) {
+        if (!orderCodes.contains({item.oType.trimmed(), item.orderNo.trimmed()}))
+            faults << "Item " + item.descrip.trimmed() + " has no order " + item.oType.trimmed() + "/" +
+                          item.orderNo.trimmed();
+    }
+}
+
+/// Each application's previous amounts are what the applications raised before it paid, so that no work is paid
+/// twice. Rows lie in the order they were raised.
+void checkPreviousAmounts(const Database& db, QStringList& faults)
+{
+    std::map<QString, variations::Valuation> paid; // by contract
+    for (const auto& payment : db[BVTPAYA].toVector()) {
+        if (variations::isCancelled(payment))
+            continue;
+        const QString contract = payment.contract.trimmed();
+        if (variations::previous(payment) != paid[contract])
+            faults << QString("Payment %1/%2 (%3): previous value %4, but the earlier payments paid %5")
+                          .arg(contract, payment.identNo.trimmed(), payment.invoiceNo.trimmed(),
+                               variations::previous(payment).value.toText(), paid[contract].value.toText());
+        paid[contract] += variations::thisPayment(payment);
+    }
+}
+
+void checkAcknowledged(const Database& db, const Journals& journals, QStringList& faults)
+{
+    std::map<QString, Stored<Contract>> contracts;
+    for (const auto& row : db[BVTCONT].by("BVTCONT1"))
+        contracts.emplace(row.descrip.trimmed(), row);
+    std::map<QString, Stored<Variation>> variations;
+    for (const auto& row : db[BVTVARI].by("BVTVARI2"))
+        variations.emplace(row.serialNo.trimmed(), row);
+    std::map<QString, Stored<Payment>> payments;
+    for (const auto& row : db[BVTPAYA].by("BVTPAYA1"))
+        payments.emplace(row.invoiceNo.trimmed(), row);
+    std::map<QString, Stored<Order>> orders;
+    for (const auto& row : db[BVTORDR].by("BVTORDR4"))
+        orders.emplace(row.descrip.trimmed(), row);
+    std::set<QString> items;
+    for (const auto& row : db[BVTODET].by("BVTODET1"))
+        items.insert(row.descrip.trimmed());
+
+    const auto each = [&](const QString& act, const auto& check) {
+        const auto [from, to] = journals.done.equal_range(act);
+        for (auto entry = from; entry != to; ++entry)
+            check(entry->second);
+    };
+
+    each("contract", [&](const QStringList& save) {
+        const auto found = contracts.find(save.value(0));
+        if (found == contracts.end()) {
+            if (!journals.wasTried("delete-contract", save.value(0)))
+                faults << "Contract " + save.value(1) + " (" + save.value(0) + ") was acknowledged and is missing";
+            return;
+        }
+        const QString code = found->second.code.trimmed();
+        bool renumbered = false;
+        for (const QStringList& to : journals.triesOn("renumber-contract", save.value(0)))
+            renumbered = renumbered || to.value(0) == code;
+        if (code != save.value(1) && !renumbered)
+            faults << "Contract " + save.value(0) + " was acknowledged as " + save.value(1) + " and is now " + code;
+    });
+    each("sign-contract", [&](const QStringList& save) {
+        const auto found = contracts.find(save.value(0));
+        if (found != contracts.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
+            faults << "Contract " + save.value(0) + " lost the signature of " + save.value(1);
+    });
+
+    each("variation", [&](const QStringList& save) {
+        if (!variations.contains(save.value(1)) && !journals.wasTried("delete-variation", save.value(1)))
+            faults << "Variation " + save.value(1) + " was acknowledged and is missing";
+    });
+    each("edit-variation", [&](const QStringList& save) {
+        const auto found = variations.find(save.value(0));
+        if (found == variations.end())
+            return;
+        const QString now = found->second.descrip.trimmed();
+        const auto tries = journals.triesOn("edit-variation", save.value(0));
+        if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == now; }))
+            faults << "Variation " + save.value(0) + " lost its acknowledged change: it says " + now;
+    });
+    each("sign-variation", [&](const QStringList& save) {
+        const auto found = variations.find(save.value(0));
+        if (found != variations.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
+            faults << "Variation " + save.value(0) + " lost the signature of " + save.value(1);
+    });
+
+    each("payment", [&](const QStringList& save) {
+        if (!payments.contains(save.value(0)) && !journals.wasTried("delete-payment", save.value(0)))
+            faults << "Payment " + save.value(0) + " was acknowledged and is missing";
+    });
+    each("sign-payment", [&](const QStringList& save) {
+        const auto found = payments.find(save.value(0));
+        if (found != payments.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
+            faults << "Payment " + save.value(0) + " lost the signature of " + save.value(1);
+    });
+
+    each("order", [&](const QStringList& save) {
+        const auto found = orders.find(save.value(0));
+        if (found == orders.end()) {
+            if (!journals.wasTried("delete-order", save.value(0)))
+                faults << "Order " + save.value(0) + " was acknowledged and is missing";
+        } else if (found->second.oType.trimmed() != save.value(1) || found->second.code.trimmed() != save.value(2)) {
+            faults << "Order " + save.value(0) + " was acknowledged as " + save.value(1) + "/" + save.value(2);
+        }
+    });
+    std::set<QString> supplierCodes, vendorCodes;
+    for (const auto& row : db[BVTSUPP].by(&Supplier::code))
+        supplierCodes.insert(row.code.trimmed());
+    for (const auto& row : db[BVTVEND].by(&Vendor::code))
+        vendorCodes.insert(row.code.trimmed());
+    for (const auto& [act, codes] :
+         {std::pair{QString("rename-supplier"), &supplierCodes}, std::pair{QString("rename-vendor"), &vendorCodes}}) {
+        each(act, [&](const QStringList& rename) {
+            if (codes->contains(rename.value(0)))
+                faults << act + ": " + rename.value(0) + " is still there after it became " + rename.value(1);
+            if (!codes->contains(rename.value(1)) && !journals.wasTried(act, rename.value(1)))
+                faults << act + ": " + rename.value(1) + " was acknowledged and is missing";
+        });
+    }
+
+    each("item", [&](const QStringList& save) {
+        if (!items.contains(save.value(0)) && !journals.wasTried("delete-item", save.value(0)) &&
+            !journals.wasTried("delete-order", save.value(1)))
+            faults << "Item " + save.value(0) + " was acknowledged and is missing";
+    });
+}
+
+} // namespace
+
+void checkCrowd(const QString& database, const QString& journalFolder, Outcome& outcome)
+{
+    const Journals journals = readJournals(journalFolder, outcome);
+    const Database db(database);
+    for (const SchemaTable& entry : schema()) {
+        try {
+            db.verify(entry.table->name());
+        } catch (const Failure& damaged) {
+            outcome.faults << damaged.text();
+        }
+    }
+    checkNumbersAndOwners(db, outcome.faults);
+    checkPreviousAmounts(db, outcome.faults);
+    checkAcknowledged(db, journals, outcome.faults);
+}
+
+} // namespace borvantis::crowd
