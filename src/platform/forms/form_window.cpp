@@ -2,6 +2,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
+#include "platform/forms/layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -96,6 +97,32 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool FormWindow::turnsPages(const QKeyEvent& key)
+{
+    // Ctrl+Tab and Ctrl+PgDn turn a form's pages wherever the focus is, so that every page is reached without a mouse.
+    const auto modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    const bool shifted = key.modifiers().testFlag(Qt::ShiftModifier);
+    bool forwards = true;
+    switch (key.key()) {
+    case Qt::Key_Tab: forwards = !shifted; break;
+    case Qt::Key_Backtab: forwards = false; break;
+    case Qt::Key_PageDown: break;
+    case Qt::Key_PageUp: forwards = false; break;
+    default: return false;
+    }
+    for (Control* control : form_.controls_) {
+        if (auto* pages = dynamic_cast<Pages*>(control)) {
+            bool turned = false;
+            form_.guard([&] { turned = pages->turn(forwards); });
+            if (turned)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool FormWindow::takesKey(const QKeyEvent& key)
 {
     Control* control = form_.current_;
@@ -111,6 +138,8 @@ bool FormWindow::takesKey(const QKeyEvent& key)
         if (!form_.attempt([&] { used = control->keyPressed(key); }) || used)
             return true;
     }
+    if (turnsPages(key))
+        return true;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     switch (key.key()) {

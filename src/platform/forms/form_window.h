@@ -39,6 +39,7 @@ protected:
 
 private:
     bool takesKey(const QKeyEvent& key);
+    bool turnsPages(const QKeyEvent& key);
     bool takesClick(const QMouseEvent& click);
     bool takesShortcut(QObject* watched);
     void pressEscape();

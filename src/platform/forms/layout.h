@@ -83,6 +83,8 @@ public:
     void setPageEnabled(int page, bool enabled);
     void setPageVisible(int page, bool visible);
     void setPageTitle(int page, const QString& title);
+    /// Brings the next page that can be shown to the front, as Ctrl+Tab does from anywhere on the form.
+    bool turn(bool forwards);
     /// Runs when another page has come to the front.
     Pages& onChange(Handler handler);
     /// Keeps to the height that its pages ask for, and leaves the spare height to a list above or below it.

@@ -62,6 +62,21 @@ void Pages::setCurrent(int page)
     tabs()->setCurrentIndex(page);
 }
 
+bool Pages::turn(bool forwards)
+{
+    const int count = tabs()->count();
+    if (!widget()->isVisible() || !widget()->isEnabled())
+        return false;
+    for (int step = 1; step < count; ++step) {
+        const int page = (current() + (forwards ? step : count - step)) % count;
+        if (tabs()->isTabEnabled(page) && tabs()->isTabVisible(page)) {
+            setCurrent(page);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Pages::setPageEnabled(int page, bool enabled)
 {
     tabs()->setTabEnabled(page, enabled);

@@ -115,5 +115,50 @@ TEST_F(KeysTest, EveryControlHasAnAccessibleName)
     EXPECT_EQ(user.widget("Quit").accessibleName(), "Quit");
 }
 
+/// A register's details on pages, with a field outside them that keeps the focus.
+class Paged : public Form {
+public:
+    explicit Paged(Desk& desk) : Form(desk, "Paged", "Paged")
+    {
+        layOut(Column{
+            Fields{find},
+            pages.of({{"Workscope", Fields{scope}}, {"Comments", Fields{comments}}, {"Payments", Fields{payments}}}),
+            Buttons{quit}});
+        pages.setPageEnabled(1, false);
+    }
+
+    QString findText, scopeText, commentText, paymentText;
+    TextField find{"Find", findText};
+    Pages pages;
+    TextField scope{"Scope", scopeText};
+    TextField comments{"Remarks", commentText};
+    TextField payments{"Paid", paymentText};
+    QuitButton quit;
+};
+
+TEST(PagesByKeys, CtrlTabAndCtrlPageKeysTurnThePagesWhereverTheFocusIsAndPassAClosedOne)
+{
+    Desk desk;
+    Paged form(desk);
+    Driver user([&] { form.run(); });
+    user.click("Find");
+    const struct {
+        QKeyCombination key;
+        int page;
+    } steps[] = {
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Tab), 2},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_PageDown), 0},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_PageUp), 2},
+        {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab), 0},
+    };
+    for (const auto& step : steps) {
+        user.press(step.key);
+        EXPECT_EQ(form.pages.current(), step.page);
+    }
+    EXPECT_EQ(user.focused(), "Find");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 } // namespace
 } // namespace borvantis::test
