@@ -3,6 +3,7 @@
 #include "platform/forms/metrics.h"
 #include "platform/forms/theme.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -122,9 +123,11 @@ MemoField& MemoField::placeCursor(int position)
 QString MemoField::vetted(QString typed) const
 {
     typed.replace("\r\n", "\n");
-    if (binding_.codePageOnly)
-        std::ranges::replace_if(
-            typed, [](QChar character) { return !inCodePage(character); }, u'?');
+    // A character that the tables cannot hold is refused here, as in a line field, never stored as another.
+    if (binding_.codePageOnly && !inCodePage(typed)) {
+        QApplication::beep();
+        return {};
+    }
     if (limit_ > 0) {
         const auto room = limit_ - known_.value_or(QString()).size() + box()->textCursor().selectedText().size();
         typed.truncate(std::max<qsizetype>(room, 0));

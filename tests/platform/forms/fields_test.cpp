@@ -3,9 +3,12 @@
 
 #include "platform/forms/kit.h"
 #include "platform/forms/theme.h"
+#include "platform/store/memo.h"
 #include "support/forms/driver.h"
 #include "support/values/printing.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -259,6 +262,32 @@ TEST_F(FieldsTest, AnAddressKeepsItsLinesWhenANoteBelowTakesTheSpareHeight)
     const auto& address = *qobject_cast<QPlainTextEdit*>(&watcher.widget("Address"));
     EXPECT_GE(address.height(), address.sizeHint().height());
     EXPECT_GE(address.height(), 4 * address.fontMetrics().lineSpacing());
+}
+
+/// A workscope that is stored in a table.
+class Workscope : public Form {
+public:
+    Workscope(Desk& desk, Memo& text) : Form(desk, "Workscope", "Workscope"), box{"Workscope", text}
+    {
+        layOut(Column{box, Buttons{closeButton}});
+    }
+
+    MemoField box;
+    CloseButton closeButton;
+};
+
+TEST(MemoCodePage, ACharacterThatATableCannotHoldIsRefusedAsItIsTypedOrPasted)
+{
+    Desk desk;
+    Memo text;
+    Workscope form(desk, text);
+    Driver user([&] { form.run(); });
+    user.type("Workscope", QString::fromUtf8("Caf\u00e9 \u20ac5 \u4e2d\u6587 ok"));
+    EXPECT_EQ(text.str(), QString::fromUtf8("Caf\u00e9 \u20ac5  ok"));
+    QApplication::clipboard()->setText(QString::fromUtf8("\u2713 done"));
+    user.press(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    EXPECT_EQ(text.str(), QString::fromUtf8("Caf\u00e9 \u20ac5  ok"));
+    EXPECT_FALSE(text.str().contains('?'));
 }
 
 TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)

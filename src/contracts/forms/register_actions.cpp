@@ -1,0 +1,159 @@
+#include "contracts/forms/contract_register_form.h"
+
+#include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_form.h"
+#include "contracts/forms/contract_types.h"
+#include "contracts/forms/final_account.h"
+#include "contracts/forms/prn_contract.h"
+#include "contracts/forms/prn_variations.h"
+#include "contracts/rules/appendix.h"
+#include "contracts/rules/deleting.h"
+#include "tables/database.h"
+#include "variations/forms/variation_codes.h"
+#include "variations/forms/variation_forms.h"
+
+namespace borvantis::contracts {
+
+void ContractRegister::raiseVariation()
+{
+    if (!contract_)
+        return;
+    const auto type = variations::selectVType(context_);
+    if (!type)
+        return;
+    if (const auto added = variations::addVariation(context_, *contract_, type->code))
+        refreshContract(*added);
+}
+
+void ContractRegister::changeVariation()
+{
+    if (!variation_ || isFinalAccount())
+        return;
+    if (const auto saved = variations::editVariation(context_, *variation_))
+        refreshContract(*saved);
+}
+
+void ContractRegister::removeVariation()
+{
+    if (!variation_ || isFinalAccount())
+        return;
+    if (!passes(deletionChecks(db_, *variation_)) ||
+        !confirm("Are you sure", "Delete Variation", MessageIcon::exclamation))
+        return;
+    deleteVariation(db_, *variation_);
+    refreshContract();
+}
+
+void ContractRegister::raisePayment()
+{
+    if (!contract_)
+        return;
+    if (const auto added = variations::addPayment(context_, *contract_))
+        refreshContract(*added);
+    payments_.focus();
+}
+
+void ContractRegister::changePayment()
+{
+    if (!payment_)
+        return;
+    if (const auto saved = variations::editPayment(context_, *payment_))
+        refreshContract(*saved);
+    payments_.focus();
+}
+
+void ContractRegister::removePayment()
+{
+    if (!payment_)
+        return;
+    if (!passes(deletionChecks(db_, *payment_)) || !confirm("Are you sure", "Delete Payment", MessageIcon::exclamation))
+        return;
+    deletePayment(db_, *payment_);
+    refreshContract();
+}
+
+void ContractRegister::raiseContract()
+{
+    const auto type = selectCType(context_);
+    if (!type)
+        return;
+    if (const auto added = contracts::addContract(context_, *type, links_)) {
+        contracts_.reload();
+        contracts_.select(*added);
+        if (type->appendix)
+            openAppendix();
+    }
+}
+
+void ContractRegister::openAppendix()
+{
+    if (!contract_)
+        return;
+    makeContractAppendix(db_, *contract_);
+    editContractAppendix(context_, *contract_);
+    contracts_.reload();
+}
+
+void ContractRegister::changeContract()
+{
+    if (!contract_)
+        return;
+    if (const auto saved = contracts::editContract(context_, *contract_, links_)) {
+        contracts_.reload();
+        contracts_.select(*saved);
+    }
+}
+
+template <class Row>
+void ContractRegister::printOne(const std::optional<Stored<Row>>& row)
+{
+    if (!contract_ || !row)
+        return;
+    if constexpr (std::is_same_v<Row, Variation>)
+        contracts::printVariation(context_, *contract_, *row);
+    else
+        contracts::printPaymentCertificate(context_, *contract_, *row);
+    refreshContract(*row);
+}
+
+void ContractRegister::printLog(int page)
+{
+    if (!contract_)
+        return;
+    page == variationsPage ? contracts::printVariationLog(context_, *contract_)
+                           : contracts::printPaymentLog(context_, *contract_);
+}
+
+void ContractRegister::settleAccount()
+{
+    if (!contract_)
+        return;
+    contracts::finalAccountAgreement(context_, *contract_);
+    contracts_.reload();
+    payments_.focus();
+}
+
+void ContractRegister::printDocuments()
+{
+    if (!contract_)
+        return;
+    prnContract(context_, *contract_);
+    contracts_.reload();
+}
+
+void ContractRegister::removeContract()
+{
+    if (!contract_ || !mayDeleteContracts(context_.user) || !passwordGiven() ||
+        !confirm("Are You Sure", "Delete Contract/Order", MessageIcon::exclamation))
+        return;
+    deleteContract(db_, *contract_, context_.user);
+    inform("Contract / Purchase Order Deleted", "Done");
+    contracts_.reload();
+    contracts_.focus();
+}
+
+// The buttons that call these are made with the form, in the file of its constructor.
+template void ContractRegister::printOne(const std::optional<Stored<Variation>>&);
+template void ContractRegister::printOne(const std::optional<Stored<Payment>>&);
+
+} // namespace borvantis::contracts
