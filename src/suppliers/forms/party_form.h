@@ -37,6 +37,24 @@ public:
     TextField mobNo2{"or", record_.mobNo2};
     TextField faxNo{"Fax. No.", record_.faxNo};
     TextField email{"E-Mail", record_.email, fullWidth};
+
+    /// The two addresses side by side, with the button that copies one to the other under them.
+    Item addresses()
+    {
+        return Column{
+            Row{Column{invAddress}, Column{delAddress}},
+            Row{copyAddress, Stretch{}},
+        };
+    }
+
+    /// A party being edited keeps its code, so the form opens at the name; a new one opens at the code.
+    void focusFirst(bool editing)
+    {
+        if (editing)
+            description.focus();
+        else
+            code.focus();
+    }
 };
 
 /// What the checks of suppliers and vendors show alike of the party, read-only.

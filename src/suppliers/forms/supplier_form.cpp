@@ -77,10 +77,7 @@ public:
             Buttons{save_, Stretch{}, quit_},
         });
         fields_.description.setWidth(36);
-        if (loaded_)
-            fields_.description.focus();
-        else
-            fields_.code.focus();
+        fields_.focusFirst(loaded_.has_value());
     }
 
     Supplier record;
@@ -91,8 +88,7 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{fields_.invAddress}, Column{fields_.delAddress}},
-            Row{fields_.copyAddress, Stretch{}},
+            fields_.addresses(),
             Fields{Row{fields_.contact, fields_.contPos}, Row{fields_.tfNo, fields_.tfNo2},
                    Row{fields_.mobNo, fields_.mobNo2}, fields_.faxNo, fields_.email},
         };

@@ -40,10 +40,7 @@ public:
         setTabOrder({fields_.code, fields_.description, fields_.invAddress, fields_.copyAddress, fields_.delAddress,
                      fields_.contact, fields_.contPos, fields_.tfNo, fields_.mobNo, fields_.tfNo2, fields_.mobNo2,
                      fields_.faxNo, fields_.email});
-        if (loaded_)
-            fields_.description.focus();
-        else
-            fields_.code.focus();
+        fields_.focusFirst(loaded_.has_value());
     }
 
     Vendor record;
@@ -54,8 +51,7 @@ private:
     Item addressPage()
     {
         return Column{
-            Row{Column{fields_.invAddress}, Column{fields_.delAddress}},
-            Row{fields_.copyAddress, Stretch{}},
+            fields_.addresses(),
             Row{Fields{fields_.contact, fields_.tfNo, fields_.tfNo2, fields_.faxNo},
                 Fields{fields_.contPos, fields_.mobNo, fields_.mobNo2}},
             Fields{fields_.email},
