@@ -75,6 +75,38 @@ protected:
         grid.select(byCode_.find(code));
     }
 
+    /// Adds a party through `addDetails` and stands on it. When none is added, the rows are read again all the
+    /// same, since others may have changed them meanwhile.
+    template <class AddDetails>
+    void addParty(AddDetails addDetails)
+    {
+        if (const auto added = addDetails())
+            moveTo(*added);
+        else
+            grid.reload();
+    }
+
+    template <class EditDetails>
+    void editParty(EditDetails editDetails)
+    {
+        if (current_)
+            editDetails(current_->code);
+    }
+
+    /// Deletes the current party once the user confirms. The row is held on to, since the register reads its rows
+    /// again when the prompt closes.
+    template <class DeleteParty>
+    void removeParty(DeleteParty deleteParty)
+    {
+        if (!current_)
+            return;
+        const Stored<Party> shown = *current_;
+        if (!confirm("Delete Company", "Delete", MessageIcon::exclamation))
+            return;
+        deleteParty(db_, shown);
+        grid.reload();
+    }
+
     Context& context_;
     Database& db_;
     Rows<Party> byCode_;

@@ -107,28 +107,16 @@ private:
 
     void add()
     {
-        if (const auto added = addSupplierDetails(context_, {.tenderRegisterOpen = tenderOpen_}))
-            moveTo(*added);
-        else
-            grid.reload();
+        addParty([this] { return addSupplierDetails(context_, {.tenderRegisterOpen = tenderOpen_}); });
     }
 
     void edit()
     {
-        if (current_)
-            editSupplierDetails(context_, current_->code, {.tenderRegisterOpen = tenderOpen_});
+        editParty(
+            [this](const Text<10>& code) { editSupplierDetails(context_, code, {.tenderRegisterOpen = tenderOpen_}); });
     }
 
-    void remove()
-    {
-        if (!current_)
-            return;
-        const Stored<Supplier> shown = *current_;
-        if (!confirm("Delete Company", "Delete", MessageIcon::exclamation))
-            return;
-        deleteSupplier(db_, shown);
-        grid.reload();
-    }
+    void remove() { removeParty(deleteSupplier); }
 
     void toggleApproval()
     {

@@ -107,28 +107,15 @@ private:
 
     void add()
     {
-        if (const auto added = addVendorDetails(context_))
-            moveTo(*added);
-        else
-            grid.reload();
+        addParty([this] { return addVendorDetails(context_); });
     }
 
     void edit()
     {
-        if (current_)
-            editVendorDetails(context_, current_->code);
+        editParty([this](const Text<10>& code) { editVendorDetails(context_, code); });
     }
 
-    void remove()
-    {
-        if (!current_)
-            return;
-        const Stored<Vendor> shown = *current_;
-        if (!confirm("Delete Company", "Delete", MessageIcon::exclamation))
-            return;
-        deleteVendor(db_, shown);
-        grid.reload();
-    }
+    void remove() { removeParty(deleteVendor); }
 
     void toggleDoNotUse()
     {
