@@ -19,13 +19,16 @@
 namespace borvantis::suppliers {
 namespace {
 
-/// Both pickers show the card, and refuse a red card without a word.
+/// Both pickers show the card as it stands today, and refuse a red card without a word.
+auto cardsOn(Date today)
+{
+    return [today](const TableFolder& db, const Text<10>& code) { return supplierRedCard(db, code, today); };
+}
+
 class TradePicker : public PartyPicker<Supplier> {
 protected:
     TradePicker(Context& context, const QString& name, const QString& caption)
-        : PartyPicker(context, name, caption, [today = context.today()](const TableFolder& db, const Text<10>& code) {
-              return supplierRedCard(db, code, today);
-          })
+        : PartyPicker(context, name, caption, cardsOn(context.today()))
     {}
 };
 
@@ -57,89 +60,69 @@ private:
     QuitButton quit_;
 };
 
-class SelSupplierByTrade : public TradePicker {
+class SelSupplierByTrade : public PartiesByCodePicker<Supplier, CostCode> {
 public:
     explicit SelSupplierByTrade(Context& context)
-        : TradePicker(context, "SelSupplierByTrade", "Select Supplier By Trade/Skill"),
-          codes_(db_[BVTCCOD].by(&CostCode::code))
+        : PartiesByCodePicker(context, "SelSupplierByTrade", "Select Supplier By Trade/Skill", cardsOn(context.today()),
+                              context.db()[BVTCCOD].by(&CostCode::code), "Cost Codes", "Supplier",
+                              "Find (by Cost Code)")
     {
-        trades.column("Cost Code", &CostCode::code);
-        trades.column("Description", &CostCode::descrip).width(17);
-        trades.onRowChange([this] { listSuppliers(); });
-        trades.setRowsWanted(14);
-        trades.keepWidth();
-        trades.show(codes_);
+        codes.column("Cost Code", &CostCode::code);
+        codes.column("Description", &CostCode::descrip).width(17);
+        codes.onRowChange([this] { listSuppliers(); });
+        codes.setRowsWanted(14);
+        codes.keepWidth();
+        codes.show(codes_);
         setUpSuppliers();
-        find_.onChange([this] {
-            if (const auto code = codes_.startingWith(withoutTrailingBlanks(findText_)).first())
-                trades.select(code);
-        });
         onKey(QKeyCombination(Qt::AltModifier, Qt::Key_F), [this] { find_.focus(); });
         fillScreen();
         layOut(Column{
-            Row{Column{Item("Cost Code", headingText), trades, find_},
-                Column{Item("Suppliers", headingText), suppliers}},
+            Row{Column{Item("Cost Code", headingText), codes, find_}, Column{Item("Suppliers", headingText), parties}},
             Buttons{first_, last_, select_, preview_, Stretch{}, quit_},
         });
     }
 
-    Grid<Stored<CostCode>> trades{"Cost Codes"};
-    Grid<Stored<Supplier>> suppliers{"Suppliers"};
-
 private:
     void setUpSuppliers()
     {
-        suppliers
+        parties
             .column("Status",
                     [](const Supplier& row) { return Cell::picture(row.taxSeenDt.isEmpty() ? "cross" : "tick", ""); })
             .width(3);
-        suppliers.column("Card", [this](const Supplier& row) { return cardOf(row); }).width(3);
-        suppliers.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
+        parties.column("Card", [this](const Supplier& row) { return cardOf(row); }).width(3);
+        parties.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
             .width(4);
-        suppliers.column("Description", &Supplier::desc).width(18);
-        suppliers.column("Telephone", &Supplier::tfNo).width(12);
-        suppliers.column("Contact", &Supplier::contact).width(11);
-        suppliers.column("Post Town", [](const Supplier& row) { return lastLineBarOne(row.invAddress.str()); })
-            .width(9);
-        suppliers.column("Position", &Supplier::contPos).width(8);
-        suppliers.column("Mobile", &Supplier::mobNo).width(12);
-        suppliers.column("Fax No.", &Supplier::faxNo).width(12);
-        suppliers.column("Code", &Supplier::code).width(10);
-        suppliers.colourRows(
+        parties.column("Description", &Supplier::desc).width(18);
+        parties.column("Telephone", &Supplier::tfNo).width(12);
+        parties.column("Contact", &Supplier::contact).width(11);
+        parties.column("Post Town", [](const Supplier& row) { return lastLineBarOne(row.invAddress.str()); }).width(9);
+        parties.column("Position", &Supplier::contPos).width(8);
+        parties.column("Mobile", &Supplier::mobNo).width(12);
+        parties.column("Fax No.", &Supplier::faxNo).width(12);
+        parties.column("Code", &Supplier::code).width(10);
+        parties.colourRows(
             [](const Supplier& row) { return QColor(rgbOf(supplierColor(row.taxSeenBy, row.subcSent))); });
-        suppliers.onChoose([this] { chooseFrom(suppliers); },
-                           {"Code", "Description", "Contact", "Position", "Telephone", "Mobile", "Fax No."});
-        suppliers.setRowsWanted(14);
+        parties.onChoose([this] { chooseFrom(parties); },
+                         {"Code", "Description", "Contact", "Position", "Telephone", "Mobile", "Fax No."});
+        parties.setRowsWanted(14);
     }
 
     void listSuppliers()
     {
-        const auto trade = trades.current();
-        listed_ = trade ? suppliersOfTradePruned(db_, trade->code) : std::vector<Stored<Supplier>>{};
-        suppliers.show(listed_);
-        suppliers.first();
+        listParties([this](const auto& trade) { return suppliersOfTradePruned(db_, trade); });
     }
 
     void previewList()
     {
-        const auto trade = trades.current();
-        const QString title = "Suppliers of/ Skilled in " + (trade ? trade->descrip.trimmed() : QString());
+        const QString title = listTitle("Suppliers of/ Skilled in ");
         const auto document = suppliersOfTradeList(letterheadOf(db_, context_.today()), title, listed_);
         print::Preview(context_, document, [this, &document] {
             (void)context_.printers.send(context_.printers.current(), document);
         }).run();
-        suppliers.focus();
+        parties.focus();
     }
 
-    Rows<CostCode> codes_;
-    std::vector<Stored<Supplier>> listed_;
-    QString findText_;
-    TextField find_{"Find (by Cost Code)", findText_, upperCase, 3};
-    Button first_{"First", [this] { trades.first(); }, {.icon = "first", .pictureOnly = true}};
-    Button last_{"Last", [this] { trades.last(); }, {.icon = "last", .pictureOnly = true}};
-    Button select_{"Select Supplier", [this] { chooseFrom(suppliers); }, {.key = 'S', .primary = true}};
     Button preview_{"Preview", [this] { previewList(); }, {.icon = "preview", .pictureOnly = true}};
-    QuitButton quit_{{}, "Close"};
 };
 
 } // namespace

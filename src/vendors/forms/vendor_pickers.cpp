@@ -40,77 +40,57 @@ private:
     QuitButton quit_;
 };
 
-class SelVendorByMatl : public suppliers::PartyPicker<Vendor> {
+class SelVendorByMatl : public suppliers::PartiesByCodePicker<Vendor, Material> {
 public:
     explicit SelVendorByMatl(Context& context)
-        : PartyPicker(context, "SelVendorByMatl", "Select Vendor by Materials/Plant", redCardOf),
-          codes_(db_[BVTMATL].by(&Material::code))
+        : PartiesByCodePicker(context, "SelVendorByMatl", "Select Vendor by Materials/Plant", redCardOf,
+                              context.db()[BVTMATL].by(&Material::code), "Materials", "Vendor", "Find (by Matl Code)")
     {
         fillScreen();
-        materials.column("Material Code", &Material::code);
-        materials.column("Description", &Material::descrip).width(20);
-        materials.onRowChange([this] { listVendors(); });
-        materials.setRowsWanted(14);
-        materials.keepWidth();
-        materials.show(codes_);
+        codes.column("Material Code", &Material::code);
+        codes.column("Description", &Material::descrip).width(20);
+        codes.onRowChange([this] { listVendors(); });
+        codes.setRowsWanted(14);
+        codes.keepWidth();
+        codes.show(codes_);
         setUpVendors();
-        find_.onChange([this] {
-            if (const auto code = codes_.startingWith(withoutTrailingBlanks(findText_)).first())
-                materials.select(code);
-        });
         layOut(Column{
-            Row{Column{Item("Marerials/Plant", headingText), materials, Row{find_, first_, last_}},
-                Column{Item("Vendors", headingText), vendors}},
+            Row{Column{Item("Marerials/Plant", headingText), codes, Row{find_, first_, last_}},
+                Column{Item("Vendors", headingText), parties}},
             Buttons{select_, preview_, Stretch{}, quit_},
         });
     }
 
-    Grid<Stored<Material>> materials{"Materials"};
-    Grid<Stored<Vendor>> vendors{"Vendors"};
-
 private:
     void setUpVendors()
     {
-        vendors.column("Code", &Vendor::code).width(10);
-        vendors.column("Description", &Vendor::desc).width(24);
-        vendors.column("Contact", &Vendor::contact).width(14);
-        vendors.column("Telephone", &Vendor::tfNo).width(13);
-        vendors.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
-        vendors.column("Position", &Vendor::contPos).width(10);
-        vendors.column("Mobile", &Vendor::mobNo).width(13);
-        vendors.column("Fax No.", &Vendor::faxNo).width(13);
-        vendors.onChoose([this] { chooseFrom(vendors); },
+        parties.column("Code", &Vendor::code).width(10);
+        parties.column("Description", &Vendor::desc).width(24);
+        parties.column("Contact", &Vendor::contact).width(14);
+        parties.column("Telephone", &Vendor::tfNo).width(13);
+        parties.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
+        parties.column("Position", &Vendor::contPos).width(10);
+        parties.column("Mobile", &Vendor::mobNo).width(13);
+        parties.column("Fax No.", &Vendor::faxNo).width(13);
+        parties.onChoose([this] { chooseFrom(parties); },
                          {"Code", "Description", "Contact", "Telephone", "Position", "Mobile", "Fax No."});
-        vendors.setRowsWanted(14);
+        parties.setRowsWanted(14);
     }
 
     void listVendors()
     {
-        const auto material = materials.current();
-        listed_ =
-            material ? vendorsOfMaterial(db_, material->code, VendorOrder::byName) : std::vector<Stored<Vendor>>{};
-        vendors.show(listed_);
-        vendors.first();
+        listParties([this](const auto& material) { return vendorsOfMaterial(db_, material, VendorOrder::byName); });
     }
 
     void preview()
     {
-        const auto material = materials.current();
-        const QString title = "Vendors of/for " + (material ? material->descrip.trimmed() : QString());
+        const QString title = listTitle("Vendors of/for ");
         const auto document = vendorsByMaterial(letterheadOf(db_, context_.today()), title, listed_);
         printTo(context_, {}, [&](int) { return document; });
-        vendors.focus();
+        parties.focus();
     }
 
-    Rows<Material> codes_;
-    std::vector<Stored<Vendor>> listed_;
-    QString findText_;
-    TextField find_{"Find (by Matl Code)", findText_, upperCase, 3};
-    Button first_{"First", [this] { materials.first(); }, {.icon = "first", .pictureOnly = true}};
-    Button last_{"Last", [this] { materials.last(); }, {.icon = "last", .pictureOnly = true}};
-    Button select_{"Select Vendor", [this] { chooseFrom(vendors); }, {.key = 'S', .primary = true}};
     Button preview_{"Preview", [this] { preview(); }, {.icon = "preview", .pictureOnly = true}};
-    QuitButton quit_{{}, "Close"};
 };
 
 } // namespace
