@@ -4,6 +4,7 @@
 #include "suppliers/rules/supplier_trades.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/suppliers/party_steps.h"
 #include "support/suppliers/suppliers.h"
 #include "tables/parameters.h"
 
@@ -30,15 +31,13 @@ protected:
 
     void addAcme(Driver& user)
     {
-        user.click("Add");
-        user.expectForm("Adding Supplier Details");
-        user.type("Ref. Code", "acme");
-        user.type("Description", "Acme Groundworks");
-        user.type("Accounts / H.O. Address", "1 Quay Road");
-        user.type("Contact", "Jo Bloggs");
-        user.type("Telephone", "0117 496 0000");
-        user.type("E-Mail", "jo@acme.example; site@acme.example");
-        user.click("Save");
+        startAddingParty(user, "Adding Supplier Details",
+                         {.code = "acme",
+                          .name = "Acme Groundworks",
+                          .address = "1 Quay Road",
+                          .contact = "Jo Bloggs",
+                          .telephone = "0117 496 0000",
+                          .email = "jo@acme.example; site@acme.example"});
         EXPECT_EQ(user.expectMessage("You Must Complete a 'Default Cost Code'"), "Problem");
         user.click("Address & Contacts");
         EXPECT_EQ(user.value("E-Mail"), "jo@acme.example,site@acme.example");

@@ -87,18 +87,13 @@ TEST_F(SupplierRegister, RowsShowColoursCardsAndRatings)
 
 TEST_F(SupplierRegister, ItsGridsShowEveryColumnOnTheSmallestScreen)
 {
-    const std::vector<std::function<void()>> forms{
+    expectEachFitsSmallScreen({
         [&] { suppliers::runSuppliers(pc.context); },
         [&] { suppliers::pickSupplier(pc.context, {.startAt = Text<10>("?")}); },
         [&] { suppliers::selSupplierByTrade(pc.context); },
         [&] { suppliers::addSupplierDetails(pc.context); },
         [&] { suppliers::supplierDetails(pc.context, {.supplier = "CORD"}); },
-    };
-    for (const auto& form : forms) {
-        Driver user(form);
-        expectFitsSmallScreen(user);
-        user.abandon();
-    }
+    });
 }
 
 TEST_F(SupplierRegister, TradeBoxesKeepTheLinksBeyondThoseShown)

@@ -84,18 +84,13 @@ TEST_F(VendorForms, RowsShowTheirStandingAndOnlyPrefVendIsTicked)
 
 TEST_F(VendorForms, ItsGridsShowEveryColumnOnTheSmallestScreen)
 {
-    const std::vector<std::function<void()>> forms{
+    expectEachFitsSmallScreen({
         [&] { vendors::runVendors(pc.context); },
         [&] { vendors::pickVendor(pc.context, "?"); },
         [&] { vendors::selVendorByMatl(pc.context); },
         [&] { vendors::addVendorDetails(pc.context); },
         [&] { vendors::vendorDetails(pc.context, Text<10>("JEWSON")); },
-    };
-    for (const auto& form : forms) {
-        Driver user(form);
-        expectFitsSmallScreen(user);
-        user.abandon();
-    }
+    });
 }
 
 TEST_F(VendorForms, MaterialSlotsKeepTheLinksBeyondThoseShown)

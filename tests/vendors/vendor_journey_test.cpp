@@ -1,6 +1,7 @@
 #include "common/colours.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/suppliers/party_steps.h"
 #include "tables/orders.h"
 #include "tables/parameters.h"
 #include "vendors/forms/vendor_details.h"
@@ -41,15 +42,13 @@ protected:
 
     void addJewson(Driver& user)
     {
-        user.click("Add");
-        user.expectForm("Adding Vendor Details");
-        user.type("Ref. Code", "jewson");
-        user.type("Description", "Jewson Ltd");
-        user.type("Accounts / H.O. Address", "1 Yard Road\nKeynsham\nBS31 1AA");
-        user.type("Contact", "Sam Hall");
-        user.type("Telephone", "0117 496 0100");
-        user.type("E-Mail", "sales@jewson.example; yard@jewson.example");
-        user.click("Save");
+        startAddingParty(user, "Adding Vendor Details",
+                         {.code = "jewson",
+                          .name = "Jewson Ltd",
+                          .address = "1 Yard Road\nKeynsham\nBS31 1AA",
+                          .contact = "Sam Hall",
+                          .telephone = "0117 496 0100",
+                          .email = "sales@jewson.example; yard@jewson.example"});
         EXPECT_EQ(user.expectMessage("You Must Complete the QA Review By"), "Problem");
         user.click("Address & Contacts");
         EXPECT_EQ(user.value("E-Mail"), "sales@jewson.example,yard@jewson.example");

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace borvantis::test {
 
 /// The smallest screen in the firm's offices, less the window's frame and title bar.
@@ -35,6 +38,16 @@ inline void expectFitsSmallScreen(const Driver& user)
     }
     window->resize(before);
     QApplication::processEvents();
+}
+
+/// Opens each of `forms` in turn, checks it as above and leaves it.
+inline void expectEachFitsSmallScreen(const std::vector<std::function<void()>>& forms)
+{
+    for (const auto& form : forms) {
+        Driver user(form);
+        expectFitsSmallScreen(user);
+        user.abandon();
+    }
 }
 
 } // namespace borvantis::test
