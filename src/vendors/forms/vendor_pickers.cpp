@@ -72,13 +72,13 @@ private:
     void setUpVendors()
     {
         vendors.column("Code", &Vendor::code).width(10);
-        vendors.column("Description", &Vendor::desc).width(24);
+        vendors.column("Description", &Vendor::desc).width(32).styled(fullWidth);
         vendors.column("Contact", &Vendor::contact).width(14);
         vendors.column("Telephone", &Vendor::tfNo).width(13);
         vendors.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
         vendors.column("Position", &Vendor::contPos).width(10);
-        vendors.column("Mobile", &Vendor::mobNo).width(13);
-        vendors.column("Fax No.", &Vendor::faxNo).width(13);
+        vendors.column("Mobile", &Vendor::mobNo).width(11);
+        vendors.column("Fax No.", &Vendor::faxNo).width(11);
         vendors.onChoose([this] { chooseFrom(vendors); },
                          {"Code", "Description", "Contact", "Telephone", "Position", "Mobile", "Fax No."});
         vendors.setRowsWanted(14);
