@@ -22,16 +22,7 @@ UserRecord aligned(UserRecord user, const CompanionUser& twin)
 {
     user.nameRef = twin.nameRef;
     user.password = alignedPassword(user.password, twin.password.str());
-    user.title = twin.title;
-    user.forename = twin.forename;
-    user.surname = twin.surname;
-    user.position = twin.position;
-    user.telNo = twin.telNo;
-    user.mobile = twin.mobile;
-    user.faxNo = twin.faxNo;
-    user.email = twin.email;
-    user.web = twin.web;
-    user.comments = twin.comments;
+    copyPersonalDetails(twin, user);
     return user;
 }
 

@@ -328,27 +328,38 @@ private:
         selectContract(*contract);
     }
 
-    std::optional<Stored<Variation>> someVariation()
+    template <class Row>
+    std::optional<Stored<Row>> someRow(const TableOf<Row>& table, const char* tag)
     {
-        const auto rows = db_[BVTVARI].by("BVTVARI2").toVector();
+        const auto rows = db_[table].by(tag).toVector();
         if (rows.empty())
             return std::nullopt;
         return pickFrom(random_, rows);
     }
 
-    void signVariation()
+    std::optional<Stored<Variation>> someVariation() { return someRow(BVTVARI, "BVTVARI2"); }
+
+    /// A signatory signs a variation or a payment that waits for his signature; `act` and `mark` name it in the log.
+    template <class Row>
+    void signRow(const std::optional<Stored<Row>>& shown, const QString& act,
+                 const std::function<QString(const Row&)>& mark)
     {
-        const auto shown = someVariation();
         if (!shown)
             return;
         const User& signer = signatory();
         if (contracts::actOn(*shown, signer) != contracts::Act::sign)
             return;
         dither();
-        const QString serial = shown->serialNo.trimmed();
-        tried({"sign-variation", serial, signer.nameRef.trimmed()});
+        const QStringList line{act, mark(*shown), signer.nameRef.trimmed()};
+        tried(line);
         if (contracts::sign(db_, *shown, signer, Date(2026, 6, 16)) == contracts::Signing::done)
-            done({"sign-variation", serial, signer.nameRef.trimmed()});
+            done(line);
+    }
+
+    void signVariation()
+    {
+        signRow<Variation>(someVariation(), "sign-variation",
+                           [](const Variation& row) { return row.serialNo.trimmed(); });
     }
 
     void editVariation()
@@ -411,27 +422,11 @@ private:
         selectContract(*contract);
     }
 
-    std::optional<Stored<Payment>> somePayment()
-    {
-        const auto rows = db_[BVTPAYA].by("BVTPAYA1").toVector();
-        if (rows.empty())
-            return std::nullopt;
-        return pickFrom(random_, rows);
-    }
+    std::optional<Stored<Payment>> somePayment() { return someRow(BVTPAYA, "BVTPAYA1"); }
 
     void signPayment()
     {
-        const auto shown = somePayment();
-        if (!shown)
-            return;
-        const User& signer = signatory();
-        if (contracts::actOn(*shown, signer) != contracts::Act::sign)
-            return;
-        dither();
-        const QString mark = shown->invoiceNo.trimmed();
-        tried({"sign-payment", mark, signer.nameRef.trimmed()});
-        if (contracts::sign(db_, *shown, signer, Date(2026, 6, 16)) == contracts::Signing::done)
-            done({"sign-payment", mark, signer.nameRef.trimmed()});
+        signRow<Payment>(somePayment(), "sign-payment", [](const Payment& row) { return row.invoiceNo.trimmed(); });
     }
 
     /// A surveyor revalues an application that nobody has approved yet.

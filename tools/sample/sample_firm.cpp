@@ -697,7 +697,7 @@ private:
                            QString(job.descrip) + ", " + job.location.section(',', -1).trimmed();
         contract.workscope = "Supply all labour, materials and plant to complete the works (" +
                              contract.descrip.trimmed() +
-                             ") in accordance with the drawings, the specification and the programme.\r\n"
+                             ") in accordance with the drawings, the schedules and the programme.\r\n"
                              "Includes attendance at site meetings.";
         contract.contact = dice_.pick(forenames()) + QString(" (site manager)");
         contract.contactNo = mobile(dice_);

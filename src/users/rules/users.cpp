@@ -1,6 +1,7 @@
 #include "users/rules/users.h"
 
 #include "common/passwords.h"
+#include "common/user_alignment.h"
 #include "platform/values/failure.h"
 #include "tables/companions.h"
 
@@ -222,16 +223,7 @@ Stored<UserRecord> addUser(Database& db, const UserRecord& details)
 {
     UserRecord user;
     user.nameRef = Text<8>(details.nameRef.str().toUpper());
-    user.title = details.title;
-    user.forename = details.forename;
-    user.surname = details.surname;
-    user.position = details.position;
-    user.telNo = details.telNo;
-    user.faxNo = details.faxNo;
-    user.mobile = details.mobile;
-    user.email = details.email;
-    user.web = details.web;
-    user.comments = details.comments;
+    copyPersonalDetails(details, user);
 
     const QString password = randomPassword();
     user.password = storedForm(password, db.companion(QRVUSR).has_value());
@@ -246,16 +238,7 @@ Stored<UserRecord> addUser(Database& db, const UserRecord& details)
 bool editUser(Database& db, const Stored<UserRecord>& loaded, const UserRecord& edited)
 {
     UserRecord details = loaded;
-    details.title = edited.title;
-    details.forename = edited.forename;
-    details.surname = edited.surname;
-    details.position = edited.position;
-    details.telNo = edited.telNo;
-    details.faxNo = edited.faxNo;
-    details.mobile = edited.mobile;
-    details.email = edited.email;
-    details.web = edited.web;
-    details.comments = edited.comments;
+    copyPersonalDetails(edited, details);
 
     Transaction transaction(db, BVTUSER);
     const auto fresh = transaction.apply(Edit{loaded, details});

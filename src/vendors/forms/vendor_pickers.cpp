@@ -65,13 +65,13 @@ private:
     void setUpVendors()
     {
         parties.column("Code", &Vendor::code).width(10);
-        parties.column("Description", &Vendor::desc).width(24);
+        parties.column("Description", &Vendor::desc).width(32).styled(fullWidth);
         parties.column("Contact", &Vendor::contact).width(14);
         parties.column("Telephone", &Vendor::tfNo).width(13);
         parties.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
         parties.column("Position", &Vendor::contPos).width(10);
-        parties.column("Mobile", &Vendor::mobNo).width(13);
-        parties.column("Fax No.", &Vendor::faxNo).width(13);
+        parties.column("Mobile", &Vendor::mobNo).width(11);
+        parties.column("Fax No.", &Vendor::faxNo).width(11);
         parties.onChoose([this] { chooseFrom(parties); },
                          {"Code", "Description", "Contact", "Telephone", "Position", "Mobile", "Fax No."});
         parties.setRowsWanted(14);
