@@ -377,17 +377,24 @@ private:
         done({"edit-variation", serial, edited.descrip.trimmed()});
     }
 
-    void deleteVariation()
+    /// A row that the register's checks let go is deleted; `act` and `mark` name it in the log.
+    template <class Row, class Remove>
+    void deleteRow(const std::optional<Stored<Row>>& shown, const QString& act, const QString& mark, Remove remove)
     {
-        const auto shown = someVariation();
         if (!shown)
             return;
         enforce(contracts::deletionChecks(db_, *shown));
         dither();
-        const QString serial = shown->serialNo.trimmed();
-        tried({"delete-variation", serial});
-        contracts::deleteVariation(db_, *shown);
-        done({"delete-variation", serial});
+        tried({act, mark});
+        remove(db_, *shown);
+        done({act, mark});
+    }
+
+    void deleteVariation()
+    {
+        const auto shown = someVariation();
+        deleteRow(shown, "delete-variation", shown ? shown->serialNo.trimmed() : QString(),
+                  [](Database& db, const Stored<Variation>& row) { contracts::deleteVariation(db, row); });
     }
 
     void raisePayment()
@@ -454,14 +461,8 @@ private:
     void deletePayment()
     {
         const auto shown = somePayment();
-        if (!shown)
-            return;
-        enforce(contracts::deletionChecks(db_, *shown));
-        dither();
-        const QString mark = shown->invoiceNo.trimmed();
-        tried({"delete-payment", mark});
-        contracts::deletePayment(db_, *shown);
-        done({"delete-payment", mark});
+        deleteRow(shown, "delete-payment", shown ? shown->invoiceNo.trimmed() : QString(),
+                  [](Database& db, const Stored<Payment>& row) { contracts::deletePayment(db, row); });
     }
 
     void raiseOrder()
