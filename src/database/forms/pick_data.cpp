@@ -180,6 +180,12 @@ private:
         accept();
     }
 
+    QString folderInView() const
+    {
+        const QString path = shown_.path.trimmed();
+        return path.isEmpty() ? path : os::localPath(path, context_.installation.mounts);
+    }
+
     void leave()
     {
         if (!confirm("Exit " + systemName, "Leave Now", MessageIcon::exclamation))
@@ -207,7 +213,7 @@ private:
     SaveButton save_{"Save", [this] { save(); }, 'S'};
     Button abandon_{"Abandon Changes", [this] { abandon(); }, {.key = 'A', .discards = true}};
     Button delete_{"Delete", [this] { remove(); }, {.key = 'D', .icon = "delete"}};
-    Button updates_{"System Updates", [this] { systemUpdates_(context_, shown_.path.trimmed()); }, {.icon = "web"}};
+    Button updates_{"System Updates", [this] { systemUpdates_(context_, folderInView()); }, {.icon = "web"}};
     Button select_{"Select Database", [this] { selectDatabase(); }, {.key = 'S', .primary = true}};
     QuitButton close_{[this] { leave(); }, "Leave"};
 };
