@@ -121,7 +121,7 @@ private:
 
     void chooseDataPath()
     {
-        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = shown_.path.trimmed()}))
+        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = folderInView()}))
             shown_.path = asFolder(*chosen);
     }
 
