@@ -165,7 +165,7 @@ public:
             days,
             Matrix{{}, {monthsFrom(-3), monthsFrom(3)}},
             Item{"Use right mouse button to toggle\n'days off'.", redText},
-            Buttons{todayButton, Item{context.dateText(today), mutedText}, Stretch{}, ok, quit},
+            Buttons{Column{todayButton, Item{context.dateText(today), mutedText}}, Stretch{}, ok, quit},
         });
         setTabOrder({days});
         days.focus();
