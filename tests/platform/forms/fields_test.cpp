@@ -21,6 +21,7 @@ namespace {
 struct Record {
     Text<10> ref;
     Text<3> status;
+    Text<3> trade;
     Date due;
     Number<12, 2> value;
     Number<12, 2> share;
@@ -33,7 +34,7 @@ public:
     Sample(Desk& desk, Record& record) : Form(desk, "FieldsSample", "Fields"), record(record)
     {
         layOut(Column{
-            Fields{ref, status, due, value, share, approved},
+            Fields{ref, status, due, value, share, approved, trade},
             notes,
             Buttons{closeButton},
         });
@@ -42,6 +43,7 @@ public:
     Record& record;
     TextField ref{"Ref", record.ref, upperCase, 4};
     DropDown status{"Status", record.status, {{"CAN", "Cancelled"}, {"APP", "Approved"}}};
+    TextField trade{"Trade", record.trade, upperCase | rightJustified | leadThenDigits};
     DateField due{"Due", record.due};
     AmountField value{"Value", record.value, "99,999.99"};
     AmountField share{"Share", record.share, "999"};
@@ -300,6 +302,25 @@ TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
     user->tick("Approved");
     EXPECT_TRUE(record.approved);
     EXPECT_TRUE(user->isTicked("Approved"));
+}
+
+// A trade code is a letter or digit and then digits, also when a stored one is edited.
+TEST_F(FieldsTest, ACodeBoxTakesAnyFirstCharacterAndThenOnlyDigits)
+{
+    open();
+    user->type("Trade", "a1b2");
+    EXPECT_EQ(user->value("Trade"), "A12");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.trade, "A12");
+
+    user->abandon();
+    record.trade = "  7";
+    open();
+    user->click("Trade");
+    user->press(Qt::Key_End);
+    user->typeText("y2");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.trade, " 72");
 }
 
 // What has the focus stands out in yellow, and what it holds is selected, so that typing replaces it.
