@@ -220,7 +220,7 @@ void AmountField::store(const QString& typed)
 DateField::DateField(const QString& label, Date& date, Style style) : LineField(label, &date, style), date_(date)
 {
     setWidth(8);
-    if (!isReadOnly())
+    if (!isReadOnly() && !has(noCalendarButton))
         withButton("calendar", "Calendar", [this] { pick(); });
 }
 

@@ -24,6 +24,9 @@ enum Style : unsigned {
     /// The first character any, the others digits: a trade or material code such as "A12" or " 42". Blanks pass
     /// too, since a right-justified code is shown with them.
     leadThenDigits = 1U << 16,
+    /// A date without its calendar button, where a form keeps the button for one date among several: the shortcut
+    /// menu still offers the calendar.
+    noCalendarButton = 1U << 17,
 };
 
 constexpr Style operator|(Style left, Style right)

@@ -23,6 +23,7 @@ struct Record {
     Text<3> status;
     Text<3> trade;
     Date due;
+    Date closes;
     Number<12, 2> value;
     Number<12, 2> share;
     QString notes;
@@ -34,7 +35,7 @@ public:
     Sample(Desk& desk, Record& record) : Form(desk, "FieldsSample", "Fields"), record(record)
     {
         layOut(Column{
-            Fields{ref, status, due, value, share, approved, trade},
+            Fields{ref, status, due, value, share, approved, trade, closes},
             notes,
             Buttons{closeButton},
         });
@@ -45,6 +46,7 @@ public:
     DropDown status{"Status", record.status, {{"CAN", "Cancelled"}, {"APP", "Approved"}}};
     TextField trade{"Trade", record.trade, upperCase | rightJustified | leadThenDigits};
     DateField due{"Due", record.due};
+    DateField closes{"Closes", record.closes, noCalendarButton};
     AmountField value{"Value", record.value, "99,999.99"};
     AmountField share{"Share", record.share, "999"};
     TickField approved{"Approved", record.approved};
@@ -354,6 +356,23 @@ TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
     user->typeText("7");
     user->press(Qt::Key_Tab);
     EXPECT_EQ(record.value, 7);
+}
+
+// Where a form keeps the calendar button for one date among several, the others have none, and F7 passes them by.
+TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
+{
+    bool asked = false;
+    desk.calendarHook = [&](Date) {
+        asked = true;
+        return std::optional(Date(2026, 7, 1));
+    };
+    open();
+    EXPECT_NE(user->widget("Due").parentWidget()->findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(user->widget("Closes").parentWidget()->findChild<QPushButton*>(), nullptr);
+    user->click("Closes");
+    user->press(Qt::Key_F7);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(record.closes.isEmpty());
 }
 
 TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)
