@@ -237,6 +237,28 @@ TEST_F(Register, TheSafetyBoxesWriteOnlyWhatWasChangedAndDateTheChange)
     user->choose("H & S Rating", "B-Rated"); // changed back, which is a change again
     user->click("Date Rated");
     EXPECT_EQ(now(contract).hsRate, Text<1>("B"));
+
+    // The notes have a spell check, whose correction is stored as the box is left.
+    user->type("Health & Safety Comments", "Recieved method statement");
+    user->clickBeside("Health & Safety Comments");
+    user->expectForm("Checking Spelling in 'Comments'");
+    user->type("Change To", "Received");
+    user->click("Change");
+    user->expectNotice("Spelling Check Complete");
+    EXPECT_EQ(user->focused(), "Health & Safety Comments");
+    user->click("Date Rated");
+    EXPECT_EQ(now(contract).hsNote.str(), "Received method statement");
+}
+
+TEST_F(Register, TheTypePickerOfANewContractStartsOnTheTypeOfTheContractInView)
+{
+    add(pc.db(), BVTCTYP, {.code = "AA", .descrip = "Agency Agreement", .approvals = 1});
+    auto user = open(pc);
+    user->click("Add Contract");
+    user->expectForm("Select Contract Type");
+    EXPECT_EQ(GridSteps(*user).cell("Type"), "SC");
+    user->press(Qt::Key_Escape);
+    user->click("Close");
 }
 
 TEST_F(Register, ACommentTypedAndThenTypedBackIsStoredAsItIsShown)
@@ -286,6 +308,7 @@ TEST_F(Register, AContractWithAVariationIsNotDeletedAndAnApprovedVariationStays)
     user->click("Variations");
     user->click("Delete Variation");
     user->expectMessage("This Variation has been approved - Unable to Delete");
+    EXPECT_EQ(user->focused(), "Variation List");
     EXPECT_EQ(variationsOf57().size(), 1U);
     EXPECT_TRUE(pc.db().reread(contract).has_value());
 }

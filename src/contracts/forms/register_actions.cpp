@@ -37,8 +37,11 @@ void ContractRegister::removeVariation()
 {
     if (!variation_ || isFinalAccount())
         return;
-    if (!passes(deletionChecks(db_, *variation_)) ||
-        !confirm("Are you sure", "Delete Variation", MessageIcon::exclamation))
+    if (!passes(deletionChecks(db_, *variation_))) {
+        variations_.focus();
+        return;
+    }
+    if (!confirm("Are you sure", "Delete Variation", MessageIcon::exclamation))
         return;
     deleteVariation(db_, *variation_);
     refreshContract();
@@ -66,7 +69,11 @@ void ContractRegister::removePayment()
 {
     if (!payment_)
         return;
-    if (!passes(deletionChecks(db_, *payment_)) || !confirm("Are you sure", "Delete Payment", MessageIcon::exclamation))
+    if (!passes(deletionChecks(db_, *payment_))) {
+        payments_.focus();
+        return;
+    }
+    if (!confirm("Are you sure", "Delete Payment", MessageIcon::exclamation))
         return;
     deletePayment(db_, *payment_);
     refreshContract();
@@ -74,7 +81,8 @@ void ContractRegister::removePayment()
 
 void ContractRegister::raiseContract()
 {
-    const auto type = selectCType(context_);
+    // The type of the contract in view is offered first: a job's orders are mostly of one type.
+    const auto type = selectCType(context_, contract_ ? contract_->cType : Code());
     if (!type)
         return;
     if (const auto added = contracts::addContract(context_, *type, links_)) {
