@@ -126,6 +126,7 @@ TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
     EXPECT_EQ(stored.finValue, Decimal(11'250));
 
     EXPECT_EQ(approveWith(*user, "'Un-Approve' Variation"), "Variation 'Un-Approved'");
+    EXPECT_EQ(user->focused(), "Contract List");
     EXPECT_EQ(now(contract).pndValue, Decimal(1250));
     EXPECT_EQ(now(contract).varImage, Text<10>("IMAGE2"));
     user->click("Delete Variation");
@@ -229,12 +230,12 @@ TEST_F(Register, TheSafetyBoxesWriteOnlyWhatWasChangedAndDateTheChange)
     for (int box = 0; box < 4; ++box)
         user->press(Qt::Key_Tab);
     EXPECT_TRUE(now(contract).hsUpdated.isEmpty()); // tabbing through writes nothing
-    user->choose("H & S Rating", "Not Rated");
+    user->choose("H & S Rating", "NOT RATED");
     user->click("Date Rated");
     EXPECT_TRUE(now(contract).hsRate.isBlank());
     EXPECT_EQ(now(contract).hsUpdated, pc.context.today());
     EXPECT_EQ(now(contract).hsBy, Text<8>("BOB"));
-    user->choose("H & S Rating", "B-Rated"); // changed back, which is a change again
+    user->choose("H & S Rating", "B-RATED"); // changed back, which is a change again
     user->click("Date Rated");
     EXPECT_EQ(now(contract).hsRate, Text<1>("B"));
 

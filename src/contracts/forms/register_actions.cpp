@@ -122,6 +122,11 @@ void ContractRegister::printOne(const std::optional<Stored<Row>>& row)
     else
         contracts::printPaymentCertificate(context_, *contract_, *row);
     refreshContract(*row);
+    // Back to the list, on the row just printed, whose Printed tick may now show.
+    if constexpr (std::is_same_v<Row, Variation>)
+        variations_.focus();
+    else
+        payments_.focus();
 }
 
 void ContractRegister::printLog(int page)

@@ -62,6 +62,7 @@ void ContractRegister::signContract()
     }
     tell(report(outcome, act, subject));
     refreshContract();
+    contracts_.focus();
 }
 
 bool ContractRegister::supplierAccepted(const Contract& contract)
@@ -85,6 +86,7 @@ void ContractRegister::signRow(const std::optional<Stored<Row>>& row, const QStr
         act == Act::sign ? sign(db_, *row, context_.user, context_.today()) : withdraw(db_, *row, context_.user);
     tell(report(outcome, act, subject));
     refreshContract(*row);
+    contracts_.focus();
 }
 
 // The buttons that call these are made with the form, in the file of its constructor.
