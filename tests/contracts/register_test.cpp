@@ -150,6 +150,32 @@ TEST_F(Register, TheFirstOpeningOfTheAppendixMakesItFromTheTypesDefaults)
     EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), contract.code).count(), defaults);
 }
 
+TEST_F(Register, ADeletedContractTakesItsOwnAppendixAndLeavesTheOneBeforeItSelected)
+{
+    const auto highest = add(pc.db(), BVTCONT, {.code = number(60), .cType = "SC", .supplier = "ACME"});
+    for (const Text<10>& owner : {Text<10>(), number(60)})
+        add(pc.db(), BVTAPPX, {.cType = "SC", .contract = owner, .itemNo = "1"});
+    auto user = open(pc);
+    GridSteps grid(*user, "Contract List");
+    EXPECT_EQ(grid.cell("Order No."), "60");
+    user->click("Delete");
+    user->type("Password", Workstation::password);
+    user->click("Ok");
+    user->expectMessage("Are You Sure", "No"); // anything but Yes keeps it
+    EXPECT_TRUE(pc.db().reread(highest).has_value());
+    user->click("Delete");
+    user->type("Password", Workstation::password);
+    user->click("Ok");
+    EXPECT_EQ(user->expectMessage("Are You Sure", "Yes"), "Delete Contract/Order");
+    EXPECT_EQ(user->expectMessage("Contract / Purchase Order Deleted"), "Done");
+    EXPECT_FALSE(pc.db().reread(highest).has_value());
+    EXPECT_EQ(grid.cell("Order No."), "57");
+    const auto appendix = pc.db()[BVTAPPX].by("BVTAPPX1");
+    EXPECT_TRUE(appendix.under(Text<3>("SC"), number(60)).isEmpty());
+    EXPECT_TRUE(appendix.contains(Text<3>("SC"), Text<10>(), Text<6>("1"))); // the type's default row stays
+    user->click("Close");
+}
+
 TEST_F(Register, WithNoContractTheButtonsForOneDoNothing)
 {
     erase(pc.db(), contract);
