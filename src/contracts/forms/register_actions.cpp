@@ -160,7 +160,7 @@ void ContractRegister::removeContract()
         !confirm("Are You Sure", "Delete Contract/Order", MessageIcon::exclamation))
         return;
     deleteContract(db_, *contract_, context_.user);
-    inform("Contract / Purchase Order Deleted", "Done");
+    warn("Contract / Purchase Order Deleted", "Done");
     contracts_.reload();
     contracts_.focus();
 }

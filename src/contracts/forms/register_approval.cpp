@@ -37,10 +37,7 @@ bool ContractRegister::passwordGiven()
 
 void ContractRegister::tell(const SigningReport& said)
 {
-    if (said.title == "Problem")
-        warn(said.text, said.title);
-    else
-        inform(said.text, said.title);
+    warn(said.text, said.title); // outcomes carry the exclamation mark, as refusals and the other notices do
 }
 
 void ContractRegister::signContract()
