@@ -154,7 +154,8 @@ private:
     std::optional<Decimal> known_;
 };
 
-/// Brings its calendar button, which F7 presses. It can be empty; a text that is no date keeps the focus.
+/// Brings its calendar button, which F7 presses, unless it is given noCalendarButton. It can be empty; a text that
+/// is no date keeps the focus.
 class DateField : public LineField {
 public:
     DateField(const QString& label, Date& date, Style style = plainStyle);
