@@ -111,6 +111,11 @@ TEST_F(DatabaseListForm, AForgottenEntryLeavesNothingChosenAndDeletingMovesBack)
     user.click("Search From First Project");
     user.click("System Updates");
     EXPECT_EQ(updatesFor, base + "b/");
+    user.click("Edit");
+    user.type("Data Path", base + "elsewhere/");
+    user.click("System Updates");
+    EXPECT_EQ(updatesFor, base + "b/") << "the entry as it is stored";
+    user.click("Abandon Changes");
     list().remove(list().entries().find("BETA AS THE OFFICE NAMES IT").value());
     user.press(Qt::Key_Escape);
     user.expectMessage("Exit Borvantis", "Yes");

@@ -121,7 +121,7 @@ private:
 
     void chooseDataPath()
     {
-        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = folderInView()}))
+        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = reached(shown_.path)}))
             shown_.path = asFolder(*chosen);
     }
 
@@ -180,10 +180,10 @@ private:
         accept();
     }
 
-    QString folderInView() const
+    /// A folder as this machine reaches it, where an entry may name it by a drive or share.
+    QString reached(const Text<250>& path) const
     {
-        const QString path = shown_.path.trimmed();
-        return path.isEmpty() ? path : os::localPath(path, context_.installation.mounts);
+        return path.isBlank() ? QString() : os::localPath(path.trimmed(), context_.installation.mounts);
     }
 
     void leave()
@@ -213,7 +213,10 @@ private:
     SaveButton save_{"Save", [this] { save(); }, 'S'};
     Button abandon_{"Abandon Changes", [this] { abandon(); }, {.key = 'A', .discards = true}};
     Button delete_{"Delete", [this] { remove(); }, {.key = 'D', .icon = "delete"}};
-    Button updates_{"System Updates", [this] { systemUpdates_(context_, folderInView()); }, {.icon = "web"}};
+    // What is stored, even while the entry is being edited.
+    Button updates_{"System Updates",
+                    [this] { systemUpdates_(context_, reached(current_ ? current_->path : Text<250>())); },
+                    {.icon = "web"}};
     Button select_{"Select Database", [this] { selectDatabase(); }, {.key = 'S', .primary = true}};
     QuitButton close_{[this] { leave(); }, "Leave"};
 };
