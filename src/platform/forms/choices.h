@@ -41,7 +41,6 @@ public:
 protected:
     void refresh() override;
     void entered() override;
-    bool keyPressed(const QKeyEvent& key) override;
 
 private:
     QComboBox* box() const;
