@@ -97,7 +97,7 @@ QAbstractButton* Field::addSideButton(const QString& iconName, const QString& to
     button->setFixedSize(metrics::controlHeight, metrics::controlHeight);
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
-    button->setEnabled(!readOnly_);
+    button->setEnabled(!readOnly_ || buttonsStayEnabled_);
     QObject::connect(button, &QPushButton::clicked, [this, handler] { act(handler); });
     sideButtons_.push_back(button);
     addBeside(button);
@@ -107,6 +107,8 @@ QAbstractButton* Field::addSideButton(const QString& iconName, const QString& to
 Field& Field::keepButtonsEnabled()
 {
     buttonsStayEnabled_ = true;
+    for (QAbstractButton* button : sideButtons_)
+        button->setEnabled(true);
     return *this;
 }
 
@@ -147,7 +149,7 @@ Field& Field::setReadOnly(bool isReadOnly)
         editor_->setEnabled(!isReadOnly);
     }
     for (QAbstractButton* button : sideButtons_)
-        button->setEnabled(!isReadOnly);
+        button->setEnabled(!isReadOnly || buttonsStayEnabled_);
     return *this;
 }
 
