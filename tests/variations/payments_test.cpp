@@ -180,6 +180,8 @@ TEST_F(Payments, AnEditSurvivesOneApprovalGivenMeanwhileButNotTwo)
     EXPECT_TRUE(refusalToSave(loaded, [](Payment& row) {
                     row.grossVal = Decimal::fromUnits(1'000'001, 2);
                 }).startsWith("You cannot raise a valuation in excess of the Approved Value"));
+    erase(elsewhere, contract);
+    EXPECT_EQ(refusalToSave(loaded, [](Payment&) {}), "Ident No. Missing!");
 }
 
 TEST_F(Payments, TwoUsersValuationsAreNeverMixed)
