@@ -115,6 +115,7 @@ TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
     user->fill("Complete Works", "12/06/2026");
     user->click("Save  & Return");
     user->expectForm("Contracts");
+    EXPECT_EQ(user->focused(), "Contract List");
 
     GridSteps variations(*user, "Variation List");
     EXPECT_EQ(variations.cell("Approved"), "ANN"); // raised by a signatory in her own name
