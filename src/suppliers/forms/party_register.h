@@ -115,7 +115,8 @@ protected:
     std::optional<Stored<Party>> current_;
     QString findText_;
 
-    TextField find_{"Find (by Ref.)", findText_, upperCase, 8};
+    // A supplier is found by the first eight characters of its code, a vendor by its whole code.
+    TextField find_{"Find (by Ref.)", findText_, upperCase, type_ == PartyType::vendor ? 10 : 8};
     Button narratives_{"Narratives",
                        [this] {
                            if (current_)
