@@ -27,8 +27,8 @@ public:
     Field& searchedBy(Handler handler, const QString& toolTip = {});
     /// Adds any other picture button of that kind. F7 presses the first.
     Field& withButton(const QString& icon, const QString& toolTip, Handler handler);
-    /// setEnabled() then greys out the entry and its label only: the side buttons can still fill a box that may
-    /// not be typed in.
+    /// setEnabled() then greys out the entry and its label only, and a read-only entry keeps its side buttons
+    /// working: they can still fill a box that may not be typed in.
     Field& keepButtonsEnabled();
     /// Adds a unit or a hint after the entry: "Months".
     Field& followedBy(const QString& text);

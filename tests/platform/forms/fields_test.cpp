@@ -174,6 +174,21 @@ TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
     user->clickBeside("Due");
     EXPECT_EQ(record.due, Date(2026, 7, 1));
     EXPECT_FALSE(user->isEnabled("Due"));
+    user->abandon();
+
+    // A read-only box, such as a folder that is only ever chosen, keeps its buttons whichever is said first.
+    for (const bool keptFirst : {false, true}) {
+        record.due = {};
+        form.emplace(desk, record);
+        if (keptFirst)
+            form->due.keepButtonsEnabled().setReadOnly();
+        else
+            form->due.setReadOnly().keepButtonsEnabled();
+        user.emplace([this] { form->run(); });
+        user->clickBeside("Due");
+        EXPECT_EQ(record.due, Date(2026, 7, 1)) << keptFirst;
+        user->abandon();
+    }
 }
 
 TEST_F(FieldsTest, AmountsTakeTheDigitsAndPlacesOfTheirPicture)
