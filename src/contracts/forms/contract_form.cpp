@@ -56,7 +56,9 @@ public:
     {
         if (!adding)
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
-        all.skipInTabOrder();                 // like the search button beside it
+        // The payments deduct the levy, which only a labour-only subcontract bears.
+        contract.citbLevy = contract.citbLevy && contract.labour;
+        all.skipInTabOrder(); // like the search button beside it
         raisedBy.setChoices(variations::userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));
