@@ -158,7 +158,13 @@ std::vector<Shown> forms()
         {"SelOrderType", [](Sitting& s) { menuMain(s.context); }, pressing("Contracts & Purchase Orders")},
         {"SelSupplierType", [](Sitting& s) { menuMain(s.context); }, pressing("Suppliers / Vendors")},
         {"AboutBorvantis", [](Sitting& s) { aboutBorvantis(s.context); }},
-        {"Security", [](Sitting& s) { users::security(s.context); }},
+        {"Security",
+         [](Sitting& s) {
+             // The login form empties the user as it opens; the forms pictured after it need the user back.
+             const auto user = s.context.user;
+             users::security(s.context);
+             s.context.user = user;
+         }},
         {"Calendar", [](Sitting& s) { calendar(s.context, s.today()); }},
         {"SelDates",
          [](Sitting& s) {

@@ -187,15 +187,6 @@ void DropDown::entered()
         box()->lineEdit()->selectAll();
 }
 
-bool DropDown::keyPressed(const QKeyEvent& key)
-{
-    if (key.key() != Qt::Key_F7)
-        return Field::keyPressed(key);
-    if (!Field::keyPressed(key))
-        box()->showPopup();
-    return true;
-}
-
 OptionGroup::OptionGroup(const QString& label, const void* member, std::function<int()> get,
                          std::function<void(int)> set, const QStringList& options, Qt::Orientation direction,
                          Style style)

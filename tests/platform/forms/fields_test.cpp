@@ -7,8 +7,10 @@
 #include "support/forms/driver.h"
 #include "support/values/printing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,6 +163,42 @@ TEST_F(FieldsTest, F7OpensTheCalendarOnTheFieldsDateAndF8TypesToday)
     user->type("Notes", "Seen ");
     user->press(Qt::Key_F8);
     EXPECT_EQ(record.notes, "Seen 24/12/2026");
+}
+
+TEST_F(FieldsTest, F7PressesOnlyACalendarOrSearchButtonAndOnlyWithoutShiftCtrlOrAlt)
+{
+    int calendars = 0;
+    QStringList checked;
+    desk.calendarHook = [&](Date) {
+        ++calendars;
+        return std::optional<Date>();
+    };
+    desk.spellCheckHook = [&](const QString& text, const QString& caption) {
+        checked << caption;
+        return std::optional(text);
+    };
+    form.emplace(desk, record);
+    form->notes.spellChecked();
+    user.emplace([this] { form->run(); });
+    const auto* list = static_cast<QComboBox*>(form->status.editor());
+    user->click("Notes");
+    user->press(Qt::Key_F7);
+    user->click("Ref");
+    user->press(Qt::Key_F7);
+    user->press(Qt::Key_Tab); // a click would open the list
+    ASSERT_EQ(user->focused(), "Status");
+    user->press(Qt::Key_F7);
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_TRUE(checked.isEmpty());
+    user->click("Due");
+    for (const auto held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        user->press(QKeyCombination(held, Qt::Key_F7));
+    EXPECT_EQ(calendars, 0);
+    user->press(Qt::Key_F7);
+    EXPECT_EQ(calendars, 1);
+    // The spelling check is still there for the mouse.
+    user->clickBeside("Notes");
+    EXPECT_EQ(checked, QStringList({"Checking Spelling in 'Notes'"}));
 }
 
 TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
