@@ -1,8 +1,9 @@
 #pragma once
 
-// What the supplier and vendor registers share: the grid in code order, the find box, first and last, the
-// narratives button that shows a red card, and the picker role, which refuses a red card unless the caller allows
-// it. A register derives from it, adds its columns and controls, and lays them out with the ones here.
+// What the supplier and vendor registers share: the grid in code order, the find box, first and last (which only the
+// suppliers' register lays out), the narratives button that shows a red card, and the picker role, which refuses a
+// red card unless the caller allows it. A register derives from it, adds its columns and controls, and lays them out
+// with the ones here.
 
 #include "common/colours.h"
 #include "common/context.h"
