@@ -31,8 +31,10 @@ public:
                                   : down ? cursor.first()
                                          : cursor.last());
         while (more) {
-            if (!from || cursor.position().row != from->id)
+            if (!from || cursor.position().row != from->id) {
                 found.push_back(gridRow(cursor.row()));
+                found.back().stamp = cursor.bytes();
+            }
             more = std::ssize(found) < count && (down ? cursor.next() : cursor.previous());
         }
         return found;
@@ -44,7 +46,9 @@ public:
         auto cursor = rows_.cursor();
         if (!fresh || !cursor.seek(rows_.positionOf(*fresh)) || cursor.position().row != fresh->rowNumber)
             return std::nullopt;
-        return gridRow(*fresh);
+        GridRow found = gridRow(cursor.row());
+        found.stamp = cursor.bytes();
+        return found;
     }
 
     double depthOf(const GridRow& row) const override

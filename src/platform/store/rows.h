@@ -55,6 +55,7 @@ public:
     bool isOnRow() const { return walk_.current().has_value(); }
     const Position& position() const { return walk_.current().value().position; }
     Stored<Row> row() const { return store::toStored<Row>(table_, walk_.current().value()); }
+    const std::string& bytes() const { return store::bytesOf(walk_.current().value()); }
     /// An estimate from the shape of the tag.
     double fraction() const { return walk_.fraction(); }
 

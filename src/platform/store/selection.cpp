@@ -172,6 +172,11 @@ struct Extent {
 
 } // namespace
 
+const std::string& bytesOf(const Found& found)
+{
+    return RecordAccess::bytes(found.record);
+}
+
 void Selection::narrow(const Key& key, Match match)
 {
     const Tag* order = tagOf(*this);

@@ -47,6 +47,9 @@ struct Found {
     Record record;
 };
 
+/// The row's bytes as read: two reads give equal bytes only if the row did not change between them.
+const std::string& bytesOf(const Found& found);
+
 /// A stretch of one table in one order.
 struct Selection {
     std::shared_ptr<Table> table;
