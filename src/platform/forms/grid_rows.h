@@ -27,6 +27,8 @@ public:
         const bool down = direction == Direction::down;
         std::vector<GridRow> found;
         auto cursor = rows_.cursor();
+        // The row to start from comes back too.
+        cursor.expect(static_cast<std::size_t>(count) + (from ? 1 : 0));
         bool more = count > 0 && (from   ? (down ? cursor.seek(positionOf(*from)) : cursor.seekBack(positionOf(*from)))
                                   : down ? cursor.first()
                                          : cursor.last());

@@ -50,6 +50,8 @@ public:
     bool seekBack(const Position& position) { return walk_.seek(position, false); }
     /// To about so far through the rows, from 0 to 1.
     bool seekFraction(double fraction) { return walk_.seekFraction(fraction); }
+    /// The next move reads so many rows at once, for a caller that knows how many it will step through.
+    void expect(std::size_t rows) { walk_.expect(rows); }
 
     /// The rest may be called only once a move has succeeded.
     bool isOnRow() const { return walk_.current().has_value(); }

@@ -319,7 +319,7 @@ bool Walk::takeAhead()
 
 bool Walk::start(bool forwards)
 {
-    return fetch(nullptr, true, forwards, 1);
+    return fetch(nullptr, true, forwards, expected_);
 }
 
 bool Walk::step(bool forwards)
@@ -334,7 +334,7 @@ bool Walk::step(bool forwards)
 
 bool Walk::seek(const Position& position, bool forwards)
 {
-    return fetch(&position, true, forwards, 1);
+    return fetch(&position, true, forwards, expected_);
 }
 
 bool Walk::seekFraction(double fraction)
