@@ -8,6 +8,8 @@
 //
 // To add a form or a layout, add one line to forms() or layouts() below.
 
+#include "app/destinations.h"
+#include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "common/forms/back_up_warning.h"
@@ -41,6 +43,7 @@
 #include "orders/layouts/order_documents.h"
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
 #include "platform/print/painting.h"
 #include "sitting/sitting.h"
@@ -82,6 +85,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -234,7 +238,7 @@ std::vector<Shown> forms()
          }},
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
-        {"PickData", [](Sitting& s) { database::pickData(s.context, {}); }},
+        {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"Users", [](Sitting& s) { users::userRegister(s.context); }},
         {"AddUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Add User")},
         {"EditUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Edit User")},
@@ -290,8 +294,8 @@ std::vector<Shown> forms()
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
-        {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
-        {"AddCTyp", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }, pressing("Add Code")},
+        {"ContractTypes", [](Sitting& s) { to::contractTypes(s.context); }},
+        {"AddCTyp", [](Sitting& s) { to::contractTypes(s.context); }, pressing("Add Code")},
         {"SelectCType", [](Sitting& s) { contracts::selectCType(s.context); }},
         {"DefaContAppendix", [](Sitting& s) { contracts::editDefaultAppendix(s.context, "SC"); }},
         {"ContractAppendix", [](Sitting& s) { contracts::editContractAppendix(s.context, s.contract()); }},
@@ -429,7 +433,12 @@ bool picture(const Sitting& sitting, const Shown& form, const QString& folder)
 /// Plays a careless user on one form for a while: keys, typing and clicks at random. False if the form threw.
 class Monkey {
 public:
-    Monkey(const sample::Firm& firm, const QString& log) : firm_(firm), log_(std::fopen(qPrintable(log), "a")) {}
+    /// The firm's files lie under `root`; each form is played on them as they were at the start.
+    Monkey(const sample::Firm& firm, const QString& root, const QString& log)
+        : firm_(firm), root_(root), log_(std::fopen(qPrintable(log), "a"))
+    {
+        copyTree(root_, pristine_.path());
+    }
     ~Monkey() { std::fclose(log_); }
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
@@ -441,31 +450,60 @@ public:
     {
         random_.seed(seed);
         QStringList done;
+        // What the careless user deleted or renamed on the form before must not change what this one opens on, or
+        // the same seed would not take the same steps again.
+        QDir(root_).removeRecursively();
+        copyTree(pristine_.path(), root_);
         // A fresh workstation each time: a careless user may well have quit the program on the last one.
         Sitting sitting(firm_);
+        // A fault that a handler throws goes to the error handler, whose message the next random key would dismiss
+        // unseen: it is caught here as a finding, and shown as the program would show it.
+        QString fault;
+        sitting.context.errorHook = [&](const std::exception_ptr& error) {
+            fault = natureOf(error);
+            warn(sitting.context, fault, "Error");
+        };
         note(QString("open ") + form.name);
         try {
             test::Driver user([&] { form.open(sitting); });
             if (form.reach)
                 form.reach(user);
-            while (!user.finished() && done.size() < count) {
+            while (!user.finished() && done.size() < count && fault.isEmpty()) {
                 const QString step = takeStep(user);
                 done << step;
                 ++steps;
             }
             user.abandon();
-            return true;
-        } catch (const test::DriverError&) {
-            return true; // a step that could not be taken: the form had ended or its control gone
+        } catch (const test::DriverError&) { // NOLINT(bugprone-empty-catch)
+            // a step that could not be taken: the form had ended or its control gone
         } catch (const std::exception& error) {
-            std::printf("%-24s seed %llu THREW %s\n  after: %s\n", form.name, static_cast<unsigned long long>(seed),
-                        error.what(), qPrintable(done.mid(std::max<qsizetype>(0, done.size() - 40)).join(", ")));
-            std::fflush(stdout);
-            return false;
+            return report(form, seed, "THREW", error.what(), done);
         }
+        return fault.isEmpty() || report(form, seed, "TRIPPED THE ERROR HANDLER", fault, done);
     }
 
 private:
+    static QString natureOf(const std::exception_ptr& error)
+    {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& known) {
+            return QString::fromUtf8(known.what());
+        } catch (...) {
+            return "an exception that is no std::exception";
+        }
+    }
+
+    /// Prints the finding with the steps that led to it, and gives false.
+    static bool report(const Shown& form, std::uint64_t seed, const char* what, const QString& nature,
+                       const QStringList& done)
+    {
+        std::printf("%-24s seed %llu %s %s\n  after: %s\n", form.name, static_cast<unsigned long long>(seed), what,
+                    qPrintable(nature), qPrintable(done.mid(std::max<qsizetype>(0, done.size() - 40)).join(", ")));
+        std::fflush(stdout);
+        return false;
+    }
+
     /// Writes the step down before taking it, so that a crash or a hang leaves it in the log.
     QString note(const QString& step)
     {
@@ -537,7 +575,22 @@ private:
         return step;
     }
 
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        QDirIterator files(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo file = files.nextFileInfo();
+            const QString target = to + '/' + QDir(from).relativeFilePath(file.filePath());
+            if (file.isDir() ? !QDir().mkpath(target) : !QFile::copy(file.filePath(), target))
+                throw std::runtime_error("cannot copy the sample firm to " + target.toStdString());
+        }
+    }
+
     const sample::Firm& firm_;
+    const QString root_;
+    const QTemporaryDir pristine_;
     std::mt19937_64 random_;
     std::FILE* log_;
 };
@@ -604,7 +657,6 @@ int main(int argc, char* argv[])
 
     const QTemporaryDir firmFolder;
     const sample::Firm firm = sample::writeFirm(firmFolder.path(), sample::Size::small);
-    gallery::Sitting sitting(firm);
     int failed = 0;
     if (seconds > 0) {
         // The two forms that would take the database away from the others are left out.
@@ -614,7 +666,7 @@ int main(int argc, char* argv[])
         });
         // What the careless user types as a file or folder name lands here, not where the tool was started.
         QDir::setCurrent(folder);
-        gallery::Monkey monkey(firm, folder + "/keys.log");
+        gallery::Monkey monkey(firm, firmFolder.path(), folder + "/keys.log");
         QElapsedTimer timer;
         timer.start();
         for (std::uint64_t round = 0; timer.elapsed() < 1000LL * seconds; ++round) {
@@ -632,6 +684,7 @@ int main(int argc, char* argv[])
                     timer.elapsed() / 1000.0, failed);
         return failed == 0 ? 0 : 1;
     }
+    gallery::Sitting sitting(firm);
     for (const auto& form : gallery::forms())
         failed += gallery::picture(sitting, form, folder) ? 0 : 1;
     for (const auto& layout : gallery::layouts())
