@@ -93,6 +93,10 @@ DropDown::DropDown(const QString& label, TextBinding value, std::vector<Choice> 
     box()->setItemDelegate(new ColumnsDelegate(box()));
     QObject::connect(box(), &QComboBox::activated, [this](int line) {
         const QString chosen = box()->itemData(line, valueRole).toString();
+        // A box that is typed in also says this as the focus leaves it holding a line of its list. What was typed is
+        // stored already, and storing it again would call the focus back, so that the first Tab seemed to do nothing.
+        if (has(typable) && withoutTrailingBlanks(binding_.get()) == chosen)
+            return;
         changed([&] { store(chosen); });
     });
     fill();

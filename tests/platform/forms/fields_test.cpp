@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
@@ -426,6 +427,28 @@ TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
     user->press(Qt::Key_F7);
     EXPECT_FALSE(asked);
     EXPECT_TRUE(record.closes.isEmpty());
+}
+
+TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
+{
+    applyTheme();
+    form.emplace(desk, record);
+    form->approved.focus();
+    user.emplace([this] { form->run(); });
+    auto* box = &user->widget("Approved");
+    const auto edge = [box] { // just inside the tick box's edge, clear of the tick
+        const QImage image = box->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        return image.pixelColor(indicator.left() + 1, indicator.center().y());
+    };
+    EXPECT_EQ(edge(), paper::focused);
+    user->press(Qt::Key_Space);
+    EXPECT_TRUE(record.approved);
+    EXPECT_EQ(edge(), paper::focused) << "a ring round the tick";
+    user->press(Qt::Key_Backtab);
+    EXPECT_NE(edge(), paper::focused);
 }
 
 TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)
