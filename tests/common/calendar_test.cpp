@@ -77,7 +77,8 @@ TEST(Notices, TheBackUpWarningCanBeSwitchedOff)
     setFlagByRef(pc.db(), parameter::backup, true);
     Driver user([&] { warnBack(pc.context); });
     EXPECT_TRUE(user.sees("has not been backed up since 01/05/2026."));
-    user.tick("Don't show me this again");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_D));
+    EXPECT_TRUE(user.isTicked("Don't show me this again"));
     user.click("Ok");
     EXPECT_FALSE(getFlagByRef(pc.db(), parameter::backup));
     EXPECT_FALSE(pc.context.project.backupWarning);

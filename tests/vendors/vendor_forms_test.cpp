@@ -235,6 +235,15 @@ TEST_F(VendorForms, ThePickerStartsWhereItIsToldAndLetsABarredVendorBeChosen)
     filler.expectFinished();
     EXPECT_FALSE(picked);
 
+    // A double click on the star of a preferred vendor chooses nothing; on a cross, or an empty cell, it chooses.
+    Driver byMark([&] { picked = vendors::pickVendor(pc.context, "KILN"); });
+    GridSteps(byMark).doubleClick("DNU");
+    byMark.expectForm("Vendors");
+    GridSteps(byMark).select("ALDER");
+    GridSteps(byMark).doubleClick("DNU");
+    byMark.expectFinished();
+    EXPECT_EQ(picked, Text<10>("ALDER"));
+
     // The list of a category leaves out the barred vendor, and starts on the first when the given one is absent.
     add(pc.db(), BVTVMAT, {.material = "  1", .vendor = "ALDER"});
     add(pc.db(), BVTVMAT, {.material = "  1", .vendor = "KILN"});

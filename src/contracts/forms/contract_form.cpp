@@ -35,7 +35,7 @@ std::vector<Choice> costCodeChoices(const Database& db)
 {
     std::vector<Choice> choices;
     for (const CostCode& code : db[BVTCCOD].by(&CostCode::code))
-        choices.push_back({code.code.trimmed(), code.descrip.trimmed()});
+        choices.push_back({code.code.str(), code.descrip.trimmed()}); // a number's code keeps its leading blanks
     return choices;
 }
 
@@ -130,9 +130,9 @@ private:
         margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
         if (links_.pickJob)
-            job.searchedBy([this] { pick(links_.pickJob, job); }, "Pick a job");
+            job.searchedBy([this] { pickJob(); }, "Pick a job");
         if (links_.pickSupplier)
-            supplier.searchedBy([this] { pick(links_.pickSupplier, supplier); }, "Pick a supplier by trade");
+            supplier.searchedBy([this] { pickByTrade(); }, "Pick a supplier by trade");
     }
 
     void recompute()
@@ -204,12 +204,17 @@ private:
         return accepted;
     }
 
-    template <class Pick>
-    void pick(const Pick& picker, TextField& box)
+    void pickJob()
     {
-        const Text<10> start = &box == &job ? contract.projectNo : contract.supplier;
-        if (const auto picked = picker(context_, start))
-            box.enter(*picked);
+        if (const auto picked = links_.pickJob(context_, contract.projectNo))
+            job.enter(*picked);
+    }
+
+    void pickByTrade()
+    {
+        const auto search = adding_ ? suppliers::TradeSearch::withDefaultCostCode : suppliers::TradeSearch::linksOnly;
+        if (const auto picked = links_.pickSupplier(context_, contract.supplier, search))
+            supplier.enter(*picked);
     }
 
     /// Any supplier of the register, but not one with a red card.

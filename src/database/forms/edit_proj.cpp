@@ -27,8 +27,11 @@ public:
         for (const CostCode& code : context.db()[BVTCCOD].by(&CostCode::code))
             costCodes.push_back({code.code.str(), code.descrip.trimmed()});
         plantHire.setChoices(std::move(costCodes));
-        quennick.searchedBy([this] { pickFolder(details.quennickFolder, "Location of Quennick Data"); });
-        morrowdesk.searchedBy([this] { pickFolder(details.morrowdeskFolder, "Location of Morrowdesk Data"); });
+        // The folders are chosen, never typed, so that each names a folder that was there when it was chosen.
+        quennick.searchedBy([this] { pickFolder(details.quennickFolder, "Location of Quennick Data"); })
+            .keepButtonsEnabled();
+        morrowdesk.searchedBy([this] { pickFolder(details.morrowdeskFolder, "Location of Morrowdesk Data"); })
+            .keepButtonsEnabled();
 
         pages.of({
             {"Logo, Working Days & Address", logoAndDays()},

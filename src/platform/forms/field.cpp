@@ -81,7 +81,7 @@ Field& Field::withButton(const QString& iconName, const QString& toolTip, Handle
     button->setFixedSize(metrics::controlHeight, metrics::controlHeight);
     button->setToolTip(sideButtons_.empty() ? toolTip + " (F7)" : toolTip);
     button->setAccessibleName(toolTip);
-    button->setEnabled(!readOnly_);
+    button->setEnabled(!readOnly_ || buttonsStayEnabled_);
     QObject::connect(button, &QPushButton::clicked, [this, handler] { act(handler); });
     sideButtons_.push_back(button);
     addBeside(button);
@@ -91,6 +91,8 @@ Field& Field::withButton(const QString& iconName, const QString& toolTip, Handle
 Field& Field::keepButtonsEnabled()
 {
     buttonsStayEnabled_ = true;
+    for (QAbstractButton* button : sideButtons_)
+        button->setEnabled(true);
     return *this;
 }
 
@@ -131,7 +133,7 @@ Field& Field::setReadOnly(bool isReadOnly)
         editor_->setEnabled(!isReadOnly);
     }
     for (QAbstractButton* button : sideButtons_)
-        button->setEnabled(!isReadOnly);
+        button->setEnabled(!isReadOnly || buttonsStayEnabled_);
     return *this;
 }
 

@@ -27,8 +27,8 @@ public:
     Field& searchedBy(Handler handler, const QString& toolTip = {});
     /// Adds any other picture button of that kind. F7 presses the first.
     Field& withButton(const QString& icon, const QString& toolTip, Handler handler);
-    /// setEnabled() then greys out the entry and its label only: the side buttons can still fill a box that may
-    /// not be typed in.
+    /// setEnabled() then greys out the entry and its label only, and a read-only entry keeps its side buttons
+    /// working: they can still fill a box that may not be typed in.
     Field& keepButtonsEnabled();
     /// Adds a unit or a hint after the entry: "Months".
     Field& followedBy(const QString& text);
@@ -154,7 +154,8 @@ private:
     std::optional<Decimal> known_;
 };
 
-/// Brings its calendar button, which F7 presses. It can be empty; a text that is no date keeps the focus.
+/// Brings its calendar button, which F7 presses, unless it is given noCalendarButton. It can be empty; a text that
+/// is no date keeps the focus.
 class DateField : public LineField {
 public:
     DateField(const QString& label, Date& date, Style style = plainStyle);

@@ -123,6 +123,11 @@ void GridBase::onChoose(Handler handler, QStringList headings)
     chooseHeadings_ = std::move(headings);
 }
 
+void GridBase::chooseUnder(const QString& heading, std::function<bool()> when)
+{
+    chooseWhen_.emplace_back(heading, std::move(when));
+}
+
 void GridBase::setRowLines(int lines, int tall)
 {
     lines_ = lines;

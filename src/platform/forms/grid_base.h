@@ -4,6 +4,9 @@
 #include "platform/forms/grid_column.h"
 
 #include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace borvantis {
 
@@ -35,6 +38,9 @@ public:
     void onRowChange(Handler handler) { rowHandler_ = std::move(handler); }
     /// Runs at a double click or Enter on a row. Given headings, only a double click under one of them counts.
     void onChoose(Handler handler, QStringList headings = {});
+    /// A double click under this heading counts too, but only while `when` holds: a picture that chooses on some
+    /// rows and not on others.
+    void chooseUnder(const QString& heading, std::function<bool()> when);
 
     /// Rows of so many lines of text. With `tall`, a double click in a memo being edited switches between the two.
     void setRowLines(int lines, int tall = 0);
@@ -107,6 +113,7 @@ private:
     Handler rowHandler_;
     Handler chooseHandler_;
     QStringList chooseHeadings_;
+    std::vector<std::pair<QString, std::function<bool()>>> chooseWhen_;
 };
 
 } // namespace borvantis

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace borvantis {
 
 void GridBase::connectView()
@@ -96,7 +98,10 @@ void GridBase::clicked(int line, int column, int option)
 void GridBase::doubleClicked(int column)
 {
     const ShownCell* cell = currentCell();
-    const bool counts = chooseHeadings_.isEmpty() || chooseHeadings_.contains(spec(column).heading);
+    const QString& heading = spec(column).heading;
+    const bool counts =
+        chooseHeadings_.isEmpty() || chooseHeadings_.contains(heading) ||
+        std::ranges::any_of(chooseWhen_, [&](const auto& under) { return under.first == heading && under.second(); });
     if (chooseHandler_ && cell && !cell->editable && counts)
         userActs(chooseHandler_);
 }

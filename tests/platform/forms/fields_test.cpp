@@ -21,7 +21,9 @@ namespace {
 struct Record {
     Text<10> ref;
     Text<3> status;
+    Text<3> trade;
     Date due;
+    Date closes;
     Number<12, 2> value;
     Number<12, 2> share;
     QString notes;
@@ -33,7 +35,7 @@ public:
     Sample(Desk& desk, Record& record) : Form(desk, "FieldsSample", "Fields"), record(record)
     {
         layOut(Column{
-            Fields{ref, status, due, value, share, approved},
+            Fields{ref, status, due, value, share, approved, trade, closes},
             notes,
             Buttons{closeButton},
         });
@@ -42,7 +44,9 @@ public:
     Record& record;
     TextField ref{"Ref", record.ref, upperCase, 4};
     DropDown status{"Status", record.status, {{"CAN", "Cancelled"}, {"APP", "Approved"}}};
+    TextField trade{"Trade", record.trade, upperCase | rightJustified | leadThenDigits};
     DateField due{"Due", record.due};
+    DateField closes{"Closes", record.closes, noCalendarButton};
     AmountField value{"Value", record.value, "99,999.99"};
     AmountField share{"Share", record.share, "999"};
     TickField approved{"Approved", record.approved};
@@ -170,6 +174,21 @@ TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
     user->clickBeside("Due");
     EXPECT_EQ(record.due, Date(2026, 7, 1));
     EXPECT_FALSE(user->isEnabled("Due"));
+    user->abandon();
+
+    // A read-only box, such as a folder that is only ever chosen, keeps its buttons whichever is said first.
+    for (const bool keptFirst : {false, true}) {
+        record.due = {};
+        form.emplace(desk, record);
+        if (keptFirst)
+            form->due.keepButtonsEnabled().setReadOnly();
+        else
+            form->due.setReadOnly().keepButtonsEnabled();
+        user.emplace([this] { form->run(); });
+        user->clickBeside("Due");
+        EXPECT_EQ(record.due, Date(2026, 7, 1)) << keptFirst;
+        user->abandon();
+    }
 }
 
 TEST_F(FieldsTest, AmountsTakeTheDigitsAndPlacesOfTheirPicture)
@@ -302,6 +321,25 @@ TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
     EXPECT_TRUE(user->isTicked("Approved"));
 }
 
+// A trade code is a letter or digit and then digits, also when a stored one is edited.
+TEST_F(FieldsTest, ACodeBoxTakesAnyFirstCharacterAndThenOnlyDigits)
+{
+    open();
+    user->type("Trade", "a1b2");
+    EXPECT_EQ(user->value("Trade"), "A12");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.trade, "A12");
+
+    user->abandon();
+    record.trade = "  7";
+    open();
+    user->click("Trade");
+    user->press(Qt::Key_End);
+    user->typeText("y2");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.trade, " 72");
+}
+
 // What has the focus stands out in yellow, and what it holds is selected, so that typing replaces it.
 TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
 {
@@ -333,6 +371,23 @@ TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
     user->typeText("7");
     user->press(Qt::Key_Tab);
     EXPECT_EQ(record.value, 7);
+}
+
+// Where a form keeps the calendar button for one date among several, the others have none, and F7 passes them by.
+TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
+{
+    bool asked = false;
+    desk.calendarHook = [&](Date) {
+        asked = true;
+        return std::optional(Date(2026, 7, 1));
+    };
+    open();
+    EXPECT_NE(user->widget("Due").parentWidget()->findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(user->widget("Closes").parentWidget()->findChild<QPushButton*>(), nullptr);
+    user->click("Closes");
+    user->press(Qt::Key_F7);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(record.closes.isEmpty());
 }
 
 TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)

@@ -64,6 +64,7 @@ public:
         });
         grid.onRowChange([this] { events << "row " + currentCode(); });
         grid.onChoose([this] { events << "chose " + currentCode(); }, {"Code"});
+        grid.chooseUnder("State", [this] { return currentCode().endsWith('8'); });
         find.onChange([this, &db] { grid.select(db[ARTICLE].by("BYCODE").startingWith(wanted).first()); });
         comment.onLeave([this] { events << "left on " + currentCode(); });
         grid.sortBy("Code");
@@ -242,6 +243,12 @@ TEST_F(GridTest, AFieldIsLeftBeforeTheRowChangesAndFindKeepsTheFocus)
     grid->doubleClick("Code");
     user->press(Qt::Key_Return);
     EXPECT_EQ(form->events, QStringList({"left on 100100", "row 100007", "chose 100007", "chose 100007"}));
+
+    // The picture column chooses only on the rows that it was told.
+    form->events.clear();
+    grid->select("100008");
+    grid->doubleClick("State");
+    EXPECT_EQ(form->events, QStringList({"row 100008", "chose 100008"}));
 }
 
 TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
