@@ -187,7 +187,6 @@ public:
     MemoField& spellChecked(const QString& subject = {});
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
-    MemoField& limitedTo(int characters);
     /// Never shows fewer lines than it was given, even when a box that takes the spare height stands below it: an
     /// address cut to two lines looks complete when it is not.
     MemoField& keepsItsLines();
