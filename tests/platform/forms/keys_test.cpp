@@ -1,10 +1,12 @@
 // Everything can be done without a mouse, as the office staff do all day.
 
 #include "platform/forms/kit.h"
+#include "platform/forms/theme.h"
 #include "support/forms/driver.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
@@ -156,6 +158,28 @@ TEST(PagesByKeys, CtrlTabAndCtrlPageKeysTurnThePagesWhereverTheFocusIsAndPassACl
         EXPECT_EQ(form.pages.current(), step.page);
     }
     EXPECT_EQ(user.focused(), "Find");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(PagesByKeys, TheBarWithTheFocusIsYellowBeforeAnyKeyIsPressed)
+{
+    applyTheme();
+    Desk desk;
+    Paged form(desk);
+    form.pages.focus();
+    Driver user([&] { form.run(); });
+    auto* bar = form.window()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto inside = [bar](int tab) { // beside the caption, clear of its letters
+        const QRect place = bar->tabRect(tab);
+        return bar->grab().toImage().pixelColor(place.left() + 5, place.center().y());
+    };
+    EXPECT_EQ(inside(0), paper::focused);
+    EXPECT_NE(inside(2), paper::focused);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Scope");
+    EXPECT_NE(inside(0), paper::focused);
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }
