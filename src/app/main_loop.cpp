@@ -25,7 +25,11 @@ bool hasControlFiles(Context& context)
             return false;
         }
     }
-    return folderHolds(context, "BVTPM.DBF");
+    if (folderHolds(context, "BVTPM.DBF"))
+        return true;
+    // Nobody enters such a database, and the last user is not offered to the next one either.
+    context.settings.userName.clear();
+    return false;
 }
 
 /// A folder that cannot be made is reported by the form that needs it.

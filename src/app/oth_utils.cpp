@@ -61,8 +61,8 @@ public:
     {
         pages.of({
             {"User Features", userFeatures()},
-            {"Advanced Settings / Utilities", advanced()},
-            {"Import / Export Back-Up & Restore", Column{backUp(), insertMode, Stretch{}}},
+            {"Advanced Settings / Utilities", advanced(), 'A'},
+            {"Import / Export Back-Up & Restore", Column{backUp(), insertMode, Stretch{}}, 'I'},
             {"System Updates", updates()},
         });
         layOut(Column{pages, Buttons{closeButton}});
@@ -71,15 +71,12 @@ public:
             context.insertMode = context.settings.insertMode;
             saveSettings(context);
         });
-        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_A),
-              [this] { pages.setCurrent(mayAdminister() ? advancedPage : pages.current()); });
-        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_I), [this] { pages.setCurrent(backUpPage); });
         onOpen([this] { applyRights(); });
         onActiveAgain([this] { applyRights(); });
     }
 
 private:
-    enum { userPage, advancedPage, backUpPage };
+    enum { userPage, advancedPage };
 
     Item userFeatures()
     {

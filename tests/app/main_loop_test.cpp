@@ -114,19 +114,25 @@ TEST_F(MainLoop, ADeclinedUpdateLeadsBackToTheListWithNobodyLoggedIn)
 
 TEST(MainLoopWithout, TheControlFilesNobodyLogsIn)
 {
-    const std::pair<const char*, QString> cases[] = {
-        {"BVTUSER.DBF", "Unable to Access User Control File"},
-        {"BVTPJ.DBF", "Unable to Access Project Control File"},
-        {"BVTPM.DBF", ""}, // and the settings' last user is not let in either
+    const struct {
+        const char* file;
+        QString message;
+        QString lastUser;
+    } cases[] = {
+        {"BVTUSER.DBF", "Unable to Access User Control File", "ANN     "},
+        {"BVTPJ.DBF", "Unable to Access Project Control File", "ANN     "},
+        {"BVTPM.DBF", "", ""}, // and the settings' last user is not let in either, nor offered next time
     };
-    for (const auto& [file, message] : cases) {
+    for (const auto& [file, message, lastUser] : cases) {
         Loop loop;
+        loop.pc.context.settings.userName = "ANN     ";
         ASSERT_TRUE(QFile::remove(loop.folder + file));
         Driver user([&] { loop.run(); });
         if (!message.isEmpty())
             user.expectMessage(message);
         user.expectFinished();
         EXPECT_EQ(loop.steps.join(' '), "list list") << file;
+        EXPECT_EQ(loop.pc.context.settings.userName, lastUser) << file;
     }
 }
 

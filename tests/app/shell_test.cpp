@@ -136,6 +136,15 @@ TEST(Utilities, TheAdvancedPageIsForAdministratorsOfAWritableDatabase)
         EXPECT_EQ(user.isEnabled("Pack and Reindex"), !viewOnly);
         user.press(QKeyCombination(Qt::AltModifier, Qt::Key_A));
         EXPECT_EQ(user.has("Users"), superUser && !viewOnly);
+
+        // Back from a form run on another page, only an administrator is still on that page.
+        user.press(QKeyCombination(Qt::AltModifier, Qt::Key_I));
+        user.click("Back-Up Data");
+        user.expectForm("NotReadyYet");
+        user.press(Qt::Key_Escape);
+        user.expectForm("OthUtils");
+        EXPECT_EQ(user.has("Back-Up Data"), superUser && !viewOnly);
+        EXPECT_EQ(user.has("Select Default Printer"), !superUser || viewOnly);
     }
 }
 

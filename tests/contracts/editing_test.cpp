@@ -98,6 +98,19 @@ TEST_F(EditContract, ANegativeMarginIsQuestionedAndYesGoesBackToTheSellCost)
     EXPECT_EQ(now(contract).finValue, Decimal(13'000));
 }
 
+TEST_F(EditContract, TheLevyIsDeductedOnlyFromALabourOnlyContract)
+{
+    contract = change(pc.db(), contract, [](Contract& row) { row.labour = false; }); // a levy left by old data
+    auto user = open(pc, contract);
+    EXPECT_FALSE(user->isTicked("Deduct CITB Levy of 1.5%"));
+    EXPECT_FALSE(user->isEnabled("Deduct CITB Levy of 1.5%"));
+    user->click("Save  Changes");
+    user->expectMessage("Have you considered whether or not this is a 'Labour Only' Sub-contract?", "Yes");
+    completeReview(*user);
+    user->expectFinished();
+    EXPECT_FALSE(now(contract).citbLevy);
+}
+
 TEST_F(EditContract, ASignatureGivenWhileTheFormWasOpenWinsOverTheEdit)
 {
     auto user = open(pc, contract);
@@ -194,18 +207,28 @@ TEST_F(EditContract, AllOpensTheSupplierRegisterWhereARedCardCannotBePicked)
     user->expectFinished();
 }
 
-TEST_F(EditContract, TheSearchByTradeAlsoOffersASupplierWhoseDefaultCostCodeItIs)
+TEST_F(EditContract, TheSearchByTradeOffersOnlyTheSuppliersLinkedToTheTrade)
 {
+    // A new contract is also offered the suppliers whose default cost code is the trade; a changed one is not.
     add(pc.db(), BVTSUPP, {.code = "DEFAULTED", .desc = "DEFAULTED DRAINS", .costCode = "DRN"});
+    add(pc.db(), BVTSUPP, {.code = "LINKED", .desc = "LINKED DRAINS", .costCode = "BRK"});
+    add(pc.db(), BVTSTRA, {.trade = "DRN", .supplier = "LINKED"});
     const contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
-    Driver user([&] { contracts::editContract(pc.context, contract, links); });
-    user.clickBeside("Supplier");
-    GridSteps(user).select("Drainage");
-    user.click("Select Cost Code");
-    EXPECT_TRUE(GridSteps(user).column("Ref. Code").contains("DEFAULTED"));
-    user.press(Qt::Key_Escape);
-    user.click("Quit");
-    user.expectFinished();
+    for (const bool adding : {true, false}) {
+        Driver user([&] {
+            adding ? contracts::addContract(pc.context, {.code = "SC", .descrip = "Sub-Contract"}, links)
+                   : contracts::editContract(pc.context, contract, links);
+        });
+        user.clickBeside("Supplier");
+        GridSteps(user).select("Drainage");
+        user.click("Select Cost Code");
+        const QStringList offered = GridSteps(user).column("Ref. Code");
+        EXPECT_TRUE(offered.contains("LINKED")) << adding;
+        EXPECT_EQ(offered.contains("DEFAULTED"), adding);
+        user.press(Qt::Key_Escape);
+        user.click("Quit");
+        user.expectFinished();
+    }
 }
 
 } // namespace

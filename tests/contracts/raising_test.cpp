@@ -166,6 +166,24 @@ TEST_F(AddContract, TheSameProposedNumberAtTwoDesksGoesToTheFirstToSave)
     EXPECT_EQ(now(*added).code, number(55));
 }
 
+TEST_F(AddContract, ANumberedCostCodeKeepsItsLeadingBlankInTheStoredCodeAndReference)
+{
+    add(pc.db(), BVTCCOD, {.code = " 42", .descrip = "Groundworks"});
+    auto user = open(pc);
+    fillIn(*user, "2002");
+    user->choose("Cost Code", "42");
+    user->click("Description"); // leaving the cost code rebuilds the reference
+    EXPECT_EQ(user->value("Full Ref. No."), "2002/SC/56/ 42");
+    user->tick("'Labour Only' Sub-Contract ?");
+    user->click("Save  New Contract");
+    user->expectMessage("Quennick Folder not specified");
+    completeReview(*user);
+    user->expectFinished();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(now(*added).costCode, Text<3>(" 42"));
+    EXPECT_EQ(now(*added).contractNo, Text<24>("2002/SC/56/ 42"));
+}
+
 TEST_F(AddContract, ARejectedOrAlreadyLetSupplierIsStopped)
 {
     auto user = open(pc);

@@ -56,6 +56,23 @@ TEST_F(Register, OpensOnTheHighestNumberAndStoresTheTotalsOfWhatItSelects)
     user->click("Close");
 }
 
+TEST_F(Register, AHeadingSortsByItsTagKeepsTheContractAndOutlastsTheFormsRunFromIt)
+{
+    add(pc.db(), BVTCONT, {.code = number(12), .date = {2026, 7, 1}, .cType = "SC", .supplier = "ACME"});
+    auto user = open(pc);
+    GridSteps grid(*user, "Contract List");
+    grid.clickHeading("Date");
+    EXPECT_EQ(grid.sortHeading(), "Date");
+    EXPECT_EQ(grid.cell("Order No."), "57");                        // the selected contract stays
+    EXPECT_EQ(grid.column("Order No."), QStringList({"57", "12"})); // 57 has no date, which comes first
+    user->click("Advanced Menu");
+    user->expectForm("AdvancedContracts");
+    user->press(Qt::Key_Escape);
+    EXPECT_EQ(grid.sortHeading(), "Date");
+    EXPECT_EQ(grid.cell("Order No."), "57");
+    user->click("Close");
+}
+
 TEST_F(Register, TwoSignatoriesAtTwoDesksApproveAContractAndOnlyTheFirstVetsTheSupplier)
 {
     auto ann = open(pc);
@@ -115,6 +132,7 @@ TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
     user->fill("Complete Works", "12/06/2026");
     user->click("Save  & Return");
     user->expectForm("Contracts");
+    EXPECT_EQ(user->focused(), "Contract List");
 
     GridSteps variations(*user, "Variation List");
     EXPECT_EQ(variations.cell("Approved"), "ANN"); // raised by a signatory in her own name
@@ -126,6 +144,7 @@ TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
     EXPECT_EQ(stored.finValue, Decimal(11'250));
 
     EXPECT_EQ(approveWith(*user, "'Un-Approve' Variation"), "Variation 'Un-Approved'");
+    EXPECT_EQ(user->focused(), "Contract List");
     EXPECT_EQ(now(contract).pndValue, Decimal(1250));
     EXPECT_EQ(now(contract).varImage, Text<10>("IMAGE2"));
     user->click("Delete Variation");
@@ -147,6 +166,32 @@ TEST_F(Register, TheFirstOpeningOfTheAppendixMakesItFromTheTypesDefaults)
     const auto defaults = pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), Text<10>()).count();
     EXPECT_GT(defaults, 1U);
     EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), contract.code).count(), defaults);
+}
+
+TEST_F(Register, ADeletedContractTakesItsOwnAppendixAndLeavesTheOneBeforeItSelected)
+{
+    const auto highest = add(pc.db(), BVTCONT, {.code = number(60), .cType = "SC", .supplier = "ACME"});
+    for (const Text<10>& owner : {Text<10>(), number(60)})
+        add(pc.db(), BVTAPPX, {.cType = "SC", .contract = owner, .itemNo = "1"});
+    auto user = open(pc);
+    GridSteps grid(*user, "Contract List");
+    EXPECT_EQ(grid.cell("Order No."), "60");
+    user->click("Delete");
+    user->type("Password", Workstation::password);
+    user->click("Ok");
+    user->expectMessage("Are You Sure", "No"); // anything but Yes keeps it
+    EXPECT_TRUE(pc.db().reread(highest).has_value());
+    user->click("Delete");
+    user->type("Password", Workstation::password);
+    user->click("Ok");
+    EXPECT_EQ(user->expectMessage("Are You Sure", "Yes"), "Delete Contract/Order");
+    EXPECT_EQ(user->expectMessage("Contract / Purchase Order Deleted"), "Done");
+    EXPECT_FALSE(pc.db().reread(highest).has_value());
+    EXPECT_EQ(grid.cell("Order No."), "57");
+    const auto appendix = pc.db()[BVTAPPX].by("BVTAPPX1");
+    EXPECT_TRUE(appendix.under(Text<3>("SC"), number(60)).isEmpty());
+    EXPECT_TRUE(appendix.contains(Text<3>("SC"), Text<10>(), Text<6>("1"))); // the type's default row stays
+    user->click("Close");
 }
 
 TEST_F(Register, WithNoContractTheButtonsForOneDoNothing)
@@ -229,14 +274,36 @@ TEST_F(Register, TheSafetyBoxesWriteOnlyWhatWasChangedAndDateTheChange)
     for (int box = 0; box < 4; ++box)
         user->press(Qt::Key_Tab);
     EXPECT_TRUE(now(contract).hsUpdated.isEmpty()); // tabbing through writes nothing
-    user->choose("H & S Rating", "Not Rated");
+    user->choose("H & S Rating", "NOT RATED");
     user->click("Date Rated");
     EXPECT_TRUE(now(contract).hsRate.isBlank());
     EXPECT_EQ(now(contract).hsUpdated, pc.context.today());
     EXPECT_EQ(now(contract).hsBy, Text<8>("BOB"));
-    user->choose("H & S Rating", "B-Rated"); // changed back, which is a change again
+    user->choose("H & S Rating", "B-RATED"); // changed back, which is a change again
     user->click("Date Rated");
     EXPECT_EQ(now(contract).hsRate, Text<1>("B"));
+
+    // The notes have a spell check, whose correction is stored as the box is left.
+    user->type("Health & Safety Comments", "Recieved method statement");
+    user->clickBeside("Health & Safety Comments");
+    user->expectForm("Checking Spelling in 'Comments'");
+    user->type("Change To", "Received");
+    user->click("Change");
+    user->expectNotice("Spelling Check Complete");
+    EXPECT_EQ(user->focused(), "Health & Safety Comments");
+    user->click("Date Rated");
+    EXPECT_EQ(now(contract).hsNote.str(), "Received method statement");
+}
+
+TEST_F(Register, TheTypePickerOfANewContractStartsOnTheTypeOfTheContractInView)
+{
+    add(pc.db(), BVTCTYP, {.code = "AA", .descrip = "Agency Agreement", .approvals = 1});
+    auto user = open(pc);
+    user->click("Add Contract");
+    user->expectForm("Select Contract Type");
+    EXPECT_EQ(GridSteps(*user).cell("Type"), "SC");
+    user->press(Qt::Key_Escape);
+    user->click("Close");
 }
 
 TEST_F(Register, ACommentTypedAndThenTypedBackIsStoredAsItIsShown)
@@ -286,6 +353,7 @@ TEST_F(Register, AContractWithAVariationIsNotDeletedAndAnApprovedVariationStays)
     user->click("Variations");
     user->click("Delete Variation");
     user->expectMessage("This Variation has been approved - Unable to Delete");
+    EXPECT_EQ(user->focused(), "Variation List");
     EXPECT_EQ(variationsOf57().size(), 1U);
     EXPECT_TRUE(pc.db().reread(contract).has_value());
 }

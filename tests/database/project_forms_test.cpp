@@ -154,6 +154,27 @@ TEST_F(ProjectForms, TheDetailsNeedAWorkingDayAndTheLogoGoesAtOnce)
     EXPECT_EQ(getDescByRef(pc.db(), parameter::daysAndFolders), "") << "nothing saved";
 }
 
+TEST_F(ProjectForms, TheCompanionFoldersArePickedAndCleared)
+{
+    const QString quennick = QDir(pc.context.places.tempDir).filePath("quennick");
+    QDir().mkpath(quennick);
+    setCommentByRef(pc.db(), parameter::daysAndFolders, "/srv/morrowdesk/");
+    Driver user([&] { editProj(pc.context); });
+    user.click("Labels, Dates & File Locations");
+    const QString quennickBox = "Location of Quennick Data (for Job & Enquiry No.s)";
+    const QString morrowdeskBox = "Location of Morrowdesk Data (for user passwords & contacts)";
+    EXPECT_EQ(user.value(morrowdeskBox), "/srv/morrowdesk/");
+    user.clickBeside(quennickBox);
+    user.chooseFile(quennick);
+    EXPECT_EQ(user.value(quennickBox), quennick + '/');
+    user.click("Clear#2");
+    EXPECT_EQ(user.value(morrowdeskBox), "");
+    user.click("Save Database Details");
+    user.expectFinished();
+    EXPECT_EQ(quennickFolder(pc.db()), quennick + '/');
+    EXPECT_EQ(morrowdeskFolder(pc.db()), "") << "the firm does without the user register";
+}
+
 class NumberChange : public ProjectForms {
 protected:
     NumberChange() { pc.context.project.number = "DEMO"; }
@@ -164,9 +185,11 @@ protected:
 
 TEST_F(NumberChange, TheFolderFollowsTheNumberAndTheProgramEnds)
 {
+    pc.context.installation.mounts = {{"S:", myPathAbove(folder)}};
     {
         DatabaseList list(pc.context.files, pc.context.places.docLocation);
         list.addNew("Demo", myPathAbove(folder), folder);
+        list.addNew("Demo as the office names it", "S:\\", "S:\\DEMO\\Archives\\");
     }
     Driver user([&] { chanProj(pc.context); });
     EXPECT_EQ(user.value("New Database Number"), "DEMO");
@@ -188,7 +211,8 @@ TEST_F(NumberChange, TheFolderFollowsTheNumberAndTheProgramEnds)
     const Database moved = openDatabase(renamed);
     EXPECT_EQ(moved[BVTPJ].by("BVTPJ").first()->projectNo, "HQ");
     DatabaseList list(pc.context.files, pc.context.places.docLocation);
-    EXPECT_EQ(list.entries().first()->path.str(), renamed);
+    EXPECT_EQ(list.entries().find("Demo")->path.str(), renamed);
+    EXPECT_EQ(list.entries().find("Demo as the office names it")->path.str(), renamed + "Archives/");
 }
 
 TEST_F(NumberChange, OnlyTheNumberChangesWhereTheFolderIsNamedOtherwise)

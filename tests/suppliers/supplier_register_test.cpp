@@ -113,6 +113,11 @@ TEST_F(SupplierRegister, TradeBoxesKeepTheLinksBeyondThoseShown)
     user.press(Qt::Key_Tab);
     EXPECT_EQ(user.value("Trade 4"), "7");
     EXPECT_EQ(tradesOf("CORD"), QStringList({"7", "10", "42", "50", "60"}));
+    // A trade is a letter or digit and then digits: the letter typed after the first is refused.
+    user.type("Trade 1", "xy9");
+    EXPECT_EQ(user.value("Trade 1"), "X9");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(tradesOf("CORD"), QStringList({"7", "42", "50", "60", "X9"}));
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

@@ -78,6 +78,8 @@ TEST_F(VendorForms, RowsShowTheirStandingAndOnlyPrefVendIsTicked)
     EXPECT_EQ(grid.cell("Ref."), "JEWSON");
     user.type("Find (by Ref.)", "ZZ");
     EXPECT_EQ(grid.cell("Ref."), "JEWSON");
+    user.type("Find (by Ref.)", "jewson1234x");
+    EXPECT_EQ(user.value("Find (by Ref.)"), "JEWSON1234");
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }
@@ -234,6 +236,15 @@ TEST_F(VendorForms, ThePickerStartsWhereItIsToldAndLetsABarredVendorBeChosen)
     filler.press(Qt::Key_Escape);
     filler.expectFinished();
     EXPECT_FALSE(picked);
+
+    // A double click on the star of a preferred vendor chooses nothing; on a cross, or an empty cell, it chooses.
+    Driver byMark([&] { picked = vendors::pickVendor(pc.context, "KILN"); });
+    GridSteps(byMark).doubleClick("DNU");
+    byMark.expectForm("Vendors");
+    GridSteps(byMark).select("ALDER");
+    GridSteps(byMark).doubleClick("DNU");
+    byMark.expectFinished();
+    EXPECT_EQ(picked, Text<10>("ALDER"));
 
     // The list of a category leaves out the barred vendor, and starts on the first when the given one is absent.
     add(pc.db(), BVTVMAT, {.material = "  1", .vendor = "ALDER"});

@@ -228,7 +228,8 @@ TEST(VendorLists, ACategoryListsItsUsableVendorsThroughItsLinks)
     Vendor barred = reviewedVendor("BARRED");
     barred.nrb = true;
     add(db, BVTVEND, barred);
-    for (const char* vendor : {"ZED", "ALDER", "BARRED", "GONE"})
+    // A link made twice (two workstations setting one slot) lists its vendor once.
+    for (const char* vendor : {"ZED", "ALDER", "BARRED", "GONE", "ZED"})
         add(db, BVTVMAT, {.material = " 12", .vendor = vendor});
     add(db, BVTVMAT, {.material = "123", .vendor = "ALDER"});
     const auto codes = [&](VendorOrder order) {

@@ -17,7 +17,6 @@ public:
                              ".\n\nYou should back it up as soon as possible.\n\n"
                              "The back-up and restore features can be selected from the utilities menu.";
         layOut(Column{Row{picture, Item{text, redText}}, Buttons{silence, Stretch{}, ok}});
-        onKey(QKeyCombination(Qt::AltModifier, Qt::Key_D), [this] { silenced = !silenced; });
         ok.focus();
     }
 
@@ -36,7 +35,7 @@ private:
     bool silenced = false;
 
     Picture picture{"Warning", "backup", 3};
-    TickField silence{"Don't show me this again", silenced};
+    TickField silence{"Don't show me this again", silenced, plainStyle, 'D'};
     SaveButton ok{"Ok", [this] { confirmChoice(); }, 'O'};
 };
 

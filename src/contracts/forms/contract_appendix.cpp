@@ -90,7 +90,7 @@ private:
     void saveAsDefaults()
     {
         contracts::saveAsDefaults(context_.db(), *contract_, context_.user);
-        inform("Saved as new defaults for [" + contract_->cType.str().leftJustified(3) + "]", "Done");
+        warn("Saved as new defaults for [" + contract_->cType.str().leftJustified(3) + "]", "Done");
     }
 
     Context& context_;

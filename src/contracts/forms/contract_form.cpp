@@ -35,7 +35,7 @@ std::vector<Choice> costCodeChoices(const Database& db)
 {
     std::vector<Choice> choices;
     for (const CostCode& code : db[BVTCCOD].by(&CostCode::code))
-        choices.push_back({code.code.trimmed(), code.descrip.trimmed()});
+        choices.push_back({code.code.str(), code.descrip.trimmed()}); // a number's code keeps its leading blanks
     return choices;
 }
 
@@ -56,7 +56,9 @@ public:
     {
         if (!adding)
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
-        all.skipInTabOrder();                 // like the search button beside it
+        // The payments deduct the levy, which only a labour-only subcontract bears.
+        contract.citbLevy = contract.citbLevy && contract.labour;
+        all.skipInTabOrder(); // like the search button beside it
         raisedBy.setChoices(variations::userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));
@@ -130,9 +132,9 @@ private:
         margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
         if (links_.pickJob)
-            job.searchedBy([this] { pick(links_.pickJob, job); }, "Pick a job");
+            job.searchedBy([this] { pickJob(); }, "Pick a job");
         if (links_.pickSupplier)
-            supplier.searchedBy([this] { pick(links_.pickSupplier, supplier); }, "Pick a supplier by trade");
+            supplier.searchedBy([this] { pickByTrade(); }, "Pick a supplier by trade");
     }
 
     void recompute()
@@ -204,12 +206,17 @@ private:
         return accepted;
     }
 
-    template <class Pick>
-    void pick(const Pick& picker, TextField& box)
+    void pickJob()
     {
-        const Text<10> start = &box == &job ? contract.projectNo : contract.supplier;
-        if (const auto picked = picker(context_, start))
-            box.enter(*picked);
+        if (const auto picked = links_.pickJob(context_, contract.projectNo))
+            job.enter(*picked);
+    }
+
+    void pickByTrade()
+    {
+        const auto search = adding_ ? suppliers::TradeSearch::withDefaultCostCode : suppliers::TradeSearch::linksOnly;
+        if (const auto picked = links_.pickSupplier(context_, contract.supplier, search))
+            supplier.enter(*picked);
     }
 
     /// Any supplier of the register, but not one with a red card.

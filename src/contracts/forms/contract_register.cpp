@@ -100,6 +100,8 @@ void ContractRegister::wireBoxes()
     for (Control* box : std::initializer_list<Control*>{&safetyNote, &safetyRating, &safetyDate, &safetyRatedBy})
         box->onLeave([this] { storeSafety(); });
     safetyRatedBy.searchedBy([this] { pickRater(); }, "Pick a user");
+    // The assessor's notes are written for the supplier's file, so they are checked like the contract's comments.
+    safetyNote.spellChecked("Comments");
 }
 
 void runContracts(Context& context, const RegisterLinks& links)

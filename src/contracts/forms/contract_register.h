@@ -18,10 +18,11 @@ struct RegisterLinks {
     std::function<bool(Context&, const suppliers::SupplierCheck&)> supplierDetails = suppliers::supplierDetails;
     /// The search of a job box; nothing if the user quits.
     std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickJob = database::selProject;
-    /// The search of a supplier box, by trade; nothing if the user quits.
-    std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt)> pickSupplier =
-        [](Context& context, const Text<10>& startAt) {
-            return suppliers::pickSupplierByTrade(context, startAt, suppliers::TradeSearch::withDefaultCostCode);
+    /// The search of a supplier box, by trade; nothing if the user quits. A new contract is also offered the
+    /// suppliers whose default cost code is the trade, a changed one only those linked to it.
+    std::function<std::optional<Text<10>>(Context&, const Text<10>& startAt, suppliers::TradeSearch)> pickSupplier =
+        [](Context& context, const Text<10>& startAt, suppliers::TradeSearch search) {
+            return suppliers::pickSupplierByTrade(context, startAt, search);
         };
     /// The supplier register as a picker, for the "All" buttons.
     std::function<std::optional<Text<10>>(Context&, const suppliers::SupplierPick&)> pickAnySupplier =

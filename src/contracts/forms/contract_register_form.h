@@ -132,7 +132,7 @@ private:
     MemoField safetyNote{"Health & Safety Comments", shown_.hsNote, plainStyle, 4};
     DropDown safetyRating{"H & S Rating",
                           shown_.hsRate,
-                          {{"A", "A-Rated"}, {"B", "B-Rated"}, {"C", "C-Rated"}, {"", "Not Rated"}},
+                          {{"A", "A-RATED"}, {"B", "B-RATED"}, {"C", "C-RATED"}, {"", "NOT RATED"}},
                           upperCase};
     DateField safetyDate{"Date Rated", shown_.hsDate};
     TextField safetyRatedBy{"Rated By", shown_.hsBy, upperCase};

@@ -23,6 +23,7 @@ void ContractRegister::raiseVariation()
         return;
     if (const auto added = variations::addVariation(context_, *contract_, type->code))
         refreshContract(*added);
+    contracts_.focus(); // the new totals show in the contract's row
 }
 
 void ContractRegister::changeVariation()
@@ -31,17 +32,22 @@ void ContractRegister::changeVariation()
         return;
     if (const auto saved = variations::editVariation(context_, *variation_))
         refreshContract(*saved);
+    contracts_.focus();
 }
 
 void ContractRegister::removeVariation()
 {
     if (!variation_ || isFinalAccount())
         return;
-    if (!passes(deletionChecks(db_, *variation_)) ||
-        !confirm("Are you sure", "Delete Variation", MessageIcon::exclamation))
+    if (!passes(deletionChecks(db_, *variation_))) {
+        variations_.focus();
+        return;
+    }
+    if (!confirm("Are you sure", "Delete Variation", MessageIcon::exclamation))
         return;
     deleteVariation(db_, *variation_);
     refreshContract();
+    contracts_.focus();
 }
 
 void ContractRegister::raisePayment()
@@ -66,15 +72,21 @@ void ContractRegister::removePayment()
 {
     if (!payment_)
         return;
-    if (!passes(deletionChecks(db_, *payment_)) || !confirm("Are you sure", "Delete Payment", MessageIcon::exclamation))
+    if (!passes(deletionChecks(db_, *payment_))) {
+        payments_.focus();
+        return;
+    }
+    if (!confirm("Are you sure", "Delete Payment", MessageIcon::exclamation))
         return;
     deletePayment(db_, *payment_);
     refreshContract();
+    contracts_.focus();
 }
 
 void ContractRegister::raiseContract()
 {
-    const auto type = selectCType(context_);
+    // The type of the contract in view is offered first: a job's orders are mostly of one type.
+    const auto type = selectCType(context_, contract_ ? contract_->cType : Code());
     if (!type)
         return;
     if (const auto added = contracts::addContract(context_, *type, links_)) {
@@ -114,6 +126,11 @@ void ContractRegister::printOne(const std::optional<Stored<Row>>& row)
     else
         contracts::printPaymentCertificate(context_, *contract_, *row);
     refreshContract(*row);
+    // Back to the list, on the row just printed, whose Printed tick may now show.
+    if constexpr (std::is_same_v<Row, Variation>)
+        variations_.focus();
+    else
+        payments_.focus();
 }
 
 void ContractRegister::printLog(int page)
@@ -147,7 +164,7 @@ void ContractRegister::removeContract()
         !confirm("Are You Sure", "Delete Contract/Order", MessageIcon::exclamation))
         return;
     deleteContract(db_, *contract_, context_.user);
-    inform("Contract / Purchase Order Deleted", "Done");
+    warn("Contract / Purchase Order Deleted", "Done");
     contracts_.reload();
     contracts_.focus();
 }

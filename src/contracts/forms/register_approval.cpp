@@ -37,10 +37,7 @@ bool ContractRegister::passwordGiven()
 
 void ContractRegister::tell(const SigningReport& said)
 {
-    if (said.title == "Problem")
-        warn(said.text, said.title);
-    else
-        inform(said.text, said.title);
+    warn(said.text, said.title); // outcomes carry the exclamation mark, as refusals and the other notices do
 }
 
 void ContractRegister::signContract()
@@ -62,6 +59,7 @@ void ContractRegister::signContract()
     }
     tell(report(outcome, act, subject));
     refreshContract();
+    contracts_.focus();
 }
 
 bool ContractRegister::supplierAccepted(const Contract& contract)
@@ -85,6 +83,7 @@ void ContractRegister::signRow(const std::optional<Stored<Row>>& row, const QStr
         act == Act::sign ? sign(db_, *row, context_.user, context_.today()) : withdraw(db_, *row, context_.user);
     tell(report(outcome, act, subject));
     refreshContract(*row);
+    contracts_.focus();
 }
 
 // The buttons that call these are made with the form, in the file of its constructor.

@@ -2,6 +2,7 @@
 
 #include "common/lookups.h"
 #include "contracts/rules/document_figures.h"
+#include "contracts/rules/final_account.h"
 #include "tables/database.h"
 #include "variations/rules/ledger.h"
 
@@ -105,7 +106,7 @@ Document variationLog(const Papers& papers)
 
 Document finalAccountAgreement(const Papers& papers, const Variation& settlement)
 {
-    const FinalAccount account = finalAccountOf(papers.contract, settlement);
+    const Settlement account = settlementOf(papers.contract, settlement);
     print::Table sums({{"Final account"}, {"Amount", 36, Holds::figures}}, {.points = 9});
     sums.row({"Let Value", account.letValue});
     sums.row({"Approved Variations", account.approvedVariations});

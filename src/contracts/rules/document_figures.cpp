@@ -22,10 +22,4 @@ VariationLogTotals variationLogTotals(const Database& db, const Contract& contra
     return totals;
 }
 
-FinalAccount finalAccountOf(const Contract& contract, const Variation& settlement)
-{
-    const Decimal counted = variations::isApproved(settlement) ? Decimal(settlement.reptCost) : Decimal();
-    return {contract.letValue, contract.appValue - counted, settlement.reptCost, settlement.origCost};
-}
-
 } // namespace borvantis::contracts

@@ -1,6 +1,6 @@
 #pragma once
 
-// The sums of the variation log and of the final account agreement.
+// The sums of the variation log.
 
 #include "tables/contracts.h"
 #include "tables/variations.h"
@@ -25,19 +25,5 @@ struct VariationLogTotals {
 };
 
 VariationLogTotals variationLogTotals(const Database& db, const Contract& contract);
-
-struct FinalAccount {
-    Decimal letValue;
-    Decimal approvedVariations; ///< without the adjustment, even once that is approved
-    Decimal adjustment;
-    Decimal retention;
-
-    Decimal approvedTotal() const { return letValue + approvedVariations; }
-    Decimal finalValue() const { return approvedTotal() + adjustment; }
-    Decimal net() const { return finalValue() - retention; }
-};
-
-/// `settlement` is the contract's variation of the final-account type.
-FinalAccount finalAccountOf(const Contract& contract, const Variation& settlement);
 
 } // namespace borvantis::contracts

@@ -1,6 +1,5 @@
 #include "contracts/rules/editing.h"
 
-#include "common/companions.h"
 #include "common/lookups.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/raising.h"
@@ -24,23 +23,6 @@ bool letElsewhere(const Database& db, const Contract& edited, const Contract& lo
     Contract asShown = edited;
     asShown.code = loaded.code;
     return supplierAlreadyLet(db, asShown);
-}
-
-Checks jobChecks(const Database& db, const Contract& contract)
-{
-    const auto job = [&db, &contract] { return findJob(db, contract.projectNo); };
-    Checks checks{require(contract.projectNo, "You must enter a Project/Job No.")};
-    if (!JobRegister(db).isPresent())
-        return checks;
-    return checks + Checks{
-                        refuseIf([job] { return !job(); }, "The specified project does not exist in Quennick.")
-                            .at(contract.projectNo),
-                        refuseIf([job] { return !job()->isConfirmed(); },
-                                 "A Letter of Confirmation has not yet been sent for the specified Project.\n"
-                                 "Send Confirmation and Update Quennick before continuing.")
-                            .titled("No Letter of Confirmation")
-                            .at(contract.projectNo),
-                    };
 }
 
 /// Rows that hang from a contract by its number.

@@ -34,24 +34,6 @@ Check mustComplete(const Member& member, const QString& label)
     return require(member, "You must complete the '" + label + "'");
 }
 
-Checks jobChecks(const Database& db, const Contract& contract)
-{
-    const JobRegister jobs(db);
-    const auto job = [&db, &contract] { return findJob(db, contract.projectNo); };
-    Checks checks{require(contract.projectNo, "You must enter a Project/Job No.")};
-    if (!jobs.isPresent())
-        return checks;
-    return checks + Checks{
-                        refuseIf([job] { return !job(); }, "The specified project does not exist in Quennick.")
-                            .at(contract.projectNo),
-                        refuseIf([job] { return !job()->isConfirmed(); },
-                                 "A Letter of Confirmation has not yet been sent for the specified Project.\n"
-                                 "Send Confirmation and Update Quennick before continuing.")
-                            .titled("No Letter of Confirmation")
-                            .at(contract.projectNo),
-                    };
-}
-
 Checks valueChecks(const Contract& contract, const ContractType& type)
 {
     const QString sure = "\nAre you sure you want to do this?";
@@ -91,6 +73,24 @@ Checks retentionChecks(const Contract& contract)
 }
 
 } // namespace
+
+Checks jobChecks(const Database& db, const Contract& contract)
+{
+    const JobRegister jobs(db);
+    const auto job = [&db, &contract] { return findJob(db, contract.projectNo); };
+    Checks checks{require(contract.projectNo, "You must enter a Project/Job No.")};
+    if (!jobs.isPresent())
+        return checks;
+    return checks + Checks{
+                        refuseIf([job] { return !job(); }, "The specified project does not exist in Quennick.")
+                            .at(contract.projectNo),
+                        refuseIf([job] { return !job()->isConfirmed(); },
+                                 "A Letter of Confirmation has not yet been sent for the specified Project.\n"
+                                 "Send Confirmation and Update Quennick before continuing.")
+                            .titled("No Letter of Confirmation")
+                            .at(contract.projectNo),
+                    };
+}
 
 Checks levyQuestions(const Contract& contract)
 {

@@ -29,6 +29,10 @@ Contract newContract(const Database& db, const Text<3>& type, const User& user, 
 bool supplierAlreadyLet(const Database& db, const Contract& contract);
 QString alreadyLetText(const Contract& contract);
 
+/// The job must be given and, where the job register is installed, be found there with its letter of confirmation
+/// sent.
+Checks jobChecks(const Database& db, const Contract& contract);
+
 /// Whether the labour-only and levy boxes have been thought about: asked at every save.
 Checks levyQuestions(const Contract& contract);
 

@@ -4,6 +4,7 @@
 #include "database/rules/details.h"
 #include "database/rules/project_record.h"
 #include "platform/forms/kit.h"
+#include "platform/os/paths.h"
 #include "tables/suppliers.h"
 
 #include <deque>
@@ -27,8 +28,11 @@ public:
         for (const CostCode& code : context.db()[BVTCCOD].by(&CostCode::code))
             costCodes.push_back({code.code.str(), code.descrip.trimmed()});
         plantHire.setChoices(std::move(costCodes));
-        quennick.searchedBy([this] { pickFolder(details.quennickFolder, "Location of Quennick Data"); });
-        morrowdesk.searchedBy([this] { pickFolder(details.morrowdeskFolder, "Location of Morrowdesk Data"); });
+        // The folders are chosen, never typed, so that each names a folder that was there when it was chosen.
+        quennick.searchedBy([this] { pickFolder(details.quennickFolder, "Location of Quennick Data"); })
+            .keepButtonsEnabled();
+        morrowdesk.searchedBy([this] { pickFolder(details.morrowdeskFolder, "Location of Morrowdesk Data"); })
+            .keepButtonsEnabled();
 
         pages.of({
             {"Logo, Working Days & Address", logoAndDays()},
@@ -127,7 +131,10 @@ private:
 
     void pickFolder(Memo& folder, const QString& caption)
     {
-        if (const auto chosen = chooseFolder(context, {.title = caption, .start = folder.str()}))
+        // A folder stored as the office's PCs name it is looked for where this machine mounts it.
+        const QString start =
+            folder.isBlank() ? QString() : os::localPath(folder.trimmed(), context.installation.mounts);
+        if (const auto chosen = chooseFolder(context, {.title = caption, .start = start}))
             folder = chosen->endsWith('/') ? *chosen : *chosen + '/';
     }
 

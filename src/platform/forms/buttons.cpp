@@ -8,19 +8,6 @@
 #include <QPushButton>
 
 namespace borvantis {
-namespace {
-
-/// Qt's form of a caption: "&&" for a "&", and a "&" before the access key, by preference a capital.
-QString marked(QString caption, char key)
-{
-    caption.replace('&', "&&");
-    auto place = caption.indexOf(QChar(key));
-    if (place < 0)
-        place = caption.indexOf(QChar(key), 0, Qt::CaseInsensitive);
-    return place < 0 ? caption : caption.insert(place, '&');
-}
-
-} // namespace
 
 Button::Button(const QString& caption, Handler handler, const ButtonOptions& options)
     : Control(new QPushButton, caption), handler_(std::move(handler)), options_(options)
@@ -49,7 +36,7 @@ void Button::setCaption(const QString& caption)
     if (options_.pictureOnly)
         setToolTip(caption);
     else
-        button()->setText(marked(caption.trimmed(), options_.key));
+        button()->setText(withAccessKey(caption.trimmed(), options_.key));
     button()->setShortcut(options_.key ? QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode()))
                                        : QKeySequence());
 }

@@ -20,11 +20,6 @@ namespace {
 constexpr int valueRole = Qt::UserRole;
 constexpr int columnsRole = Qt::UserRole + 1;
 
-QString literal(QString caption)
-{
-    return caption.replace('&', "&&");
-}
-
 /// Draws the lines of a drop-down's list in columns.
 class ColumnsDelegate : public QStyledItemDelegate {
 public:
@@ -58,8 +53,8 @@ protected:
 
 } // namespace
 
-TickField::TickField(const QString& caption, bool& ticked, Style style)
-    : Field(new QCheckBox(literal(caption)), caption, &ticked, style | noLabel), ticked_(ticked)
+TickField::TickField(const QString& caption, bool& ticked, Style style, char key)
+    : Field(new QCheckBox(withAccessKey(caption, key)), caption, &ticked, style | noLabel), ticked_(ticked), key_(key)
 {
     box()->setFocusPolicy(Qt::TabFocus);
     box()->setMinimumHeight(metrics::controlHeight);
@@ -74,7 +69,7 @@ QCheckBox* TickField::box() const
 void TickField::setCaption(const QString& caption)
 {
     setLabel(caption);
-    box()->setText(literal(caption));
+    box()->setText(withAccessKey(caption, key_));
 }
 
 void TickField::refresh()
@@ -196,15 +191,6 @@ void DropDown::entered()
         box()->lineEdit()->selectAll();
 }
 
-bool DropDown::keyPressed(const QKeyEvent& key)
-{
-    if (key.key() != Qt::Key_F7)
-        return Field::keyPressed(key);
-    if (!Field::keyPressed(key))
-        box()->showPopup();
-    return true;
-}
-
 OptionGroup::OptionGroup(const QString& label, const void* member, std::function<int()> get,
                          std::function<void(int)> set, const QStringList& options, Qt::Orientation direction,
                          Style style)
@@ -215,7 +201,7 @@ OptionGroup::OptionGroup(const QString& label, const void* member, std::function
     list->setContentsMargins({});
     list->setSpacing(direction == Qt::Vertical ? 0 : metrics::wideGap);
     for (const QString& option : options) {
-        auto* button = new QRadioButton(literal(option));
+        auto* button = new QRadioButton(withAccessKey(option));
         button->setAccessibleName(option);
         button->setFocusPolicy(Qt::TabFocus);
         button->setMinimumHeight(metrics::controlHeight);

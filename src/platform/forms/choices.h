@@ -13,7 +13,8 @@ namespace borvantis {
 /// A tick box, with its caption after it.
 class TickField : public Field {
 public:
-    TickField(const QString& caption, bool& ticked, Style style = plainStyle);
+    /// Alt and the access key tick or untick it, by way of the leave handler of the field that has the focus.
+    TickField(const QString& caption, bool& ticked, Style style = plainStyle, char key = 0);
 
     void setCaption(const QString& caption);
 
@@ -24,6 +25,7 @@ private:
     QCheckBox* box() const;
 
     bool& ticked_;
+    char key_;
 };
 
 /// A line of a drop-down: the value that is stored, then any further columns. {"CAN", "Cancelled"}.
@@ -41,7 +43,6 @@ public:
 protected:
     void refresh() override;
     void entered() override;
-    bool keyPressed(const QKeyEvent& key) override;
 
 private:
     QComboBox* box() const;

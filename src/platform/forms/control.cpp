@@ -27,6 +27,17 @@ void reveal(QWidget& widget, bool visible)
 
 } // namespace
 
+QString withAccessKey(QString caption, char key)
+{
+    caption.replace('&', "&&");
+    if (key == 0)
+        return caption;
+    auto place = caption.indexOf(QChar(key));
+    if (place < 0)
+        place = caption.indexOf(QChar(key), 0, Qt::CaseInsensitive);
+    return place < 0 ? caption : caption.insert(place, '&');
+}
+
 Control::Control(QWidget* widget, const QString& name) : name_(name), widget_(widget)
 {
     widget->setAccessibleName(name);

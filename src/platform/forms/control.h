@@ -138,4 +138,8 @@ private:
     std::vector<std::pair<QKeySequence, Handler>> keyHandlers_;
 };
 
+/// A caption as Qt shows it: every "&" stays a "&", and the access key, pressed with Alt, is underlined where it
+/// first occurs (in its own case if it can be). Without a key, or one that the caption lacks, nothing is underlined.
+QString withAccessKey(QString caption, char key = 0);
+
 } // namespace borvantis

@@ -1,11 +1,13 @@
 #include "platform/forms/form_window.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/choices.h"
 #include "platform/forms/form.h"
 #include "platform/forms/layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -160,11 +162,18 @@ bool FormWindow::takesShortcut(QObject* watched)
     // Qt would give the button the focus and click it a moment later, by which time a leave handler that kept the
     // focus has been forgotten. Pressed here, it leaves the field first and stops if the field says no.
     auto* widget = qobject_cast<QWidget*>(watched);
-    auto* button = widget && widget->window() == this ? dynamic_cast<Button*>(form_.controlOf(widget)) : nullptr;
-    if (!button || button->widget() != widget)
-        return false;
-    button->press();
-    return true;
+    Control* control = widget && widget->window() == this ? form_.controlOf(widget) : nullptr;
+    if (auto* button = dynamic_cast<Button*>(control); button && button->widget() == widget) {
+        button->press();
+        return true;
+    }
+    // Likewise a tick box: its key leaves the field that has the focus first, and ticks nothing if it stays.
+    if (auto* box = qobject_cast<QCheckBox*>(widget); box && dynamic_cast<TickField*>(control)) {
+        if (control->isEnabled() && form_.moveFocusTo(*control))
+            box->click();
+        return true;
+    }
+    return false;
 }
 
 bool FormWindow::takesClick(const QMouseEvent& click)

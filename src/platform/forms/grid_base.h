@@ -4,6 +4,10 @@
 #include "platform/forms/grid_column.h"
 
 #include <deque>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace borvantis {
 
@@ -35,6 +39,9 @@ public:
     void onRowChange(Handler handler) { rowHandler_ = std::move(handler); }
     /// Runs at a double click or Enter on a row. Given headings, only a double click under one of them counts.
     void onChoose(Handler handler, QStringList headings = {});
+    /// A double click under this heading counts too, but only while `when` holds: a picture that chooses on some
+    /// rows and not on others.
+    void chooseUnder(const QString& heading, std::function<bool()> when);
 
     /// Rows of so many lines of text. With `tall`, a double click in a memo being edited switches between the two.
     void setRowLines(int lines, int tall = 0);
@@ -71,7 +78,8 @@ private:
     void fitView();
     void draw();
     ShownColumn shownColumn(int column) const;
-    ShownCell shownCell(const GridRow& row, int column) const;
+    ShownCell shownCell(int column, Cell cell) const;
+    void forgetDrawn();
     const GridColumnSpec& spec(int column) const { return columns_.at(static_cast<std::size_t>(column)); }
     int columnCount() const { return static_cast<int>(columns_.size()); }
     void sortByColumn(int column);
@@ -93,7 +101,18 @@ private:
     void toggle(int option);
     bool store(GridRow row, const Cell& cell);
 
+    /// What was worked out for each row on the page, with the row as it was read.
+    struct Drawn {
+        std::string stamp;
+        QColor colour;
+        std::vector<Cell> cells;
+    };
+
     GridView* view_;
+    std::unordered_map<std::int64_t, Drawn> drawn_;
+    std::uint64_t drawnAtCommits_ = 0;
+    /// Set while every row drawn has been worked out afresh since the user was last waited for.
+    std::shared_ptr<bool> drawnThisTurn_ = std::make_shared<bool>(false);
     std::unique_ptr<GridWindow> window_;
     CellEditor* editor_ = nullptr;
     std::deque<GridColumnSpec> columns_;
@@ -107,6 +126,7 @@ private:
     Handler rowHandler_;
     Handler chooseHandler_;
     QStringList chooseHeadings_;
+    std::vector<std::pair<QString, std::function<bool()>>> chooseWhen_;
 };
 
 } // namespace borvantis

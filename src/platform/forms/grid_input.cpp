@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace borvantis {
 
 void GridBase::connectView()
@@ -96,7 +98,10 @@ void GridBase::clicked(int line, int column, int option)
 void GridBase::doubleClicked(int column)
 {
     const ShownCell* cell = currentCell();
-    const bool counts = chooseHeadings_.isEmpty() || chooseHeadings_.contains(spec(column).heading);
+    const QString& heading = spec(column).heading;
+    const bool counts =
+        chooseHeadings_.isEmpty() || chooseHeadings_.contains(heading) ||
+        std::ranges::any_of(chooseWhen_, [&](const auto& under) { return under.first == heading && under.second(); });
     if (chooseHandler_ && cell && !cell->editable && counts)
         userActs(chooseHandler_);
 }
@@ -261,6 +266,7 @@ bool GridBase::store(GridRow row, const Cell& cell) // NOLINT(performance-unnece
     const QScopedValueRollback storing(storing_, true);
     if (!spec(column_).store(row, cell))
         return false;
+    forgetDrawn();
     window_->reload();
     draw();
     if (!currentRow() || currentRow()->id != row.id)

@@ -70,6 +70,8 @@ struct Matrix : Item {
 struct Page {
     QString title;
     Item content;
+    /// Alt and this key bring the page to the front while it is enabled.
+    char key = 0;
 };
 
 /// Tab pages, counted from 0. A member of the form: `pages.of({{"Workscope", workscope}, {"Payments", Row{...}}})`.

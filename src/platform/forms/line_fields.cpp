@@ -132,7 +132,8 @@ bool TextField::admits(QString& typed) const
 {
     if (has(upperCase))
         typed = upperCased(typed);
-    if ((binding_.codePageOnly && !inCodePage(typed)) || (has(digitsOnly) && !consistsOf(typed, u"0123456789 ")))
+    if ((binding_.codePageOnly && !inCodePage(typed)) || (has(digitsOnly) && !consistsOf(typed, u"0123456789 ")) ||
+        (has(leadThenDigits) && !consistsOf(typed.mid(1), u"0123456789 ")))
         return false;
     std::ranges::replace_if(
         typed, [](QChar character) { return character < u' '; }, u' ');
@@ -219,7 +220,7 @@ void AmountField::store(const QString& typed)
 DateField::DateField(const QString& label, Date& date, Style style) : LineField(label, &date, style), date_(date)
 {
     setWidth(8);
-    if (!isReadOnly())
+    if (!isReadOnly() && !has(noCalendarButton))
         withButton("calendar", "Calendar", [this] { pick(); });
 }
 

@@ -89,7 +89,8 @@ void Pages::setPageVisible(int page, bool visible)
 
 void Pages::setPageTitle(int page, const QString& title)
 {
-    tabs()->setTabText(page, QString(title).replace('&', "&&"));
+    const auto index = static_cast<std::size_t>(page);
+    tabs()->setTabText(page, withAccessKey(title, index < pages_.size() ? pages_[index].key : 0));
 }
 
 Pages& Pages::onChange(Handler handler)

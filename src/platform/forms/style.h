@@ -21,6 +21,12 @@ enum Style : unsigned {
     rightAligned = 1U << 13,
     blankZero = 1U << 14, ///< an amount of zero shows as nothing
     typable = 1U << 15,   ///< a drop-down that also takes a value which its list lacks
+    /// The first character any, the others digits: a trade or material code such as "A12" or " 42". Blanks pass
+    /// too, since a right-justified code is shown with them.
+    leadThenDigits = 1U << 16,
+    /// A date without its calendar button, where a form keeps the button for one date among several: the shortcut
+    /// menu still offers the calendar.
+    noCalendarButton = 1U << 17,
 };
 
 constexpr Style operator|(Style left, Style right)

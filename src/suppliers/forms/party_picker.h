@@ -42,7 +42,7 @@ private:
 };
 
 /// A picker that lists codes (trades, materials) beside the parties under the current code. The user finds a code by
-/// typing its first letters, or goes to the first or last.
+/// typing its first characters, a letter or digit and then digits, or goes to the first or last.
 template <class Party, class CodeRow>
 class PartiesByCodePicker : public PartyPicker<Party> {
 public:
@@ -59,7 +59,7 @@ protected:
           codes(codesName),
           parties(partyWord + "s"),
           codes_(std::move(codeRows)),
-          find_{findLabel, findText_, upperCase, 3},
+          find_{findLabel, findText_, upperCase | leadThenDigits, 3},
           select_{"Select " + partyWord, [this] { this->chooseFrom(parties); }, {.key = 'S', .primary = true}}
     {
         find_.onChange([this] {

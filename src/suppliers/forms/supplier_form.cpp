@@ -151,28 +151,29 @@ private:
     TextField vatNo_{"VAT Reg No.", record.vatNo, upperCase};
     DropDown costCode_{"'Default' Cost Code", record.costCode, {}, upperCase | typable};
     TextField emplIns_{"Employers Insurance", record.emplIns};
-    DateField emplExp_{"Expiry", record.emplExp};
+    DateField emplExp_{"Expiry", record.emplExp, noCalendarButton};
     TextField insurance_{"Insurance (Public Limit)", record.insurance};
-    DateField insurExp_{"Expiry", record.insurExp};
+    DateField insurExp_{"Expiry", record.insurExp, noCalendarButton};
     TextField taxExmpt_{"U.T.R.", record.taxExmpt};
-    DateField taxExp_{"Expiry", record.taxExp};
+    DateField taxExp_{"Expiry", record.taxExp, noCalendarButton};
     Button taxExempt_{"Exempt", [this] {
                           record.taxExmpt = exemptMarker;
                           record.taxExp = exemptExpiry();
                       }};
-    TextField piDetails_{"P. Indemnity Cover", record.piDetails};
-    DateField piExp_{"Expiry", record.piExp};
+    TextField piDetails_{"P. Indemnity Cover", record.piDetails, fullWidth};
+    DateField piExp_{"Expiry", record.piExp, noCalendarButton};
     TextField piValue_{"P. Indemnity Limit", record.piValue};
     MemoField comments_{"Terms Agreed / Comments", record.comments, plainStyle, 5};
 
     DropDown qaBy_{"Reviewed by", record.qaBy, {}, upperCase | typable};
     DropDown qaStatus_{"QA Status", record.qaStatus, {}, upperCase | typable};
+    // Only the review date has its calendar button; the shortcut menu reaches the calendar from the others.
     DateField qaRevw_{"Date Reviewed", record.qaRevw};
     DropDown iso14001_{"ISO 14001", record.iso14001};
     DropDown iso9001_{"ISO 9001", record.iso9001};
     DropDown ohsas18001_{"OHSAS18001", record.ohsas18001};
     DropDown subCompet_{"Sub-Con. Competency Form", record.subCompet};
-    DateField hsRevw_{"H&S Policy Last Reviewed", record.hsRevw};
+    DateField hsRevw_{"H&S Policy Last Reviewed", record.hsRevw, noCalendarButton};
     TickField subcSent_{"Sub-Contractor Competency form sent out", record.subcSent};
     TextField hsAdvisor_{"H&S Advisor", record.hsAdvisor};
     Button hsExempt_{"Exempt", [this] {

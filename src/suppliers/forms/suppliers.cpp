@@ -164,9 +164,12 @@ private:
     QString deliveryText_;
     MemoField invoice_{"Invoice Address", invoiceText_, plainStyle, 5};
     MemoField delivery_{"Delivery Address", deliveryText_, plainStyle, 5};
-    LinkSlotBoxes<SupplierTrade> trades_{db_, tradeLinks, "Trade",
+    LinkSlotBoxes<SupplierTrade> trades_{db_,
+                                         tradeLinks,
+                                         "Trade",
                                          [this](const Code& code) { return getCostCodeDesc(db_, code).trimmed(); },
-                                         [this](const Code& code) { return selTrade(context_, code); }};
+                                         [this](const Code& code) { return selTrade(context_, code); },
+                                         upperCase | leadThenDigits};
 
     Button approve_{"Mark 'Approved By Dir.'", [this] { toggleApproval(); }, {.icon = "approve"}};
     Button changeRef_{"Change Supplier Reference", [this] { changeReference(); }};

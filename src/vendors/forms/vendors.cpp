@@ -65,7 +65,7 @@ public:
                        Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email},
                 Fields{invoice_, delivery_}, materials_.layout("Main Materials / Plant")},
             Row{byMaterial_, performance_, narratives_},
-            Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
+            Buttons{add_, edit_, delete_, print_, Stretch{}, select_, quit_},
         });
     }
 
@@ -88,6 +88,8 @@ private:
         grid.column("Pref Vend", &Vendor::prefVend)
             .withoutRowColour()
             .onEdit([this](const Stored<Vendor>& row, bool ticked) { setPrefVend(db_, row, ticked); });
+        // The star of a preferred vendor is no place to choose; a cross or an empty cell is.
+        grid.chooseUnder("DNU", [this] { return current_ && (current_->nrb || !current_->preferred); });
         grid.colourRows([](const Vendor& row) { return QColor(rgbOf(vendorColor(row.nrb, row.preferred))); });
         grid.setRowsWanted(12);
         grid.show(byCode_);

@@ -6,11 +6,15 @@ std::vector<Stored<Vendor>> vendorsOfMaterial(const TableFolder& db, const Code&
 {
     std::vector<Stored<Vendor>> found;
     const auto vendors = db[BVTVEND].by(&Vendor::code);
+    // The links come in vendor order, so a vendor linked twice is linked twice in a row: comparing with the link
+    // before keeps each vendor once without searching the whole list at every link.
+    std::optional<Text<10>> previous;
     for (const auto& link : db[BVTVMAT].by(&VendorMaterial::material, &VendorMaterial::vendor).under(material)) {
+        if (previous == link.vendor)
+            continue;
+        previous = link.vendor;
         const auto vendor = vendors.find(link.vendor);
-        const bool listed =
-            std::any_of(found.begin(), found.end(), [&](const auto& row) { return row.code == link.vendor; });
-        if (vendor && !vendor->nrb && !listed)
+        if (vendor && !vendor->nrb)
             found.push_back(*vendor);
     }
     if (order == VendorOrder::byName)

@@ -7,8 +7,10 @@
 #include "support/forms/driver.h"
 #include "support/values/printing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,7 +24,9 @@ namespace {
 struct Record {
     Text<10> ref;
     Text<3> status;
+    Text<3> trade;
     Date due;
+    Date closes;
     Number<12, 2> value;
     Number<12, 2> share;
     QString notes;
@@ -34,7 +38,7 @@ public:
     Sample(Desk& desk, Record& record) : Form(desk, "FieldsSample", "Fields"), record(record)
     {
         layOut(Column{
-            Fields{ref, status, due, value, share, approved},
+            Fields{ref, status, due, value, share, approved, trade, closes},
             notes,
             Buttons{closeButton},
         });
@@ -43,7 +47,9 @@ public:
     Record& record;
     TextField ref{"Ref", record.ref, upperCase, 4};
     DropDown status{"Status", record.status, {{"CAN", "Cancelled"}, {"APP", "Approved"}}};
+    TextField trade{"Trade", record.trade, upperCase | rightJustified | leadThenDigits};
     DateField due{"Due", record.due};
+    DateField closes{"Closes", record.closes, noCalendarButton};
     AmountField value{"Value", record.value, "99,999.99"};
     AmountField share{"Share", record.share, "999"};
     TickField approved{"Approved", record.approved};
@@ -160,6 +166,42 @@ TEST_F(FieldsTest, F7OpensTheCalendarOnTheFieldsDateAndF8TypesToday)
     EXPECT_EQ(record.notes, "Seen 24/12/2026");
 }
 
+TEST_F(FieldsTest, F7PressesOnlyACalendarOrSearchButtonAndOnlyWithoutShiftCtrlOrAlt)
+{
+    int calendars = 0;
+    QStringList checked;
+    desk.calendarHook = [&](Date) {
+        ++calendars;
+        return std::optional<Date>();
+    };
+    desk.spellCheckHook = [&](const QString& text, const QString& caption) {
+        checked << caption;
+        return std::optional(text);
+    };
+    form.emplace(desk, record);
+    form->notes.spellChecked();
+    user.emplace([this] { form->run(); });
+    const auto* list = static_cast<QComboBox*>(form->status.editor());
+    user->click("Notes");
+    user->press(Qt::Key_F7);
+    user->click("Ref");
+    user->press(Qt::Key_F7);
+    user->press(Qt::Key_Tab); // a click would open the list
+    ASSERT_EQ(user->focused(), "Status");
+    user->press(Qt::Key_F7);
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_TRUE(checked.isEmpty());
+    user->click("Due");
+    for (const auto held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        user->press(QKeyCombination(held, Qt::Key_F7));
+    EXPECT_EQ(calendars, 0);
+    user->press(Qt::Key_F7);
+    EXPECT_EQ(calendars, 1);
+    // The spelling check is still there for the mouse.
+    user->clickBeside("Notes");
+    EXPECT_EQ(checked, QStringList({"Checking Spelling in 'Notes'"}));
+}
+
 TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
 {
     desk.calendarHook = [](Date) { return std::optional(Date(2026, 7, 1)); };
@@ -171,6 +213,21 @@ TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
     user->clickBeside("Due");
     EXPECT_EQ(record.due, Date(2026, 7, 1));
     EXPECT_FALSE(user->isEnabled("Due"));
+    user->abandon();
+
+    // A read-only box, such as a folder that is only ever chosen, keeps its buttons whichever is said first.
+    for (const bool keptFirst : {false, true}) {
+        record.due = {};
+        form.emplace(desk, record);
+        if (keptFirst)
+            form->due.keepButtonsEnabled().setReadOnly();
+        else
+            form->due.setReadOnly().keepButtonsEnabled();
+        user.emplace([this] { form->run(); });
+        user->clickBeside("Due");
+        EXPECT_EQ(record.due, Date(2026, 7, 1)) << keptFirst;
+        user->abandon();
+    }
 }
 
 TEST_F(FieldsTest, AmountsTakeTheDigitsAndPlacesOfTheirPicture)
@@ -303,6 +360,25 @@ TEST_F(FieldsTest, UpperCaseAndTicksReachTheRecordAtOnce)
     EXPECT_TRUE(user->isTicked("Approved"));
 }
 
+// A trade code is a letter or digit and then digits, also when a stored one is edited.
+TEST_F(FieldsTest, ACodeBoxTakesAnyFirstCharacterAndThenOnlyDigits)
+{
+    open();
+    user->type("Trade", "a1b2");
+    EXPECT_EQ(user->value("Trade"), "A12");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.trade, "A12");
+
+    user->abandon();
+    record.trade = "  7";
+    open();
+    user->click("Trade");
+    user->press(Qt::Key_End);
+    user->typeText("y2");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(record.trade, " 72");
+}
+
 // What has the focus stands out in yellow, and what it holds is selected, so that typing replaces it.
 TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
 {
@@ -356,6 +432,23 @@ TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
     EXPECT_EQ(edge(), paper::focused) << "a ring round the tick";
     user->press(Qt::Key_Backtab);
     EXPECT_NE(edge(), paper::focused);
+}
+
+// Where a form keeps the calendar button for one date among several, the others have none, and F7 passes them by.
+TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
+{
+    bool asked = false;
+    desk.calendarHook = [&](Date) {
+        asked = true;
+        return std::optional(Date(2026, 7, 1));
+    };
+    open();
+    EXPECT_NE(user->widget("Due").parentWidget()->findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(user->widget("Closes").parentWidget()->findChild<QPushButton*>(), nullptr);
+    user->click("Closes");
+    user->press(Qt::Key_F7);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(record.closes.isEmpty());
 }
 
 TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)

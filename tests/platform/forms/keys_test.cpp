@@ -4,6 +4,7 @@
 #include "platform/forms/theme.h"
 #include "support/forms/driver.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -215,6 +216,63 @@ TEST(TypableDropDownByKeys, OneTabLeavesItWithACodeOfItsListTypedIn)
     }
     EXPECT_EQ(form.codeText, "200");
     EXPECT_EQ(form.fullRef, "REF/200");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+/// Pages and a tick box with access keys, and a field that may refuse to let the focus go.
+class Keyed : public Form {
+public:
+    explicit Keyed(Desk& desk) : Form(desk, "Keyed", "Keyed")
+    {
+        find.onLeave([this] { return !keepFind; });
+        layOut(Column{Fields{find},
+                      pages.of({{"Workscope", Fields{scope}},
+                                {"Terms & Payments", Fields{payments}, 'P'},
+                                {"Archive", Fields{scope2}, 'A'}}),
+                      urgent, Buttons{quit}});
+        pages.setPageEnabled(2, false);
+    }
+
+    bool keepFind = false, isUrgent = false;
+    QString findText, scopeText, paymentText, scope2Text;
+    TextField find{"Find", findText};
+    Pages pages;
+    TextField scope{"Scope", scopeText};
+    TextField payments{"Paid", paymentText};
+    TextField scope2{"Old scope", scope2Text};
+    TickField urgent{"Urgent & Priced", isUrgent, plainStyle, 'U'};
+    QuitButton quit;
+};
+
+TEST(AccessKeys, PagesAndTickBoxesShowTheirKeyAndAnswerItWhileTheyMay)
+{
+    Desk desk;
+    Keyed form(desk);
+    Driver user([&] { form.run(); });
+    auto* tabs = user.window()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), "Workscope");
+    EXPECT_EQ(tabs->tabText(1), "Terms && &Payments");
+    EXPECT_EQ(qobject_cast<QCheckBox*>(&user.widget("Urgent & Priced"))->text(), "&Urgent && Priced");
+
+    user.click("Find");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_A));
+    EXPECT_EQ(form.pages.current(), 0) << "a closed page stays at the back";
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_P));
+    EXPECT_EQ(form.pages.current(), 1);
+
+    form.keepFind = true;
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_U));
+    EXPECT_FALSE(form.isUrgent) << "the field that has the focus did not let it go";
+    EXPECT_EQ(user.focused(), "Find");
+    form.keepFind = false;
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_U));
+    EXPECT_TRUE(form.isUrgent);
+    EXPECT_TRUE(user.isTicked("Urgent & Priced"));
+    EXPECT_EQ(user.focused(), "Urgent & Priced");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_U));
+    EXPECT_FALSE(form.isUrgent);
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

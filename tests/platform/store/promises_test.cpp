@@ -119,6 +119,52 @@ TEST_F(Promises, ALoopThatWritesMeetsEachRowOnceWithWhatItWrote)
     db.verify("ITEM");
 }
 
+TEST_F(Promises, PagesReadAheadAreNotTrustedOnceAnyoneHasWritten)
+{
+    std::vector<Item> items;
+    for (int at = 0; at < 3000; ++at) {
+        const QString number = QString("%1").arg(at, 4, 10, QChar('0'));
+        items.push_back(item(qPrintable("C" + number), qPrintable("Name " + number)));
+    }
+    add(db, items);
+    const auto byName = db[ITEM].by("ITEM2");
+    const auto named = [&](const char* name) {
+        return numbersOf(byName.whereKey([name](std::string_view key) { return key.starts_with(name); }));
+    };
+    // Walking every leaf, both ways, reads them ahead many at a time.
+    ASSERT_EQ(byName.count(), 3000U);
+    ASSERT_EQ(byName.reversed().count(), 3000U);
+    ASSERT_EQ(named("Name 1500"), std::vector<RowNumber>{1501});
+
+    // Another workstation moves a row from the middle leaves to the first, in pages that we have read.
+    TableFolder other = another();
+    {
+        Transaction transaction(other, ITEM);
+        auto row = *other[ITEM].by("ITEM1").find("C1500");
+        row.name = "AAA";
+        transaction.update(row);
+        transaction.remove(*other[ITEM].by("ITEM1").find("C1501"));
+        transaction.commit();
+    }
+    EXPECT_EQ(named("Name 1500"), std::vector<RowNumber>{});
+    EXPECT_EQ(named("AAA"), std::vector<RowNumber>{1501});
+    EXPECT_EQ(byName.reversed().count(), 2999U);
+    EXPECT_EQ(numbersOf(byName).front(), 1501U);
+
+    // And so does our own write.
+    {
+        Transaction transaction(db, ITEM);
+        auto row = *db[ITEM].by("ITEM1").find("C2000");
+        row.name = "ZZZ";
+        transaction.update(row);
+        transaction.commit();
+    }
+    EXPECT_EQ(named("Name 2000"), std::vector<RowNumber>{});
+    EXPECT_EQ(numbersOf(byName.reversed()).front(), 2001U);
+    EXPECT_EQ(byName.count(), 2999U);
+    db.verify("ITEM");
+}
+
 TEST_F(Promises, ANumberTooWideIsRefusedBeforeAnythingIsWritten)
 {
     add(db, {item("A")});

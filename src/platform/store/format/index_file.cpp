@@ -14,6 +14,10 @@ constexpr std::size_t stateSize = 8;
 constexpr std::size_t mostTags = 1024;
 constexpr std::size_t cacheLimit = 4 << 20;
 constexpr std::size_t longestWrite = 1 << 20;
+/// A walk along the leaves reads this much of the file at a time, in stretches that begin at a multiple of it, so
+/// that a walk either way finds its next leaves already read.
+constexpr std::uint32_t stretchSize = 64 << 10;
+constexpr std::size_t stretchLimit = 16 << 20;
 
 } // namespace
 
@@ -81,6 +85,7 @@ void IndexFile::forget()
     end_ = 0;
     cache_.clear();
     cachedBytes_ = 0;
+    forgetStretches();
     changed_.clear();
     allocated_.clear();
     released_.clear();
@@ -104,7 +109,7 @@ void IndexFile::setRoot(Tag& tag, std::uint32_t page)
         movedRoots_.insert(&tag);
 }
 
-std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page)
+std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page, bool along)
 {
     std::shared_ptr<const Node> node;
     if (const auto changed = changed_.find(page); changed != changed_.end())
@@ -117,7 +122,7 @@ std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page)
         return node;
     }
 
-    node = std::make_shared<const Node>(Node::unpack(file_, page, tag.keyLength, tag.fill));
+    node = std::make_shared<const Node>(Node::unpack(file_, page, tag.keyLength, tag.fill, pageBytes(page, along)));
     cachedBytes_ += sizeof(Node) + node->size() * (tag.keyLength + 8);
     if (cachedBytes_ > cacheLimit) {
         cache_.clear();
@@ -127,9 +132,36 @@ std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page)
     return node;
 }
 
+/// The page's bytes if a stretch read ahead holds it, or if this call reads one that does; otherwise nothing, for the
+/// page to be read alone.
+std::string IndexFile::pageBytes(std::uint32_t page, bool along)
+{
+    if (page == 0 || page % pageSize != 0)
+        return {};
+    const std::uint32_t start = page / stretchSize * stretchSize;
+    auto stretch = stretches_.find(start);
+    if (stretch == stretches_.end()) {
+        if (!along)
+            return {};
+        if (stretchBytes_ + stretchSize > stretchLimit)
+            forgetStretches();
+        stretch = stretches_.emplace(start, file_.readUpTo(start, stretchSize)).first;
+        stretchBytes_ += stretchSize;
+    }
+    const std::size_t at = page - start;
+    return at + pageSize <= stretch->second.size() ? stretch->second.substr(at, pageSize) : std::string();
+}
+
+void IndexFile::forgetStretches()
+{
+    stretches_.clear();
+    stretchBytes_ = 0;
+}
+
 void IndexFile::put(std::uint32_t page, Node node)
 {
     cache_.erase(page);
+    stretches_.erase(page / stretchSize * stretchSize);
     changed_[page] = std::make_shared<const Node>(std::move(node));
 }
 
@@ -157,6 +189,7 @@ std::uint32_t IndexFile::allocate()
 void IndexFile::release(std::uint32_t page)
 {
     cache_.erase(page);
+    stretches_.erase(page / stretchSize * stretchSize);
     changed_.erase(page);
     released_.push_back(page);
 }
@@ -175,6 +208,7 @@ void IndexFile::reuseAllBut(std::set<std::uint32_t> pages)
 {
     cache_.clear();
     cachedBytes_ = 0;
+    forgetStretches();
     kept_ = std::move(pages);
     firstFree_ = 0;
     end_ = Tag::headerSize;
@@ -197,6 +231,8 @@ void IndexFile::flush()
     if (kept_)
         file_->truncate(end_);
 
+    // What was read ahead holds the pages as they were before.
+    forgetStretches();
     changed_.clear();
     allocated_.clear();
     released_.clear();

@@ -32,7 +32,10 @@ public:
 
     std::uint32_t root(Tag& tag);
     void setRoot(Tag& tag, std::uint32_t page);
-    std::shared_ptr<const Node> node(const Tag& tag, std::uint32_t page);
+    /// `along` says that the page is the next of a run of leaves being walked: the pages around it are read in the
+    /// same call, since leaves are mostly laid out one after another, and on a shared drive each call is a round
+    /// trip.
+    std::shared_ptr<const Node> node(const Tag& tag, std::uint32_t page, bool along = false);
     void put(std::uint32_t page, Node node);
     std::uint32_t allocate();
     void release(std::uint32_t page);
@@ -47,6 +50,8 @@ public:
 
 private:
     void readState();
+    std::string pageBytes(std::uint32_t page, bool along);
+    void forgetStretches();
     void writePages();
 
     SharedFile file_;
@@ -59,6 +64,9 @@ private:
 
     std::unordered_map<std::uint32_t, std::shared_ptr<const Node>> cache_;
     std::size_t cachedBytes_ = 0;
+    /// Stretches of the file read ahead, by where they begin, as they were when the change counter was last seen.
+    std::unordered_map<std::uint32_t, std::string> stretches_;
+    std::size_t stretchBytes_ = 0;
 
     std::map<std::uint32_t, std::shared_ptr<const Node>> changed_;
     std::set<std::uint32_t> allocated_;

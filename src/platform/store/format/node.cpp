@@ -154,13 +154,12 @@ bool ascends(const Node& node)
     return true;
 }
 
-} // namespace
-
-Node Node::unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill, bool strict)
+Node unpacked(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill, bool strict,
+              const std::string& known)
 {
     if (offset == 0 || offset % pageSize != 0)
         file.damaged("a tag points at no page");
-    const std::string bytes = file.read(offset, pageSize);
+    const std::string bytes = known.empty() ? file.read(offset, pageSize) : known;
     const char* page = bytes.data();
     const auto flags = little(page, 2);
     const std::size_t count = little(page + 2, 2);
@@ -169,6 +168,19 @@ Node Node::unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyL
     if (!(node.isLeaf ? unpackLeaf(node, page, count, strict) : unpackInterior(node, page, count)) || !ascends(node))
         file.damaged(QString("the page at %1 makes no sense").arg(offset));
     return node;
+}
+
+} // namespace
+
+Node Node::unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill, bool strict)
+{
+    return unpacked(file, offset, keyLength, fill, strict, {});
+}
+
+Node Node::unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
+                  const std::string& bytes)
+{
+    return unpacked(file, offset, keyLength, fill, false, bytes);
 }
 
 bool Node::isLeafAt(const SharedFile& file, std::uint32_t offset)

@@ -35,6 +35,9 @@ struct Node {
     /// Throws TableDamaged. Only a strict reading minds what no reader needs, such as the count of free bytes.
     static Node unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
                        bool strict = false);
+    /// From the page's bytes, already read; read from the file if they are empty.
+    static Node unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
+                       const std::string& bytes);
     static bool isLeafAt(const SharedFile& file, std::uint32_t offset);
     std::string pack() const;
 

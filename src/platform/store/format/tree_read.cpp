@@ -60,7 +60,7 @@ void TreeWalk::cross()
     const std::uint32_t page = forwards_ ? behind->right : behind->left;
     if (page == noPage)
         return;
-    leaf_ = index_.node(tag_, page);
+    leaf_ = index_.node(tag_, page, true);
     // Entries only ever move one way, so links that form a circle are found out.
     if (!leaf_->isLeaf || leaf_->size() == 0 ||
         !(forwards_ ? behind->last() < leaf_->entry(0) : leaf_->last() < behind->entry(0)))

@@ -1,0 +1,80 @@
+#pragma once
+
+// The sample firm as the gallery shows it, and the lists of what it shows: every form, opened as its caller would
+// open it, and every printed layout.
+
+#include "common/layouts/letterhead.h"
+#include "contracts/layouts/papers.h"
+#include "platform/print/document.h"
+#include "sitting/sitting.h"
+#include "support/forms/driver.h"
+#include "tables/orders.h"
+#include "tables/payments.h"
+#include "tables/suppliers.h"
+#include "tables/variations.h"
+#include "tables/vendors.h"
+#include "users/rules/users.h"
+
+#include <functional>
+#include <vector>
+
+namespace borvantis::gallery {
+
+/// The workstation on the sample firm, with the rows that the forms and the layouts are shown on.
+class Sitting : public tools::Sitting {
+public:
+    explicit Sitting(const sample::Firm& firm) : tools::Sitting(firm, os::unsyncedFileSystem()) {}
+
+    /// Runs the form as a director, for what only a signatory may open.
+    void asSignatory(const std::function<void()>& form)
+    {
+        const User before = context.user;
+        context.user = users::logIn(db(), "RHUGHES", "HARBOUR7").value_or(User{.nameRef = "RHUGHES"});
+        users::refreshRights(db(), context.user); // in case the careless user reset his password
+        form();
+        context.user = before;
+    }
+
+    /// A contract that has got as far as payments, and its newest variation and payment.
+    Stored<Contract> contract() const
+    {
+        return db()[BVTCONT].by("BVTCONT1").find(Text<10>::rightJustified("8")).value();
+    }
+    Stored<Variation> variation() const { return db()[BVTVARI].by("BVTVARI1").under(contract().code).last().value(); }
+    Stored<Payment> payment() const { return db()[BVTPAYA].by("BVTPAYA1").under(contract().code).last().value(); }
+    contracts::Papers papers() const { return {db(), contract(), today()}; }
+    /// The first material order and its first item, and the first vendor.
+    Stored<Order> order() const { return db()[BVTORDR].by("BVTORDR4").under(Text<3>("MAT")).first().value(); }
+    Stored<OrderItem> item() const
+    {
+        return db()[BVTODET].by("BVTODET1").under(order().oType, order().code).first().value();
+    }
+    Stored<Vendor> vendor() const { return db()[BVTVEND].by(&Vendor::code).first().value(); }
+    std::vector<Stored<Vendor>> vendors() const { return db()[BVTVEND].by(&Vendor::code).toVector(); }
+    print::Letterhead letterhead() const { return letterheadOf(db(), today()); }
+    std::vector<Supplier> suppliers() const
+    {
+        std::vector<Supplier> rows;
+        for (const auto& row : db()[BVTSUPP].by(&Supplier::code))
+            rows.push_back(row);
+        return rows;
+    }
+};
+
+struct Shown {
+    const char* name; ///< for the report: the picture is named after the form itself
+    std::function<void(Sitting&)> open;
+    /// What the user does in the form that opens first to reach this one.
+    std::function<void(test::Driver&)> reach = {};
+};
+
+struct Printed {
+    const char* name;
+    std::function<print::Document(const Sitting&)> make;
+};
+
+/// To add a form or a layout, add one line to forms() or layouts().
+std::vector<Shown> forms();
+std::vector<Printed> layouts();
+
+} // namespace borvantis::gallery

@@ -1,0 +1,342 @@
+#include "gallery/gallery.h"
+
+#include "app/destinations.h"
+#include "app/main_loop.h"
+#include "app/main_window.h"
+#include "app/menus.h"
+#include "common/forms/back_up_warning.h"
+#include "common/forms/calendar.h"
+#include "common/forms/notices.h"
+#include "common/forms/print_output.h"
+#include "common/layouts/code_list.h"
+#include "common/layouts/letterhead.h"
+#include "contracts/forms/advanced_contracts.h"
+#include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_form.h"
+#include "contracts/forms/contract_register.h"
+#include "contracts/forms/contract_review.h"
+#include "contracts/forms/contract_types.h"
+#include "contracts/forms/final_account.h"
+#include "contracts/forms/find_contract.h"
+#include "contracts/forms/prn_contract.h"
+#include "contracts/layouts/order_documents.h"
+#include "contracts/layouts/payment_documents.h"
+#include "contracts/layouts/variation_documents.h"
+#include "contracts/rules/approval.h"
+#include "database/forms/make_tabl.h"
+#include "database/forms/pick_data.h"
+#include "database/forms/project_forms.h"
+#include "orders/forms/order_details.h"
+#include "orders/forms/order_form.h"
+#include "orders/forms/order_item_form.h"
+#include "orders/forms/order_register.h"
+#include "orders/forms/order_types.h"
+#include "orders/forms/print_order.h"
+#include "orders/layouts/order_documents.h"
+#include "orders/layouts/receipt_history.h"
+#include "orders/rules/items.h"
+#include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/export_values.h"
+#include "suppliers/forms/supplier_details.h"
+#include "suppliers/forms/supplier_extras.h"
+#include "suppliers/forms/supplier_form.h"
+#include "suppliers/forms/supplier_pickers.h"
+#include "suppliers/forms/suppliers.h"
+#include "suppliers/layouts/supplier_exports.h"
+#include "suppliers/layouts/supplier_lists.h"
+#include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_values.h"
+#include "support/forms/driver.h"
+#include "support/forms/grid_steps.h"
+#include "support/print/printed.h"
+#include "tables/companions.h"
+#include "tables/orders.h"
+#include "tables/payments.h"
+#include "tables/suppliers.h"
+#include "tables/variations.h"
+#include "tables/vendors.h"
+#include "users/forms/approval_signatory.h"
+#include "users/forms/security.h"
+#include "users/forms/sel_user.h"
+#include "users/forms/user_register.h"
+#include "users/rules/users.h"
+#include "variations/forms/variation_codes.h"
+#include "variations/forms/variation_forms.h"
+#include "vendors/forms/materials.h"
+#include "vendors/forms/prn_vend.h"
+#include "vendors/forms/vendor_details.h"
+#include "vendors/forms/vendor_form.h"
+#include "vendors/forms/vendor_pickers.h"
+#include "vendors/forms/vendors.h"
+#include "vendors/layouts/material_directory.h"
+#include "vendors/layouts/vendor_lists.h"
+
+namespace borvantis::gallery {
+namespace {
+
+/// Reaching a form by one press in the form before it.
+std::function<void(test::Driver&)> pressing(const QString& button)
+{
+    return [button](test::Driver& user) { user.click(button); };
+}
+
+Text<10> firstNarrated(const Sitting& s)
+{
+    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+        if (narrative.nType == suppliers::typeCode(suppliers::PartyType::supplier))
+            return narrative.supplier;
+    }
+    throw std::logic_error("the sample firm has no narrative on a supplier");
+}
+
+/// A supplier with a contract whose health and safety has been rated.
+Text<10> ratedSupplier(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
+        if (!contract.hsRate.isBlank())
+            return contract.supplier;
+    }
+    throw std::logic_error("the sample firm has no rated contract");
+}
+
+void showPerformance(Sitting& s)
+{
+    const auto quennick = s.db().companion(QRVPERF);
+    const auto record = (*quennick)[QRVPERF].by("QRVPERF2").first().value();
+    suppliers::showPerformance(s.context, suppliers::PartyType::supplier, record.supplier, "Previous Performance");
+}
+
+/// A contract that is being paid but has no final account yet, other than the one the other forms show: opening
+/// its agreement starts one.
+Stored<Contract> unsettledContract(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
+        const auto variations = s.db()[BVTVARI].by("BVTVARI1").under(contract.code).toVector();
+        const bool settled = std::ranges::any_of(variations, [](const auto& v) { return v.vType == Text<3>("FA"); });
+        if (contract.appPay > 0 && !settled && contract.code != s.contract().code)
+            return contract;
+    }
+    throw std::logic_error("the sample firm has no contract without a final account");
+}
+
+print::Document finalAccount(const Sitting& s)
+{
+    for (const auto& variation : s.db()[BVTVARI].by("BVTVARI1")) {
+        if (variation.vType == Text<3>("FA")) {
+            const auto contract = s.db()[BVTCONT].by("BVTCONT1").find(variation.contract).value();
+            return contracts::finalAccountAgreement({s.db(), contract, s.today()}, variation);
+        }
+    }
+    throw std::logic_error("the sample firm has no final account");
+}
+
+std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
+{
+    std::vector<Stored<Vendor>> found;
+    for (const auto& vendor : s.vendors()) {
+        if (s.db()[BVTVMAT].by("BVTVMAT2").contains(vendor.code, material))
+            found.push_back(vendor);
+    }
+    return found;
+}
+
+QStringList labels(const Sitting& s)
+{
+    QStringList texts;
+    for (const Supplier& supplier : s.suppliers())
+        texts << supplier.desc.trimmed() + "\n" + supplier.invAddress.str().replace("\r\n", "\n");
+    return texts.mid(0, 14);
+}
+
+} // namespace
+
+// Every form, opened as its caller would open it. The picture is taken when it first waits for the user.
+std::vector<Shown> forms()
+{
+    const auto contract = [](Sitting& s) { return s.contract(); };
+    return {
+        {"MenuMain", [](Sitting& s) { menuMain(s.context); }},
+        {"OthUtils", [](Sitting& s) { othUtils(s.context); }},
+        {"SelOrderType", [](Sitting& s) { menuMain(s.context); }, pressing("Contracts & Purchase Orders")},
+        {"SelSupplierType", [](Sitting& s) { menuMain(s.context); }, pressing("Suppliers / Vendors")},
+        {"AboutBorvantis", [](Sitting& s) { aboutBorvantis(s.context); }},
+        {"Security",
+         [](Sitting& s) {
+             // The login form empties the user as it opens; the forms pictured after it need the user back.
+             const auto user = s.context.user;
+             users::security(s.context);
+             s.context.user = user;
+         }},
+        {"Calendar", [](Sitting& s) { calendar(s.context, s.today()); }},
+        {"SelDates",
+         [](Sitting& s) {
+             selDates(s.context, {s.today().plusDays(-30), s.today()});
+         }},
+        {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
+        {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
+        {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
+        {"Users", [](Sitting& s) { users::userRegister(s.context); }},
+        {"AddUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Add User")},
+        {"EditUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Edit User")},
+        {"Password", [](Sitting& s) { users::password(s.context); }},
+        {"SelUser", [](Sitting& s) { users::selUser(s.context); }},
+        {"ApprovalSignatory", [](Sitting& s) { users::approvalSignatory(s.context); }},
+        {"Suppliers", [](Sitting& s) { suppliers::runSuppliers(s.context); }},
+        {"AddSupplier", [](Sitting& s) { suppliers::addSupplierDetails(s.context); }},
+        {"EditSupplier", [](Sitting& s) { suppliers::editSupplierDetails(s.context, s.contract().supplier); }},
+        {"SupplierDetails",
+         [contract](Sitting& s) {
+             const auto c = contract(s);
+             suppliers::supplierDetails(s.context, {c.supplier, c.projectNo, c.code, {}});
+         }},
+        {"ShowComment",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); },
+         [](test::Driver& user) { test::GridSteps(user).doubleClick(); }},
+        {"Labels", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }, pressing("Label")},
+        {"Narratives",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
+        {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, ratedSupplier(s)); }},
+        {"SupplierPerformance", [](Sitting& s) { showPerformance(s); }},
+        {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
+        {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
+        {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
+        {"SelSupplier",
+         [](Sitting& s) { suppliers::pickSupplier(s.context, {.startAt = Text<10>("?"), .enablePickBad = false}); }},
+        {"SupplierValues",
+         [](Sitting& s) {
+             suppliers::exportValues(s.context,
+                                     {.subject = "Supplier",
+                                      .fileName = "SupplierValues.xls",
+                                      .parties = {{"ASHTGR0015", "ASHTON GROUNDWORKS SERVICES LTD"}},
+                                      .sums = suppliers::supplierValues,
+                                      .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
+         }},
+        {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
+        {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
+        {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
+        {"SelTrade", [](Sitting& s) { suppliers::selTrade(s.context); }},
+        {"Materials", [](Sitting& s) { vendors::runMaterials(s.context); }},
+        {"AddMatl", [](Sitting& s) { vendors::runMaterials(s.context); }, pressing("Add Plant / Materials")},
+        {"SelMaterial", [](Sitting& s) { vendors::selMaterial(s.context); }},
+        {"Contracts", [](Sitting& s) { contracts::runContracts(s.context); }},
+        {"AddContract",
+         [](Sitting& s) { contracts::addContract(s.context, contracts::typeOf(s.db(), s.contract()), {}); }},
+        {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
+        {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
+        {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
+        {"FindContract", [](Sitting& s) { contracts::findContract(s.context, {}); }},
+        {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
+        {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
+        {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
+        {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
+        {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
+        {"ContractTypes", [](Sitting& s) { to::contractTypes(s.context); }},
+        {"AddCTyp", [](Sitting& s) { to::contractTypes(s.context); }, pressing("Add Code")},
+        {"SelectCType", [](Sitting& s) { contracts::selectCType(s.context); }},
+        {"DefaContAppendix", [](Sitting& s) { contracts::editDefaultAppendix(s.context, "SC"); }},
+        {"ContractAppendix", [](Sitting& s) { contracts::editContractAppendix(s.context, s.contract()); }},
+        {"VariationTypes", [](Sitting& s) { variations::runVariationTypes(s.context); }},
+        {"AddVTyp", [](Sitting& s) { variations::runVariationTypes(s.context); }, pressing("Add Code")},
+        {"VariationCauses", [](Sitting& s) { variations::runVariationCauses(s.context); }},
+        {"AddCause", [](Sitting& s) { variations::runVariationCauses(s.context); }, pressing("Add Code")},
+        {"InitiatorTypes", [](Sitting& s) { variations::runInitiatorTypes(s.context); }},
+        {"AddITyp", [](Sitting& s) { variations::runInitiatorTypes(s.context); }, pressing("Add Code")},
+        {"SelectVType", [](Sitting& s) { variations::selectVType(s.context); }},
+        {"AddVariation", [](Sitting& s) { variations::addVariation(s.context, s.contract(), "VO"); }},
+        {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
+        {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
+        {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
+        {"EditFinalAccountAgreement", [](Sitting& s) { contracts::finalAccountAgreement(s.context, s.contract()); }},
+        {"Orders", [](Sitting& s) { orders::runOrders(s.context); }},
+        {"LegendOrders", [](Sitting& s) { orders::legendOrders(s.context); }},
+        {"AddOrder", [](Sitting& s) { orders::runAddOrder(s.context, "MAT"); }},
+        {"EditOrder", [](Sitting& s) { orders::runEditOrder(s.context, s.order()); }},
+        {"OrderDetails", [](Sitting& s) { orders::runOrderDetails(s.context, s.order()); }},
+        {"AddOrderItem", [](Sitting& s) { orders::runAddOrderItem(s.context, s.order()); }},
+        {"EditOrderItem", [](Sitting& s) { orders::runEditOrderItem(s.context, s.order(), s.item()); }},
+        {"PrnOrder", [](Sitting& s) { orders::prnOrder(s.context, s.order().oType, s.order().code); }},
+        {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
+        {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
+        {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
+        {"VendorDetails", [](Sitting& s) { vendors::vendorDetails(s.context, s.vendor().code); }},
+        {"SelVendorByMatl", [](Sitting& s) { vendors::selVendorByMatl(s.context); }},
+        {"SelVendor", [](Sitting& s) { vendors::selVendor(s.context, "PLT"); }},
+        {"PrnVend", [](Sitting& s) { vendors::prnVend(s.context); }},
+        {"ExportSupplierValues",
+         [](Sitting& s) { s.asSignatory([&] { suppliers::prnComp(s.context, s.contract().supplier); }); },
+         [](test::Driver& user) {
+             user.click("Export Supplier Contract Values to Excel");
+             user.type("Password", "HARBOUR7");
+             user.click("Ok");
+         }},
+        {"EditFinalAccountAgreement",
+         [](Sitting& s) { contracts::finalAccountAgreement(s.context, unsettledContract(s)); }},
+        {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
+        {"AddOTyp", [](Sitting& s) { orders::runOrderTypes(s.context); }, pressing("Add Code")},
+        {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
+        // Last, since they would take the database away from the forms after them if they were answered.
+        {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
+        {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
+    };
+}
+
+// Every printed layout.
+std::vector<Printed> layouts()
+{
+    return {
+        {"Subcontract", [](const Sitting& s) { return contracts::contractOrOrder(s.papers(), 1); }},
+        {"PurchaseOrder", [](const Sitting& s) { return contracts::purchaseOrder(s.papers(), 1); }},
+        {"DesignResp", [](const Sitting& s) { return contracts::designResp(s.papers()); }},
+        {"ContractConditions", [](const Sitting& s) { return contracts::contractConditions(s.papers()); }},
+        {"Appendix", [](const Sitting& s) { return contracts::appendix(s.papers(), 1); }},
+        {"CisVerification", [](const Sitting& s) { return contracts::cisVerification(s.papers()); }},
+        {"BlankSubcontract",
+         [](const Sitting& s) {
+             return contracts::contractOrOrder(contracts::Papers::blank(s.db(), "SC", s.today()), 1);
+         }},
+        {"PaymentCertificate",
+         [](const Sitting& s) { return contracts::paymentCertificate(s.papers(), s.payment(), 1, false); }},
+        {"PaymentCertificateLog", [](const Sitting& s) { return contracts::paymentCertificateLog(s.papers()); }},
+        {"VariationNote", [](const Sitting& s) { return contracts::variationNote(s.papers(), s.variation()); }},
+        {"VariationLog", [](const Sitting& s) { return contracts::variationLog(s.papers()); }},
+        {"FinalAccountAgreement", [](const Sitting& s) { return finalAccount(s); }},
+        {"MaterialOrder",
+         [](const Sitting& s) {
+             return orders::orderDocument(s.db(), "MAT", Text<10>::rightJustified("1"), 1, s.today());
+         }},
+        {"RentalOrder",
+         [](const Sitting& s) {
+             return orders::orderDocument(s.db(), "PLT", Text<10>::rightJustified("1"), 1, s.today());
+         }},
+        {"ReceiptHistory",
+         [](const Sitting& s) {
+             return orders::receiptHistoryDocument(
+                 s.db(), s.order(), orders::receiptHistory(s.db(), s.order().oType, s.order().code), s.today());
+         }},
+        {"VendorDetails",
+         [](const Sitting& s) {
+             return vendors::vendorDetails(s.letterhead(), s.db(), "Vendor Details", s.vendors());
+         }},
+        {"VendorRegister",
+         [](const Sitting& s) { return vendors::vendorRegister(s.letterhead(), "Vendor Register", s.vendors()); }},
+        {"VendorsByMaterial",
+         [](const Sitting& s) {
+             return vendors::vendorsByMaterial(s.letterhead(), "Vendors of Plant Hire", vendorsOf(s, "PLT"));
+         }},
+        {"SupplierList",
+         [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},
+        {"SupplierLogs",
+         [](const Sitting& s) {
+             return suppliers::supplierLogs(s.letterhead(), s.db(), "Supplier Logs", s.suppliers(), true);
+         }},
+        {"SupplierTrades",
+         [](const Sitting& s) {
+             return suppliers::supplierTrades(s.letterhead(), s.db(), "Suppliers Trades/Skills Report", s.suppliers());
+         }},
+        {"AddressLabels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
+        {"CostCodeList", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
+        {"MaterialDirectory", [](const Sitting& s) { return vendors::materialDirectory(s.letterhead(), s.db()); }},
+    };
+}
+
+} // namespace borvantis::gallery
