@@ -2,7 +2,6 @@
 
 #include "app/destinations.h"
 #include "app/main_loop.h"
-
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "common/forms/back_up_warning.h"

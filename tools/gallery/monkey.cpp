@@ -2,16 +2,26 @@
 
 #include "platform/forms/messages.h"
 
-#include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QWidget>
 
 #include <unistd.h>
 
 namespace borvantis::gallery {
-
 namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator files(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file = files.nextFileInfo();
+        const QString target = to + '/' + QDir(from).relativeFilePath(file.filePath());
+        if (file.isDir() ? !QDir().mkpath(target) : !QFile::copy(file.filePath(), target))
+            throw std::runtime_error("cannot copy the sample firm to " + target.toStdString());
+    }
+}
 
 QString natureOf(const std::exception_ptr& error)
 {
@@ -31,19 +41,6 @@ bool report(const Shown& form, std::uint64_t seed, const char* what, const QStri
                 qPrintable(nature), qPrintable(done.mid(std::max<qsizetype>(0, done.size() - 40)).join(", ")));
     std::fflush(stdout);
     return false;
-}
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator files(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QFileInfo file = files.nextFileInfo();
-        const QString target = to + '/' + QDir(from).relativeFilePath(file.filePath());
-        if (file.isDir() ? !QDir().mkpath(target) : !QFile::copy(file.filePath(), target))
-            throw std::runtime_error("cannot copy the sample firm to " + target.toStdString());
-    }
 }
 
 } // namespace

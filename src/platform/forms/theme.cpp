@@ -134,6 +134,10 @@ public:
             return drawButtonLabel(*button, *painter, widget);
         if (element != CE_TabBarTabShape)
             return QProxyStyle::drawControl(element, option, painter, widget);
+        // The bar of a form that opens on its pages has the focus: it is yellow like a field, as Qt's own mark shows
+        // only once a key has moved the focus.
+        if (option->state & State_HasFocus)
+            drawBox(*painter, option->rect.adjusted(2, 2, -2, -4), paper::focused, paper::accent);
         if (option->state & (State_Selected | State_MouseOver)) {
             const QRect bar(option->rect.left() + 4, option->rect.bottom() - 3, option->rect.width() - 8, 3);
             painter->fillRect(bar, option->state & State_Selected ? paper::accent : paper::line);

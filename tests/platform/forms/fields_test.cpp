@@ -412,23 +412,6 @@ TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
     EXPECT_EQ(record.value, 7);
 }
 
-// Where a form keeps the calendar button for one date among several, the others have none, and F7 passes them by.
-TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
-{
-    bool asked = false;
-    desk.calendarHook = [&](Date) {
-        asked = true;
-        return std::optional(Date(2026, 7, 1));
-    };
-    open();
-    EXPECT_NE(user->widget("Due").parentWidget()->findChild<QPushButton*>(), nullptr);
-    EXPECT_EQ(user->widget("Closes").parentWidget()->findChild<QPushButton*>(), nullptr);
-    user->click("Closes");
-    user->press(Qt::Key_F7);
-    EXPECT_FALSE(asked);
-    EXPECT_TRUE(record.closes.isEmpty());
-}
-
 TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
 {
     applyTheme();
@@ -449,6 +432,23 @@ TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
     EXPECT_EQ(edge(), paper::focused) << "a ring round the tick";
     user->press(Qt::Key_Backtab);
     EXPECT_NE(edge(), paper::focused);
+}
+
+// Where a form keeps the calendar button for one date among several, the others have none, and F7 passes them by.
+TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
+{
+    bool asked = false;
+    desk.calendarHook = [&](Date) {
+        asked = true;
+        return std::optional(Date(2026, 7, 1));
+    };
+    open();
+    EXPECT_NE(user->widget("Due").parentWidget()->findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(user->widget("Closes").parentWidget()->findChild<QPushButton*>(), nullptr);
+    user->click("Closes");
+    user->press(Qt::Key_F7);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(record.closes.isEmpty());
 }
 
 TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)
