@@ -5,9 +5,7 @@
 #include "tables/contracts.h"
 #include "tables/database.h"
 #include "tables/payments.h"
-#include "tables/vendors.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,6 +48,7 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
     const Case cases[] = {
         {"done\tdelete-contract\t" + contract.descrip.trimmed(), "was acknowledged as deleted and is still there"},
         {"done\tdelete-payment\t" + payment.invoiceNo.trimmed(), "was acknowledged as deleted and is still there"},
+        {"done\tcancel-payment\t" + payment.invoiceNo.trimmed(), "was acknowledged as cancelled and still pays"},
         {"try\tedit-payment\t" + payment.invoiceNo.trimmed() + "\t0.01\ndone\tedit-payment\t" +
              payment.invoiceNo.trimmed() + "\t0.01",
          "lost its acknowledged valuation"},

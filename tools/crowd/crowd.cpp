@@ -118,9 +118,10 @@ public:
             {&Workstation::raiseContract, 8},  {&Workstation::signContract, 10},   {&Workstation::renumberContract, 3},
             {&Workstation::deleteContract, 2}, {&Workstation::raiseVariation, 12}, {&Workstation::signVariation, 8},
             {&Workstation::editVariation, 4},  {&Workstation::deleteVariation, 3}, {&Workstation::raisePayment, 14},
-            {&Workstation::signPayment, 8},    {&Workstation::editPayment, 4},     {&Workstation::deletePayment, 3},
-            {&Workstation::raiseOrder, 6},     {&Workstation::addItem, 8},         {&Workstation::deleteItem, 2},
-            {&Workstation::deleteOrder, 2},    {&Workstation::renameSupplier, 2},  {&Workstation::renameVendor, 2},
+            {&Workstation::signPayment, 8},    {&Workstation::editPayment, 4},     {&Workstation::cancelPayment, 2},
+            {&Workstation::deletePayment, 3},  {&Workstation::raiseOrder, 6},      {&Workstation::addItem, 8},
+            {&Workstation::deleteItem, 2},     {&Workstation::deleteOrder, 2},     {&Workstation::renameSupplier, 2},
+            {&Workstation::renameVendor, 2},
         };
         int weights = 0;
         for (const auto& [act, weight] : acts)
@@ -458,6 +459,24 @@ private:
         variations::savePayment(db_, *shown, edited, anyone());
         done(line);
         selectContract(*contract);
+    }
+
+    /// A payment raised in error is cancelled rather than deleted once it has been printed or signed once: it keeps
+    /// its number and pays nothing.
+    void cancelPayment()
+    {
+        const auto shown = somePayment();
+        if (!shown || variations::isCancelled(*shown))
+            return;
+        Payment edited = *shown;
+        edited.pStatus = "CAN";
+        dither();
+        const QStringList line{"cancel-payment", shown->invoiceNo.trimmed()};
+        tried(line);
+        variations::savePayment(db_, *shown, edited, anyone());
+        done(line);
+        if (const auto contract = db_[BVTCONT].by("BVTCONT1").find(shown->contract))
+            selectContract(*contract);
     }
 
     void deletePayment()

@@ -272,6 +272,11 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == now; }))
             faults << "Payment " + save.value(0) + " lost its acknowledged valuation: it values " + now;
     });
+    each("cancel-payment", [&](const QStringList& save) {
+        const auto found = payments.find(save.value(0));
+        if (found != payments.end() && !variations::isCancelled(found->second))
+            faults << "Payment " + save.value(0) + " was acknowledged as cancelled and still pays";
+    });
     each("sign-payment", [&](const QStringList& save) {
         const auto found = payments.find(save.value(0));
         if (found != payments.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
