@@ -59,6 +59,8 @@ Decimal getContMargin(const TableFolder& db, const Text<10>& contract);
 
 /// What is still to come of a material item, or is still on hire of a plant item.
 Decimal itemBalance(const TableFolder& db, const OrderItem& item);
+/// Over all the order's items: ordered, less off-hired, plus re-hired.
+Decimal quantityOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code);
 /// A line for each item: "2.00 x Skip".
 QString getOItemSummary(const TableFolder& db, const Text<3>& oType, const Text<10>& code, bool outstandingOnly);
 /// The column that is printed beside getOItemSummary(), line for line: "2 STILL ON HIRE".

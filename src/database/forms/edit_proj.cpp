@@ -5,6 +5,7 @@
 #include "database/rules/details.h"
 #include "database/rules/project_record.h"
 #include "platform/forms/kit.h"
+#include "platform/os/paths.h"
 #include "tables/suppliers.h"
 
 #include <deque>
@@ -130,7 +131,10 @@ private:
 
     void pickFolder(Memo& folder, const QString& caption)
     {
-        if (const auto chosen = chooseFolder(context, {.title = caption, .start = folder.str()}))
+        // A folder stored as the office's PCs name it is looked for where this machine mounts it.
+        const QString start =
+            folder.isBlank() ? QString() : os::localPath(folder.trimmed(), context.installation.mounts);
+        if (const auto chosen = chooseFolder(context, {.title = caption, .start = start}))
             folder = chosen->endsWith('/') ? *chosen : *chosen + '/';
     }
 

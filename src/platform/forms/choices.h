@@ -43,7 +43,6 @@ public:
 protected:
     void refresh() override;
     void entered() override;
-    bool keyPressed(const QKeyEvent& key) override;
 
 private:
     QComboBox* box() const;
@@ -68,8 +67,6 @@ public:
               label, &chosen, [&chosen] { return static_cast<int>(chosen); },
               [&chosen](int option) { chosen = static_cast<Value>(option); }, options, direction, style)
     {}
-
-    void setOptionEnabled(int option, bool enabled);
 
 protected:
     void refresh() override;

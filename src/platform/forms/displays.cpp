@@ -95,12 +95,6 @@ void Shown::fit(int characters, bool onTheRight)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-Shown& Shown::withPlaces(int places)
-{
-    places_ = places;
-    return *this;
-}
-
 Shown& Shown::inkedBy(std::function<QColor()> colour)
 {
     ink_ = std::move(colour);

@@ -56,7 +56,6 @@ public:
         }
     }
 
-    Shown& withPlaces(int places);
     /// The colour of the text, asked for after every handler.
     Shown& inkedBy(std::function<QColor()> colour);
     QString text() const;

@@ -25,7 +25,7 @@ public:
 
     /// Adds a search button, which F7 presses too. It belongs to the field: the focus does not leave for it.
     Field& searchedBy(Handler handler, const QString& toolTip = {});
-    /// Adds any other picture button of that kind. F7 presses the first.
+    /// Adds any other picture button of that kind. F7, without Shift, Ctrl or Alt, presses the first.
     Field& withButton(const QString& icon, const QString& toolTip, Handler handler);
     /// setEnabled() then greys out the entry and its label only, and a read-only entry keeps its side buttons
     /// working: they can still fill a box that may not be typed in.
@@ -53,8 +53,11 @@ protected:
     /// What F8 types.
     QString todayAsText() const;
     void spellCheck(const TextBinding& text, const QString& caption);
+    /// A side button that F7 leaves alone, such as the spelling check: F7 belongs to a box's search or calendar.
+    Field& withButtonBesideF7(const QString& icon, const QString& toolTip, Handler handler);
 
 private:
+    QAbstractButton* addSideButton(const QString& icon, const QString& toolTip, Handler handler);
     void addBeside(QWidget* widget);
 
     QWidget* editor_;
@@ -64,6 +67,7 @@ private:
     bool buttonsStayEnabled_ = false;
     std::vector<Handler> changeHandlers_;
     std::vector<QAbstractButton*> sideButtons_;
+    QAbstractButton* f7Button_ = nullptr;
 };
 
 /// What the fields of one line share: selection on entry, overwrite mode, F8, and the vetting of each key.
@@ -178,7 +182,6 @@ public:
     MemoField& spellChecked(const QString& subject = {});
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
-    MemoField& limitedTo(int characters);
     /// Never shows fewer lines than it was given, even when a box that takes the spare height stands below it: an
     /// address cut to two lines looks complete when it is not.
     MemoField& keepsItsLines();

@@ -84,7 +84,7 @@ QPlainTextEdit* MemoField::box() const
 MemoField& MemoField::spellChecked(const QString& subject)
 {
     const QString caption = "Checking Spelling in '" + (subject.isEmpty() ? name() : subject) + "'";
-    withButton("spelling", "Check Spelling", [this, caption] { spellCheck(binding_, caption); });
+    withButtonBesideF7("spelling", "Check Spelling", [this, caption] { spellCheck(binding_, caption); });
     return *this;
 }
 
@@ -106,12 +106,6 @@ MemoField& MemoField::keepsToWidth(int characters)
 MemoField& MemoField::keepsItsLines()
 {
     memoBox(editor()).keepsLines = true;
-    return *this;
-}
-
-MemoField& MemoField::limitedTo(int characters)
-{
-    limit_ = characters;
     return *this;
 }
 
