@@ -7,6 +7,10 @@
 
 namespace borvantis {
 
+/// How many commits this program has made, whole tables' changes among them: what was worked out from rows before the
+/// count went up may be stale.
+std::uint64_t commitsMade();
+
 namespace store {
 
 template <class Row>
