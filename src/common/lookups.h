@@ -51,7 +51,8 @@ QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QSt
 /// The health and safety rating of the supplier's most recently assessed contract; empty if none is rated.
 QString supplierHsRating(const TableFolder& db, const Text<10>& supplier);
 
-/// The sell cost of the contract's variations that are not cancelled.
+/// The sell cost of the contract's variations that are not cancelled: every status that begins with "C" is left
+/// out, not only "CAN", though the register's totals compare the whole code.
 Decimal getContractVariSuppCost(const TableFolder& db, const Text<10>& contract);
 /// Per cent of the sell cost, to ten places: -100 when nothing was sold, and 0 when the sell cost is negative.
 Decimal getContMargin(const TableFolder& db, const Text<10>& contract);

@@ -50,11 +50,6 @@ protected:
     bool isBoundTo(const void* member) const override { return member == member_; }
     QWidget* enabledPart() const override;
 
-    /// The shortcut menu and what its last two entries do in this kind of field.
-    void offerShortcutMenu(QWidget* clicked);
-    virtual void calendarShortcut() {}
-    virtual void spellCheckShortcut() {}
-    void lookAtCalendar();
     /// What F8 types.
     QString todayAsText() const;
     void spellCheck(const TextBinding& text, const QString& caption);

@@ -4,6 +4,7 @@
 #include "support/forms/driver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,63 @@ TEST(Shown, KeepsItsWidthInARowSoThatTheNextLabelStandsClear)
     const int boxEnd = box->mapTo(user.window(), QPoint(box->width(), 0)).x();
     EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("VVV"));
     EXPECT_LE(boxEnd, label->mapTo(user.window(), QPoint(0, 0)).x());
+    opened.quit();
+}
+
+/// What an order shows and never lets be typed in, beside a note that may be.
+class ReadOnlyTexts : public Form {
+public:
+    explicit ReadOnlyTexts(Desk& desk) : Form(desk, "ReadOnlyTexts", "Read-only texts")
+    {
+        layOut(Column{Fields{reference, raised, total, note}, status, Buttons{quit}});
+    }
+
+    QString ref = "M/         7//ELE";
+    Date raisedOn{2026, 6, 1};
+    Decimal net = 120;
+    QString noteText;
+    Shown reference{"Full Ref. No.", ref};
+    Shown raised{"Raised", raisedOn};
+    Shown total{"Net Total", net};
+    TextField note{"Note", noteText};
+    Label status{"Opening Tables BVTPM", redText, "Status"};
+    QuitButton quit;
+};
+
+TEST(Shown, AndALabelOfferTheShortcutMenuToCopyAndToLookAtTheCalendarAndChangeNothing)
+{
+    Desk desk;
+    int calendars = 0;
+    int checks = 0;
+    desk.calendarHook = [&](Date) {
+        ++calendars;
+        return std::optional(Date(2026, 7, 1));
+    };
+    desk.spellCheckHook = [&](const QString&, const QString&) {
+        ++checks;
+        return std::optional<QString>("Corrected");
+    };
+    Opened<ReadOnlyTexts> opened(desk);
+    auto& [form, user] = opened;
+    user.type("Note", "Ring first");
+    for (const auto& [name, text] :
+         {std::pair{"Full Ref. No.", "M/         7//ELE"}, std::pair{"Status", "Opening Tables BVTPM"}}) {
+        QGuiApplication::clipboard()->clear();
+        user.shortcut(name, "Select All");
+        user.shortcut(name, "Copy");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << name;
+        user.shortcut(name, "Calendar");
+        user.shortcut(name, "Spellcheck");
+        EXPECT_EQ(user.value(name), text) << name;
+        EXPECT_EQ(user.focused(), "Note") << name; // a shown text never takes the focus from the field
+    }
+    EXPECT_EQ(calendars, 2);
+    for (const char* name : {"Raised", "Net Total"})
+        user.shortcut(name, "Calendar"); // a shown date is not the calendar's to change
+    EXPECT_EQ(calendars, 2);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(user.value("Raised"), "01/06/2026");
+    EXPECT_EQ(form->noteText, "Ring first");
     opened.quit();
 }
 
