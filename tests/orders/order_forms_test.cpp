@@ -70,6 +70,23 @@ TEST_F(OrderForms, AnItemIsCheckedAndTakesTheFirstFreeNumberFromTheOneTyped)
     EXPECT_EQ(db[BVTODET].by("BVTODET1").find(Text<3>("M"), order.code, Text<3>("005"))->fixedPrice, true);
 }
 
+// Tab runs from the quantity to what is ordered, and only then to its price and dates.
+TEST_F(OrderForms, TabRunsFromTheQuantityToTheDescriptionAndThenThePrice)
+{
+    const auto order = test::addOrder(db, "M", 1);
+    Driver user([&] { runAddOrderItem(pc.context, order); });
+    user.click("Item No.");
+    QStringList visited{user.focused()};
+    for (int step = 0; step < 9; ++step) {
+        user.press(Qt::Key_Tab);
+        visited << user.focused();
+    }
+    EXPECT_EQ(visited, (QStringList{"Item No.", "Qty.", "Description", "Price", "Fixed Price", "Date Required",
+                                    "To Be Priced", "Used / Fitted in Location (for O&M Manuals)", "TBA", "Comments"}));
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 TEST_F(OrderForms, AHireItemAsksForItsReturnDateOnlyWhenTheOrderHasOne)
 {
     auto order = change(db, test::addOrder(db, "P", 1), [](Order& row) { row.reqdUntil = Date(2026, 6, 30); });

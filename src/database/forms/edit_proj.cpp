@@ -33,6 +33,9 @@ public:
             .keepButtonsEnabled();
         morrowdesk.searchedBy([this] { pickFolder(details.morrowdeskFolder, "Location of Morrowdesk Data"); })
             .keepButtonsEnabled();
+        // Both buttons read "Clear"; a screen reader must say which folder each empties.
+        clearQuennick.setAccessibleName("Clear Location of Quennick Data");
+        clearMorrowdesk.setAccessibleName("Clear Location of Morrowdesk Data");
 
         pages.of({
             {"Logo, Working Days & Address", logoAndDays()},

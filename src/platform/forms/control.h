@@ -43,6 +43,9 @@ public:
     Control& enabledWhen(std::function<bool()> condition);
     Control& visibleWhen(std::function<bool()> condition);
 
+    /// What a screen reader says, where the caption alone does not tell two controls apart, as with two "Clear"
+    /// buttons. The caption and name() stay as they are.
+    Control& setAccessibleName(const QString& text);
     Control& setToolTip(const QString& text);
     Control& setBold(bool bold = true);
     /// The colour of the text; an invalid colour gives the usual one back. See `ink` in theme.h.

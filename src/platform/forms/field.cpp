@@ -2,6 +2,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/metrics.h"
+#include "platform/forms/theme.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -110,6 +111,12 @@ Field& Field::setWidth(int characters)
 {
     editor_->setSizePolicy(QSizePolicy::Ignored, editor_->sizePolicy().verticalPolicy());
     editor_->setMinimumWidth(metrics::boxWidth(editor_->fontMetrics(), characters));
+    return *this;
+}
+
+Field& Field::withoutFocusColour()
+{
+    editor_->setProperty(plainFocusProperty, true);
     return *this;
 }
 

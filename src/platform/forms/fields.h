@@ -35,6 +35,9 @@ public:
     /// Room for about so many characters, where the column's width is not the right guide.
     Field& setWidth(int characters);
 
+    /// Keeps its usual colour while it has the focus, instead of turning yellow; the frame still shows the focus.
+    Field& withoutFocusColour();
+
     Field& setReadOnly(bool isReadOnly = true);
     bool isReadOnly() const { return readOnly_; }
     /// The widget that is typed in.
@@ -76,6 +79,11 @@ public:
     /// What the box shows just now.
     QString text() const;
 
+    /// Entered by Tab or Enter, it selects nothing and puts the cursor after the text; a click puts it where it
+    /// lands. For a box that is mostly added to, such as a list of e-mail addresses.
+    LineField& noSelectionOnEntry();
+    bool selectsOnEntry() const { return selectsOnEntry_; }
+
 protected:
     LineField(const QString& label, const void* member, Style style);
 
@@ -92,6 +100,7 @@ private:
     class Vetter;
 
     bool showing_ = false;
+    bool selectsOnEntry_ = true;
 };
 
 class TextField : public LineField {
