@@ -24,6 +24,7 @@
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
+#include "database/forms/sel_project.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -34,7 +35,6 @@
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
 #include "suppliers/forms/cost_codes.h"
-#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
@@ -43,7 +43,7 @@
 #include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/narratives.h"
-#include "suppliers/rules/supplier_values.h"
+#include "suppliers/rules/supplier_trades.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
 #include "support/print/printed.h"
@@ -85,6 +85,33 @@ Text<10> firstNarrated(const Sitting& s)
             return narrative.supplier;
     }
     throw std::logic_error("the sample firm has no narrative on a supplier");
+}
+
+/// Reaching a form by a press that the signatory's password guards, as the director whom asSignatory() seats.
+std::function<void(test::Driver&)> signingAfter(const QString& button)
+{
+    return [button](test::Driver& user) {
+        user.click(button);
+        user.type("Password", "HARBOUR7");
+        user.click("Ok");
+    };
+}
+
+/// A supplier with narratives whose newest carries no red card, so that adding and editing ask no password; with
+/// an author, one whose newest narrative is his.
+Text<10> uncarded(const Sitting& s, const QString& author = {})
+{
+    std::optional<Text<10>> previous;
+    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+        // The tag runs newest first within each supplier, so the first row of each is its card.
+        if (narrative.nType != suppliers::typeCode(suppliers::PartyType::supplier) || narrative.supplier == previous)
+            continue;
+        previous = narrative.supplier;
+        if (narrative.nStatus.trimmed() != suppliers::redCardStatus &&
+            (author.isEmpty() || narrative.raisedBy == Text<8>(author)))
+            return narrative.supplier;
+    }
+    throw std::logic_error("the sample firm has no supplier with narratives and no red card");
 }
 
 /// A supplier with a contract whose health and safety has been rated.
@@ -138,6 +165,18 @@ std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
     return found;
 }
 
+/// The first hire order: a hire order's history is of what went off hire and came back.
+Stored<Order> hireOrder(const Sitting& s)
+{
+    return s.db()[BVTORDR].by("BVTORDR4").under(Text<3>("PLT")).first().value();
+}
+
+print::Document historyOf(const Sitting& s, const Order& order)
+{
+    return orders::receiptHistoryDocument(s.db(), order, orders::receiptHistory(s.db(), order.oType, order.code),
+                                          s.today());
+}
+
 QStringList labels(const Sitting& s)
 {
     QStringList texts;
@@ -173,6 +212,9 @@ std::vector<Shown> forms()
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { database::pickData(s.context, {}); }},
+        {"NewProj", [](Sitting& s) { database::pickData(s.context, {}); }, pressing("Add")},
+        {"FindData", [](Sitting& s) { database::pickData(s.context, {}); }, pressing("Find")},
+        {"SelProject", [contract](Sitting& s) { database::selProject(s.context, contract(s).projectNo); }},
         {"Users", [](Sitting& s) { users::userRegister(s.context); }},
         {"AddUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Add User")},
         {"EditUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Edit User")},
@@ -193,22 +235,23 @@ std::vector<Shown> forms()
         {"Labels", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }, pressing("Label")},
         {"Narratives",
          [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
+        {"AddNarrative",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, uncarded(s)); },
+         pressing("Add Comment")},
+        {"EditNarrative",
+         [](Sitting& s) {
+             // Only its author may edit a narrative.
+             s.as("TLEWIS", "QUANTS21",
+                  [&] { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, uncarded(s, "TLEWIS")); });
+         },
+         pressing("Edit Comment")},
         {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, ratedSupplier(s)); }},
         {"SupplierPerformance", [](Sitting& s) { showPerformance(s); }},
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
         {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
         {"SelSupplier",
-         [](Sitting& s) { suppliers::pickSupplier(s.context, {.startAt = Text<10>("?"), .enablePickBad = false}); }},
-        {"SupplierValues",
-         [](Sitting& s) {
-             suppliers::exportValues(s.context,
-                                     {.subject = "Supplier",
-                                      .fileName = "SupplierValues.xls",
-                                      .parties = {{"ASHTGR0015", "ASHTON GROUNDWORKS SERVICES LTD"}},
-                                      .sums = suppliers::supplierValues,
-                                      .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
-         }},
+         [](Sitting& s) { suppliers::selSupplier(s.context, "110", {}, suppliers::TradeSearch::linksOnly); }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
         {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
         {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
@@ -226,6 +269,7 @@ std::vector<Shown> forms()
         {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
+        {"PrnHsCopies", [](Sitting& s) { prnHsCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
         {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
@@ -244,7 +288,6 @@ std::vector<Shown> forms()
         {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
         {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
         {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
-        {"EditFinalAccountAgreement", [](Sitting& s) { contracts::finalAccountAgreement(s.context, s.contract()); }},
         {"Orders", [](Sitting& s) { orders::runOrders(s.context); }},
         {"LegendOrders", [](Sitting& s) { orders::legendOrders(s.context); }},
         {"AddOrder", [](Sitting& s) { orders::runAddOrder(s.context, "MAT"); }},
@@ -260,13 +303,13 @@ std::vector<Shown> forms()
         {"SelVendorByMatl", [](Sitting& s) { vendors::selVendorByMatl(s.context); }},
         {"SelVendor", [](Sitting& s) { vendors::selVendor(s.context, "PLT"); }},
         {"PrnVend", [](Sitting& s) { vendors::prnVend(s.context); }},
+        {"ChangeVendorRef", [](Sitting& s) { s.asSignatory([&] { vendors::runVendors(s.context); }); },
+         signingAfter("Change Vendor Reference")},
+        {"ExportVendorValues", [](Sitting& s) { s.asSignatory([&] { vendors::prnVend(s.context); }); },
+         signingAfter("Export Vendor Order Values to Excel")},
         {"ExportSupplierValues",
          [](Sitting& s) { s.asSignatory([&] { suppliers::prnComp(s.context, s.contract().supplier); }); },
-         [](test::Driver& user) {
-             user.click("Export Supplier Contract Values to Excel");
-             user.type("Password", "HARBOUR7");
-             user.click("Ok");
-         }},
+         signingAfter("Export Supplier Contract Values to Excel")},
         {"EditFinalAccountAgreement",
          [](Sitting& s) { contracts::finalAccountAgreement(s.context, unsettledContract(s)); }},
         {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
@@ -295,7 +338,7 @@ std::vector<Printed> layouts()
         {"PaymentCertificate",
          [](const Sitting& s) { return contracts::paymentCertificate(s.papers(), s.payment(), 1, false); }},
         {"PaymentCertificateLog", [](const Sitting& s) { return contracts::paymentCertificateLog(s.papers()); }},
-        {"VariationNote", [](const Sitting& s) { return contracts::variationNote(s.papers(), s.variation()); }},
+        {"Variation", [](const Sitting& s) { return contracts::variationNote(s.papers(), s.variation()); }},
         {"VariationLog", [](const Sitting& s) { return contracts::variationLog(s.papers()); }},
         {"FinalAccountAgreement", [](const Sitting& s) { return finalAccount(s); }},
         {"MaterialOrder",
@@ -306,33 +349,41 @@ std::vector<Printed> layouts()
          [](const Sitting& s) {
              return orders::orderDocument(s.db(), "PLT", Text<10>::rightJustified("1"), 1, s.today());
          }},
-        {"ReceiptHistory",
-         [](const Sitting& s) {
-             return orders::receiptHistoryDocument(
-                 s.db(), s.order(), orders::receiptHistory(s.db(), s.order().oType, s.order().code), s.today());
-         }},
-        {"VendorDetails",
+        {"ReceiptsHistory", [](const Sitting& s) { return historyOf(s, s.order()); }},
+        {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
+        {"VendDetl",
          [](const Sitting& s) {
              return vendors::vendorDetails(s.letterhead(), s.db(), "Vendor Details", s.vendors());
          }},
-        {"VendorRegister",
+        {"FullVendorRegister",
          [](const Sitting& s) { return vendors::vendorRegister(s.letterhead(), "Vendor Register", s.vendors()); }},
-        {"VendorsByMaterial",
+        {"PrnVendorByMaterial",
          [](const Sitting& s) {
              return vendors::vendorsByMaterial(s.letterhead(), "Vendors of Plant Hire", vendorsOf(s, "PLT"));
          }},
-        {"SupplierList",
+        {"SuppDetl",
          [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},
-        {"SupplierLogs",
+        {"SuppLogs",
          [](const Sitting& s) {
              return suppliers::supplierLogs(s.letterhead(), s.db(), "Supplier Logs", s.suppliers(), true);
          }},
-        {"SupplierTrades",
+        {"SuppTrade",
          [](const Sitting& s) {
              return suppliers::supplierTrades(s.letterhead(), s.db(), "Suppliers Trades/Skills Report", s.suppliers());
          }},
-        {"AddressLabels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
-        {"CostCodeList", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
+        {"LastOrders",
+         [](const Sitting& s) {
+             return suppliers::lastOrders(s.letterhead(), s.db(),
+                                          suppliers::lastOrdersOf(s.db(), s.storedSuppliers(), s.today()));
+         }},
+        {"Labels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
+        {"PrnSupplierByTrade",
+         [](const Sitting& s) {
+             return suppliers::suppliersOfTradeList(s.letterhead(), "Suppliers of/ Skilled in Groundworks",
+                                                    suppliers::suppliersOfTradePruned(s.db(), "110"));
+         }},
+        {"CostCodes", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
+        {"Materials", [](const Sitting& s) { return codeList(s.letterhead(), "Plant / Materials", s.db(), BVTMATL); }},
         {"MaterialDirectory", [](const Sitting& s) { return vendors::materialDirectory(s.letterhead(), s.db()); }},
     };
 }
