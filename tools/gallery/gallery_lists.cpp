@@ -8,6 +8,7 @@
 #include "common/forms/print_output.h"
 #include "common/layouts/code_list.h"
 #include "common/layouts/letterhead.h"
+#include "common/product.h"
 #include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
@@ -25,6 +26,8 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/sel_project.h"
+#include "database/forms/structur.h"
+#include "database/rules/version.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -196,6 +199,7 @@ std::vector<Shown> forms()
         {"OthUtils", [](Sitting& s) { othUtils(s.context); }},
         {"SelOrderType", [](Sitting& s) { menuMain(s.context); }, pressing("Contracts & Purchase Orders")},
         {"SelSupplierType", [](Sitting& s) { menuMain(s.context); }, pressing("Suppliers / Vendors")},
+        {"AaSplash", [](Sitting&) { aaSplash(); }},
         {"AboutBorvantis", [](Sitting& s) { aboutBorvantis(s.context); }},
         {"Security",
          [](Sitting& s) {
@@ -315,6 +319,23 @@ std::vector<Shown> forms()
         {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
         {"AddOTyp", [](Sitting& s) { orders::runOrderTypes(s.context); }, pressing("Add Code")},
         {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
+        {"MenuProj",
+         [](Sitting& s) {
+             // It asks only of a database without its record, and shows what it asks of one whose record it does
+             // not find; the sample firm's record stays where it is.
+             const auto project = s.context.project;
+             s.context.project.number = "NONE";
+             database::menuProj(s.context);
+             s.context.project = project;
+         }},
+        {"Structur",
+         [](Sitting& s) {
+             // As it greets a database last opened by an older copy of the program: the update is offered, and
+             // declined when the picture has been taken.
+             database::updateStpm(s.db(), "1.20");
+             database::updateStru(s.context);
+             database::updateStpm(s.db(), programVersion);
+         }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
