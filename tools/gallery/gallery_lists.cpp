@@ -242,6 +242,13 @@ std::vector<Shown> forms()
         {"AddNarrative",
          [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, uncarded(s)); },
          pressing("Add Comment")},
+        {"SpellCheck",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, uncarded(s)); },
+         [](test::Driver& user) {
+             user.click("Add Comment");
+             user.type("Narrative", "Scaffold adaptions not compleated before the roofers arived.");
+             user.click("Check Spelling");
+         }},
         {"EditNarrative",
          [](Sitting& s) {
              // Only its author may edit a narrative.
@@ -273,6 +280,7 @@ std::vector<Shown> forms()
         {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
+        {"SelectPrinter", [](Sitting& s) { setPrinter(s.context); }},
         {"PrnHsCopies", [](Sitting& s) { prnHsCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
