@@ -328,6 +328,11 @@ void orderRegister(Player& p)
     p.time(
         "Orders: filter on the rarest type", [&] { user->choose("Order Type.", rare); }, true);
     p.sortAndJump(*user, "Orders of the rarest type", {}, true);
+    // Each order type has numbers of its own, so the proposal walks the numbers of that type alone.
+    user->click("Add Order");
+    GridSteps(*user).select("MAT");
+    p.time("Orders: propose a number", [&] { user->click("Ok"); });
+    user->expectForm("AddOrder");
     user->abandon();
 }
 
