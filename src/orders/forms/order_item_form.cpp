@@ -18,7 +18,6 @@ public:
           order_(order),
           loaded_(item),
           item_(item),
-          adding_(adding),
           hire_(isRental(db_, order.oType))
     {
         itemNo.setReadOnly(!adding);
@@ -109,7 +108,6 @@ private:
     Order order_;
     Stored<OrderItem> loaded_;
     OrderItem item_;
-    bool adding_;
     bool hire_;
     std::optional<Stored<OrderItem>> last_;
 

@@ -82,7 +82,7 @@ Field& Field::withButton(const QString& iconName, const QString& toolTip, Handle
     button->setToolTip(sideButtons_.empty() ? toolTip + " (F7)" : toolTip);
     button->setAccessibleName(toolTip);
     button->setEnabled(!readOnly_ || buttonsStayEnabled_);
-    QObject::connect(button, &QPushButton::clicked, [this, handler] { act(handler); });
+    QObject::connect(button, &QPushButton::clicked, [this, handler = std::move(handler)] { act(handler); });
     sideButtons_.push_back(button);
     addBeside(button);
     return *this;
