@@ -31,6 +31,25 @@ TEST_F(CalendarForm, MovesByMonthsAndStopsAtTheirEnds)
     EXPECT_EQ(chosen, Date(2024, 11, 27));
 }
 
+TEST_F(CalendarForm, TheArrowsWalkTheDaysAndPassTheMonthsEndsToTheButtons)
+{
+    // June 2026 begins on a Monday: the 28th to the 30th stand in the last row, after the 27th.
+    Driver user([&] { chosen = calendar(pc.context, {2026, 6, 27}); });
+    user.press(Qt::Key_Down);
+    EXPECT_TRUE(user.sees("28 June 2026"));
+    user.press(Qt::Key_Right);
+    user.press(Qt::Key_Right);
+    user.press(Qt::Key_Right);
+    EXPECT_TRUE(user.sees("30 June 2026"));
+    EXPECT_NE(user.focused(), "Days");
+    user.press(Qt::Key_Left);
+    EXPECT_EQ(user.focused(), "Days");
+    EXPECT_TRUE(user.sees("30 June 2026"));
+    user.click("Ok");
+    user.expectFinished();
+    EXPECT_EQ(chosen, Date(2026, 6, 30));
+}
+
 TEST_F(CalendarForm, ADayOffTakesADoubleClick)
 {
     Driver user([&] { chosen = calendar(pc.context, {}); });

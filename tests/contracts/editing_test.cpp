@@ -98,6 +98,19 @@ TEST_F(EditContract, ANegativeMarginIsQuestionedAndYesGoesBackToTheSellCost)
     EXPECT_EQ(now(contract).finValue, Decimal(13'000));
 }
 
+TEST_F(EditContract, TheLevyIsDeductedOnlyFromALabourOnlyContract)
+{
+    contract = change(pc.db(), contract, [](Contract& row) { row.labour = false; }); // a levy left by old data
+    auto user = open(pc, contract);
+    EXPECT_FALSE(user->isTicked("Deduct CITB Levy of 1.5%"));
+    EXPECT_FALSE(user->isEnabled("Deduct CITB Levy of 1.5%"));
+    user->click("Save  Changes");
+    user->expectMessage("Have you considered whether or not this is a 'Labour Only' Sub-contract?", "Yes");
+    completeReview(*user);
+    user->expectFinished();
+    EXPECT_FALSE(now(contract).citbLevy);
+}
+
 TEST_F(EditContract, ASignatureGivenWhileTheFormWasOpenWinsOverTheEdit)
 {
     auto user = open(pc, contract);

@@ -69,7 +69,9 @@ TEST_F(OrderPlaced, AMissingYearFolderIsMadeButAJobFolderIsOnlyFound)
     const auto started = companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(1001)).value();
     change(companions.quennick, started, [](Job& job) { job.startDate = {}; }); // so this year's folder is used
     pc.clock.set(Date(2027, 2, 1));
-    EXPECT_EQ(place().problem, "Unable to locate job folder");
+    const auto placed = place();
+    EXPECT_EQ(placed.problem, "Unable to locate job folder");
+    EXPECT_EQ(placed.searched, root.path() + "/2027 YEAR 1001 to PRESENT/1001*"); // told to the user who adds
     EXPECT_EQ(os::foldersIn(root.path() + '/'), QStringList{"2027 YEAR 1001 to PRESENT"});
     EXPECT_TRUE(os::foldersIn(root.filePath("2027 YEAR 1001 to PRESENT")).isEmpty());
 }

@@ -56,6 +56,23 @@ TEST_F(Register, OpensOnTheHighestNumberAndStoresTheTotalsOfWhatItSelects)
     user->click("Close");
 }
 
+TEST_F(Register, AHeadingSortsByItsTagKeepsTheContractAndOutlastsTheFormsRunFromIt)
+{
+    add(pc.db(), BVTCONT, {.code = number(12), .date = {2026, 7, 1}, .cType = "SC", .supplier = "ACME"});
+    auto user = open(pc);
+    GridSteps grid(*user, "Contract List");
+    grid.clickHeading("Date");
+    EXPECT_EQ(grid.sortHeading(), "Date");
+    EXPECT_EQ(grid.cell("Order No."), "57");                        // the selected contract stays
+    EXPECT_EQ(grid.column("Order No."), QStringList({"57", "12"})); // 57 has no date, which comes first
+    user->click("Advanced Menu");
+    user->expectForm("AdvancedContracts");
+    user->press(Qt::Key_Escape);
+    EXPECT_EQ(grid.sortHeading(), "Date");
+    EXPECT_EQ(grid.cell("Order No."), "57");
+    user->click("Close");
+}
+
 TEST_F(Register, TwoSignatoriesAtTwoDesksApproveAContractAndOnlyTheFirstVetsTheSupplier)
 {
     auto ann = open(pc);
@@ -115,6 +132,7 @@ TEST_F(Register, AVariationRaisedFromItsPageMovesTheTotals)
     user->fill("Complete Works", "12/06/2026");
     user->click("Save  & Return");
     user->expectForm("Contracts");
+    EXPECT_EQ(user->focused(), "Contract List");
 
     GridSteps variations(*user, "Variation List");
     EXPECT_EQ(variations.cell("Approved"), "ANN"); // raised by a signatory in her own name

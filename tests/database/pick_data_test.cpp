@@ -104,6 +104,19 @@ TEST_F(DatabaseListForm, AForgottenEntryLeavesNothingChosenAndDeletingMovesBack)
 
     user.click("System Updates");
     EXPECT_EQ(updatesFor, base + "b/");
+    addEntries({{"BETA AS THE OFFICE NAMES IT", "S:\\b\\"}});
+    pc.context.installation.mounts = {{"S:", base}};
+    user.click("Find");
+    user.type("Description", "office");
+    user.click("Search From First Project");
+    user.click("System Updates");
+    EXPECT_EQ(updatesFor, base + "b/");
+    user.click("Edit");
+    user.type("Data Path", base + "elsewhere/");
+    user.click("System Updates");
+    EXPECT_EQ(updatesFor, base + "b/") << "the entry as it is stored";
+    user.click("Abandon Changes");
+    list().remove(list().entries().find("BETA AS THE OFFICE NAMES IT").value());
     user.press(Qt::Key_Escape);
     user.expectMessage("Exit Borvantis", "Yes");
     user.expectFinished();

@@ -185,9 +185,11 @@ protected:
 
 TEST_F(NumberChange, TheFolderFollowsTheNumberAndTheProgramEnds)
 {
+    pc.context.installation.mounts = {{"S:", myPathAbove(folder)}};
     {
         DatabaseList list(pc.context.files, pc.context.places.docLocation);
         list.addNew("Demo", myPathAbove(folder), folder);
+        list.addNew("Demo as the office names it", "S:\\", "S:\\DEMO\\Archives\\");
     }
     Driver user([&] { chanProj(pc.context); });
     EXPECT_EQ(user.value("New Database Number"), "DEMO");
@@ -209,7 +211,8 @@ TEST_F(NumberChange, TheFolderFollowsTheNumberAndTheProgramEnds)
     const Database moved = openDatabase(renamed);
     EXPECT_EQ(moved[BVTPJ].by("BVTPJ").first()->projectNo, "HQ");
     DatabaseList list(pc.context.files, pc.context.places.docLocation);
-    EXPECT_EQ(list.entries().first()->path.str(), renamed);
+    EXPECT_EQ(list.entries().find("Demo")->path.str(), renamed);
+    EXPECT_EQ(list.entries().find("Demo as the office names it")->path.str(), renamed + "Archives/");
 }
 
 TEST_F(NumberChange, OnlyTheNumberChangesWhereTheFolderIsNamedOtherwise)

@@ -68,6 +68,15 @@ TEST_F(OrderRegisterForm, ColoursRowsByStatusAndHireBalance)
     EXPECT_TRUE(user.has("Returns *"));
     grid.select("M/4/1001/ELE", "Order No.");
     EXPECT_TRUE(user.has("Receipts"));
+
+    // Each button hands the keys back to the list.
+    user.click("Legend");
+    user.expectForm("Orders Colour Scheme");
+    user.click("Close");
+    EXPECT_EQ(user.focused(), "Orders");
+    user.click("First");
+    EXPECT_EQ(user.focused(), "Orders");
+    EXPECT_EQ(grid.cell("Order No."), "M/1/1001/ELE");
     user.click("Quit");
     user.expectFinished();
 }

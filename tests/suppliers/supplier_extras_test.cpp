@@ -10,6 +10,7 @@
 #include "tables/contracts.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
@@ -200,7 +201,7 @@ TEST_F(SupplierExtras, NarrativesAreEditedByTheirAuthorAndShownWhole)
     Driver user([&] { suppliers::runNarratives(pc.context, PartyType::supplier, "ACME"); });
     GridSteps grid(user);
     EXPECT_FALSE(user.isEnabled("Edit Comment"));
-    grid.select("ANN 02/06/2026 10:00:00: GOOD\r\nGOOD remark");
+    grid.select("ANN      02/06/2026 10:00:00: GOOD\r\nGOOD remark");
     EXPECT_TRUE(user.isEnabled("Edit Comment"));
     user.click("Edit Comment");
     user.expectForm("Edit Narrative");
@@ -217,6 +218,10 @@ TEST_F(SupplierExtras, NarrativesAreEditedByTheirAuthorAndShownWhole)
     user.press(Qt::Key_Escape);
     user.click("Copy All");
     EXPECT_EQ(pc.desktop.opened.value(0), pc.context.places.tempDir + "Supplier Comments.TXT");
+    QFile copied(pc.desktop.opened.value(0));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        copied.readAll().startsWith("BEN      03/06/2026 10:00:00: OK  \r\nOK remark\r\n" + QByteArray(80, '-')));
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

@@ -175,6 +175,13 @@ TEST_F(Payments, AnEditSurvivesOneApprovalGivenMeanwhileButNotTwo)
 
     erase(elsewhere, loaded);
     EXPECT_EQ(refusalToSave(loaded, [](Payment&) {}), "Ident No. Missing!");
+    // Every slip in what was typed is told before the row's absence.
+    EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.invoiceNo = {}; }), "You must complete the 'Invoice No.'");
+    EXPECT_TRUE(refusalToSave(loaded, [](Payment& row) {
+                    row.grossVal = Decimal::fromUnits(1'000'001, 2);
+                }).startsWith("You cannot raise a valuation in excess of the Approved Value"));
+    erase(elsewhere, contract);
+    EXPECT_EQ(refusalToSave(loaded, [](Payment&) {}), "Ident No. Missing!");
 }
 
 TEST_F(Payments, TwoUsersValuationsAreNeverMixed)

@@ -113,5 +113,16 @@ TEST_F(Variations, AnApprovalGivenDuringAnEditStandsAndLocksItsTerms)
     EXPECT_EQ(refusalToSave(loaded, bob, [](Variation&) {}), "Variation has been deleted");
 }
 
+TEST_F(Variations, AnEditOfOneDeletedElsewhereIsToldOfItsSlipsFirst)
+{
+    const auto loaded = vary(950);
+    erase(elsewhere, loaded);
+    EXPECT_EQ(refusalToSave(loaded, clerk, [](Variation& row) { row.reptCost = 960; }),
+              "You cannot INCREASE the reported cost after a variation has been approved. (it was 950.00)");
+    EXPECT_EQ(refusalToSave(loaded, bob, [](Variation& row) { row.endDt = {}; }),
+              "You must complete the 'Complete Date'");
+    EXPECT_EQ(refusalToSave(loaded, clerk, [](Variation& row) { row.reptCost = 900; }), "Variation has been deleted");
+}
+
 } // namespace
 } // namespace borvantis::variations

@@ -78,6 +78,8 @@ TEST_F(VendorForms, RowsShowTheirStandingAndOnlyPrefVendIsTicked)
     EXPECT_EQ(grid.cell("Ref."), "JEWSON");
     user.type("Find (by Ref.)", "ZZ");
     EXPECT_EQ(grid.cell("Ref."), "JEWSON");
+    user.type("Find (by Ref.)", "jewson1234x");
+    EXPECT_EQ(user.value("Find (by Ref.)"), "JEWSON1234");
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

@@ -377,23 +377,25 @@ private:
         done({"edit-variation", serial, edited.descrip.trimmed()});
     }
 
-    /// A row that the register's checks let go is deleted; `act` and `mark` name it in the log.
+    /// A row that the register's checks let go is deleted; `act` and `marks` name it in the log.
     template <class Row, class Remove>
-    void deleteRow(const std::optional<Stored<Row>>& shown, const QString& act, const QString& mark, Remove remove)
+    void deleteRow(const std::optional<Stored<Row>>& shown, const QString& act, const QStringList& marks, Remove remove)
     {
         if (!shown)
             return;
         enforce(contracts::deletionChecks(db_, *shown));
         dither();
-        tried({act, mark});
+        tried(QStringList{act} + marks);
         remove(db_, *shown);
-        done({act, mark});
+        done(QStringList{act} + marks);
     }
 
     void deleteVariation()
     {
         const auto shown = someVariation();
-        deleteRow(shown, "delete-variation", shown ? shown->serialNo.trimmed() : QString(),
+        // A serial freed by the deletion may be given again, so the check knows the row by its description too.
+        deleteRow(shown, "delete-variation",
+                  shown ? QStringList{shown->serialNo.trimmed(), shown->descrip.trimmed()} : QStringList(),
                   [](Database& db, const Stored<Variation>& row) { contracts::deleteVariation(db, row); });
     }
 
@@ -451,17 +453,17 @@ private:
         variations::applyDiscountNote(edited);
         variations::applyRetentionNote(edited);
         dither();
-        const QString mark = shown->invoiceNo.trimmed();
-        tried({"edit-payment", mark});
+        const QStringList line{"edit-payment", shown->invoiceNo.trimmed(), variations::toDate(edited).value.toText()};
+        tried(line);
         variations::savePayment(db_, *shown, edited, anyone());
-        done({"edit-payment", mark});
+        done(line);
         selectContract(*contract);
     }
 
     void deletePayment()
     {
         const auto shown = somePayment();
-        deleteRow(shown, "delete-payment", shown ? shown->invoiceNo.trimmed() : QString(),
+        deleteRow(shown, "delete-payment", shown ? QStringList{shown->invoiceNo.trimmed()} : QStringList(),
                   [](Database& db, const Stored<Payment>& row) { contracts::deletePayment(db, row); });
     }
 

@@ -61,9 +61,9 @@ protected:
             return false;
         switch (key.key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up: guard([this] { step(-1); }); return true;
+        case Qt::Key_Up: stepOrLeave(-1); return true;
         case Qt::Key_Right:
-        case Qt::Key_Down: guard([this] { step(1); }); return true;
+        case Qt::Key_Down: stepOrLeave(1); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: guard([this] { onClick(selected_); }); return true;
         default: return false;
@@ -96,14 +96,24 @@ private:
                                     (day == selected_ ? paper::focused : paper::entry).name()));
     }
 
-    void step(int direction)
+    bool step(int direction)
     {
         for (int cell = cellOf(selected_) + direction; cell >= 0 && cell < cellCount; cell += direction) {
             if (!days_[cell].isEmpty()) {
                 selected_ = days_[cell];
-                return;
+                return true;
             }
         }
+        return false;
+    }
+
+    /// The arrows walk the month a day at a time, and past its ends on to the buttons, as Tab does.
+    void stepOrLeave(int direction)
+    {
+        bool stepped = false;
+        guard([&] { stepped = step(direction); });
+        if (!stepped)
+            form()->tab(direction > 0);
     }
 
     Date& selected_;
@@ -155,7 +165,7 @@ public:
             days,
             Matrix{{}, {monthsFrom(-3), monthsFrom(3)}},
             Item{"Use right mouse button to toggle\n'days off'.", redText},
-            Buttons{todayButton, Item{context.dateText(today), mutedText}, Stretch{}, ok, quit},
+            Buttons{Column{todayButton, Item{context.dateText(today), mutedText}}, Stretch{}, ok, quit},
         });
         setTabOrder({days});
         days.focus();

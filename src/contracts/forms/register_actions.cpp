@@ -23,6 +23,7 @@ void ContractRegister::raiseVariation()
         return;
     if (const auto added = variations::addVariation(context_, *contract_, type->code))
         refreshContract(*added);
+    contracts_.focus(); // the new totals show in the contract's row
 }
 
 void ContractRegister::changeVariation()
@@ -31,6 +32,7 @@ void ContractRegister::changeVariation()
         return;
     if (const auto saved = variations::editVariation(context_, *variation_))
         refreshContract(*saved);
+    contracts_.focus();
 }
 
 void ContractRegister::removeVariation()
@@ -45,6 +47,7 @@ void ContractRegister::removeVariation()
         return;
     deleteVariation(db_, *variation_);
     refreshContract();
+    contracts_.focus();
 }
 
 void ContractRegister::raisePayment()
@@ -77,6 +80,7 @@ void ContractRegister::removePayment()
         return;
     deletePayment(db_, *payment_);
     refreshContract();
+    contracts_.focus();
 }
 
 void ContractRegister::raiseContract()

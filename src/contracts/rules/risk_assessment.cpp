@@ -74,7 +74,7 @@ RiskFormPlacing placeRiskAssessment(const Database& db, const Contract& contract
             ? foldersWhere(yearFolder, [&](const QString& name) { return isFolderOfJob(name, number); })
             : QStringList();
     if (jobFolders.isEmpty())
-        return {.problem = "Unable to locate job folder", .searched = yearFolder + number};
+        return {.problem = "Unable to locate job folder", .searched = yearFolder + number + "*"};
 
     const QString jobFolder = yearFolder + jobFolders.front() + '/';
     const QString procurement = os::pathIn(jobFolder, "Procurement");

@@ -18,7 +18,7 @@ struct RiskFormPlacing {
     std::optional<QString> document;
     /// Why it is not there; empty when nothing needs saying.
     QString problem;
-    /// What was looked for, when no job folder was found.
+    /// What was looked for, when no job folder was found: the year folder and the job number, then "*".
     QString searched;
 };
 

@@ -70,7 +70,9 @@ private:
         if (!myFile(os::pathIn(*renamed, systemName + ".DBC")))
             return warn(byHand, "Problem");
         try {
-            DatabaseList(context.files, context.places.docLocation).followRename(folder, *renamed);
+            // Entries may name the folder by a drive or share, as the office's PCs do.
+            DatabaseList(context.files, context.places.docLocation, context.installation.mounts)
+                .followRename(folder, *renamed);
         } catch (const Failure&) {
             return warn("The Data Location has changed, but the list of databases on this workstation could not be "
                         "corrected.\nChoose the database from " +

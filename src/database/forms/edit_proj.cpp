@@ -1,9 +1,11 @@
 #include "common/context.h"
+#include "common/forms/code_choices.h"
 #include "common/working_days.h"
 #include "database/forms/project_forms.h"
 #include "database/rules/details.h"
 #include "database/rules/project_record.h"
 #include "platform/forms/kit.h"
+#include "platform/os/paths.h"
 #include "tables/suppliers.h"
 
 #include <deque>
@@ -23,9 +25,8 @@ public:
     {
         for (std::size_t day = 0; day < details.workingDays.size(); ++day)
             addDay(day);
-        std::vector<Choice> costCodes{{"", ""}};
-        for (const CostCode& code : context.db()[BVTCCOD].by(&CostCode::code))
-            costCodes.push_back({code.code.str(), code.descrip.trimmed()});
+        std::vector<Choice> costCodes = codeChoices(context.db(), BVTCCOD);
+        costCodes.insert(costCodes.begin(), {"", ""});
         plantHire.setChoices(std::move(costCodes));
         // The folders are chosen, never typed, so that each names a folder that was there when it was chosen.
         quennick.searchedBy([this] { pickFolder(details.quennickFolder, "Location of Quennick Data"); })
@@ -130,7 +131,10 @@ private:
 
     void pickFolder(Memo& folder, const QString& caption)
     {
-        if (const auto chosen = chooseFolder(context, {.title = caption, .start = folder.str()}))
+        // A folder stored as the office's PCs name it is looked for where this machine mounts it.
+        const QString start =
+            folder.isBlank() ? QString() : os::localPath(folder.trimmed(), context.installation.mounts);
+        if (const auto chosen = chooseFolder(context, {.title = caption, .start = start}))
             folder = chosen->endsWith('/') ? *chosen : *chosen + '/';
     }
 

@@ -121,7 +121,7 @@ private:
 
     void chooseDataPath()
     {
-        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = shown_.path.trimmed()}))
+        if (const auto chosen = chooseFolder(desk(), {.title = "Data Path", .start = reached(shown_.path)}))
             shown_.path = asFolder(*chosen);
     }
 
@@ -180,6 +180,12 @@ private:
         accept();
     }
 
+    /// A folder as this machine reaches it, where an entry may name it by a drive or share.
+    QString reached(const Text<250>& path) const
+    {
+        return path.isBlank() ? QString() : os::localPath(path.trimmed(), context_.installation.mounts);
+    }
+
     void leave()
     {
         if (!confirm("Exit " + systemName, "Leave Now", MessageIcon::exclamation))
@@ -207,7 +213,10 @@ private:
     SaveButton save_{"Save", [this] { save(); }, 'S'};
     Button abandon_{"Abandon Changes", [this] { abandon(); }, {.key = 'A', .discards = true}};
     Button delete_{"Delete", [this] { remove(); }, {.key = 'D', .icon = "delete"}};
-    Button updates_{"System Updates", [this] { systemUpdates_(context_, shown_.path.trimmed()); }, {.icon = "web"}};
+    // What is stored, even while the entry is being edited.
+    Button updates_{"System Updates",
+                    [this] { systemUpdates_(context_, reached(current_ ? current_->path : Text<250>())); },
+                    {.icon = "web"}};
     Button select_{"Select Database", [this] { selectDatabase(); }, {.key = 'S', .primary = true}};
     QuitButton close_{[this] { leave(); }, "Leave"};
 };

@@ -10,7 +10,7 @@ struct Context;
 
 namespace database {
 
-/// What the list's "System Updates" button runs, given the folder of the entry in view.
+/// What the list's "System Updates" button runs, given the folder of the entry in view as this machine reaches it.
 using SystemUpdates = std::function<void(Context&, const QString& path)>;
 
 /// The workstation's list of databases. Puts the chosen folder, which it makes if need be, in

@@ -248,6 +248,14 @@ private:
         grid.focus();
     }
 
+    /// Every button leaves the user on the list, ready for the next key.
+    void backToGrid(const std::function<void()>& act)
+    {
+        act();
+        grid.reload();
+        grid.focus();
+    }
+
     /// Receipts and invoices come with the goods-in work; until then their buttons say so.
     void notYet()
     {
@@ -275,9 +283,9 @@ private:
     Button receipts{"Receipts / Returns", [this] { notYet(); }, {.icon = "receipts"}};
     Button invoices{"Invoices", [this] { notYet(); }, {.key = 'I'}};
     PictureButton print{"print", "Print", [this] { printOrder(); }};
-    PictureButton first{"first", "First", [this] { grid.first(); }};
-    PictureButton last{"last", "Last", [this] { grid.last(); }};
-    Button legend{"Legend", [this] { legendOrders(context_); }};
+    PictureButton first{"first", "First", [this] { backToGrid([this] { grid.first(); }); }};
+    PictureButton last{"last", "Last", [this] { backToGrid([this] { grid.last(); }); }};
+    Button legend{"Legend", [this] { backToGrid([this] { legendOrders(context_); }); }};
     QuitButton quit;
 };
 

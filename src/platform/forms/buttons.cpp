@@ -8,10 +8,6 @@
 #include <QPushButton>
 
 namespace borvantis {
-namespace {
-
-/// Qt's form of a caption: "&&" for a "&", and a "&" before the access key, by preference a capital.
-} // namespace
 
 Button::Button(const QString& caption, Handler handler, const ButtonOptions& options)
     : Control(new QPushButton, caption), handler_(std::move(handler)), options_(options)

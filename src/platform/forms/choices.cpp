@@ -93,6 +93,10 @@ DropDown::DropDown(const QString& label, TextBinding value, std::vector<Choice> 
     box()->setItemDelegate(new ColumnsDelegate(box()));
     QObject::connect(box(), &QComboBox::activated, [this](int line) {
         const QString chosen = box()->itemData(line, valueRole).toString();
+        // A box that is typed in also says this as the focus leaves it holding a line of its list. What was typed is
+        // stored already, and storing it again would call the focus back, so that the first Tab seemed to do nothing.
+        if (has(typable) && withoutTrailingBlanks(binding_.get()) == chosen)
+            return;
         changed([&] { store(chosen); });
     });
     fill();
@@ -185,15 +189,6 @@ void DropDown::entered()
 {
     if (has(typable))
         box()->lineEdit()->selectAll();
-}
-
-bool DropDown::keyPressed(const QKeyEvent& key)
-{
-    if (key.key() != Qt::Key_F7)
-        return Field::keyPressed(key);
-    if (!Field::keyPressed(key))
-        box()->showPopup();
-    return true;
 }
 
 OptionGroup::OptionGroup(const QString& label, const void* member, std::function<int()> get,

@@ -43,7 +43,6 @@ public:
 protected:
     void refresh() override;
     void entered() override;
-    bool keyPressed(const QKeyEvent& key) override;
 
 private:
     QComboBox* box() const;

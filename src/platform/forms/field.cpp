@@ -75,17 +75,33 @@ Field& Field::searchedBy(Handler handler, const QString& toolTip)
 
 Field& Field::withButton(const QString& iconName, const QString& toolTip, Handler handler)
 {
+    QAbstractButton* button = addSideButton(iconName, toolTip, std::move(handler));
+    if (!f7Button_) {
+        f7Button_ = button;
+        button->setToolTip(toolTip + " (F7)");
+    }
+    return *this;
+}
+
+Field& Field::withButtonBesideF7(const QString& iconName, const QString& toolTip, Handler handler)
+{
+    addSideButton(iconName, toolTip, std::move(handler));
+    return *this;
+}
+
+QAbstractButton* Field::addSideButton(const QString& iconName, const QString& toolTip, Handler handler)
+{
     auto* button = new QPushButton(icon(iconName), {});
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(metrics::controlHeight, metrics::controlHeight);
-    button->setToolTip(sideButtons_.empty() ? toolTip + " (F7)" : toolTip);
+    button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
     button->setEnabled(!readOnly_ || buttonsStayEnabled_);
     QObject::connect(button, &QPushButton::clicked, [this, handler = std::move(handler)] { act(handler); });
     sideButtons_.push_back(button);
     addBeside(button);
-    return *this;
+    return button;
 }
 
 Field& Field::keepButtonsEnabled()
@@ -139,8 +155,9 @@ Field& Field::setReadOnly(bool isReadOnly)
 
 bool Field::keyPressed(const QKeyEvent& key)
 {
-    if (key.key() == Qt::Key_F7 && !sideButtons_.empty()) {
-        sideButtons_.front()->click();
+    const bool plain = !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (key.key() == Qt::Key_F7 && f7Button_ && plain) {
+        f7Button_->click();
         return true;
     }
     if (key.key() == Qt::Key_Insert && !(key.modifiers() & ~Qt::KeypadModifier)) {

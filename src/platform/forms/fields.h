@@ -25,7 +25,7 @@ public:
 
     /// Adds a search button, which F7 presses too. It belongs to the field: the focus does not leave for it.
     Field& searchedBy(Handler handler, const QString& toolTip = {});
-    /// Adds any other picture button of that kind. F7 presses the first.
+    /// Adds any other picture button of that kind. F7, without Shift, Ctrl or Alt, presses the first.
     Field& withButton(const QString& icon, const QString& toolTip, Handler handler);
     /// setEnabled() then greys out the entry and its label only, and a read-only entry keeps its side buttons
     /// working: they can still fill a box that may not be typed in.
@@ -58,8 +58,11 @@ protected:
     /// What F8 types.
     QString todayAsText() const;
     void spellCheck(const TextBinding& text, const QString& caption);
+    /// A side button that F7 leaves alone, such as the spelling check: F7 belongs to a box's search or calendar.
+    Field& withButtonBesideF7(const QString& icon, const QString& toolTip, Handler handler);
 
 private:
+    QAbstractButton* addSideButton(const QString& icon, const QString& toolTip, Handler handler);
     void addBeside(QWidget* widget);
 
     QWidget* editor_;
@@ -69,6 +72,7 @@ private:
     bool buttonsStayEnabled_ = false;
     std::vector<Handler> changeHandlers_;
     std::vector<QAbstractButton*> sideButtons_;
+    QAbstractButton* f7Button_ = nullptr;
 };
 
 /// What the fields of one line share: selection on entry, overwrite mode, F8, and the vetting of each key.

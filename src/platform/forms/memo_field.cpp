@@ -84,7 +84,7 @@ QPlainTextEdit* MemoField::box() const
 MemoField& MemoField::spellChecked(const QString& subject)
 {
     const QString caption = "Checking Spelling in '" + (subject.isEmpty() ? name() : subject) + "'";
-    withButton("spelling", "Check Spelling", [this, caption] { spellCheck(binding_, caption); });
+    withButtonBesideF7("spelling", "Check Spelling", [this, caption] { spellCheck(binding_, caption); });
     return *this;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the supplier and vendor registers share: the grid in code order, the find box, first and last, the
-// narratives button that shows a red card, and the picker role, which refuses a red card unless the caller allows
-// it. A register derives from it, adds its columns and controls, and lays them out with the ones here.
+// What the supplier and vendor registers share: the grid in code order, the find box, first and last (which only the
+// suppliers' register lays out), the narratives button that shows a red card, and the picker role, which refuses a
+// red card unless the caller allows it. A register derives from it, adds its columns and controls, and lays them out
+// with the ones here.
 
 #include "common/colours.h"
 #include "common/context.h"
@@ -115,7 +116,8 @@ protected:
     std::optional<Stored<Party>> current_;
     QString findText_;
 
-    TextField find_{"Find (by Ref.)", findText_, upperCase, 8};
+    // A supplier is found by the first eight characters of its code, a vendor by its whole code.
+    TextField find_{"Find (by Ref.)", findText_, upperCase, type_ == PartyType::vendor ? 10 : 8};
     Button narratives_{"Narratives",
                        [this] {
                            if (current_)

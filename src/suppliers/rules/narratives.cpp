@@ -109,8 +109,9 @@ std::vector<Stored<Narrative>> narrativesOf(const TableFolder& db, const Party& 
 
 QString narrativeLine(const Narrative& narrative, DateOrder order)
 {
-    return narrative.raisedBy.str() + ' ' + narrative.raisedDt.toText(order) + ' ' + narrative.raisedTm.str() + ": " +
-           narrative.nStatus.padded() + lineBreak + narrative.comments.str();
+    // The author and the rating keep their width, so that the lines of the list and of the copy stand in columns.
+    return narrative.raisedBy.padded() + ' ' + narrative.raisedDt.toText(order) + ' ' + narrative.raisedTm.str() +
+           ": " + narrative.nStatus.padded() + lineBreak + narrative.comments.str();
 }
 
 bool isRedCard(const std::optional<Stored<Narrative>>& newest)

@@ -182,16 +182,20 @@ Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Pay
 
 Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const Payment& edited, const User& user)
 {
-    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP);
-    const auto stored = transaction.reread(loaded);
-    if (!stored)
-        throw Refusal("Ident No. Missing!", "Problem", &edited.comments);
-    if (isApproved(*stored))
-        throw Refusal("This Payment has been approved - Unable to Save");
     if (edited.raisedBy != loaded.raisedBy && !user.signatory)
         throw Refusal("Only a signatory can change 'Raised By'.");
-    const auto owner = withApprovedVariations(db, contractNumbered(db, stored->contract));
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP);
+    const auto stored = transaction.reread(loaded);
+    const auto missing = [&edited] { return Refusal("Ident No. Missing!", "Problem", &edited.comments); };
+    if (!stored && !db[BVTCONT].by("BVTCONT1").contains(loaded.contract))
+        throw missing();
+    // The entries are tested before the row is sought, so that every slip is told before the row's absence.
+    const auto owner = withApprovedVariations(db, contractNumbered(db, (stored ? *stored : loaded).contract));
     enforce(entryChecks(edited, owner) + levyChecks(edited, owner));
+    if (!stored)
+        throw missing();
+    if (isApproved(*stored))
+        throw Refusal("This Payment has been approved - Unable to Save");
 
     Stored<Payment> changed = *stored;
     BVTPAYA.copyChanges(loaded, edited, changed);

@@ -115,21 +115,24 @@ Stored<Variation> saveVariation(Database& db, const Stored<Variation>& loaded, c
 
     Transaction transaction(db, BVTCONT, BVTVARI);
     const auto stored = transaction.reread(loaded);
-    if (!stored)
-        throw Refusal("Variation has been deleted", "Problem", &edited.descrip);
-    Stored<Variation> changed = *stored;
+    // What was typed is judged first, on the row as it is now or, if it has gone, as it was shown: the user hears
+    // of every slip before hearing that there is nothing left to save it to.
+    const Stored<Variation>& base = stored ? *stored : loaded;
+    Stored<Variation> changed = base;
     BVTVARI.copyChanges(loaded, edited, changed);
-    keepIdentityAndApproval(*stored, changed);
+    keepIdentityAndApproval(base, changed);
 
-    const auto type = db[BVTVTYP].by("BVTVTYP1").find(stored->vType);
+    const auto type = db[BVTVTYP].by("BVTVTYP1").find(base.vType);
     const bool isFinalAccount = type && type->flag;
-    if (changed.reptCost > stored->reptCost && !maySignForCosts(user)) {
+    if (changed.reptCost > base.reptCost && !maySignForCosts(user)) {
         throw Refusal("You cannot INCREASE the reported cost after a variation has been approved. (it was " +
-                          stored->reptCost.toText(2) + ")",
+                          base.reptCost.toText(2) + ")",
                       "Problem", &edited.reptCost);
     }
     if (!isFinalAccount)
         enforce(workDateChecks(edited));
+    if (!stored)
+        throw Refusal("Variation has been deleted", "Problem", &edited.descrip);
     if (isApproved(*stored) && approvedTerms(changed) != approvedTerms(*stored)) {
         throw Refusal("This Variation has been approved by " + stored->approvedBy.trimmed() +
                       " - its date, cause, status, originator, reported cost and workscope can no longer be changed.");

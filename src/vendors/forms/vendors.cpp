@@ -65,7 +65,7 @@ public:
                        Row{contacts_.mobile, contacts_.mobile2}, contacts_.fax, contacts_.email},
                 Fields{invoice_, delivery_}, materials_.layout("Main Materials / Plant")},
             Row{byMaterial_, performance_, narratives_},
-            Buttons{add_, edit_, delete_, print_, first_, last_, Stretch{}, select_, quit_},
+            Buttons{add_, edit_, delete_, print_, Stretch{}, select_, quit_},
         });
     }
 

@@ -7,12 +7,15 @@
 #include "support/forms/driver.h"
 #include "support/values/printing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
@@ -161,6 +164,42 @@ TEST_F(FieldsTest, F7OpensTheCalendarOnTheFieldsDateAndF8TypesToday)
     user->type("Notes", "Seen ");
     user->press(Qt::Key_F8);
     EXPECT_EQ(record.notes, "Seen 24/12/2026");
+}
+
+TEST_F(FieldsTest, F7PressesOnlyACalendarOrSearchButtonAndOnlyWithoutShiftCtrlOrAlt)
+{
+    int calendars = 0;
+    QStringList checked;
+    desk.calendarHook = [&](Date) {
+        ++calendars;
+        return std::optional<Date>();
+    };
+    desk.spellCheckHook = [&](const QString& text, const QString& caption) {
+        checked << caption;
+        return std::optional(text);
+    };
+    form.emplace(desk, record);
+    form->notes.spellChecked();
+    user.emplace([this] { form->run(); });
+    const auto* list = static_cast<QComboBox*>(form->status.editor());
+    user->click("Notes");
+    user->press(Qt::Key_F7);
+    user->click("Ref");
+    user->press(Qt::Key_F7);
+    user->press(Qt::Key_Tab); // a click would open the list
+    ASSERT_EQ(user->focused(), "Status");
+    user->press(Qt::Key_F7);
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_TRUE(checked.isEmpty());
+    user->click("Due");
+    for (const auto held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        user->press(QKeyCombination(held, Qt::Key_F7));
+    EXPECT_EQ(calendars, 0);
+    user->press(Qt::Key_F7);
+    EXPECT_EQ(calendars, 1);
+    // The spelling check is still there for the mouse.
+    user->clickBeside("Notes");
+    EXPECT_EQ(checked, QStringList({"Checking Spelling in 'Notes'"}));
 }
 
 TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
@@ -388,6 +427,28 @@ TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
     user->press(Qt::Key_F7);
     EXPECT_FALSE(asked);
     EXPECT_TRUE(record.closes.isEmpty());
+}
+
+TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
+{
+    applyTheme();
+    form.emplace(desk, record);
+    form->approved.focus();
+    user.emplace([this] { form->run(); });
+    auto* box = &user->widget("Approved");
+    const auto edge = [box] { // just inside the tick box's edge, clear of the tick
+        const QImage image = box->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        return image.pixelColor(indicator.left() + 1, indicator.center().y());
+    };
+    EXPECT_EQ(edge(), paper::focused);
+    user->press(Qt::Key_Space);
+    EXPECT_TRUE(record.approved);
+    EXPECT_EQ(edge(), paper::focused) << "a ring round the tick";
+    user->press(Qt::Key_Backtab);
+    EXPECT_NE(edge(), paper::focused);
 }
 
 TEST_F(FieldsTest, TheCalendarButtonOfAClosedDateIsGreyLikeTheBox)

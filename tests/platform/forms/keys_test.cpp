@@ -219,5 +219,40 @@ TEST(AccessKeys, PagesAndTickBoxesShowTheirKeyAndAnswerItWhileTheyMay)
     user.expectFinished();
 }
 
+/// A code typed into a drop-down that also takes what its list lacks, between two plain fields.
+class TypedCode : public Form {
+public:
+    explicit TypedCode(Desk& desk) : Form(desk, "TypedCode", "Typed Code")
+    {
+        code.onLeave([this] { fullRef = "REF/" + codeText; });
+        layOut(Column{Fields{phone, code, scope}, Buttons{quit}});
+        phone.focus();
+    }
+
+    QString phoneText, codeText, scopeText, fullRef;
+    TextField phone{"Phone", phoneText};
+    DropDown code{"Code", codeText, {{"200", "Brickwork"}, {"210", "Steelwork"}}, upperCase | typable};
+    TextField scope{"Scope", scopeText};
+    QuitButton quit;
+};
+
+TEST(TypableDropDownByKeys, OneTabLeavesItWithACodeOfItsListTypedIn)
+{
+    Desk desk;
+    TypedCode form(desk);
+    Driver user([&] { form.run(); });
+    for (const auto into : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        user.press(into == Qt::Key_Tab ? QKeyCombination(Qt::Key_Tab) : QKeyCombination(Qt::ShiftModifier, into));
+        ASSERT_EQ(user.focused(), "Code");
+        user.typeText(into == Qt::Key_Tab ? "210" : "200");
+        user.press(into == Qt::Key_Tab ? QKeyCombination(Qt::Key_Tab) : QKeyCombination(Qt::ShiftModifier, into));
+        EXPECT_EQ(user.focused(), into == Qt::Key_Tab ? "Scope" : "Phone");
+    }
+    EXPECT_EQ(form.codeText, "200");
+    EXPECT_EQ(form.fullRef, "REF/200");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 } // namespace
 } // namespace borvantis::test
