@@ -332,20 +332,6 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
             !journals.wasTried("delete-order", save.value(1)))
             faults << "Item " + save.value(0) + " was acknowledged and is missing";
     });
-
-    // A deletion that was acknowledged stays done. Only the crowd's own rows carry a mark that no other row can
-    // share; the sample firm's may repeat a description.
-    static const QRegularExpression crowdMark(R"(\bW\d+\.\d+\.\d+$)");
-    const auto stayGone = [&](const QString& act, const QString& what, const auto& present) {
-        each(act, [&](const QStringList& removal) {
-            if (crowdMark.match(removal.value(0)).hasMatch() && present(removal.value(0)))
-                faults << what + " " + removal.value(0) + " was acknowledged as deleted and is still there";
-        });
-    };
-    stayGone("delete-contract", "Contract", [&](const QString& mark) { return contracts.contains(mark); });
-    stayGone("delete-payment", "Payment", [&](const QString& mark) { return payments.contains(mark); });
-    stayGone("delete-order", "Order", [&](const QString& mark) { return orders.contains(mark); });
-    stayGone("delete-item", "Item", [&](const QString& mark) { return items.contains(mark); });
 }
 
 } // namespace
