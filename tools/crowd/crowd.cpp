@@ -452,7 +452,7 @@ private:
         variations::applyRetentionNote(edited);
         dither();
         const QString mark = shown->invoiceNo.trimmed();
-        tried({"edit-payment", mark});
+        tried({"edit-payment", mark, edited.notesVal.str().trimmed()});
         variations::savePayment(db_, *shown, edited, anyone());
         done({"edit-payment", mark});
         selectContract(*contract);

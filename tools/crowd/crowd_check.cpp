@@ -236,6 +236,15 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (!payments.contains(save.value(0)) && !journals.wasTried("delete-payment", save.value(0)))
             faults << "Payment " + save.value(0) + " was acknowledged and is missing";
     });
+    each("edit-payment", [&](const QStringList& save) {
+        const auto found = payments.find(save.value(0));
+        if (found == payments.end())
+            return;
+        const QString now = found->second.notesVal.str().trimmed();
+        const auto tries = journals.triesOn("edit-payment", save.value(0));
+        if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == now; }))
+            faults << "Payment " + save.value(0) + " lost its acknowledged valuation: it says " + now;
+    });
     each("sign-payment", [&](const QStringList& save) {
         const auto found = payments.find(save.value(0));
         if (found != payments.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
