@@ -34,10 +34,11 @@ public:
         saveAndContinue.setVisible(adding);
         saveAndReturn.setVisible(adding);
         saveChanges.setVisible(!adding);
+        // What is ordered comes first, then what it costs and when it is wanted, so that Tab meets them in that order.
         layOut(Column{
-            Row{Fields{itemNo, priced.qty, priced.price, priced.total},
-                Fields{priced.fixedPrice, required, reqdUntil, toBePriced}},
+            Fields{itemNo, priced.qty},
             description,
+            Row{Fields{priced.price, priced.fixedPrice, priced.total}, Fields{required, reqdUntil, toBePriced}},
             Row{location, tba},
             comments,
             Buttons{saveAndContinue, saveAndReturn, saveChanges, Stretch{}, quit},

@@ -45,11 +45,12 @@ void drawChevron(QPainter& painter, const QRect& box, qreal down)
     drawStroke(painter, QRectF(box).center(), {{-3.5, -down}, {0, down}, {3.5, -down}}, ink::muted);
 }
 
-void drawEntry(QPainter& painter, const QStyleOption& option)
+void drawEntry(QPainter& painter, const QStyleOption& option, const QWidget* widget)
 {
     const bool editable = (option.state & QStyle::State_Enabled) && !(option.state & QStyle::State_ReadOnly);
     const bool focused = option.state & QStyle::State_HasFocus;
-    const QColor fill = !editable ? paper::shown : focused ? paper::focused : paper::entry;
+    const bool yellow = focused && !isMarked(widget, plainFocusProperty);
+    const QColor fill = !editable ? paper::shown : yellow ? paper::focused : paper::entry;
     drawBox(painter, option.rect, fill, focused ? paper::accent : editable ? paper::line : paper::line.lighter(108));
 }
 
@@ -74,13 +75,19 @@ void drawIndicator(QPainter& painter, const QStyleOption& option, bool round)
 {
     const bool on = option.state & QStyle::State_On;
     const bool enabled = option.state & QStyle::State_Enabled;
+    // Yellow like a field with the focus, from the moment the form opens: Qt's own dotted frame shows only after a
+    // key has moved the focus, and a form that opens on a tick box would otherwise seem to have no focus at all.
+    const bool focused = enabled && (option.state & QStyle::State_HasFocus);
     const QColor strong = enabled ? paper::accent : disabledInk;
     const qreal radius = round ? option.rect.width() / 2.0 : 3;
-    drawBox(painter, option.rect,
+    if (focused && on)
+        drawBox(painter, option.rect, paper::focused, paper::focused, radius);
+    drawBox(painter, focused && on ? option.rect.marginsRemoved(QMargins(2, 2, 2, 2)) : option.rect,
             on        ? strong
+            : focused ? paper::focused
             : enabled ? paper::entry
                       : paper::shown,
-            on ? strong : disabledInk, radius);
+            on || focused ? strong : disabledInk, radius);
     if (on && round)
         drawBox(painter, option.rect.adjusted(5, 5, -5, -5), paper::entry, paper::entry, 3);
     else if (on)
@@ -102,7 +109,7 @@ public:
             if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
                 return;
             if (frame && frame->lineWidth > 0)
-                return drawEntry(*painter, *option);
+                return drawEntry(*painter, *option, widget);
             break;
         case PE_Frame:
             return drawBox(*painter, option->rect, Qt::transparent,
@@ -128,6 +135,10 @@ public:
             return drawButtonLabel(*button, *painter, widget);
         if (element != CE_TabBarTabShape)
             return QProxyStyle::drawControl(element, option, painter, widget);
+        // The bar of a form that opens on its pages has the focus: it is yellow like a field, as Qt's own mark shows
+        // only once a key has moved the focus.
+        if (option->state & State_HasFocus)
+            drawBox(*painter, option->rect.adjusted(2, 2, -2, -4), paper::focused, paper::accent);
         if (option->state & (State_Selected | State_MouseOver)) {
             const QRect bar(option->rect.left() + 4, option->rect.bottom() - 3, option->rect.width() - 8, 3);
             painter->fillRect(bar, option->state & State_Selected ? paper::accent : paper::line);
@@ -139,10 +150,10 @@ public:
     {
         const auto part = [&](SubControl which) { return subControlRect(control, option, which, widget); };
         if (control == CC_ComboBox) {
-            drawEntry(*painter, *option);
+            drawEntry(*painter, *option, widget);
             drawChevron(*painter, part(SC_ComboBoxArrow), 1.8);
         } else if (control == CC_SpinBox) {
-            drawEntry(*painter, *option);
+            drawEntry(*painter, *option, widget);
             drawChevron(*painter, part(SC_SpinBoxUp), -1.8);
             drawChevron(*painter, part(SC_SpinBoxDown), 1.8);
         } else if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
