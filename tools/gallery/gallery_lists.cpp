@@ -356,7 +356,7 @@ std::vector<Shown> forms()
 std::vector<Printed> layouts()
 {
     return {
-        {"Subcontract", [](const Sitting& s) { return contracts::contractOrOrder(s.papers(), 1); }},
+        {"Subcontract", [](const Sitting& s) { return contracts::subcontract(s.papers(), 1); }},
         {"PurchaseOrder", [](const Sitting& s) { return contracts::purchaseOrder(s.papers(), 1); }},
         {"DesignResp", [](const Sitting& s) { return contracts::designResp(s.papers()); }},
         {"ContractConditions", [](const Sitting& s) { return contracts::contractConditions(s.papers()); }},
