@@ -19,6 +19,7 @@
 #include "sample/sample_firm.h"
 #include "sitting/sitting.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
 #include "suppliers/rules/supplier_trades.h"
@@ -468,6 +469,7 @@ void pickers(Player& p)
     p.pick("Pick a supplier of a trade",
            [&c] { suppliers::selSupplier(c, "110", {}, suppliers::TradeSearch::withDefaultCostCode); });
     p.pick("Pick a supplier", [&c] { suppliers::pickSupplier(c, {.startAt = Text<10>("?")}); });
+    p.pick("Pick a supplier by trade", [&c] { suppliers::selSupplierByTrade(c); });
     p.pick("Pick a user", [&c] { users::selUser(c); });
     p.pick("Pick a material", [&c] { vendors::selMaterial(c); });
     p.pick("Pick a vendor", [&c] { vendors::pickVendor(c, {}); });
