@@ -191,7 +191,8 @@ TEST(ContractTypePicker, ShowsEachTypesLimitAndChoosesOnlyARow)
     std::optional<Stored<ContractType>> chosen;
     {
         Driver user([&] { chosen = selectCType(pc.context); });
-        user.click("Ok");
+        user.click("Ok"); // a new firm has no types: the user learns where they are added
+        user.expectMessage("There are no contract types yet.\nA superuser adds them with 'Contract Types'");
         user.expectForm("Select Contract Type");
         user.click("Quit");
         user.expectFinished();

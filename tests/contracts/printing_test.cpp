@@ -78,12 +78,17 @@ TEST_F(Printing, APrinterThatWritesPdfFilesGivesNoCertificateButTheProgramsOwnGi
 {
     const auto row = payment("BOB");
     ASSERT_TRUE(pc.printers.select("Office PDF"));
-    certificate(row, "Preview")->expectFinished(); // nothing at all, whichever output
-    certificate(row, "Print")->expectFinished();
+    for (const QString output : {"Preview", "Print"}) { // nothing at all, whichever output, and the user is told
+        auto user = certificate(row, output);
+        user->expectMessage("cannot be printed on 'Office PDF', which writes PDF files.");
+        user->expectFinished();
+    }
     EXPECT_TRUE(pc.printers.jobs.empty());
 
     ASSERT_TRUE(pc.printers.select(print::pdfFileEntry));
-    certificate(row, "Print")->expectFinished();
+    auto printed = certificate(row, "Print");
+    printed->expectMessage("cannot be printed on 'Save as PDF File'");
+    printed->expectFinished();
     auto user = certificate(row, "Preview");
     user->expectForm("Preview");
     EXPECT_TRUE(user->sees("Page 1 of 1"));

@@ -6,6 +6,7 @@
 #include "support/forms/small_screen.h"
 #include "support/orders/order_book.h"
 #include "tables/database.h"
+#include "tables/suppliers.h"
 
 #include <gmock/gmock.h>
 
@@ -234,6 +235,29 @@ TEST_F(OrderForms, AddingProposesAFreshNumberAfterAClashAndAsksBeforeLosingWhatW
     EXPECT_EQ(reserved.orderNo, "M/         2//");
     EXPECT_EQ(reserved.status, "R");
     EXPECT_FALSE(reserved.contRevw);
+}
+
+TEST_F(OrderForms, ANumberedCostCodeKeepsItsLeadingBlankWhenAddedAndWhenEdited)
+{
+    add(db, BVTCCOD, {.code = " 42", .descrip = "Groundworks"});
+    Driver user([&] { runAddOrder(pc.context, "M"); });
+    user.fill("Supplier", "BUILDBASE");
+    user.expectForm("VendorDetails");
+    user.click("Accept Vendor");
+    user.choose("Cost Code", "42");
+    user.click("Project Description"); // leaving the cost code rebuilds the reference
+    EXPECT_EQ(user.value("Full Ref. No."), "M/         1// 42");
+    user.click("Reserve Order");
+    user.expectFinished();
+    const auto reserved = db[BVTORDR].first().value();
+    EXPECT_EQ(reserved.costCode, Text<3>(" 42"));
+    EXPECT_EQ(reserved.orderNo, Text<24>("M/         1// 42"));
+    EXPECT_TRUE(db[BVTCCOD].by(&CostCode::code).contains(reserved.costCode));
+
+    Driver editing([&] { runEditOrder(pc.context, reserved); });
+    EXPECT_EQ(editing.value("Cost Code"), "42  Groundworks"); // the list's own line, not a stray copy of the code
+    editing.click("Quit");
+    editing.expectFinished();
 }
 
 TEST_F(OrderForms, ABarredDefaultVendorIsRefusedAtReserveThoughItsBoxWasNeverLeft)

@@ -1,5 +1,7 @@
 #include "gallery/gallery.h"
 
+#include "app/destinations.h"
+#include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "common/forms/back_up_warning.h"
@@ -172,7 +174,7 @@ std::vector<Shown> forms()
          }},
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
-        {"PickData", [](Sitting& s) { database::pickData(s.context, {}); }},
+        {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"Users", [](Sitting& s) { users::userRegister(s.context); }},
         {"AddUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Add User")},
         {"EditUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Edit User")},
@@ -228,8 +230,8 @@ std::vector<Shown> forms()
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
-        {"ContractTypes", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }},
-        {"AddCTyp", [](Sitting& s) { contracts::runContractTypes(s.context, {}); }, pressing("Add Code")},
+        {"ContractTypes", [](Sitting& s) { to::contractTypes(s.context); }},
+        {"AddCTyp", [](Sitting& s) { to::contractTypes(s.context); }, pressing("Add Code")},
         {"SelectCType", [](Sitting& s) { contracts::selectCType(s.context); }},
         {"DefaContAppendix", [](Sitting& s) { contracts::editDefaultAppendix(s.context, "SC"); }},
         {"ContractAppendix", [](Sitting& s) { contracts::editContractAppendix(s.context, s.contract()); }},

@@ -108,7 +108,6 @@ int main(int argc, char* argv[])
 
     const QTemporaryDir firmFolder;
     const sample::Firm firm = sample::writeFirm(firmFolder.path(), sample::Size::small);
-    gallery::Sitting sitting(firm);
     int failed = 0;
     if (seconds > 0) {
         // The two forms that would take the database away from the others are left out.
@@ -118,7 +117,7 @@ int main(int argc, char* argv[])
         });
         // What the careless user types as a file or folder name lands here, not where the tool was started.
         QDir::setCurrent(folder);
-        gallery::Monkey monkey(firm, folder + "/keys.log");
+        gallery::Monkey monkey(firm, firmFolder.path(), folder + "/keys.log");
         QElapsedTimer timer;
         timer.start();
         for (std::uint64_t round = 0; timer.elapsed() < 1000LL * seconds; ++round) {
@@ -136,6 +135,7 @@ int main(int argc, char* argv[])
                     timer.elapsed() / 1000.0, failed);
         return failed == 0 ? 0 : 1;
     }
+    gallery::Sitting sitting(firm);
     for (const auto& form : gallery::forms())
         failed += gallery::picture(sitting, form, folder) ? 0 : 1;
     for (const auto& layout : gallery::layouts())

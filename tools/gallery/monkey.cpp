@@ -1,37 +1,90 @@
 #include "gallery/monkey.h"
 
+#include "platform/forms/messages.h"
+
+#include <QDirIterator>
 #include <QWidget>
 
 #include <unistd.h>
 
 namespace borvantis::gallery {
+namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator files(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file = files.nextFileInfo();
+        const QString target = to + '/' + QDir(from).relativeFilePath(file.filePath());
+        if (file.isDir() ? !QDir().mkpath(target) : !QFile::copy(file.filePath(), target))
+            throw std::runtime_error("cannot copy the sample firm to " + target.toStdString());
+    }
+}
+
+QString natureOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        return QString::fromUtf8(known.what());
+    } catch (...) {
+        return "an exception that is no std::exception";
+    }
+}
+
+/// Prints the finding with the steps that led to it, and gives false.
+bool report(const Shown& form, std::uint64_t seed, const char* what, const QString& nature, const QStringList& done)
+{
+    std::printf("%-24s seed %llu %s %s\n  after: %s\n", form.name, static_cast<unsigned long long>(seed), what,
+                qPrintable(nature), qPrintable(done.mid(std::max<qsizetype>(0, done.size() - 40)).join(", ")));
+    std::fflush(stdout);
+    return false;
+}
+
+} // namespace
+
+Monkey::Monkey(const sample::Firm& firm, const QString& root, const QString& log)
+    : firm_(firm), root_(root), log_(std::fopen(qPrintable(log), "a"))
+{
+    copyTree(root_, pristine_.path());
+}
 
 bool Monkey::play(const Shown& form, std::uint64_t seed, int count)
 {
     random_.seed(seed);
     QStringList done;
+    // What the careless user deleted or renamed on the form before must not change what this one opens on, or the
+    // same seed would not take the same steps again.
+    QDir(root_).removeRecursively();
+    copyTree(pristine_.path(), root_);
     // A fresh workstation each time: a careless user may well have quit the program on the last one.
     Sitting sitting(firm_);
+    // A fault that a handler throws goes to the error handler, whose message the next random key would dismiss
+    // unseen: it is caught here as a finding, and shown as the program would show it.
+    QString fault;
+    sitting.context.errorHook = [&](const std::exception_ptr& error) {
+        fault = natureOf(error);
+        warn(sitting.context, fault, "Error");
+    };
     note(QString("open ") + form.name);
     try {
         test::Driver user([&] { form.open(sitting); });
         if (form.reach)
             form.reach(user);
-        while (!user.finished() && done.size() < count) {
+        while (!user.finished() && done.size() < count && fault.isEmpty()) {
             const QString step = takeStep(user);
             done << step;
             ++steps;
         }
         user.abandon();
-        return true;
-    } catch (const test::DriverError&) {
-        return true; // a step that could not be taken: the form had ended or its control gone
+    } catch (const test::DriverError&) { // NOLINT(bugprone-empty-catch)
+        // a step that could not be taken: the form had ended or its control gone
     } catch (const std::exception& error) {
-        std::printf("%-24s seed %llu THREW %s\n  after: %s\n", form.name, static_cast<unsigned long long>(seed),
-                    error.what(), qPrintable(done.mid(std::max<qsizetype>(0, done.size() - 40)).join(", ")));
-        std::fflush(stdout);
-        return false;
+        return report(form, seed, "THREW", error.what(), done);
     }
+    return fault.isEmpty() || report(form, seed, "TRIPPED THE ERROR HANDLER", fault, done);
 }
 
 /// Writes the step down before taking it, so that a crash or a hang leaves it in the log.

@@ -3,6 +3,7 @@
 #include "gallery/gallery.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <random>
@@ -12,7 +13,8 @@ namespace borvantis::gallery {
 /// Plays a careless user on one form for a while: keys, typing and clicks at random. False if the form threw.
 class Monkey {
 public:
-    Monkey(const sample::Firm& firm, const QString& log) : firm_(firm), log_(std::fopen(qPrintable(log), "a")) {}
+    /// The firm's files lie under `root`; each form is played on them as they were at the start.
+    Monkey(const sample::Firm& firm, const QString& root, const QString& log);
     ~Monkey() { std::fclose(log_); }
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
@@ -27,6 +29,8 @@ private:
     QString takeStep(test::Driver& user);
 
     const sample::Firm& firm_;
+    const QString root_;
+    const QTemporaryDir pristine_;
     std::mt19937_64 random_;
     std::FILE* log_;
 };

@@ -15,6 +15,8 @@ struct CodePickerWording {
     char key = 'O';
     /// Whether the button closes the picker, with no choice, when there is no code or only a blank one to choose.
     bool closesWithoutChoice = false;
+    /// Said by the button when the table holds no code at all, so that a new firm learns where its codes are added.
+    QString whenEmpty = {};
 };
 
 /// Picks a row of a code table by the button, a double click or Enter.
@@ -28,6 +30,7 @@ public:
         : FormFor<Stored<Row>>(desk, wording.name, wording.caption),
           grid(wording.caption),
           closesWithoutChoice_(wording.closesWithoutChoice),
+          whenEmpty_(wording.whenEmpty),
           choose_(wording.button, [this] { choose(); }, {.key = wording.key, .primary = true})
     {
         grid.column(wording.codeHeading, &Row::code);
@@ -50,13 +53,17 @@ public:
 private:
     void choose()
     {
-        if (const auto row = grid.current(); row && !row->code.isBlank())
+        const auto row = grid.current();
+        if (row && !row->code.isBlank())
             this->finish(*row);
         else if (closesWithoutChoice_)
             this->close();
+        else if (!row && !whenEmpty_.isEmpty())
+            this->inform(whenEmpty_);
     }
 
     bool closesWithoutChoice_;
+    QString whenEmpty_;
     Button choose_;
     QuitButton quit_;
 };

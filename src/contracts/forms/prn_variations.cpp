@@ -92,8 +92,13 @@ void printPaymentCertificate(Context& context, const Contract& contract, const S
     // The program's own file entry may still give the previews and the duplicates that are asked of it.
     const QString printer = context.printers.current();
     const bool ownFileEntry = printer == print::pdfFileEntry;
-    if (refusesCertificates(printer) && (!ownFileEntry || request->output == PrintOutput::printer))
+    if (refusesCertificates(printer) && (!ownFileEntry || request->output == PrintOutput::printer)) {
+        // A certificate is never issued as a file that could be altered and sent on. Said, so that the dialog closing
+        // is not taken for a certificate printed.
+        warn(context, "A Payment Certificate cannot be printed on '" + printer +
+                          "', which writes PDF files.\nChoose another printer with 'Change'.");
         return;
+    }
 
     const Papers papers(context.db(), contract, context.today());
     const bool duplicate = request->output != PrintOutput::printer;

@@ -93,6 +93,10 @@ DropDown::DropDown(const QString& label, TextBinding value, std::vector<Choice> 
     box()->setItemDelegate(new ColumnsDelegate(box()));
     QObject::connect(box(), &QComboBox::activated, [this](int line) {
         const QString chosen = box()->itemData(line, valueRole).toString();
+        // A box that is typed in also says this as the focus leaves it holding a line of its list. What was typed is
+        // stored already, and storing it again would call the focus back, so that the first Tab seemed to do nothing.
+        if (has(typable) && withoutTrailingBlanks(binding_.get()) == chosen)
+            return;
         changed([&] { store(chosen); });
     });
     fill();
@@ -206,11 +210,6 @@ OptionGroup::OptionGroup(const QString& label, const void* member, std::function
     }
     editor()->setFocusProxy(buttons_->button(0));
     QObject::connect(buttons_, &QButtonGroup::idClicked, [this, set](int option) { changed([&] { set(option); }); });
-}
-
-void OptionGroup::setOptionEnabled(int option, bool enabled)
-{
-    buttons_->button(option)->setEnabled(enabled);
 }
 
 void OptionGroup::refresh()

@@ -95,6 +95,15 @@ protected:
     /// Only once the control has joined a form.
     Desk& desk() const;
 
+    /// The shortcut menu on a right click in this part of the control: the clipboard's entries, "Calendar" and
+    /// "Spellcheck". A box that is only shown offers it too, for its text can still be copied.
+    void offerShortcutMenu(QWidget* clicked);
+    /// What the menu's last two entries do in this kind of control: by default nothing.
+    virtual void calendarShortcut() {}
+    virtual void spellCheckShortcut() {}
+    /// Shows the calendar on today, to look at and to mark days off; its answer is not used.
+    void lookAtCalendar();
+
     /// Runs a handler from a Qt event: a Failure is shown, any other error goes to the error handler, and the
     /// form is refreshed. False if it threw.
     bool guard(const Handler& handler);

@@ -35,7 +35,8 @@ public:
     /// Room for about so many characters, where the column's width is not the right guide.
     Field& setWidth(int characters);
 
-    /// Keeps its usual colour while it has the focus, instead of turning yellow; the frame still shows the focus.
+    /// A box that is typed in keeps its usual colour while it has the focus, instead of turning yellow; its frame
+    /// still shows the focus.
     Field& withoutFocusColour();
 
     Field& setReadOnly(bool isReadOnly = true);
@@ -53,11 +54,6 @@ protected:
     bool isBoundTo(const void* member) const override { return member == member_; }
     QWidget* enabledPart() const override;
 
-    /// The shortcut menu and what its last two entries do in this kind of field.
-    void offerShortcutMenu(QWidget* clicked);
-    virtual void calendarShortcut() {}
-    virtual void spellCheckShortcut() {}
-    void lookAtCalendar();
     /// What F8 types.
     QString todayAsText() const;
     void spellCheck(const TextBinding& text, const QString& caption);
@@ -196,7 +192,6 @@ public:
     MemoField& spellChecked(const QString& subject = {});
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
-    MemoField& limitedTo(int characters);
     /// Never shows fewer lines than it was given, even when a box that takes the spare height stands below it: an
     /// address cut to two lines looks complete when it is not.
     MemoField& keepsItsLines();

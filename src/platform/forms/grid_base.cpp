@@ -7,9 +7,11 @@
 #include "platform/forms/grid_view.h"
 #include "platform/forms/grid_window.h"
 #include "platform/forms/theme.h"
+#include "platform/store/rows.h"
 
 #include <QEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace borvantis {
 
@@ -101,6 +103,8 @@ void GridBase::last()
 
 void GridBase::reload()
 {
+    if (!*drawnThisTurn_)
+        forgetDrawn();
     change([this] { window_->reload(); });
 }
 
@@ -153,7 +157,23 @@ GridColumnSpec& GridBase::addColumn(GridColumnSpec column)
 
 void GridBase::showSource(std::shared_ptr<const GridSource> source)
 {
+    if (!*drawnThisTurn_)
+        forgetDrawn();
     change([&] { window_->show(std::move(source)); });
+}
+
+/// Every cell and colour is worked out again at the user's next step, since they may come from other rows and other
+/// tables, which another workstation may have changed: once, however many reloads, sorts, filters and moves the step
+/// makes before the user is waited for again.
+void GridBase::forgetDrawn()
+{
+    drawn_.clear();
+    *drawnThisTurn_ = true;
+    // The view may outlive the grid by a moment.
+    QTimer::singleShot(0, view_, [turn = std::weak_ptr(drawnThisTurn_)] {
+        if (const auto flag = turn.lock())
+            *flag = false;
+    });
 }
 
 const GridRow* GridBase::currentRow() const
@@ -248,11 +268,28 @@ void GridBase::draw()
     ShownPage page{.currentLine = window_->currentLine(), .currentColumn = column_};
     for (int column = 0; column < columnCount(); ++column)
         page.columns.push_back(shownColumn(column));
+    // A cell may come from other tables, which another workstation may have changed since the user's last step, and
+    // our own writes may change any cell: what was worked out is kept only within one step, until we commit.
+    if (!*drawnThisTurn_ || drawnAtCommits_ != commitsMade())
+        forgetDrawn();
+    drawnAtCommits_ = commitsMade();
+    std::unordered_map<std::int64_t, Drawn> drawn;
     for (const GridRow& row : window_->rows()) {
-        const QColor rowColour = rowColour_ ? rowColour_(row) : QColor();
+        const auto known = drawn_.find(row.id);
+        Drawn worked;
+        if (!row.stamp.empty() && known != drawn_.end() && known->second.stamp == row.stamp &&
+            std::ssize(known->second.cells) == columnCount()) {
+            worked = std::move(known->second);
+        } else {
+            worked.stamp = row.stamp;
+            worked.colour = rowColour_ ? rowColour_(row) : QColor();
+            for (int column = 0; column < columnCount(); ++column)
+                worked.cells.push_back(spec(column).cellOf(row));
+        }
+        const QColor rowColour = worked.colour;
         auto& cells = page.rows.emplace_back();
         for (int column = 0; column < columnCount(); ++column) {
-            ShownCell& shown = cells.emplace_back(shownCell(row, column));
+            ShownCell& shown = cells.emplace_back(shownCell(column, worked.cells.at(std::size_t(column))));
             if (shown.cell.fill.isValid())
                 shown.background = shown.cell.fill;
             else if (shown.editable)
@@ -260,7 +297,10 @@ void GridBase::draw()
             else
                 shown.background = rowColour.isValid() && spec(column).takesRowColour ? rowColour : paper::entry;
         }
+        if (!row.stamp.empty())
+            drawn.emplace(row.id, std::move(worked));
     }
+    drawn_ = std::move(drawn);
     const auto depthOf = [this](const GridRow& row) {
         return std::clamp(window_->source().depthOf(row), 0.001, 0.999);
     };
@@ -285,10 +325,10 @@ ShownColumn GridBase::shownColumn(int column) const
             .isSort = column == sortColumn_};
 }
 
-ShownCell GridBase::shownCell(const GridRow& row, int column) const
+ShownCell GridBase::shownCell(int column, Cell cell) const
 {
     const GridColumnSpec& own = spec(column);
-    ShownCell shown{.cell = own.cellOf(row), .style = own.style};
+    ShownCell shown{.cell = std::move(cell), .style = own.style};
     shown.text = textOf(shown.cell, own, desk().dateOrder());
     shown.editable = own.store && !shown.cell.isLocked && shown.cell.kind != Cell::Kind::picture &&
                      (!own.editableWhen || own.editableWhen());

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,7 +78,8 @@ private:
     void fitView();
     void draw();
     ShownColumn shownColumn(int column) const;
-    ShownCell shownCell(const GridRow& row, int column) const;
+    ShownCell shownCell(int column, Cell cell) const;
+    void forgetDrawn();
     const GridColumnSpec& spec(int column) const { return columns_.at(static_cast<std::size_t>(column)); }
     int columnCount() const { return static_cast<int>(columns_.size()); }
     void sortByColumn(int column);
@@ -99,7 +101,18 @@ private:
     void toggle(int option);
     bool store(GridRow row, const Cell& cell);
 
+    /// What was worked out for each row on the page, with the row as it was read.
+    struct Drawn {
+        std::string stamp;
+        QColor colour;
+        std::vector<Cell> cells;
+    };
+
     GridView* view_;
+    std::unordered_map<std::int64_t, Drawn> drawn_;
+    std::uint64_t drawnAtCommits_ = 0;
+    /// Set while every row drawn has been worked out afresh since the user was last waited for.
+    std::shared_ptr<bool> drawnThisTurn_ = std::make_shared<bool>(false);
     std::unique_ptr<GridWindow> window_;
     CellEditor* editor_ = nullptr;
     std::deque<GridColumnSpec> columns_;

@@ -266,6 +266,7 @@ bool GridBase::store(GridRow row, const Cell& cell) // NOLINT(performance-unnece
     const QScopedValueRollback storing(storing_, true);
     if (!spec(column_).store(row, cell))
         return false;
+    forgetDrawn();
     window_->reload();
     draw();
     if (!currentRow() || currentRow()->id != row.id)

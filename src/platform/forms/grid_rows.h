@@ -27,12 +27,16 @@ public:
         const bool down = direction == Direction::down;
         std::vector<GridRow> found;
         auto cursor = rows_.cursor();
+        // The row to start from comes back too.
+        cursor.expect(static_cast<std::size_t>(count) + (from ? 1 : 0));
         bool more = count > 0 && (from   ? (down ? cursor.seek(positionOf(*from)) : cursor.seekBack(positionOf(*from)))
                                   : down ? cursor.first()
                                          : cursor.last());
         while (more) {
-            if (!from || cursor.position().row != from->id)
+            if (!from || cursor.position().row != from->id) {
                 found.push_back(gridRow(cursor.row()));
+                found.back().stamp = cursor.bytes();
+            }
             more = std::ssize(found) < count && (down ? cursor.next() : cursor.previous());
         }
         return found;
@@ -44,7 +48,9 @@ public:
         auto cursor = rows_.cursor();
         if (!fresh || !cursor.seek(rows_.positionOf(*fresh)) || cursor.position().row != fresh->rowNumber)
             return std::nullopt;
-        return gridRow(*fresh);
+        GridRow found = gridRow(cursor.row());
+        found.stamp = cursor.bytes();
+        return found;
     }
 
     double depthOf(const GridRow& row) const override

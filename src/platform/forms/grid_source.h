@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace borvantis {
@@ -16,6 +17,8 @@ struct GridRow {
     std::shared_ptr<const void> value;
     /// Stays the same when the row changes or the order does: its row number, or its place in a list.
     std::int64_t id = 0;
+    /// The row as read, equal between two reads only if it is unchanged; empty if the source cannot tell.
+    std::string stamp = {};
 
     template <class Row>
     const Row& as() const

@@ -110,12 +110,6 @@ MemoField& MemoField::keepsItsLines()
     return *this;
 }
 
-MemoField& MemoField::limitedTo(int characters)
-{
-    limit_ = characters;
-    return *this;
-}
-
 MemoField& MemoField::showsLastLine()
 {
     showsLastLine_ = true;

@@ -75,13 +75,19 @@ void drawIndicator(QPainter& painter, const QStyleOption& option, bool round)
 {
     const bool on = option.state & QStyle::State_On;
     const bool enabled = option.state & QStyle::State_Enabled;
+    // Yellow like a field with the focus, from the moment the form opens: Qt's own dotted frame shows only after a
+    // key has moved the focus, and a form that opens on a tick box would otherwise seem to have no focus at all.
+    const bool focused = enabled && (option.state & QStyle::State_HasFocus);
     const QColor strong = enabled ? paper::accent : disabledInk;
     const qreal radius = round ? option.rect.width() / 2.0 : 3;
-    drawBox(painter, option.rect,
+    if (focused && on)
+        drawBox(painter, option.rect, paper::focused, paper::focused, radius);
+    drawBox(painter, focused && on ? option.rect.marginsRemoved(QMargins(2, 2, 2, 2)) : option.rect,
             on        ? strong
+            : focused ? paper::focused
             : enabled ? paper::entry
                       : paper::shown,
-            on ? strong : disabledInk, radius);
+            on || focused ? strong : disabledInk, radius);
     if (on && round)
         drawBox(painter, option.rect.adjusted(5, 5, -5, -5), paper::entry, paper::entry, 3);
     else if (on)
@@ -129,6 +135,10 @@ public:
             return drawButtonLabel(*button, *painter, widget);
         if (element != CE_TabBarTabShape)
             return QProxyStyle::drawControl(element, option, painter, widget);
+        // The bar of a form that opens on its pages has the focus: it is yellow like a field, as Qt's own mark shows
+        // only once a key has moved the focus.
+        if (option->state & State_HasFocus)
+            drawBox(*painter, option->rect.adjusted(2, 2, -2, -4), paper::focused, paper::accent);
         if (option->state & (State_Selected | State_MouseOver)) {
             const QRect bar(option->rect.left() + 4, option->rect.bottom() - 3, option->rect.width() - 8, 3);
             painter->fillRect(bar, option->state & State_Selected ? paper::accent : paper::line);

@@ -7,6 +7,10 @@
 
 namespace borvantis {
 
+/// How many commits this program has made, whole tables' changes among them: what was worked out from rows before the
+/// count went up may be stale.
+std::uint64_t commitsMade();
+
 namespace store {
 
 template <class Row>
@@ -50,11 +54,14 @@ public:
     bool seekBack(const Position& position) { return walk_.seek(position, false); }
     /// To about so far through the rows, from 0 to 1.
     bool seekFraction(double fraction) { return walk_.seekFraction(fraction); }
+    /// The next move reads so many rows at once, for a caller that knows how many it will step through.
+    void expect(std::size_t rows) { walk_.expect(rows); }
 
     /// The rest may be called only once a move has succeeded.
     bool isOnRow() const { return walk_.current().has_value(); }
     const Position& position() const { return walk_.current().value().position; }
     Stored<Row> row() const { return store::toStored<Row>(table_, walk_.current().value()); }
+    const std::string& bytes() const { return store::bytesOf(walk_.current().value()); }
     /// An estimate from the shape of the tag.
     double fraction() const { return walk_.fraction(); }
 

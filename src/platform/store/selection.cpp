@@ -105,35 +105,79 @@ private:
             merge(start, std::make_reverse_iterator(own.upper_bound(start)), own.rend());
     }
 
-    /// The open transaction's rows stand in for whatever the tag still says of them.
+    /// The open transaction's rows stand in for whatever the tag still says of them. Stored rows are read a batch
+    /// at a time, neighbours in one call, since on a shared drive each call is a round trip.
     template <class Iterator>
     void merge(const Position& start, Iterator own, Iterator ownEnd)
     {
         const auto& end = up_ ? selection_.highest : selection_.lowest;
-        for (TreeWalk walk(*files_.index, *tag_, entryAt(start), up_); walk || own != ownEnd;) {
-            const bool isOwn = own != ownEnd && (!walk || isBefore(entryAt(*own), walk.entry()));
-            const Entry entry = isOwn ? entryAt(*own) : walk.entry();
-            if (end && isBefore(entryAt(*end), entry))
-                return;
-            if (!selection_.filter || selection_.filter(entry.key)) {
-                if (isOwn)
-                    offer(entry, *changed(entry.row));
-                else if (!changed(entry.row))
-                    offer(entry, RecordAccess::make(files_.layout, storedRow(entry.row)));
+        std::vector<Position> batch; // an own row has no stored bytes to read
+        std::vector<bool> isOwnRow;
+        for (TreeWalk walk(*files_.index, *tag_, entryAt(start), up_); wantsMore();) {
+            batch.clear();
+            isOwnRow.clear();
+            bool ended = false;
+            while (batch.size() < wanted_ - found_.size()) {
+                if (!walk && own == ownEnd) {
+                    ended = true;
+                    break;
+                }
+                const bool isOwn = own != ownEnd && (!walk || isBefore(entryAt(*own), walk.entry()));
+                const Entry entry = isOwn ? entryAt(*own) : walk.entry();
+                if (end && isBefore(entryAt(*end), entry)) {
+                    ended = true;
+                    break;
+                }
+                if ((!selection_.filter || selection_.filter(entry.key)) && (isOwn || !changed(entry.row))) {
+                    batch.push_back({std::string(entry.key), entry.row});
+                    isOwnRow.push_back(isOwn);
+                }
+                isOwn ? void(++own) : walk.step();
             }
-            if (!wantsMore())
+            const auto stored = storedRows(batch, isOwnRow);
+            for (std::size_t at = 0; at < batch.size(); ++at) {
+                const Entry entry = entryAt(batch[at]);
+                offer(entry, isOwnRow[at] ? *changed(entry.row) : RecordAccess::make(files_.layout, stored.at(at)));
+            }
+            if (ended)
                 return;
-            isOwn ? void(++own) : walk.step();
         }
     }
 
-    std::string storedRow(RowNumber row) const
+    /// The stored rows of a batch, by its places; empty for its own rows. Rows that lie close together in the table
+    /// are read in one call, with the few between them.
+    std::vector<std::string> storedRows(const std::vector<Position>& batch, const std::vector<bool>& isOwnRow) const
     {
+        constexpr RowNumber widestGap = 8;
         const Layout& layout = *files_.layout;
-        std::string bytes = row > 0 ? files_.rows.readUpTo(layout.offsetOf(row), layout.rowLength) : "";
-        if (bytes.size() < layout.rowLength)
-            files_.index->file().damaged("a tag lists a row that the table lacks");
-        return bytes;
+        std::vector<std::size_t> places;
+        for (std::size_t at = 0; at < batch.size(); ++at) {
+            if (!isOwnRow[at])
+                places.push_back(at);
+        }
+        std::sort(places.begin(), places.end(),
+                  [&](std::size_t a, std::size_t b) { return batch[a].row < batch[b].row; });
+        std::vector<std::string> rows(batch.size());
+        for (std::size_t first = 0; first < places.size();) {
+            const RowNumber low = batch[places[first]].row;
+            std::size_t last = first;
+            while (last + 1 < places.size() && batch[places[last + 1]].row - batch[places[last]].row <= widestGap &&
+                   batch[places[last + 1]].row - low < largestBatch)
+                ++last;
+            const RowNumber high = batch[places[last]].row;
+            if (low == 0)
+                files_.index->file().damaged("a tag lists a row that the table lacks");
+            const std::string stretch =
+                files_.rows.readUpTo(layout.offsetOf(low), std::size_t(high - low + 1) * layout.rowLength);
+            for (std::size_t at = first; at <= last; ++at) {
+                const std::size_t offset = std::size_t(batch[places[at]].row - low) * layout.rowLength;
+                if (offset + layout.rowLength > stretch.size())
+                    files_.index->file().damaged("a tag lists a row that the table lacks");
+                rows[places[at]] = stretch.substr(offset, layout.rowLength);
+            }
+            first = last + 1;
+        }
+        return rows;
     }
 
     const Selection& selection_;
@@ -171,6 +215,11 @@ struct Extent {
 };
 
 } // namespace
+
+const std::string& bytesOf(const Found& found)
+{
+    return RecordAccess::bytes(found.record);
+}
 
 void Selection::narrow(const Key& key, Match match)
 {
@@ -270,7 +319,7 @@ bool Walk::takeAhead()
 
 bool Walk::start(bool forwards)
 {
-    return fetch(nullptr, true, forwards, 1);
+    return fetch(nullptr, true, forwards, expected_);
 }
 
 bool Walk::step(bool forwards)
@@ -285,7 +334,7 @@ bool Walk::step(bool forwards)
 
 bool Walk::seek(const Position& position, bool forwards)
 {
-    return fetch(&position, true, forwards, 1);
+    return fetch(&position, true, forwards, expected_);
 }
 
 bool Walk::seekFraction(double fraction)

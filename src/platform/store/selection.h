@@ -6,6 +6,7 @@
 #include "platform/store/stored.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -47,6 +48,9 @@ struct Found {
     Record record;
 };
 
+/// The row's bytes as read: two reads give equal bytes only if the row did not change between them.
+const std::string& bytesOf(const Found& found);
+
 /// A stretch of one table in one order.
 struct Selection {
     std::shared_ptr<Table> table;
@@ -78,6 +82,8 @@ public:
     bool seek(const Position& position, bool forwards);
     bool seekFraction(double fraction);
     double fraction() const;
+    /// The next start or seek reads so many rows at once, under one lock, for a caller that will step through them.
+    void expect(std::size_t rows) { expected_ = std::clamp<std::size_t>(rows, 1, 256); }
 
     const std::optional<Found>& current() const { return current_; }
 
@@ -91,6 +97,7 @@ private:
     bool aheadForwards_ = true;
     bool aheadIsAll_ = false;
     std::size_t batch_ = 0;
+    std::size_t expected_ = 1;
     std::uint64_t changes_ = 0;
 };
 

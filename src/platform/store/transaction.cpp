@@ -14,6 +14,11 @@ void put(store::Folder& folder, store::Table& table, RowNumber row, const Record
 
 } // namespace
 
+std::uint64_t commitsMade()
+{
+    return store::Folder::commitsMade();
+}
+
 Transaction::Transaction(TableFolder& folder, const std::vector<TableName>& tables) : folder_(folder.folder_)
 {
     std::vector<std::string> names;

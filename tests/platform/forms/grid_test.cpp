@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -277,6 +278,52 @@ TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
     EXPECT_EQ(stored("100000").name, "Bricks");
 }
 
+// Every cell worked out is a look-up or more, a round trip each on a shared drive: a move works out only the rows
+// that read differently from when they were drawn, and a reload all of them, once however often a step asks.
+TEST_F(GridTest, EachStepWorksOutThePageOnceAndAgainAfterACommitOfOurs)
+{
+    open(50);
+    const int page = static_cast<int>(grid->rows().size());
+    const auto cellsFor = [&](const std::function<void()>& step) {
+        const int before = form->cellsMade;
+        step();
+        return form->cellsMade - before;
+    };
+    // A cell may look up other tables, which another workstation may have changed since the last step.
+    EXPECT_EQ(cellsFor([&] { user->press(Qt::Key_Up); }), page);
+    EXPECT_EQ(grid->cell("Code"), "100048");
+
+    // Another program hires the row below; its HIRED column follows the deletion mark, CODE, NAME, PRICE and DUE.
+    QFile table(folder.path() + "/ARTICLE.DBF");
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    const QByteArray header = table.read(12);
+    const auto little = [&](int at) { return quint8(header[at]) | quint8(header[at + 1]) << 8; };
+    table.seek(little(8) + 49 * little(10) + 1 + 6 + 40 + 10 + 8);
+    table.write("T");
+    table.close();
+    ASSERT_TRUE(stored("100049").hired);
+    EXPECT_EQ(cellsFor([&] { user->press(Qt::Key_Down); }), page);
+    EXPECT_EQ(grid->cell("Code"), "100049");
+    EXPECT_EQ(grid->cell("State"), "tick");
+    EXPECT_EQ(grid->colour("Code"), red);
+
+    EXPECT_EQ(cellsFor([&] { user->click("Reload"); }), page);
+    EXPECT_EQ(cellsFor([&] { user->perform([&] { form->grid.reload(), form->grid.reload(); }); }), page);
+    // Our own write may change any cell.
+    EXPECT_EQ(cellsFor([&] {
+                  user->perform([&] {
+                      form->grid.reload();
+                      Transaction transaction(db, ARTICLE);
+                      auto row = stored("100000");
+                      row.price = 1;
+                      transaction.update(row);
+                      transaction.commit();
+                      form->grid.reload();
+                  });
+              }),
+              2 * page);
+}
+
 TEST_F(GridTest, ARefusedEntryKeepsTheFocusAndWhatWasTyped)
 {
     open(2);
@@ -337,10 +384,11 @@ TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
         EXPECT_EQ(grid.cell("Code"), "100002");
         step([&] { user->press(Qt::Key_Home); });
         EXPECT_EQ(grid.cell("Code"), QString::number(100'000 + size - 3));
-        step([&] { user->type("Find", "10015"); });
-        EXPECT_EQ(grid.cell("Code"), "100150");
+        // Far from the middle at either size, so that the scroll below reaches rows that are not on screen.
+        step([&] { user->type("Find", "10001"); });
+        EXPECT_EQ(grid.cell("Code"), "100010");
         step([&] { user->click("Reload"); });
-        EXPECT_EQ(grid.cell("Code"), "100150"); // and across a refresh
+        EXPECT_EQ(grid.cell("Code"), "100010"); // and across a refresh
         QScrollBar& bar = *grid.grid().view().findChild<QScrollBar*>({}, Qt::FindDirectChildrenOnly);
         step([&] { user->perform([&] { bar.setSliderPosition(bar.maximum() / 2); }); });
         // About halfway down the names.

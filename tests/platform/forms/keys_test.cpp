@@ -1,6 +1,7 @@
 // Everything can be done without a mouse, as the office staff do all day.
 
 #include "platform/forms/kit.h"
+#include "platform/forms/theme.h"
 #include "support/forms/driver.h"
 
 #include <QCheckBox>
@@ -158,6 +159,63 @@ TEST(PagesByKeys, CtrlTabAndCtrlPageKeysTurnThePagesWhereverTheFocusIsAndPassACl
         EXPECT_EQ(form.pages.current(), step.page);
     }
     EXPECT_EQ(user.focused(), "Find");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(PagesByKeys, TheBarWithTheFocusIsYellowBeforeAnyKeyIsPressed)
+{
+    applyTheme();
+    Desk desk;
+    Paged form(desk);
+    form.pages.focus();
+    Driver user([&] { form.run(); });
+    auto* bar = form.window()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto inside = [bar](int tab) { // beside the caption, clear of its letters
+        const QRect place = bar->tabRect(tab);
+        return bar->grab().toImage().pixelColor(place.left() + 5, place.center().y());
+    };
+    EXPECT_EQ(inside(0), paper::focused);
+    EXPECT_NE(inside(2), paper::focused);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Scope");
+    EXPECT_NE(inside(0), paper::focused);
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+/// A code typed into a drop-down that also takes what its list lacks, between two plain fields.
+class TypedCode : public Form {
+public:
+    explicit TypedCode(Desk& desk) : Form(desk, "TypedCode", "Typed Code")
+    {
+        code.onLeave([this] { fullRef = "REF/" + codeText; });
+        layOut(Column{Fields{phone, code, scope}, Buttons{quit}});
+        phone.focus();
+    }
+
+    QString phoneText, codeText, scopeText, fullRef;
+    TextField phone{"Phone", phoneText};
+    DropDown code{"Code", codeText, {{"200", "Brickwork"}, {"210", "Steelwork"}}, upperCase | typable};
+    TextField scope{"Scope", scopeText};
+    QuitButton quit;
+};
+
+TEST(TypableDropDownByKeys, OneTabLeavesItWithACodeOfItsListTypedIn)
+{
+    Desk desk;
+    TypedCode form(desk);
+    Driver user([&] { form.run(); });
+    for (const auto into : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        user.press(into == Qt::Key_Tab ? QKeyCombination(Qt::Key_Tab) : QKeyCombination(Qt::ShiftModifier, into));
+        ASSERT_EQ(user.focused(), "Code");
+        user.typeText(into == Qt::Key_Tab ? "210" : "200");
+        user.press(into == Qt::Key_Tab ? QKeyCombination(Qt::Key_Tab) : QKeyCombination(Qt::ShiftModifier, into));
+        EXPECT_EQ(user.focused(), into == Qt::Key_Tab ? "Scope" : "Phone");
+    }
+    EXPECT_EQ(form.codeText, "200");
+    EXPECT_EQ(form.fullRef, "REF/200");
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

@@ -238,7 +238,9 @@ void Driver::choose(const QString& field, const QString& choice)
 void Driver::shortcut(const QString& field, const QString& entry)
 {
     Control& target = control(field);
-    perform([&] { target.focus(); });
+    // The click brings the focus to a field, but not to a text that is only shown.
+    if (target.focusWidget()->focusPolicy() != Qt::NoFocus)
+        perform([&] { target.focus(); });
     perform([&] { Q_EMIT target.focusWidget()->customContextMenuRequested({4, 4}); });
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 
 namespace borvantis::store {
 
@@ -130,8 +131,22 @@ void Folder::commit(JournalEntry entry)
         write(changed, std::move(entry));
 }
 
+namespace {
+
+std::atomic<std::uint64_t> commits = 0;
+
+} // namespace
+
+std::uint64_t Folder::commitsMade()
+{
+    return commits;
+}
+
 void Folder::write(const std::vector<Table*>& tables, JournalEntry entry)
 {
+    // Counted before anything is written, so that whatever was worked out from the rows before is not trusted
+    // even if the commit fails half-way.
+    ++commits;
     const auto committing = journal.lockForCommit();
     bool touched = false;
     try {

@@ -32,6 +32,8 @@ public:
     RowNumber append(Table& table, Record record);
     /// Ends the innermost transaction, also if it throws. The outermost writes, and then makes the entry's moves.
     void commit(JournalEntry entry = {});
+    /// By every folder of this program.
+    static std::uint64_t commitsMade();
     void rollBack() noexcept;
 
 private:
