@@ -147,7 +147,9 @@ public:
     /// The picture, such as "999,999,999.99", gives the digits, the places and the commas. Without one they are
     /// the column's, with commas if it has places.
     AmountField(const QString& label, NumberBinding number, std::string_view picture = {}, Style style = plainStyle);
-    AmountField(const QString& label, NumberBinding number, Style style) : AmountField(label, number, {}, style) {}
+    AmountField(const QString& label, NumberBinding number, Style style)
+        : AmountField(label, std::move(number), {}, style)
+    {}
 
 protected:
     void refresh() override;

@@ -412,6 +412,28 @@ TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
     EXPECT_EQ(record.value, 7);
 }
 
+TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
+{
+    applyTheme();
+    form.emplace(desk, record);
+    form->approved.focus();
+    user.emplace([this] { form->run(); });
+    auto* box = &user->widget("Approved");
+    const auto edge = [box] { // just inside the tick box's edge, clear of the tick
+        const QImage image = box->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        return image.pixelColor(indicator.left() + 1, indicator.center().y());
+    };
+    EXPECT_EQ(edge(), paper::focused);
+    user->press(Qt::Key_Space);
+    EXPECT_TRUE(record.approved);
+    EXPECT_EQ(edge(), paper::focused) << "a ring round the tick";
+    user->press(Qt::Key_Backtab);
+    EXPECT_NE(edge(), paper::focused);
+}
+
 // Some boxes keep their colour with the focus, and a list that is mostly added to keeps its text when entered:
 // the cursor stands after it, or where the click landed, so that nothing is lost to the first key.
 TEST_F(FieldsTest, ABoxCanStayWhiteWithTheFocusAndLeaveItsTextUnselected)
@@ -442,28 +464,6 @@ TEST_F(FieldsTest, ABoxCanStayWhiteWithTheFocusAndLeaveItsTextUnselected)
     EXPECT_EQ(user->focused(), "Ref");
     user->typeText("z");
     EXPECT_EQ(record.ref, "ZABC");
-}
-
-TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
-{
-    applyTheme();
-    form.emplace(desk, record);
-    form->approved.focus();
-    user.emplace([this] { form->run(); });
-    auto* box = &user->widget("Approved");
-    const auto edge = [box] { // just inside the tick box's edge, clear of the tick
-        const QImage image = box->grab().toImage();
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-        return image.pixelColor(indicator.left() + 1, indicator.center().y());
-    };
-    EXPECT_EQ(edge(), paper::focused);
-    user->press(Qt::Key_Space);
-    EXPECT_TRUE(record.approved);
-    EXPECT_EQ(edge(), paper::focused) << "a ring round the tick";
-    user->press(Qt::Key_Backtab);
-    EXPECT_NE(edge(), paper::focused);
 }
 
 // Where a form keeps the calendar button for one date among several, the others have none, and F7 passes them by.

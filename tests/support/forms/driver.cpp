@@ -124,6 +124,8 @@ void Driver::abandon()
                     front->close();
                 else if (auto* dialog = qobject_cast<QDialog*>(window()))
                     dialog->reject();
+                else if (QWidget* front = window())
+                    front->close();
             });
         } catch (...) { // NOLINT(bugprone-empty-catch): the test is over
         }
