@@ -235,7 +235,7 @@ private:
     void store()
     {
         recompute();
-        if (adding_ ? !passes(newContractChecks(db_, contract, type_())) : !passesChanges())
+        if (adding_ ? !passes(newContractChecks(db_, contract, currentType())) : !passesChanges())
             return;
         if (!vetted()) {
             supplier.focus();
@@ -270,7 +270,7 @@ private:
 
     bool passesChanges()
     {
-        if (!passes(changedValueChecks(db_, contract, loaded_, type_())))
+        if (!passes(changedValueChecks(db_, contract, loaded_, currentType())))
             return false;
         if (marginBelowZero(db_, underItsOwnNumber()) &&
             confirm("The 'Margin' is now less than Zero - do you want to alter the 'Sell-Cost'?", "Warning",
@@ -281,7 +281,7 @@ private:
         return passes(changedTermChecks(db_, contract, loaded_));
     }
 
-    ContractType type_() const
+    ContractType currentType() const
     {
         const auto type = db_[BVTCTYP].by("BVTCTYP1").find(contract.cType);
         return type ? type->row() : ContractType{.code = contract.cType};

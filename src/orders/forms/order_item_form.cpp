@@ -18,7 +18,6 @@ public:
           order_(order),
           loaded_(item),
           item_(item),
-          adding_(adding),
           hire_(isRental(db_, order.oType))
     {
         itemNo.setReadOnly(!adding);
@@ -110,7 +109,6 @@ private:
     Order order_;
     Stored<OrderItem> loaded_;
     OrderItem item_;
-    bool adding_;
     bool hire_;
     std::optional<Stored<OrderItem>> last_;
 

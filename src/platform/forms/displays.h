@@ -47,7 +47,7 @@ public:
     Shown(const QString& label, Source&& source, Style style = plainStyle, int width = 0) : Shown(label, style, width)
     {
         if constexpr (std::is_invocable_v<Source>) {
-            value_ = [source] { return valueOf(source()); };
+            value_ = [source = std::forward<Source>(source)] { return valueOf(source()); };
             fit<std::remove_cvref_t<std::invoke_result_t<Source>>>();
         } else {
             static_assert(std::is_lvalue_reference_v<Source>, "Show a temporary through a function");

@@ -73,7 +73,7 @@ QAbstractButton* Field::addSideButton(const QString& iconName, const QString& to
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
     button->setEnabled(!readOnly_ || buttonsStayEnabled_);
-    QObject::connect(button, &QPushButton::clicked, [this, handler] { act(handler); });
+    QObject::connect(button, &QPushButton::clicked, [this, handler = std::move(handler)] { act(handler); });
     sideButtons_.push_back(button);
     addBeside(button);
     return button;

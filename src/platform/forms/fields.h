@@ -35,7 +35,8 @@ public:
     /// Room for about so many characters, where the column's width is not the right guide.
     Field& setWidth(int characters);
 
-    /// Keeps its usual colour while it has the focus, instead of turning yellow; the frame still shows the focus.
+    /// A box that is typed in keeps its usual colour while it has the focus, instead of turning yellow; its frame
+    /// still shows the focus.
     Field& withoutFocusColour();
 
     Field& setReadOnly(bool isReadOnly = true);
@@ -146,7 +147,9 @@ public:
     /// The picture, such as "999,999,999.99", gives the digits, the places and the commas. Without one they are
     /// the column's, with commas if it has places.
     AmountField(const QString& label, NumberBinding number, std::string_view picture = {}, Style style = plainStyle);
-    AmountField(const QString& label, NumberBinding number, Style style) : AmountField(label, number, {}, style) {}
+    AmountField(const QString& label, NumberBinding number, Style style)
+        : AmountField(label, std::move(number), {}, style)
+    {}
 
 protected:
     void refresh() override;

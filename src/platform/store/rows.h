@@ -131,7 +131,7 @@ public:
         return rows;
     }
     /// Replaces any earlier filter.
-    Rows whereKey(KeyFilter filter) const
+    Rows whereKey(KeyFilter filter) const // NOLINT(performance-unnecessary-value-param): it is moved, below
     {
         Rows rows = *this;
         rows.selection_.filter = std::move(filter);
