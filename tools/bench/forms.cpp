@@ -336,22 +336,28 @@ void orderRegister(Player& p)
     user->abandon();
 }
 
-/// An approved payment can only be looked at, so the user looks down the newest contracts for one that awaits its
-/// second signature, and stands on it.
+/// An approved payment can only be looked at, so the user looks up the list from the newest contracts for one with a
+/// payment that awaits its second signature, and stands on it. On a large firm the newest contracts may have no
+/// payment yet, so the user pages back a while.
 bool standOnPendingPayment(Driver& user)
 {
     const GridSteps contracts(user, "Contract List");
     const GridSteps payments(user, "Payment List");
-    for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
-        GridView& view = contracts.grid().view();
-        user.perform([&] { view.revealColumn(0); });
-        user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
-        const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
-        if (pending >= 0) {
-            GridView& list = payments.grid().view();
-            user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
-            return true;
+    for (int page = 0; page < 40; ++page) {
+        for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
+            GridView& view = contracts.grid().view();
+            user.perform([&] { view.revealColumn(0); });
+            user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
+            const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
+            if (pending >= 0) {
+                GridView& list = payments.grid().view();
+                user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
+                return true;
+            }
         }
+        GridView& view = contracts.grid().view();
+        user.clickAt(*view.viewport(), view.cellRect(0, 0).center());
+        user.press(Qt::Key_PageUp);
     }
     return false;
 }
