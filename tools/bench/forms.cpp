@@ -349,9 +349,15 @@ bool standOnPendingPayment(Driver& user)
             GridView& view = contracts.grid().view();
             user.perform([&] { view.revealColumn(0); });
             user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
+            if (payments.column("2nd Approval").isEmpty())
+                continue;
+            // The newest payment, the one that may await its signature, is the last, below the rows on screen
+            // when a contract has been paid many times.
+            GridView& list = payments.grid().view();
+            user.clickAt(*list.viewport(), list.cellRect(0, 0).center());
+            user.press(Qt::Key_End);
             const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
             if (pending >= 0) {
-                GridView& list = payments.grid().view();
                 user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
                 return true;
             }
