@@ -157,7 +157,7 @@ private:
     Picture logo{"Logo", "borvantis", 3};
     Label title{systemName, headingText | boldText};
     Label project{[this] { return "Project " + context.project.number.str(); }, boldText | rightAligned};
-    Label status{"", redText | rightAligned};
+    Label status{"", redText | rightAligned, "Status"};
     Button quit{"Quit System", [this] { askToQuit(); }, {.icon = "close", .escape = true}};
 };
 

@@ -6,6 +6,7 @@
 #include "platform/os/desktop.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QScreen>
@@ -33,6 +34,9 @@ class Splash : public QWidget {
 public:
     Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
     {
+        setObjectName("AaSplash");
+        // Nothing else may be used while the program starts behind it.
+        setWindowModality(Qt::ApplicationModal);
         const int line = fontMetrics().height();
         setStyleSheet("background: white; color: " + paper::accent.name());
         auto* logo = new QLabel;
@@ -56,6 +60,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* /*event*/) override { waiting_.quit(); }
+    void closeEvent(QCloseEvent* /*event*/) override { waiting_.quit(); }
 
 private:
     QEventLoop waiting_;

@@ -60,11 +60,7 @@ RowColor orderColor(const TableFolder& db, const Order& order, Date today)
     }
     if (order.dateReqd >= today || !isRental(db, order.oType))
         return RowColor::white;
-
-    Decimal onHire;
-    for (const auto& item : db[BVTODET].by("BVTODET1").under(order.oType, order.code))
-        onHire += itemBalance(db, item);
-    return onHire.isZero() ? RowColor::green : RowColor::red;
+    return quantityOnHire(db, order.oType, order.code).isZero() ? RowColor::green : RowColor::red;
 }
 
 QString prnSupplierColor(Date insuranceExpiry, Date taxExpiry, Date today)

@@ -51,13 +51,16 @@ QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QSt
 /// The health and safety rating of the supplier's most recently assessed contract; empty if none is rated.
 QString supplierHsRating(const TableFolder& db, const Text<10>& supplier);
 
-/// The sell cost of the contract's variations that are not cancelled.
+/// The sell cost of the contract's variations that are not cancelled: every status that begins with "C" is left
+/// out, not only "CAN", though the register's totals compare the whole code.
 Decimal getContractVariSuppCost(const TableFolder& db, const Text<10>& contract);
 /// Per cent of the sell cost, to ten places: -100 when nothing was sold, and 0 when the sell cost is negative.
 Decimal getContMargin(const TableFolder& db, const Text<10>& contract);
 
 /// What is still to come of a material item, or is still on hire of a plant item.
 Decimal itemBalance(const TableFolder& db, const OrderItem& item);
+/// Over all the order's items: ordered, less off-hired, plus re-hired.
+Decimal quantityOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code);
 /// A line for each item: "2.00 x Skip".
 QString getOItemSummary(const TableFolder& db, const Text<3>& oType, const Text<10>& code, bool outstandingOnly);
 /// The column that is printed beside getOItemSummary(), line for line: "2 STILL ON HIRE".

@@ -61,6 +61,14 @@ Decimal itemBalance(const TableFolder& db, const OrderItem& item)
     return balance;
 }
 
+Decimal quantityOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code)
+{
+    Decimal onHire;
+    for (const auto& item : db[BVTODET].by("BVTODET1").under(oType, code))
+        onHire += itemBalance(db, item);
+    return onHire;
+}
+
 QString getOItemSummary(const TableFolder& db, const Text<3>& oType, const Text<10>& code, bool outstandingOnly)
 {
     QString summary;

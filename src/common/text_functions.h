@@ -35,8 +35,8 @@ QString uncodeText(QString text);
 /// The text between double quotes.
 QString q(const QString& text);
 /// A yes/no flag as it stands, and its opposite. Whatever does not begin with "Y" is "N".
-QString yes_(const QString& flag);
-QString no_(const QString& flag);
+QString yes_(const QString& flag); // NOLINT(readability-identifier-naming): "yes" and "no" alone read as answers
+QString no_(const QString& flag);  // NOLINT(readability-identifier-naming)
 
 /// The lowest key that lies beyond every key beginning with this one.
 QString justPast(const QString& key);

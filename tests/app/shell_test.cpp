@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/menus.h"
 #include "app/start_up.h"
+#include "common/forms/hooks.h"
 #include "platform/forms/form.h"
 #include "platform/os/paths.h"
 #include "support/common/workstation.h"
@@ -122,6 +123,21 @@ TEST(MainMenu, ReloadsTheDaysOffAndAsksBeforeQuitting)
 
     user.press(Qt::Key_Escape);
     user.expectMessage("Quit System", "No");
+    user.click("Quit System");
+    user.expectMessage("Quit System", "Yes");
+    user.expectFinished();
+}
+
+TEST(MainMenu, TheStatusLineGivesTheShortcutMenusCalendarToLookAt)
+{
+    Workstation pc;
+    connectFields(pc.context);
+    Driver user([&] { menuMain(pc.context); });
+    user.shortcut("Status", "Calendar");
+    user.expectForm("Calendar");
+    user.click("Ok");
+    user.expectForm("Main Menu");
+    EXPECT_EQ(user.focused(), "Contracts & Purchase Orders");
     user.click("Quit System");
     user.expectMessage("Quit System", "Yes");
     user.expectFinished();

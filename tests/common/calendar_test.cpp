@@ -1,10 +1,13 @@
 #include "common/forms/back_up_warning.h"
 #include "common/forms/calendar.h"
+#include "common/forms/hooks.h"
 #include "common/forms/notices.h"
 #include "support/common/workstation.h"
 #include "tables/parameters.h"
 #include "tables/project.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -101,6 +104,26 @@ TEST(Notices, TheBackUpWarningCanBeSwitchedOff)
     user.click("Ok");
     EXPECT_FALSE(getFlagByRef(pc.db(), parameter::backup));
     EXPECT_FALSE(pc.context.project.backupWarning);
+}
+
+TEST(Notices, TheBackUpWarningCanBeCopiedAndGivesTheCalendarToLookAt)
+{
+    Workstation pc;
+    connectFields(pc.context);
+    Driver user([&] { warnBack(pc.context); });
+    QGuiApplication::clipboard()->clear();
+    user.shortcut("Message", "Select All");
+    user.shortcut("Message", "Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "This project has not been backed up.\n\nYou should back it up as soon as possible.\n\n"
+              "The back-up and restore features can be selected from the utilities menu.");
+    user.shortcut("Message", "Calendar");
+    user.expectForm("Calendar");
+    user.click("Ok");
+    user.expectForm("Back Up Not Done");
+    EXPECT_EQ(user.focused(), "Ok");
+    user.click("Ok");
+    user.expectFinished();
 }
 
 TEST(Notices, SettingsThatCannotBeWrittenWarnOnce)

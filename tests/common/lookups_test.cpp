@@ -72,6 +72,15 @@ TEST_F(Lookups, TheMarginLeavesOutCancelledVariations)
     EXPECT_EQ(getContMargin(db, number(3)), -100);
 }
 
+TEST_F(Lookups, TheSellCostOfVariationsLeavesOutEveryStatusThatBeginsWithC)
+{
+    for (const auto& [status, cost] : {std::pair{"INI", 200}, {"APR", 30}, {"SUB", 1}, {"CAN", 5000}, {"CXL", 700}})
+        add(db, BVTVARI, {.contract = number(1), .vStatus = status, .suppCost = cost});
+    add(db, BVTVARI, {.contract = number(12), .vStatus = "INI", .suppCost = 9});
+    EXPECT_EQ(getContractVariSuppCost(db, number(1)), 231);
+    EXPECT_EQ(getContractVariSuppCost(db, number(2)), 0);
+}
+
 TEST_F(Lookups, TheSafetyRatingIsTheLatestDatedOne)
 {
     const std::tuple<const char*, Date, const char*> steps[] = {

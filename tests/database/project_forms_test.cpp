@@ -167,8 +167,11 @@ TEST_F(ProjectForms, TheCompanionFoldersArePickedAndCleared)
     user.clickBeside(quennickBox);
     user.chooseFile(quennick);
     EXPECT_EQ(user.value(quennickBox), quennick + '/');
-    user.click("Clear#2");
+    // The two "Clear" buttons are told apart by a screen reader.
+    EXPECT_EQ(user.widget("Clear").accessibleName(), "Clear Location of Quennick Data");
+    user.click("Clear Location of Morrowdesk Data");
     EXPECT_EQ(user.value(morrowdeskBox), "");
+    EXPECT_EQ(user.value(quennickBox), quennick + '/');
     user.click("Save Database Details");
     user.expectFinished();
     EXPECT_EQ(quennickFolder(pc.db()), quennick + '/');

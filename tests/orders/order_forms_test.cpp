@@ -6,6 +6,7 @@
 #include "support/forms/small_screen.h"
 #include "support/orders/order_book.h"
 #include "tables/database.h"
+#include "tables/suppliers.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +68,23 @@ TEST_F(OrderForms, AnItemIsCheckedAndTakesTheFirstFreeNumberFromTheOneTyped)
     user.expectFinished();
     EXPECT_EQ(itemNumbers(), (std::vector<QString>{"001", "002", "003", "004", "005"}));
     EXPECT_EQ(db[BVTODET].by("BVTODET1").find(Text<3>("M"), order.code, Text<3>("005"))->fixedPrice, true);
+}
+
+// Tab runs from the quantity to what is ordered, and only then to its price and dates.
+TEST_F(OrderForms, TabRunsFromTheQuantityToTheDescriptionAndThenThePrice)
+{
+    const auto order = test::addOrder(db, "M", 1);
+    Driver user([&] { runAddOrderItem(pc.context, order); });
+    user.click("Item No.");
+    QStringList visited{user.focused()};
+    for (int step = 0; step < 9; ++step) {
+        user.press(Qt::Key_Tab);
+        visited << user.focused();
+    }
+    EXPECT_EQ(visited, (QStringList{"Item No.", "Qty.", "Description", "Price", "Fixed Price", "Date Required",
+                                    "To Be Priced", "Used / Fitted in Location (for O&M Manuals)", "TBA", "Comments"}));
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
 }
 
 TEST_F(OrderForms, AHireItemAsksForItsReturnDateOnlyWhenTheOrderHasOne)
@@ -217,6 +235,29 @@ TEST_F(OrderForms, AddingProposesAFreshNumberAfterAClashAndAsksBeforeLosingWhatW
     EXPECT_EQ(reserved.orderNo, "M/         2//");
     EXPECT_EQ(reserved.status, "R");
     EXPECT_FALSE(reserved.contRevw);
+}
+
+TEST_F(OrderForms, ANumberedCostCodeKeepsItsLeadingBlankWhenAddedAndWhenEdited)
+{
+    add(db, BVTCCOD, {.code = " 42", .descrip = "Groundworks"});
+    Driver user([&] { runAddOrder(pc.context, "M"); });
+    user.fill("Supplier", "BUILDBASE");
+    user.expectForm("VendorDetails");
+    user.click("Accept Vendor");
+    user.choose("Cost Code", "42");
+    user.click("Project Description"); // leaving the cost code rebuilds the reference
+    EXPECT_EQ(user.value("Full Ref. No."), "M/         1// 42");
+    user.click("Reserve Order");
+    user.expectFinished();
+    const auto reserved = db[BVTORDR].first().value();
+    EXPECT_EQ(reserved.costCode, Text<3>(" 42"));
+    EXPECT_EQ(reserved.orderNo, Text<24>("M/         1// 42"));
+    EXPECT_TRUE(db[BVTCCOD].by(&CostCode::code).contains(reserved.costCode));
+
+    Driver editing([&] { runEditOrder(pc.context, reserved); });
+    EXPECT_EQ(editing.value("Cost Code"), "42  Groundworks"); // the list's own line, not a stray copy of the code
+    editing.click("Quit");
+    editing.expectFinished();
 }
 
 TEST_F(OrderForms, ABarredDefaultVendorIsRefusedAtReserveThoughItsBoxWasNeverLeft)

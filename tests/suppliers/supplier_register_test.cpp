@@ -1,4 +1,5 @@
 #include "common/colours.h"
+#include "platform/forms/theme.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
@@ -11,6 +12,8 @@
 #include "support/suppliers/suppliers.h"
 #include "tables/contracts.h"
 #include "tables/parameters.h"
+
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 
@@ -160,6 +163,26 @@ TEST_F(SupplierRegister, AClerkSeesNeitherApprovalNorRestrictedFields)
     EXPECT_EQ(bolt.insurance, "Zurich, 10m");
     user.press(Qt::Key_Escape);
     user.expectFinished();
+}
+
+// The code alone stays white with the focus; the e-mail list is selected on entry like every other box.
+TEST_F(SupplierRegister, TheCodeStaysWhiteWithTheFocus)
+{
+    const auto fill = [](QWidget& box) {
+        const QImage image = box.grab().toImage();
+        return image.pixelColor(image.width() - 4, image.height() / 2);
+    };
+    Driver adding([&] { suppliers::addSupplierDetails(pc.context); });
+    EXPECT_EQ(adding.focused(), "Ref. Code");
+    EXPECT_EQ(fill(adding.widget("Ref. Code")), paper::entry);
+    adding.type("E-Mail", "a@x.example");
+    adding.click("Fax. No.");
+    adding.press(Qt::Key_Tab);
+    EXPECT_EQ(adding.focused(), "E-Mail");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(&adding.widget("E-Mail"))->selectedText(), "a@x.example");
+    EXPECT_EQ(fill(adding.widget("E-Mail")), paper::focused);
+    adding.press(Qt::Key_Escape);
+    adding.expectFinished();
 }
 
 TEST_F(SupplierRegister, TheEditFormShowsALegacyStatusBlankAndKnowsAVanishedSupplier)

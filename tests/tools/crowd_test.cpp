@@ -1,5 +1,12 @@
 #include "crowd/crowd.h"
 
+#include "platform/store/transaction.h"
+#include "sample/sample_firm.h"
+#include "tables/contracts.h"
+#include "tables/database.h"
+#include "tables/payments.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +23,65 @@ TEST(CrowdedDay, KilledWorkstationsLeaveNoDoubledNumberOrphanOrLostSave)
     EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join('\n').toStdString();
     EXPECT_GT(outcome.kills, 0);
     EXPECT_GT(outcome.acknowledged, 20) << "the crowd did too little to prove anything";
+}
+
+// The check must see a save that a rule acknowledged and the database does not hold. Each case is one journal line
+// that no database could agree with, laid against the untouched sample firm.
+TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
+{
+    const QTemporaryDir folder;
+    const sample::Firm firm = sample::writeFirm(folder.path() + "/firm", sample::Size::small);
+    Database db(firm.database);
+    auto contract = db[BVTCONT].by("BVTCONT1").toVector().front();
+    const auto payment = db[BVTPAYA].by("BVTPAYA1").toVector().front();
+    { // as if a workstation of the crowd had raised it
+        Transaction transaction(db, BVTCONT);
+        contract.descrip = "Crowd works W0.0.1";
+        transaction.update(contract);
+        transaction.commit();
+    }
+
+    struct Case {
+        QString journal;
+        QString fault;
+    };
+    const Case cases[] = {
+        {"done\tdelete-contract\t" + contract.descrip.trimmed(), "was acknowledged as deleted and is still there"},
+        {"done\tdelete-payment\t" + payment.invoiceNo.trimmed(), "was acknowledged as deleted and is still there"},
+        {"done\tcancel-payment\t" + payment.invoiceNo.trimmed(), "was acknowledged as cancelled and still pays"},
+        {"try\tedit-payment\t" + payment.invoiceNo.trimmed() + "\t0.01\ndone\tedit-payment\t" +
+             payment.invoiceNo.trimmed() + "\t0.01",
+         "lost its acknowledged valuation"},
+        {"try\trenumber-contract\t" + contract.descrip.trimmed() + "\t99999\ndone\trenumber-contract\t" +
+             contract.descrip.trimmed() + "\t99999",
+         "was acknowledged as renumbered 99999"},
+    };
+    for (const Case& each : cases) {
+        const QTemporaryDir journals;
+        QFile journal(journals.filePath("W0.0.log"));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write((each.journal + '\n').toUtf8());
+        journal.close();
+        crowd::Outcome outcome;
+        crowd::checkCrowd(firm.database, journals.path(), outcome);
+        EXPECT_EQ(outcome.faults.size(), 1) << each.journal.toStdString();
+        EXPECT_TRUE(outcome.faults.join('\n').contains(each.fault)) << outcome.faults.join('\n').toStdString();
+    }
+
+    // A payment whose own figures do not add up pays work twice or not at all, whatever its previous amounts.
+    {
+        Transaction transaction(db, BVTPAYA);
+        auto changed = transaction.reread(payment).value();
+        changed.thisVal = Decimal(changed.thisVal) + Decimal(1);
+        transaction.update(changed);
+        transaction.commit();
+    }
+    const QTemporaryDir none;
+    crowd::Outcome outcome;
+    crowd::checkCrowd(firm.database, none.path(), outcome);
+    ASSERT_FALSE(outcome.faults.isEmpty());
+    EXPECT_TRUE(outcome.faults.front().contains("but its amounts to date less the previous ones value"))
+        << outcome.faults.join('\n').toStdString();
 }
 
 } // namespace

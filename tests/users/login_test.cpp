@@ -1,7 +1,10 @@
 #include "common/passwords.h"
 #include "support/common/workstation.h"
+#include "tables/project.h"
 #include "tables/users.h"
 #include "users/forms/security.h"
+
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 
@@ -61,6 +64,20 @@ TEST_F(Login, TakesTheWholePasswordInEitherCase)
         EXPECT_EQ(logInWith(test.attempts, test.loggedIn), test.loggedIn);
         EXPECT_FALSE(pc.context.ending);
     }
+}
+
+// A title as long as the project record holds is shown whole, so that the user sees which database this is.
+TEST_F(Login, ShowsTheWholeOfALongTitle)
+{
+    const QString title = "RIVERSIDE QUARTER PHASE TWO: BLOCKS A TO D, PODIUM AND EXTERNAL WORKS, WEST SIDE";
+    ASSERT_EQ(title.size(), 80);
+    change(pc.db(), *pc.db()[BVTPJ].first(), [&](ProjectRecord& project) { project.projTitle = title; });
+    Driver user([&] { users::security(pc.context); });
+    const auto& box = static_cast<QLineEdit&>(user.widget("Title"));
+    EXPECT_EQ(box.text(), title);
+    EXPECT_GE(box.width() - 8, box.fontMetrics().horizontalAdvance(title)); // less the frame and the margins
+    user.click("Return To Database List");
+    user.expectFinished();
 }
 
 TEST_F(Login, GivesTheUserTheRightsOfHisRow)

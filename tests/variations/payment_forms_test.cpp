@@ -54,6 +54,23 @@ TEST_F(PaymentForms, AValuationNoteAndTheRetentionReviewLeadToAnApprovedFirstPay
     EXPECT_EQ(pc.db()[BVTSUPP].by("BVTSUPP").find(Text<10>("ACME"))->taxExp, Date(2026, 7, 16).plusDays(730));
 }
 
+// The raiser and the status are lists that also take what is typed, in capitals: a raiser who is not on the list
+// yet, or a status typed without opening the list.
+TEST_F(PaymentForms, RaisedByAndStatusTakeWhatIsTyped)
+{
+    Driver user([&] { added = addPayment(pc.context, contract); });
+    user.fill("Raised By", "zed");
+    user.fill("Status", "apr");
+    value(user, "30%");
+    user.click("Save  & Return");
+    user.expectFinished();
+    ASSERT_TRUE(added);
+    const auto stored = now(*added);
+    EXPECT_EQ(stored.raisedBy, Text<8>("ZED"));
+    EXPECT_EQ(stored.pStatus, Text<3>("APR"));
+    EXPECT_TRUE(stored.approvedBy.isBlank()); // raised in another's name
+}
+
 TEST_F(PaymentForms, ARetentionOtherThanFivePerCentIsQuestionedAndAValuationAboveTheLimitRefused)
 {
     Driver user([&] { added = addPayment(pc.context, contract); });

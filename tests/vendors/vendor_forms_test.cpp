@@ -1,4 +1,5 @@
 #include "common/colours.h"
+#include "platform/forms/theme.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "support/forms/small_screen.h"
@@ -14,6 +15,7 @@
 #include "vendors/rules/vendor_writes.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 
@@ -158,6 +160,33 @@ TEST_F(VendorForms, TheFormReportsTheFirstMissingFieldThenTheCode)
     user.expectFinished();
     EXPECT_FALSE(added);
     EXPECT_EQ(pc.db()[BVTVEND].count(), 3U);
+}
+
+// The code stays white with the focus, and the e-mail list keeps its text on entry, so that an address is added to
+// it rather than typed over it.
+TEST_F(VendorForms, TheCodeStaysWhiteAndTheEMailListIsAddedTo)
+{
+    const auto fill = [](QWidget& box) {
+        const QImage image = box.grab().toImage();
+        return image.pixelColor(image.width() - 4, image.height() / 2);
+    };
+    Driver adding([&] { vendors::addVendorDetails(pc.context); });
+    EXPECT_EQ(adding.focused(), "Ref. Code");
+    EXPECT_EQ(fill(adding.widget("Ref. Code")), paper::entry);
+    adding.press(Qt::Key_Tab);
+    EXPECT_EQ(fill(adding.widget("Description")), paper::focused);
+    adding.press(Qt::Key_Escape);
+    adding.expectFinished();
+
+    Driver user([&] { vendors::editVendorDetails(pc.context, "KILN"); });
+    user.click("Fax. No.");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "E-Mail");
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(&user.widget("E-Mail"))->hasSelectedText());
+    user.typeText(",b@x.example");
+    user.click("Save");
+    user.expectFinished();
+    EXPECT_EQ(stored("KILN").email.trimmed(), "sales@vendor.example,b@x.example");
 }
 
 TEST_F(VendorForms, EditingShowsALegacyStatusBlankAndKnowsAVanishedVendor)

@@ -21,6 +21,7 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
+#include "suppliers/rules/supplier_trades.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
 #include "tables/orders.h"
@@ -327,27 +328,57 @@ void orderRegister(Player& p)
     p.time(
         "Orders: filter on the rarest type", [&] { user->choose("Order Type.", rare); }, true);
     p.sortAndJump(*user, "Orders of the rarest type", {}, true);
+    // Each order type has numbers of its own, so the proposal walks the numbers of that type alone.
+    user->click("Add Order");
+    GridSteps(*user).select("MAT");
+    p.time("Orders: propose a number", [&] { user->click("Ok"); });
+    user->expectForm("AddOrder");
     user->abandon();
 }
 
-/// An approved payment can only be looked at, so the user looks down the newest contracts for one that awaits its
-/// second signature, and stands on it.
+/// An approved payment can only be looked at, so the user looks up the list from the newest contracts for one with a
+/// payment that awaits its second signature, and stands on it. On a large firm the newest contracts may have no
+/// payment yet, so the user pages back a while.
 bool standOnPendingPayment(Driver& user)
 {
     const GridSteps contracts(user, "Contract List");
     const GridSteps payments(user, "Payment List");
-    for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
-        GridView& view = contracts.grid().view();
-        user.perform([&] { view.revealColumn(0); });
-        user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
-        const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
-        if (pending >= 0) {
-            GridView& list = payments.grid().view();
-            user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
-            return true;
+    for (int page = 0; page < 40; ++page) {
+        for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
+            GridView& view = contracts.grid().view();
+            user.perform([&] { view.revealColumn(0); });
+            user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
+            const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
+            if (pending >= 0) {
+                GridView& list = payments.grid().view();
+                user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
+                return true;
+            }
         }
+        GridView& view = contracts.grid().view();
+        user.clickAt(*view.viewport(), view.cellRect(0, 0).center());
+        user.press(Qt::Key_PageUp);
     }
     return false;
+}
+
+/// Finds the selected contract again, as a surveyor finds one by its number or by its supplier.
+void findContracts(Player& p, Driver& user)
+{
+    const GridSteps list(user, "Contract List");
+    const QString number = list.cell("Order No.");
+    const QString supplier = list.cell("Supplier");
+    const auto find = [&](const QString& action, const QString& field, const QString& value) {
+        const QWidget* back = user.window();
+        p.time(action + ": open", [&] { user.click("Find Contract/Order"); });
+        user.expectForm("FindContract");
+        user.fill(field, value);
+        p.time(action, [&] { user.click("Find Contract"); });
+        if (user.window() != back)
+            throw std::runtime_error(qPrintable(action + ": found nothing, but shows\n" + user.describe()));
+    };
+    find("Contracts: find by number", "Order No.", number);
+    find("Contracts: find by supplier", "Supplier", supplier);
 }
 
 void contractRegister(Player& p)
@@ -355,6 +386,7 @@ void contractRegister(Player& p)
     auto user = p.open("Contracts: open", [&p] { contracts::runContracts(p.context(), contractLinks); });
     p.sortAndJump(*user, "Contracts", "Contract List");
     p.selectRow(*user, "Contracts: select", "Contract List");
+    findContracts(p, *user);
     // A contract with a signature can only be looked at, so the user goes to the unsigned ones, which that sort
     // puts last; a firm may have none.
     GridSteps(*user, "Contract List").clickHeading("App'd");
@@ -439,6 +471,9 @@ void pickers(Player& p)
     Context& c = p.context();
     p.pick("Pick a job", [&c] { database::selProject(c); });
     p.pick("Pick a trade", [&c] { suppliers::pickSupplierByTrade(c); });
+    p.pick("Pick a supplier of a trade",
+           [&c] { suppliers::selSupplier(c, "110", {}, suppliers::TradeSearch::withDefaultCostCode); });
+    p.pick("Pick a supplier", [&c] { suppliers::pickSupplier(c, {.startAt = Text<10>("?")}); });
     p.pick("Pick a user", [&c] { users::selUser(c); });
     p.pick("Pick a material", [&c] { vendors::selMaterial(c); });
     p.pick("Pick a vendor", [&c] { vendors::pickVendor(c, {}); });
@@ -518,6 +553,13 @@ bool compare(const Figures& small, const Figures& large)
 {
     std::printf("%-52s %9s %9s %6s %8s %8s\n", "Action", "small", "large", "ratio", "calls", "calls");
     bool met = true;
+    // An action that needs a row the large firm lacks would otherwise go unmeasured without a word.
+    for (const QString& action : small.actions()) {
+        if (!large.of(action)) {
+            std::printf("%-52s %9s %9s  SHORT: not measured on the large firm\n", qPrintable(action), "", "");
+            met = false;
+        }
+    }
     for (const QString& action : large.actions()) {
         const Figure big = *large.of(action);
         // The small firm may lack the row that an action needs.

@@ -118,9 +118,10 @@ public:
             {&Workstation::raiseContract, 8},  {&Workstation::signContract, 10},   {&Workstation::renumberContract, 3},
             {&Workstation::deleteContract, 2}, {&Workstation::raiseVariation, 12}, {&Workstation::signVariation, 8},
             {&Workstation::editVariation, 4},  {&Workstation::deleteVariation, 3}, {&Workstation::raisePayment, 14},
-            {&Workstation::signPayment, 8},    {&Workstation::editPayment, 4},     {&Workstation::deletePayment, 3},
-            {&Workstation::raiseOrder, 6},     {&Workstation::addItem, 8},         {&Workstation::deleteItem, 2},
-            {&Workstation::deleteOrder, 2},    {&Workstation::renameSupplier, 2},  {&Workstation::renameVendor, 2},
+            {&Workstation::signPayment, 8},    {&Workstation::editPayment, 4},     {&Workstation::cancelPayment, 2},
+            {&Workstation::deletePayment, 3},  {&Workstation::raiseOrder, 6},      {&Workstation::addItem, 8},
+            {&Workstation::deleteItem, 2},     {&Workstation::deleteOrder, 2},     {&Workstation::renameSupplier, 2},
+            {&Workstation::renameVendor, 2},
         };
         int weights = 0;
         for (const auto& [act, weight] : acts)
@@ -377,23 +378,25 @@ private:
         done({"edit-variation", serial, edited.descrip.trimmed()});
     }
 
-    /// A row that the register's checks let go is deleted; `act` and `mark` name it in the log.
+    /// A row that the register's checks let go is deleted; `act` and `marks` name it in the log.
     template <class Row, class Remove>
-    void deleteRow(const std::optional<Stored<Row>>& shown, const QString& act, const QString& mark, Remove remove)
+    void deleteRow(const std::optional<Stored<Row>>& shown, const QString& act, const QStringList& marks, Remove remove)
     {
         if (!shown)
             return;
         enforce(contracts::deletionChecks(db_, *shown));
         dither();
-        tried({act, mark});
+        tried(QStringList{act} + marks);
         remove(db_, *shown);
-        done({act, mark});
+        done(QStringList{act} + marks);
     }
 
     void deleteVariation()
     {
         const auto shown = someVariation();
-        deleteRow(shown, "delete-variation", shown ? shown->serialNo.trimmed() : QString(),
+        // A serial freed by the deletion may be given again, so the check knows the row by its description too.
+        deleteRow(shown, "delete-variation",
+                  shown ? QStringList{shown->serialNo.trimmed(), shown->descrip.trimmed()} : QStringList(),
                   [](Database& db, const Stored<Variation>& row) { contracts::deleteVariation(db, row); });
     }
 
@@ -451,17 +454,35 @@ private:
         variations::applyDiscountNote(edited);
         variations::applyRetentionNote(edited);
         dither();
-        const QString mark = shown->invoiceNo.trimmed();
-        tried({"edit-payment", mark});
+        const QStringList line{"edit-payment", shown->invoiceNo.trimmed(), variations::toDate(edited).value.toText()};
+        tried(line);
         variations::savePayment(db_, *shown, edited, anyone());
-        done({"edit-payment", mark});
+        done(line);
         selectContract(*contract);
+    }
+
+    /// A payment raised in error is cancelled rather than deleted once it has been printed or signed once: it keeps
+    /// its number and pays nothing.
+    void cancelPayment()
+    {
+        const auto shown = somePayment();
+        if (!shown || variations::isCancelled(*shown))
+            return;
+        Payment edited = *shown;
+        edited.pStatus = "CAN";
+        dither();
+        const QStringList line{"cancel-payment", shown->invoiceNo.trimmed()};
+        tried(line);
+        variations::savePayment(db_, *shown, edited, anyone());
+        done(line);
+        if (const auto contract = db_[BVTCONT].by("BVTCONT1").find(shown->contract))
+            selectContract(*contract);
     }
 
     void deletePayment()
     {
         const auto shown = somePayment();
-        deleteRow(shown, "delete-payment", shown ? shown->invoiceNo.trimmed() : QString(),
+        deleteRow(shown, "delete-payment", shown ? QStringList{shown->invoiceNo.trimmed()} : QStringList(),
                   [](Database& db, const Stored<Payment>& row) { contracts::deletePayment(db, row); });
     }
 

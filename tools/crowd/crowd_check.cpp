@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <map>
 #include <set>
@@ -125,15 +126,21 @@ void checkNumbersAndOwners(const Database& db, QStringList& faults)
         if (!contractCodes.contains(payment.contract.trimmed()))
             faults << "Payment " + payment.invoiceNo.trimmed() + " has no contract " + payment.contract.trimmed();
     }
+    const auto suppliers = db[BVTSUPP].by(&Supplier::code).toVector();
+    noneTwice(
+        suppliers, [](const Supplier& row) { return row.code.trimmed(); }, "Supplier", faults);
     std::set<QString> supplierCodes;
-    for (const auto& supplier : db[BVTSUPP].by(&Supplier::code))
+    for (const auto& supplier : suppliers)
         supplierCodes.insert(supplier.code.trimmed());
     for (const auto& contract : contracts) {
         if (!contract.supplier.isBlank() && !supplierCodes.contains(contract.supplier.trimmed()))
             faults << "Contract " + contract.code.trimmed() + " names no supplier " + contract.supplier.trimmed();
     }
+    const auto vendors = db[BVTVEND].by(&Vendor::code).toVector();
+    noneTwice(
+        vendors, [](const Vendor& row) { return row.code.trimmed(); }, "Vendor", faults);
     std::set<QString> vendorCodes;
-    for (const auto& vendor : db[BVTVEND].by(&Vendor::code))
+    for (const auto& vendor : vendors)
         vendorCodes.insert(vendor.code.trimmed());
     for (const auto& order : orders) {
         if (!order.supplier.isBlank() && !vendorCodes.contains(order.supplier.trimmed()))
@@ -160,6 +167,17 @@ void checkPreviousAmounts(const Database& db, QStringList& faults)
         if (variations::isCancelled(payment))
             continue;
         const QString contract = payment.contract.trimmed();
+        // What a certificate pays is its amounts to date less the previous ones; a row that says otherwise pays
+        // some work twice or not at all, whatever the previous amounts are.
+        Payment derived = payment;
+        variations::recalculate(derived);
+        if (variations::thisPayment(derived) != variations::thisPayment(payment) ||
+            derived.totalVal != payment.totalVal)
+            faults << QString("Payment %1/%2 (%3) values %4 this time and pays %5, but its amounts to date less the "
+                              "previous ones value %6 and pay %7")
+                          .arg(contract, payment.identNo.trimmed(), payment.invoiceNo.trimmed(),
+                               variations::thisPayment(payment).value.toText(), Decimal(payment.totalVal).toText(),
+                               variations::thisPayment(derived).value.toText(), Decimal(derived.totalVal).toText());
         if (variations::previous(payment) != paid[contract])
             faults << QString("Payment %1/%2 (%3): previous value %4, but the earlier payments paid %5")
                           .arg(contract, payment.identNo.trimmed(), payment.invoiceNo.trimmed(),
@@ -206,6 +224,16 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (code != save.value(1) && !renumbered)
             faults << "Contract " + save.value(0) + " was acknowledged as " + save.value(1) + " and is now " + code;
     });
+    each("renumber-contract", [&](const QStringList& save) {
+        const auto found = contracts.find(save.value(0));
+        if (found == contracts.end())
+            return;
+        const QString code = found->second.code.trimmed();
+        const auto tries = journals.triesOn("renumber-contract", save.value(0));
+        if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == code; }))
+            faults << "Contract " + save.value(0) + " was acknowledged as renumbered " + save.value(1) +
+                          " and is now " + code;
+    });
     each("sign-contract", [&](const QStringList& save) {
         const auto found = contracts.find(save.value(0));
         if (found != contracts.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
@@ -234,6 +262,20 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
     each("payment", [&](const QStringList& save) {
         if (!payments.contains(save.value(0)) && !journals.wasTried("delete-payment", save.value(0)))
             faults << "Payment " + save.value(0) + " was acknowledged and is missing";
+    });
+    each("edit-payment", [&](const QStringList& save) {
+        const auto found = payments.find(save.value(0));
+        if (found == payments.end())
+            return;
+        const QString now = variations::toDate(found->second).value.toText();
+        const auto tries = journals.triesOn("edit-payment", save.value(0));
+        if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == now; }))
+            faults << "Payment " + save.value(0) + " lost its acknowledged valuation: it values " + now;
+    });
+    each("cancel-payment", [&](const QStringList& save) {
+        const auto found = payments.find(save.value(0));
+        if (found != payments.end() && !variations::isCancelled(found->second))
+            faults << "Payment " + save.value(0) + " was acknowledged as cancelled and still pays";
     });
     each("sign-payment", [&](const QStringList& save) {
         const auto found = payments.find(save.value(0));
@@ -264,6 +306,26 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
                 faults << act + ": " + rename.value(1) + " was acknowledged and is missing";
         });
     }
+
+    // A deletion acknowledged is a save too: the row must be gone, not merely reported so. The sample firm's own
+    // rows may share a description, so only those that the crowd made, each marked with its maker, are told apart;
+    // invoice numbers are the sample's own and unique.
+    static const QRegularExpression crowdMark(R"(\bW\d+\.\d+\.\d+\b)");
+    std::set<QString> variationTexts;
+    for (const auto& [serial, row] : variations)
+        variationTexts.insert(row.descrip.trimmed());
+    const auto gone = [&](const QString& act, const auto& rows, const QString& what, int field) {
+        each(act, [&, field](const QStringList& deletion) {
+            const QString mark = deletion.value(field);
+            if ((act == "delete-payment" || crowdMark.match(mark).hasMatch()) && rows.contains(mark))
+                faults << what + " " + deletion.value(0) + " was acknowledged as deleted and is still there";
+        });
+    };
+    gone("delete-contract", contracts, "Contract", 0);
+    gone("delete-variation", variationTexts, "Variation", 1);
+    gone("delete-payment", payments, "Payment", 0);
+    gone("delete-order", orders, "Order", 0);
+    gone("delete-item", items, "Item", 0);
 
     each("item", [&](const QStringList& save) {
         if (!items.contains(save.value(0)) && !journals.wasTried("delete-item", save.value(0)) &&

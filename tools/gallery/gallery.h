@@ -26,10 +26,13 @@ public:
     explicit Sitting(const sample::Firm& firm) : tools::Sitting(firm, os::unsyncedFileSystem()) {}
 
     /// Runs the form as a director, for what only a signatory may open.
-    void asSignatory(const std::function<void()>& form)
+    void asSignatory(const std::function<void()>& form) { as("RHUGHES", "HARBOUR7", form); }
+
+    /// Runs the form as one of the sample firm's users, logged in with the password that the firm gave him.
+    void as(const QString& id, const QString& password, const std::function<void()>& form)
     {
         const User before = context.user;
-        context.user = users::logIn(db(), "RHUGHES", "HARBOUR7").value_or(User{.nameRef = "RHUGHES"});
+        context.user = users::logIn(db(), id, password).value_or(User{.nameRef = id});
         users::refreshRights(db(), context.user); // in case the careless user reset his password
         form();
         context.user = before;
@@ -52,6 +55,7 @@ public:
     Stored<Vendor> vendor() const { return db()[BVTVEND].by(&Vendor::code).first().value(); }
     std::vector<Stored<Vendor>> vendors() const { return db()[BVTVEND].by(&Vendor::code).toVector(); }
     print::Letterhead letterhead() const { return letterheadOf(db(), today()); }
+    std::vector<Stored<Supplier>> storedSuppliers() const { return db()[BVTSUPP].by(&Supplier::code).toVector(); }
     std::vector<Supplier> suppliers() const
     {
         std::vector<Supplier> rows;

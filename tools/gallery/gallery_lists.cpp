@@ -10,6 +10,7 @@
 #include "common/forms/print_output.h"
 #include "common/layouts/code_list.h"
 #include "common/layouts/letterhead.h"
+#include "common/product.h"
 #include "contracts/forms/advanced_contracts.h"
 #include "contracts/forms/contract_appendix.h"
 #include "contracts/forms/contract_form.h"
@@ -26,6 +27,9 @@
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
+#include "database/forms/sel_project.h"
+#include "database/forms/structur.h"
+#include "database/rules/version.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -36,7 +40,6 @@
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
 #include "suppliers/forms/cost_codes.h"
-#include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
@@ -45,7 +48,7 @@
 #include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/layouts/supplier_lists.h"
 #include "suppliers/rules/narratives.h"
-#include "suppliers/rules/supplier_values.h"
+#include "suppliers/rules/supplier_trades.h"
 #include "support/forms/driver.h"
 #include "support/forms/grid_steps.h"
 #include "support/print/printed.h"
@@ -87,6 +90,33 @@ Text<10> firstNarrated(const Sitting& s)
             return narrative.supplier;
     }
     throw std::logic_error("the sample firm has no narrative on a supplier");
+}
+
+/// Reaching a form by a press that the signatory's password guards, as the director whom asSignatory() seats.
+std::function<void(test::Driver&)> signingAfter(const QString& button)
+{
+    return [button](test::Driver& user) {
+        user.click(button);
+        user.type("Password", "HARBOUR7");
+        user.click("Ok");
+    };
+}
+
+/// A supplier with narratives whose newest carries no red card, so that adding and editing ask no password; with
+/// an author, one whose newest narrative is his.
+Text<10> uncarded(const Sitting& s, const QString& author = {})
+{
+    std::optional<Text<10>> previous;
+    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+        // The tag runs newest first within each supplier, so the first row of each is its card.
+        if (narrative.nType != suppliers::typeCode(suppliers::PartyType::supplier) || narrative.supplier == previous)
+            continue;
+        previous = narrative.supplier;
+        if (narrative.nStatus.trimmed() != suppliers::redCardStatus &&
+            (author.isEmpty() || narrative.raisedBy == Text<8>(author)))
+            return narrative.supplier;
+    }
+    throw std::logic_error("the sample firm has no supplier with narratives and no red card");
 }
 
 /// A supplier with a contract whose health and safety has been rated.
@@ -140,6 +170,18 @@ std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
     return found;
 }
 
+/// The first hire order: a hire order's history is of what went off hire and came back.
+Stored<Order> hireOrder(const Sitting& s)
+{
+    return s.db()[BVTORDR].by("BVTORDR4").under(Text<3>("PLT")).first().value();
+}
+
+print::Document historyOf(const Sitting& s, const Order& order)
+{
+    return orders::receiptHistoryDocument(s.db(), order, orders::receiptHistory(s.db(), order.oType, order.code),
+                                          s.today());
+}
+
 QStringList labels(const Sitting& s)
 {
     QStringList texts;
@@ -159,6 +201,7 @@ std::vector<Shown> forms()
         {"OthUtils", [](Sitting& s) { othUtils(s.context); }},
         {"SelOrderType", [](Sitting& s) { menuMain(s.context); }, pressing("Contracts & Purchase Orders")},
         {"SelSupplierType", [](Sitting& s) { menuMain(s.context); }, pressing("Suppliers / Vendors")},
+        {"AaSplash", [](Sitting&) { aaSplash(); }},
         {"AboutBorvantis", [](Sitting& s) { aboutBorvantis(s.context); }},
         {"Security",
          [](Sitting& s) {
@@ -175,6 +218,9 @@ std::vector<Shown> forms()
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
+        {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},
+        {"FindData", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Find")},
+        {"SelProject", [contract](Sitting& s) { database::selProject(s.context, contract(s).projectNo); }},
         {"Users", [](Sitting& s) { users::userRegister(s.context); }},
         {"AddUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Add User")},
         {"EditUser", [](Sitting& s) { users::userRegister(s.context); }, pressing("Edit User")},
@@ -195,22 +241,30 @@ std::vector<Shown> forms()
         {"Labels", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }, pressing("Label")},
         {"Narratives",
          [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, firstNarrated(s)); }},
+        {"AddNarrative",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, uncarded(s)); },
+         pressing("Add Comment")},
+        {"SpellCheck",
+         [](Sitting& s) { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, uncarded(s)); },
+         [](test::Driver& user) {
+             user.click("Add Comment");
+             user.type("Narrative", "Scaffold adaptions not compleated before the roofers arived.");
+             user.click("Check Spelling");
+         }},
+        {"EditNarrative",
+         [](Sitting& s) {
+             // Only its author may edit a narrative.
+             s.as("TLEWIS", "QUANTS21",
+                  [&] { suppliers::runNarratives(s.context, suppliers::PartyType::supplier, uncarded(s, "TLEWIS")); });
+         },
+         pressing("Edit Comment")},
         {"SuppHsRecord", [](Sitting& s) { suppliers::runSupplierHsRecord(s.context, ratedSupplier(s)); }},
         {"SupplierPerformance", [](Sitting& s) { showPerformance(s); }},
         {"ChangeSupplierRef", [](Sitting& s) { suppliers::changeSupplierRef(s.context, s.contract().supplier); }},
         {"SelSupplierByTrade", [](Sitting& s) { suppliers::selSupplierByTrade(s.context); }},
         {"PrnComp", [](Sitting& s) { suppliers::prnComp(s.context, s.contract().supplier); }},
         {"SelSupplier",
-         [](Sitting& s) { suppliers::pickSupplier(s.context, {.startAt = Text<10>("?"), .enablePickBad = false}); }},
-        {"SupplierValues",
-         [](Sitting& s) {
-             suppliers::exportValues(s.context,
-                                     {.subject = "Supplier",
-                                      .fileName = "SupplierValues.xls",
-                                      .parties = {{"ASHTGR0015", "ASHTON GROUNDWORKS SERVICES LTD"}},
-                                      .sums = suppliers::supplierValues,
-                                      .sheet = [](const auto& sums) { return suppliers::valuesSheet(sums); }});
-         }},
+         [](Sitting& s) { suppliers::selSupplier(s.context, "110", {}, suppliers::TradeSearch::linksOnly); }},
         {"CostCodes", [](Sitting& s) { suppliers::runCostCodes(s.context); }},
         {"AddCostCode", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Add Cost Code")},
         {"Preview", [](Sitting& s) { suppliers::runCostCodes(s.context); }, pressing("Preview")},
@@ -228,6 +282,8 @@ std::vector<Shown> forms()
         {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
+        {"SelectPrinter", [](Sitting& s) { setPrinter(s.context); }},
+        {"PrnHsCopies", [](Sitting& s) { prnHsCopies(s.context, 2); }},
         {"EditProj", [](Sitting& s) { database::editProj(s.context); }},
         {"ChanProj", [](Sitting& s) { database::chanProj(s.context); }},
         {"ContractTypes", [](Sitting& s) { to::contractTypes(s.context); }},
@@ -246,7 +302,6 @@ std::vector<Shown> forms()
         {"EditVariation", [](Sitting& s) { variations::editVariation(s.context, s.variation()); }},
         {"AddPayment", [](Sitting& s) { variations::addPayment(s.context, s.contract()); }},
         {"EditPayment", [](Sitting& s) { variations::editPayment(s.context, s.payment()); }},
-        {"EditFinalAccountAgreement", [](Sitting& s) { contracts::finalAccountAgreement(s.context, s.contract()); }},
         {"Orders", [](Sitting& s) { orders::runOrders(s.context); }},
         {"LegendOrders", [](Sitting& s) { orders::legendOrders(s.context); }},
         {"AddOrder", [](Sitting& s) { orders::runAddOrder(s.context, "MAT"); }},
@@ -262,18 +317,35 @@ std::vector<Shown> forms()
         {"SelVendorByMatl", [](Sitting& s) { vendors::selVendorByMatl(s.context); }},
         {"SelVendor", [](Sitting& s) { vendors::selVendor(s.context, "PLT"); }},
         {"PrnVend", [](Sitting& s) { vendors::prnVend(s.context); }},
+        {"ChangeVendorRef", [](Sitting& s) { s.asSignatory([&] { vendors::runVendors(s.context); }); },
+         signingAfter("Change Vendor Reference")},
+        {"ExportVendorValues", [](Sitting& s) { s.asSignatory([&] { vendors::prnVend(s.context); }); },
+         signingAfter("Export Vendor Order Values to Excel")},
         {"ExportSupplierValues",
          [](Sitting& s) { s.asSignatory([&] { suppliers::prnComp(s.context, s.contract().supplier); }); },
-         [](test::Driver& user) {
-             user.click("Export Supplier Contract Values to Excel");
-             user.type("Password", "HARBOUR7");
-             user.click("Ok");
-         }},
+         signingAfter("Export Supplier Contract Values to Excel")},
         {"EditFinalAccountAgreement",
          [](Sitting& s) { contracts::finalAccountAgreement(s.context, unsettledContract(s)); }},
         {"OrderTypes", [](Sitting& s) { orders::runOrderTypes(s.context); }},
         {"AddOTyp", [](Sitting& s) { orders::runOrderTypes(s.context); }, pressing("Add Code")},
         {"SelectOType", [](Sitting& s) { orders::selectOType(s.context); }},
+        {"MenuProj",
+         [](Sitting& s) {
+             // It asks only of a database without its record, and shows what it asks of one whose record it does
+             // not find; the sample firm's record stays where it is.
+             const auto project = s.context.project;
+             s.context.project.number = "NONE";
+             database::menuProj(s.context);
+             s.context.project = project;
+         }},
+        {"Structur",
+         [](Sitting& s) {
+             // As it greets a database last opened by an older copy of the program: the update is offered, and
+             // declined when the picture has been taken.
+             database::updateStpm(s.db(), "1.20");
+             database::updateStru(s.context);
+             database::updateStpm(s.db(), programVersion);
+         }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -297,7 +369,7 @@ std::vector<Printed> layouts()
         {"PaymentCertificate",
          [](const Sitting& s) { return contracts::paymentCertificate(s.papers(), s.payment(), 1, false); }},
         {"PaymentCertificateLog", [](const Sitting& s) { return contracts::paymentCertificateLog(s.papers()); }},
-        {"VariationNote", [](const Sitting& s) { return contracts::variationNote(s.papers(), s.variation()); }},
+        {"Variation", [](const Sitting& s) { return contracts::variationNote(s.papers(), s.variation()); }},
         {"VariationLog", [](const Sitting& s) { return contracts::variationLog(s.papers()); }},
         {"FinalAccountAgreement", [](const Sitting& s) { return finalAccount(s); }},
         {"MaterialOrder",
@@ -308,33 +380,41 @@ std::vector<Printed> layouts()
          [](const Sitting& s) {
              return orders::orderDocument(s.db(), "PLT", Text<10>::rightJustified("1"), 1, s.today());
          }},
-        {"ReceiptHistory",
-         [](const Sitting& s) {
-             return orders::receiptHistoryDocument(
-                 s.db(), s.order(), orders::receiptHistory(s.db(), s.order().oType, s.order().code), s.today());
-         }},
-        {"VendorDetails",
+        {"ReceiptsHistory", [](const Sitting& s) { return historyOf(s, s.order()); }},
+        {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
+        {"VendDetl",
          [](const Sitting& s) {
              return vendors::vendorDetails(s.letterhead(), s.db(), "Vendor Details", s.vendors());
          }},
-        {"VendorRegister",
+        {"FullVendorRegister",
          [](const Sitting& s) { return vendors::vendorRegister(s.letterhead(), "Vendor Register", s.vendors()); }},
-        {"VendorsByMaterial",
+        {"PrnVendorByMaterial",
          [](const Sitting& s) {
              return vendors::vendorsByMaterial(s.letterhead(), "Vendors of Plant Hire", vendorsOf(s, "PLT"));
          }},
-        {"SupplierList",
+        {"SuppDetl",
          [](const Sitting& s) { return suppliers::supplierList(s.letterhead(), "Suppliers Report", s.suppliers()); }},
-        {"SupplierLogs",
+        {"SuppLogs",
          [](const Sitting& s) {
              return suppliers::supplierLogs(s.letterhead(), s.db(), "Supplier Logs", s.suppliers(), true);
          }},
-        {"SupplierTrades",
+        {"SuppTrade",
          [](const Sitting& s) {
              return suppliers::supplierTrades(s.letterhead(), s.db(), "Suppliers Trades/Skills Report", s.suppliers());
          }},
-        {"AddressLabels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
-        {"CostCodeList", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
+        {"LastOrders",
+         [](const Sitting& s) {
+             return suppliers::lastOrders(s.letterhead(), s.db(),
+                                          suppliers::lastOrdersOf(s.db(), s.storedSuppliers(), s.today()));
+         }},
+        {"Labels", [](const Sitting& s) { return suppliers::addressLabels(labels(s)); }},
+        {"PrnSupplierByTrade",
+         [](const Sitting& s) {
+             return suppliers::suppliersOfTradeList(s.letterhead(), "Suppliers of/ Skilled in Groundworks",
+                                                    suppliers::suppliersOfTradePruned(s.db(), "110"));
+         }},
+        {"CostCodes", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
+        {"Materials", [](const Sitting& s) { return codeList(s.letterhead(), "Plant / Materials", s.db(), BVTMATL); }},
         {"MaterialDirectory", [](const Sitting& s) { return vendors::materialDirectory(s.letterhead(), s.db()); }},
     };
 }

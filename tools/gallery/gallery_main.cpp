@@ -110,10 +110,11 @@ int main(int argc, char* argv[])
     const sample::Firm firm = sample::writeFirm(firmFolder.path(), sample::Size::small);
     int failed = 0;
     if (seconds > 0) {
-        // The two forms that would take the database away from the others are left out.
+        // The forms that would take the database away from the others, or change its structure or its record
+        // under them, are left out.
         std::vector<gallery::Shown> forms = gallery::forms();
         std::erase_if(forms, [](const gallery::Shown& form) {
-            return QString(form.name) == "DataMake" || QString(form.name) == "MakeTabl";
+            return QStringList{"DataMake", "MakeTabl", "Structur", "MenuProj"}.contains(form.name);
         });
         // What the careless user types as a file or folder name lands here, not where the tool was started.
         QDir::setCurrent(folder);

@@ -49,7 +49,7 @@ constexpr const char* firmWordList[] = {"Severn",    "Avon",        "Mendip",   
                                         "Brecon",    "Wye",         "Chalford",  "Radstock", "Keynsham", "Portway",
                                         "Downend",   "Yate",        "Thornbury", "Malvern",  "Dursley",  "Hanham"};
 constexpr const char* clientList[] = {
-    "Harbour Estates Ltd",          "Northfield Council",         "Severn Vale Housing Association",
+    "Harbour Estates Ltd",          "Northfield Council",         "Severn Vale Housing Trust",
     "Avon & Somerset Health Trust", "Kingsmead Retail Parks plc", "University of the West",
     "Brunel Logistics Ltd",         "St Mary's Academy Trust",    "Westway Homes Ltd",
     "Cotswold Leisure Group",       "Redcliffe Developments Ltd", "Mendip District Council",

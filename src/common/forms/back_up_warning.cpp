@@ -16,7 +16,8 @@ public:
         const QString text = "This project has not been backed up" + (last.isEmpty() ? last : " since " + last) +
                              ".\n\nYou should back it up as soon as possible.\n\n"
                              "The back-up and restore features can be selected from the utilities menu.";
-        layOut(Column{Row{picture, Item{text, redText}}, Buttons{silence, Stretch{}, ok}});
+        message.setText(text);
+        layOut(Column{Row{picture, message}, Buttons{silence, Stretch{}, ok}});
         ok.focus();
     }
 
@@ -35,6 +36,7 @@ private:
     bool silenced = false;
 
     Picture picture{"Warning", "backup", 3};
+    Label message{"", redText, "Message"};
     TickField silence{"Don't show me this again", silenced, plainStyle, 'D'};
     SaveButton ok{"Ok", [this] { confirmChoice(); }, 'O'};
 };

@@ -2,6 +2,7 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/forms/code_choices.h"
 #include "common/forms/documents.h"
 #include "common/lookups.h"
 #include "contracts/forms/contract_review.h"
@@ -31,14 +32,6 @@ std::vector<Choice> directorChoices(const Database& db)
     return variations::userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
 }
 
-std::vector<Choice> costCodeChoices(const Database& db)
-{
-    std::vector<Choice> choices;
-    for (const CostCode& code : db[BVTCCOD].by(&CostCode::code))
-        choices.push_back({code.code.str(), code.descrip.trimmed()}); // a number's code keeps its leading blanks
-    return choices;
-}
-
 class ContractForm : public FormFor<Stored<Contract>> {
 public:
     /// In an add, `start` is the new contract, which nothing has stored yet.
@@ -62,7 +55,7 @@ public:
         raisedBy.setChoices(variations::userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));
-        costCode.setChoices(costCodeChoices(db_));
+        costCode.setChoices(codeChoices(db_, BVTCCOD));
         supervision.setCaption(context.project.title.trimmed() + " Supervision Required (H & Safety)");
         wire();
         adding ? layOutForAdding() : layOutForEditing(type);
@@ -242,7 +235,7 @@ private:
     void store()
     {
         recompute();
-        if (adding_ ? !passes(newContractChecks(db_, contract, type_())) : !passesChanges())
+        if (adding_ ? !passes(newContractChecks(db_, contract, currentType())) : !passesChanges())
             return;
         if (!vetted()) {
             supplier.focus();
@@ -277,7 +270,7 @@ private:
 
     bool passesChanges()
     {
-        if (!passes(changedValueChecks(db_, contract, loaded_, type_())))
+        if (!passes(changedValueChecks(db_, contract, loaded_, currentType())))
             return false;
         if (marginBelowZero(db_, underItsOwnNumber()) &&
             confirm("The 'Margin' is now less than Zero - do you want to alter the 'Sell-Cost'?", "Warning",
@@ -288,7 +281,7 @@ private:
         return passes(changedTermChecks(db_, contract, loaded_));
     }
 
-    ContractType type_() const
+    ContractType currentType() const
     {
         const auto type = db_[BVTCTYP].by("BVTCTYP1").find(contract.cType);
         return type ? type->row() : ContractType{.code = contract.cType};

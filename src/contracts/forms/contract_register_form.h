@@ -38,10 +38,11 @@ private:
     bool isFinalAccount() const;
     Decimal variationMarginNow() const;
     void setUpPayments();
-    /// The page's row takes what was stored, so that coming back to it shows it, and typing it back is a change too.
+    /// What a page of variations or payments does alike: its current row, the copy of it that the page's fields
+    /// show, and the comments stored as they are left.
     template <class Row>
-    void keepComments(std::vector<Stored<Row>>& rows, Grid<Stored<Row>>& grid, Stored<Row>& current,
-                      const Memo& comments);
+    void followRows(Grid<Stored<Row>>& grid, std::vector<Stored<Row>>& rows, std::optional<Stored<Row>>& current,
+                    Row& shown, MemoField& comments);
     void markFinal(const Stored<Payment>& payment, bool ticked);
     void storeSafety();
     void pickRater();

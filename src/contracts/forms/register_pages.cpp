@@ -8,15 +8,28 @@
 namespace borvantis::contracts {
 
 template <class Row>
-void ContractRegister::keepComments(std::vector<Stored<Row>>& rows, Grid<Stored<Row>>& grid, Stored<Row>& current,
-                                    const Memo& comments)
+void ContractRegister::followRows(Grid<Stored<Row>>& grid, std::vector<Stored<Row>>& rows,
+                                  std::optional<Stored<Row>>& current, Row& shown, MemoField& comments)
 {
-    current.comments = comments;
-    for (Stored<Row>& row : rows) {
-        if (row.rowNumber == current.rowNumber)
-            row.comments = comments;
-    }
-    grid.show(rows);
+    grid.setRowsWanted(4);
+    grid.onRowChange([this, &grid, &current, &shown] {
+        current = grid.current();
+        shown = current ? Row(*current) : Row();
+        setApprovalButton();
+    });
+    comments.onLeave([this, &grid, &rows, &current, &shown] {
+        if (!current)
+            return;
+        storeComments(db_, *current, shown.comments);
+        // The page's row takes what was stored, so that coming back to it shows it, and typing it back is a change
+        // too.
+        current->comments = shown.comments;
+        for (Stored<Row>& row : rows) {
+            if (row.rowNumber == current->rowNumber)
+                row.comments = shown.comments;
+        }
+        grid.show(rows);
+    });
 }
 
 void ContractRegister::setUpVariations()
@@ -31,18 +44,7 @@ void ContractRegister::setUpVariations()
     grid.column("Printed", &Variation::printed);
     grid.column("Sell Cost", &Variation::suppCost).picture("9,999,999.99");
     grid.column("% Margin", [](const Variation& row) { return margin(row).toText(2); }).width(8);
-    grid.setRowsWanted(4);
-    grid.onRowChange([this] {
-        variation_ = variations_.current();
-        variationShown_ = variation_ ? Variation(*variation_) : Variation();
-        setApprovalButton();
-    });
-    variationComments.onLeave([this] {
-        if (variation_) {
-            storeComments(db_, *variation_, variationShown_.comments);
-            keepComments(ledger_.variations, variations_, *variation_, variationShown_.comments);
-        }
-    });
+    followRows(grid, ledger_.variations, variation_, variationShown_, variationComments);
 }
 
 bool ContractRegister::isFinalAccount() const
@@ -69,18 +71,7 @@ void ContractRegister::setUpPayments()
     grid.column("Invoice No.", [](const Payment& row) { return row.invoiceNo.trimmed(); }).width(14);
     grid.column("Payment", &Payment::totalVal).picture("9,999,999.99");
     grid.column("Printed", &Payment::printed);
-    grid.setRowsWanted(4);
-    grid.onRowChange([this] {
-        payment_ = payments_.current();
-        paymentShown_ = payment_ ? Payment(*payment_) : Payment();
-        setApprovalButton();
-    });
-    paymentComments.onLeave([this] {
-        if (payment_) {
-            storeComments(db_, *payment_, paymentShown_.comments);
-            keepComments(ledger_.payments, payments_, *payment_, paymentShown_.comments);
-        }
-    });
+    followRows(grid, ledger_.payments, payment_, paymentShown_, paymentComments);
 }
 
 void ContractRegister::markFinal(const Stored<Payment>& payment, bool ticked)

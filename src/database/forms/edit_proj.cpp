@@ -1,4 +1,5 @@
 #include "common/context.h"
+#include "common/forms/code_choices.h"
 #include "common/working_days.h"
 #include "database/forms/project_forms.h"
 #include "database/rules/details.h"
@@ -24,15 +25,17 @@ public:
     {
         for (std::size_t day = 0; day < details.workingDays.size(); ++day)
             addDay(day);
-        std::vector<Choice> costCodes{{"", ""}};
-        for (const CostCode& code : context.db()[BVTCCOD].by(&CostCode::code))
-            costCodes.push_back({code.code.str(), code.descrip.trimmed()});
+        std::vector<Choice> costCodes = codeChoices(context.db(), BVTCCOD);
+        costCodes.insert(costCodes.begin(), {"", ""});
         plantHire.setChoices(std::move(costCodes));
         // The folders are chosen, never typed, so that each names a folder that was there when it was chosen.
         quennick.searchedBy([this] { pickFolder(details.quennickFolder, "Location of Quennick Data"); })
             .keepButtonsEnabled();
         morrowdesk.searchedBy([this] { pickFolder(details.morrowdeskFolder, "Location of Morrowdesk Data"); })
             .keepButtonsEnabled();
+        // Both buttons read "Clear"; a screen reader must say which folder each empties.
+        clearQuennick.setAccessibleName("Clear Location of Quennick Data");
+        clearMorrowdesk.setAccessibleName("Clear Location of Morrowdesk Data");
 
         pages.of({
             {"Logo, Working Days & Address", logoAndDays()},

@@ -1,6 +1,7 @@
 #include "orders/forms/order_form.h"
 
 #include "common/context.h"
+#include "common/forms/code_choices.h"
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "contracts/forms/contract_review.h"
@@ -29,14 +30,6 @@ std::vector<Choice> userChoices(const Database& db)
     for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
         choices.push_back(
             {user.nameRef.trimmed(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
-    return choices;
-}
-
-std::vector<Choice> costCodeChoices(const Database& db)
-{
-    std::vector<Choice> choices;
-    for (const CostCode& code : db[BVTCCOD].by(&CostCode::code))
-        choices.push_back({code.code.trimmed(), code.descrip.trimmed()});
     return choices;
 }
 
@@ -273,7 +266,7 @@ private:
     TextField contact{"Site Contact", order_.contact};
     TextField contactNo{"Site Tel./Mobile No.", order_.contactNo, upperCase};
     DropDown status{"Status", order_.status, choicesOf(statusChoices())};
-    DropDown costCode{"Cost Code", order_.costCode, costCodeChoices(db_)};
+    DropDown costCode{"Cost Code", order_.costCode, codeChoices(db_, BVTCCOD)};
     DropDown terms{"Terms", order_.terms, choicesOf(termsChoices())};
     TickField toBePriced{"To Be Priced", order_.tbp};
     SaveButton save{isEditing() ? "Save Changes to Order" : "Save Order & Enter Items",

@@ -18,7 +18,6 @@ public:
           order_(order),
           loaded_(item),
           item_(item),
-          adding_(adding),
           hire_(isRental(db_, order.oType))
     {
         itemNo.setReadOnly(!adding);
@@ -34,10 +33,11 @@ public:
         saveAndContinue.setVisible(adding);
         saveAndReturn.setVisible(adding);
         saveChanges.setVisible(!adding);
+        // What is ordered comes first, then what it costs and when it is wanted, so that Tab meets them in that order.
         layOut(Column{
-            Row{Fields{itemNo, priced.qty, priced.price, priced.total},
-                Fields{priced.fixedPrice, required, reqdUntil, toBePriced}},
+            Fields{itemNo, priced.qty},
             description,
+            Row{Fields{priced.price, priced.fixedPrice, priced.total}, Fields{required, reqdUntil, toBePriced}},
             Row{location, tba},
             comments,
             Buttons{saveAndContinue, saveAndReturn, saveChanges, Stretch{}, quit},
@@ -109,7 +109,6 @@ private:
     Order order_;
     Stored<OrderItem> loaded_;
     OrderItem item_;
-    bool adding_;
     bool hire_;
     std::optional<Stored<OrderItem>> last_;
 

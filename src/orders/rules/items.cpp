@@ -171,12 +171,4 @@ std::vector<HistoryLine> receiptHistory(const TableFolder& db, const Text<3>& oT
     return history;
 }
 
-Decimal quantityOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code)
-{
-    Decimal onHire;
-    for (const auto& item : db[BVTODET].by("BVTODET1").under(oType, code))
-        onHire += itemBalance(db, item);
-    return onHire;
-}
-
 } // namespace borvantis::orders

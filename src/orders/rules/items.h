@@ -59,7 +59,4 @@ struct HistoryLine {
 /// Item by item, then by date and note. The balance starts at the quantity ordered (0 for an item that has gone).
 std::vector<HistoryLine> receiptHistory(const TableFolder& db, const Text<3>& oType, const Text<10>& code);
 
-/// Quantity still on hire over all the order's items: ordered, less off-hired, plus re-hired.
-Decimal quantityOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code);
-
 } // namespace borvantis::orders

@@ -212,11 +212,6 @@ OptionGroup::OptionGroup(const QString& label, const void* member, std::function
     QObject::connect(buttons_, &QButtonGroup::idClicked, [this, set](int option) { changed([&] { set(option); }); });
 }
 
-void OptionGroup::setOptionEnabled(int option, bool enabled)
-{
-    buttons_->button(option)->setEnabled(enabled);
-}
-
 void OptionGroup::refresh()
 {
     QAbstractButton* chosen = buttons_->button(get_());

@@ -68,8 +68,6 @@ public:
               [&chosen](int option) { chosen = static_cast<Value>(option); }, options, direction, style)
     {}
 
-    void setOptionEnabled(int option, bool enabled);
-
 protected:
     void refresh() override;
     bool keyPressed(const QKeyEvent& key) override;

@@ -70,6 +70,13 @@ void Control::setLabel(const QString& text)
         labelWidget()->setText(text);
 }
 
+Control& Control::setAccessibleName(const QString& text)
+{
+    widget_->setAccessibleName(text);
+    focusWidget()->setAccessibleName(text);
+    return *this;
+}
+
 QLabel* Control::labelWidget() const
 {
     return static_cast<QLabel*>(label_.data());

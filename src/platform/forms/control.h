@@ -43,6 +43,9 @@ public:
     Control& enabledWhen(std::function<bool()> condition);
     Control& visibleWhen(std::function<bool()> condition);
 
+    /// What a screen reader says, where the caption alone does not tell two controls apart, as with two "Clear"
+    /// buttons. The caption and name() stay as they are.
+    Control& setAccessibleName(const QString& text);
     Control& setToolTip(const QString& text);
     Control& setBold(bool bold = true);
     /// The colour of the text; an invalid colour gives the usual one back. See `ink` in theme.h.
@@ -91,6 +94,15 @@ protected:
     void applyStyle(Style style);
     /// Only once the control has joined a form.
     Desk& desk() const;
+
+    /// The shortcut menu on a right click in this part of the control: the clipboard's entries, "Calendar" and
+    /// "Spellcheck". A box that is only shown offers it too, for its text can still be copied.
+    void offerShortcutMenu(QWidget* clicked);
+    /// What the menu's last two entries do in this kind of control: by default nothing.
+    virtual void calendarShortcut() {}
+    virtual void spellCheckShortcut() {}
+    /// Shows the calendar on today, to look at and to mark days off; its answer is not used.
+    void lookAtCalendar();
 
     /// Runs a handler from a Qt event: a Failure is shown, any other error goes to the error handler, and the
     /// form is refreshed. False if it threw.

@@ -31,7 +31,16 @@ protected:
 
 } // namespace
 
-Label::Label(LazyText text, Style style) : Control(makeText({}, style), {}), text_(std::move(text)) {}
+Label::Label(LazyText text, Style style, const QString& name)
+    : Control(makeText({}, style), name), text_(std::move(text))
+{
+    auto* shown = static_cast<QLabel*>(widget());
+    shown->setAccessibleName({});
+    // Selectable so that it can be copied, but it never takes the focus from the field that has it.
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    shown->setFocusPolicy(Qt::NoFocus);
+    offerShortcutMenu(shown);
+}
 
 void Label::setText(LazyText text)
 {
@@ -64,6 +73,7 @@ Shown::Shown(const QString& label, Style style, int width) : Control(new QLineEd
     if (!(style & noLabel) && !label.isEmpty())
         addLabel();
     applyStyle(style);
+    offerShortcutMenu(box);
 }
 
 void Shown::fit(int characters, bool onTheRight)
@@ -83,12 +93,6 @@ void Shown::fit(int characters, bool onTheRight)
         box->setAlignment(Qt::AlignCenter);
     else if (onTheRight || (style_ & rightAligned))
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-Shown& Shown::withPlaces(int places)
-{
-    places_ = places;
-    return *this;
 }
 
 Shown& Shown::inkedBy(std::function<QColor()> colour)
@@ -116,6 +120,13 @@ void Shown::refresh()
     }
     if (ink_)
         setInk(ink_());
+}
+
+void Shown::calendarShortcut()
+{
+    // A date that is only shown is not the calendar's to change, and a figure is no date at all.
+    if (std::holds_alternative<QString>(value_()))
+        lookAtCalendar();
 }
 
 Picture::Picture(const QString& name, const QString& icon, int high, int wide) : Control(new PictureBox, name)

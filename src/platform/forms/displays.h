@@ -15,10 +15,12 @@ class QImage;
 
 namespace borvantis {
 
-/// Plain text. In a layout a bare string makes one.
+/// Plain text that the user reads, such as a message or a status line. It offers the shortcut menu, so that it can be
+/// copied. A bare string in a layout is a caption of what stands near it, and offers none.
 class Label : public Control {
 public:
-    explicit Label(LazyText text = "", Style style = plainStyle);
+    /// The name only tells it from the form's other controls; a screen reader reads the text.
+    explicit Label(LazyText text = "", Style style = plainStyle, const QString& name = {});
 
     void setText(LazyText text);
     QString text() const;
@@ -27,12 +29,14 @@ public:
 
 protected:
     void refresh() override;
+    void calendarShortcut() override { lookAtCalendar(); }
 
 private:
     LazyText text_;
 };
 
 /// A labelled value in a box: a text, a date, a count, or an amount, which stands on the right with two places.
+/// Its shortcut menu copies it, and on a text looks at the calendar; a date in it is never changed.
 ///
 ///     Shown margin{"Margin", [this] { return contract.budget - contract.letValue; }, boldText};
 ///     Shown approvedBy{"1st Approval", contract.approvedBy};
@@ -43,7 +47,7 @@ public:
     Shown(const QString& label, Source&& source, Style style = plainStyle, int width = 0) : Shown(label, style, width)
     {
         if constexpr (std::is_invocable_v<Source>) {
-            value_ = [source] { return valueOf(source()); };
+            value_ = [source = std::forward<Source>(source)] { return valueOf(source()); };
             fit<std::remove_cvref_t<std::invoke_result_t<Source>>>();
         } else {
             static_assert(std::is_lvalue_reference_v<Source>, "Show a temporary through a function");
@@ -52,13 +56,13 @@ public:
         }
     }
 
-    Shown& withPlaces(int places);
     /// The colour of the text, asked for after every handler.
     Shown& inkedBy(std::function<QColor()> colour);
     QString text() const;
 
 protected:
     void refresh() override;
+    void calendarShortcut() override;
 
 private:
     using Value = std::variant<QString, Decimal, Date>;

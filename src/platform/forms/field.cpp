@@ -2,39 +2,14 @@
 #include "platform/forms/form.h"
 #include "platform/forms/icons.h"
 #include "platform/forms/metrics.h"
+#include "platform/forms/theme.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace borvantis {
-namespace {
-
-void deleteSelection(QLineEdit& box)
-{
-    box.del();
-}
-
-void deleteSelection(QPlainTextEdit& box)
-{
-    box.textCursor().removeSelectedText();
-}
-
-template <class Box>
-void addEditEntries(QMenu& menu, Box& box, bool hasSelection)
-{
-    menu.addAction("&Select All", &box, &Box::selectAll);
-    menu.addAction("Cu&t", &box, &Box::cut)->setEnabled(hasSelection && !box.isReadOnly());
-    menu.addAction("&Copy", &box, &Box::copy)->setEnabled(hasSelection);
-    menu.addAction("&Paste", &box, &Box::paste)->setEnabled(!box.isReadOnly());
-    menu.addAction("Cle&ar", &box, [&box] { deleteSelection(box); })->setEnabled(hasSelection && !box.isReadOnly());
-}
-
-} // namespace
 
 Field::Field(QWidget* editor, const QString& label, const void* member, Style style)
     : Control(new QWidget, label), editor_(editor), member_(member), style_(style)
@@ -98,7 +73,7 @@ QAbstractButton* Field::addSideButton(const QString& iconName, const QString& to
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
     button->setEnabled(!readOnly_ || buttonsStayEnabled_);
-    QObject::connect(button, &QPushButton::clicked, [this, handler] { act(handler); });
+    QObject::connect(button, &QPushButton::clicked, [this, handler = std::move(handler)] { act(handler); });
     sideButtons_.push_back(button);
     addBeside(button);
     return button;
@@ -139,6 +114,12 @@ Field& Field::setWidth(int characters)
     return *this;
 }
 
+Field& Field::withoutFocusColour()
+{
+    editor_->setProperty(plainFocusProperty, true);
+    return *this;
+}
+
 Field& Field::setReadOnly(bool isReadOnly)
 {
     readOnly_ = isReadOnly;
@@ -170,37 +151,6 @@ bool Field::keyPressed(const QKeyEvent& key)
 QString Field::todayAsText() const
 {
     return (desk().todayHook ? desk().todayHook() : Date(QDate::currentDate())).toText(desk().dateOrder());
-}
-
-void Field::offerShortcutMenu(QWidget* box)
-{
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(box, &QWidget::customContextMenuRequested, [this, box](QPoint place) {
-        if (!hasFocus()) // another field would not let it go
-            return;
-        QMenu menu(box);
-        if (auto* line = qobject_cast<QLineEdit*>(box))
-            addEditEntries(menu, *line, line->hasSelectedText());
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
-            addEditEntries(menu, *memo, memo->textCursor().hasSelection());
-        menu.addSeparator();
-        const QAction* calendar = menu.addAction("Ca&lendar");
-        const QAction* spelling = menu.addAction("Spell&check");
-
-        const QAction* chosen = menu.exec(box->mapToGlobal(place));
-        guard([&] {
-            if (chosen == calendar && (!desk().calendarAvailableHook || desk().calendarAvailableHook()))
-                calendarShortcut();
-            else if (chosen == spelling)
-                spellCheckShortcut();
-        });
-    });
-}
-
-void Field::lookAtCalendar()
-{
-    if (desk().calendarHook)
-        desk().calendarHook(Date());
 }
 
 void Field::spellCheck(const TextBinding& text, const QString& caption)

@@ -35,6 +35,10 @@ public:
     /// Room for about so many characters, where the column's width is not the right guide.
     Field& setWidth(int characters);
 
+    /// A box that is typed in keeps its usual colour while it has the focus, instead of turning yellow; its frame
+    /// still shows the focus.
+    Field& withoutFocusColour();
+
     Field& setReadOnly(bool isReadOnly = true);
     bool isReadOnly() const { return readOnly_; }
     /// The widget that is typed in.
@@ -50,11 +54,6 @@ protected:
     bool isBoundTo(const void* member) const override { return member == member_; }
     QWidget* enabledPart() const override;
 
-    /// The shortcut menu and what its last two entries do in this kind of field.
-    void offerShortcutMenu(QWidget* clicked);
-    virtual void calendarShortcut() {}
-    virtual void spellCheckShortcut() {}
-    void lookAtCalendar();
     /// What F8 types.
     QString todayAsText() const;
     void spellCheck(const TextBinding& text, const QString& caption);
@@ -81,6 +80,11 @@ public:
     /// What the box shows just now.
     QString text() const;
 
+    /// Entered by Tab or Enter, it selects nothing and puts the cursor after the text; a click puts it where it
+    /// lands. For a box that is mostly added to, such as a list of e-mail addresses.
+    LineField& noSelectionOnEntry();
+    bool selectsOnEntry() const { return selectsOnEntry_; }
+
 protected:
     LineField(const QString& label, const void* member, Style style);
 
@@ -97,6 +101,7 @@ private:
     class Vetter;
 
     bool showing_ = false;
+    bool selectsOnEntry_ = true;
 };
 
 class TextField : public LineField {
@@ -142,7 +147,9 @@ public:
     /// The picture, such as "999,999,999.99", gives the digits, the places and the commas. Without one they are
     /// the column's, with commas if it has places.
     AmountField(const QString& label, NumberBinding number, std::string_view picture = {}, Style style = plainStyle);
-    AmountField(const QString& label, NumberBinding number, Style style) : AmountField(label, number, {}, style) {}
+    AmountField(const QString& label, NumberBinding number, Style style)
+        : AmountField(label, std::move(number), {}, style)
+    {}
 
 protected:
     void refresh() override;
@@ -187,7 +194,6 @@ public:
     MemoField& spellChecked(const QString& subject = {});
     /// Keeps to its lines, and shows so many while it has the focus.
     MemoField& growsTo(int lines);
-    MemoField& limitedTo(int characters);
     /// Never shows fewer lines than it was given, even when a box that takes the spare height stands below it: an
     /// address cut to two lines looks complete when it is not.
     MemoField& keepsItsLines();

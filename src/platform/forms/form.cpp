@@ -246,7 +246,7 @@ void Form::onTimer(std::chrono::milliseconds interval, Handler handler)
     timer.disconnect();
     if (interval.count() == 0)
         return;
-    QObject::connect(&timer, &QTimer::timeout, [this, handler] {
+    QObject::connect(&timer, &QTimer::timeout, [this, handler = std::move(handler)] {
         if (runningHandlers_ == 0 && QApplication::activeModalWidget() == window_.get())
             guard(Handler(handler));
     });

@@ -185,8 +185,11 @@ bool FormWindow::takesClick(const QMouseEvent& click)
     const int blockedBefore = timesBlocked_;
     if (!form_.moveFocusTo(*control))
         return true;
-    // After a question the button is no longer down. And a first click in a box must not undo its selection.
-    return timesBlocked_ != blockedBefore || (qobject_cast<QLineEdit*>(clicked) && click.button() == Qt::LeftButton);
+    // After a question the button is no longer down. And a first click in a box must not undo its selection,
+    // unless the box selects nothing on entry: then the click places the cursor.
+    const auto* line = dynamic_cast<const LineField*>(control);
+    return timesBlocked_ != blockedBefore || (qobject_cast<QLineEdit*>(clicked) && click.button() == Qt::LeftButton &&
+                                              !(line && !line->selectsOnEntry()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

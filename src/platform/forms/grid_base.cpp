@@ -7,7 +7,7 @@
 #include "platform/forms/grid_view.h"
 #include "platform/forms/grid_window.h"
 #include "platform/forms/theme.h"
-#include "platform/store/transaction.h"
+#include "platform/store/rows.h"
 
 #include <QEvent>
 #include <QScopedValueRollback>
@@ -162,9 +162,9 @@ void GridBase::showSource(std::shared_ptr<const GridSource> source)
     change([&] { window_->show(std::move(source)); });
 }
 
-/// A reload, a sort or a filter works every cell and colour out again, since they may come from other rows and
-/// other tables, which another workstation may have changed: once, however many of them a step makes before the
-/// user is waited for again. A move keeps what was worked out for a row that reads the same.
+/// Every cell and colour is worked out again at the user's next step, since they may come from other rows and other
+/// tables, which another workstation may have changed: once, however many reloads, sorts, filters and moves the step
+/// makes before the user is waited for again.
 void GridBase::forgetDrawn()
 {
     drawn_.clear();
@@ -268,10 +268,11 @@ void GridBase::draw()
     ShownPage page{.currentLine = window_->currentLine(), .currentColumn = column_};
     for (int column = 0; column < columnCount(); ++column)
         page.columns.push_back(shownColumn(column));
-    // Our own writes may change any cell, through any table.
-    if (drawnAtCommits_ != Transaction::commitsMade())
+    // A cell may come from other tables, which another workstation may have changed since the user's last step, and
+    // our own writes may change any cell: what was worked out is kept only within one step, until we commit.
+    if (!*drawnThisTurn_ || drawnAtCommits_ != commitsMade())
         forgetDrawn();
-    drawnAtCommits_ = Transaction::commitsMade();
+    drawnAtCommits_ = commitsMade();
     std::unordered_map<std::int64_t, Drawn> drawn;
     for (const GridRow& row : window_->rows()) {
         const auto known = drawn_.find(row.id);

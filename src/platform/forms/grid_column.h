@@ -96,7 +96,11 @@ public:
         return *this;
     }
     /// While the condition fails, the column is read-only.
-    GridColumn& editableWhen(std::function<bool()> condition) { return spec_.editableWhen = condition, *this; }
+    GridColumn& editableWhen(std::function<bool()> condition)
+    {
+        spec_.editableWhen = std::move(condition);
+        return *this;
+    }
 
 private:
     GridColumnSpec& spec_;

@@ -83,7 +83,6 @@ public:
     int current() const;
     void setCurrent(int page);
     void setPageEnabled(int page, bool enabled);
-    void setPageVisible(int page, bool visible);
     void setPageTitle(int page, const QString& title);
     /// Brings the next page that can be shown to the front, as Ctrl+Tab does from anywhere on the form.
     bool turn(bool forwards);

@@ -1,6 +1,7 @@
 #include "platform/forms/layout_builder.h"
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/displays.h"
 #include "platform/forms/fields.h"
 #include "platform/forms/form.h"
 #include "platform/forms/metrics.h"
@@ -172,7 +173,7 @@ QLayout* LayoutBuilder::column(const std::vector<Item>& items, int labelWidth)
         } else if (isSingle(item) && !labelOf(item)) {
             layout->addWidget(single(item), 0,
                               evenButtons || grows(item, Qt::Horizontal) || !item.control ||
-                                      item.control->name().isEmpty()
+                                      item.control->name().isEmpty() || dynamic_cast<const Label*>(item.control)
                                   ? Qt::Alignment()
                                   : Qt::AlignLeft);
         } else if (item.kind != Kind::stretch && item.kind != Kind::nothing) {

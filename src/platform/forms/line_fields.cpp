@@ -73,8 +73,19 @@ void LineField::showText(const QString& shown)
         line()->setCursorPosition(0);
 }
 
+LineField& LineField::noSelectionOnEntry()
+{
+    selectsOnEntry_ = false;
+    return *this;
+}
+
 void LineField::entered()
 {
+    if (!selectsOnEntry_) {
+        line()->deselect();
+        line()->end(false);
+        return;
+    }
     // From the end to the start, so that a long text shows its beginning.
     line()->setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
 }

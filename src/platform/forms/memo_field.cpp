@@ -31,7 +31,8 @@ protected:
         if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::ReadOnlyChange ||
             type == QEvent::Polish) {
             QPalette colours = palette();
-            const QColor base = isReadOnly() ? paper::shown : hasFocus() ? paper::focused : paper::entry;
+            const bool yellow = hasFocus() && !property(plainFocusProperty).toBool();
+            const QColor base = isReadOnly() ? paper::shown : yellow ? paper::focused : paper::entry;
             colours.setColor(QPalette::Active, QPalette::Base, base);
             colours.setColor(QPalette::Inactive, QPalette::Base, base);
             setPalette(colours);
@@ -106,12 +107,6 @@ MemoField& MemoField::keepsToWidth(int characters)
 MemoField& MemoField::keepsItsLines()
 {
     memoBox(editor()).keepsLines = true;
-    return *this;
-}
-
-MemoField& MemoField::limitedTo(int characters)
-{
-    limit_ = characters;
     return *this;
 }
 

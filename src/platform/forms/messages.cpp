@@ -242,11 +242,6 @@ std::optional<QString> chooseFile(Desk& desk, const FileChoice& choice)
     return choosePath(desk, choice, QFileDialog::ExistingFile);
 }
 
-std::optional<QString> chooseFileToSave(Desk& desk, const FileChoice& choice)
-{
-    return choosePath(desk, choice, QFileDialog::AnyFile);
-}
-
 std::optional<QString> chooseFolder(Desk& desk, const FileChoice& choice)
 {
     return choosePath(desk, choice, QFileDialog::Directory);

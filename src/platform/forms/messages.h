@@ -67,7 +67,6 @@ struct FileChoice {
 
 /// Each gives nothing when the user cancels.
 std::optional<QString> chooseFile(Desk& desk, const FileChoice& choice);
-std::optional<QString> chooseFileToSave(Desk& desk, const FileChoice& choice);
 std::optional<QString> chooseFolder(Desk& desk, const FileChoice& choice);
 
 /// The parent for a window that is no Form: the form in front, else the main window, else null.

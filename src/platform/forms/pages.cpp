@@ -82,11 +82,6 @@ void Pages::setPageEnabled(int page, bool enabled)
     tabs()->setTabEnabled(page, enabled);
 }
 
-void Pages::setPageVisible(int page, bool visible)
-{
-    tabs()->setTabVisible(page, visible);
-}
-
 void Pages::setPageTitle(int page, const QString& title)
 {
     const auto index = static_cast<std::size_t>(page);

@@ -45,11 +45,12 @@ void drawChevron(QPainter& painter, const QRect& box, qreal down)
     drawStroke(painter, QRectF(box).center(), {{-3.5, -down}, {0, down}, {3.5, -down}}, ink::muted);
 }
 
-void drawEntry(QPainter& painter, const QStyleOption& option)
+void drawEntry(QPainter& painter, const QStyleOption& option, const QWidget* widget)
 {
     const bool editable = (option.state & QStyle::State_Enabled) && !(option.state & QStyle::State_ReadOnly);
     const bool focused = option.state & QStyle::State_HasFocus;
-    const QColor fill = !editable ? paper::shown : focused ? paper::focused : paper::entry;
+    const bool yellow = focused && !isMarked(widget, plainFocusProperty);
+    const QColor fill = !editable ? paper::shown : yellow ? paper::focused : paper::entry;
     drawBox(painter, option.rect, fill, focused ? paper::accent : editable ? paper::line : paper::line.lighter(108));
 }
 
@@ -108,7 +109,7 @@ public:
             if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
                 return;
             if (frame && frame->lineWidth > 0)
-                return drawEntry(*painter, *option);
+                return drawEntry(*painter, *option, widget);
             break;
         case PE_Frame:
             return drawBox(*painter, option->rect, Qt::transparent,
@@ -149,10 +150,10 @@ public:
     {
         const auto part = [&](SubControl which) { return subControlRect(control, option, which, widget); };
         if (control == CC_ComboBox) {
-            drawEntry(*painter, *option);
+            drawEntry(*painter, *option, widget);
             drawChevron(*painter, part(SC_ComboBoxArrow), 1.8);
         } else if (control == CC_SpinBox) {
-            drawEntry(*painter, *option);
+            drawEntry(*painter, *option, widget);
             drawChevron(*painter, part(SC_SpinBoxUp), -1.8);
             drawChevron(*painter, part(SC_SpinBoxDown), 1.8);
         } else if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {

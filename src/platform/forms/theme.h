@@ -26,6 +26,8 @@ inline constexpr QColor accent{37, 99, 200};
 /// Properties of a push button that the theme draws by.
 inline constexpr const char* primaryProperty = "primary";
 inline constexpr const char* largeProperty = "large";
+/// An entry that keeps its usual colour while it has the focus.
+inline constexpr const char* plainFocusProperty = "plainFocus";
 
 /// Gives the application its style, palette and font. Call it once, before the first window.
 void applyTheme();

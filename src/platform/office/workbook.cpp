@@ -23,8 +23,10 @@ lxw_error fill(lxw_workbook* workbook, const Sheet& sheet)
 
     // Rows are given no height, so the spreadsheet program fits them as it opens the file.
     const std::vector<int> widths = columnWidths(sheet);
-    for (lxw_col_t column = 0; column < widths.size(); ++column)
-        worksheet_set_column(worksheet, column, column, widths[column], nullptr);
+    for (std::size_t place = 0; place < widths.size(); ++place) {
+        const auto column = static_cast<lxw_col_t>(place);
+        worksheet_set_column(worksheet, column, column, widths[place], nullptr);
+    }
 
     lxw_error error = LXW_NO_ERROR;
     const auto note = [&error](lxw_error result) { error = error == LXW_NO_ERROR ? result : error; };

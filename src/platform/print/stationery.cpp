@@ -171,8 +171,8 @@ Document labels(const QString& title, const QStringList& texts, const LabelSheet
     Typesetter type(DateOrder::dayFirst);
     for (int at = 0; at < texts.size(); ++at) {
         const int place = at % perSheet;
-        const QRectF label(corner + QPointF(place / sheet.rows * step.width(), place % sheet.rows * step.height()),
-                           sheet.label);
+        const int column = place / sheet.rows; // labels run down a column before the next
+        const QRectF label(corner + QPointF(column * step.width(), place % sheet.rows * step.height()), sheet.label);
         setLabel(type, document.pages[at / perSheet].marks, texts[at], label.adjusted(7, 3, -5, -3));
     }
     return document;

@@ -7,6 +7,10 @@
 
 namespace borvantis {
 
+/// How many commits this program has made, whole tables' changes among them: what was worked out from rows before the
+/// count went up may be stale.
+std::uint64_t commitsMade();
+
 namespace store {
 
 template <class Row>
@@ -127,7 +131,7 @@ public:
         return rows;
     }
     /// Replaces any earlier filter.
-    Rows whereKey(KeyFilter filter) const
+    Rows whereKey(KeyFilter filter) const // NOLINT(performance-unnecessary-value-param): it is moved, below
     {
         Rows rows = *this;
         rows.selection_.filter = std::move(filter);

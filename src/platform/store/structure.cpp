@@ -51,10 +51,4 @@ Structure& Structure::dropColumn(std::string_view name)
     return *this;
 }
 
-Structure& Structure::dropTag(std::string_view name)
-{
-    std::erase_if(tags, [name = std::string(name)](const TableTag& tag) { return tag.name == name; });
-    return *this;
-}
-
 } // namespace borvantis

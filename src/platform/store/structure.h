@@ -57,7 +57,6 @@ struct Structure {
     /// Replaces the tag of that name or adds it.
     Structure& set(const TableTag& tag);
     Structure& dropColumn(std::string_view name);
-    Structure& dropTag(std::string_view name);
 
     bool operator==(const Structure&) const = default;
 };

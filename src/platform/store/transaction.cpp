@@ -14,7 +14,7 @@ void put(store::Folder& folder, store::Table& table, RowNumber row, const Record
 
 } // namespace
 
-std::uint64_t Transaction::commitsMade()
+std::uint64_t commitsMade()
 {
     return store::Folder::commitsMade();
 }

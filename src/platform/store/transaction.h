@@ -96,9 +96,6 @@ public:
 
     /// Ends the transaction. If it throws, nothing has been written.
     void commit();
-    /// How many commits this program has made, whole tables' changes among them: what was worked out from rows
-    /// before the count went up may be stale.
-    static std::uint64_t commitsMade();
 
 private:
     store::Table& held(std::string_view table) const;

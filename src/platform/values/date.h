@@ -43,8 +43,6 @@ public:
     Date plusDays(std::int64_t days) const { return Date(toQDate().addDays(days)); }
     /// Stops at the end of a shorter month: 31 January plus one month is the last day of February.
     Date plusMonths(int months) const { return Date(toQDate().addMonths(months)); }
-    /// 0 if either date is empty.
-    int daysTo(Date other) const { return static_cast<int>(toQDate().daysTo(other.toQDate())); }
 
     /// "yyyymmdd" as in rows and keys, or eight blanks.
     std::string toDigits() const;

@@ -62,7 +62,6 @@ public:
     QString padded() const { return fromCodePage(bytes()); }
 
     constexpr std::string_view bytes() const { return {bytes_.data(), Width}; }
-    constexpr std::span<char, Width> storage() { return bytes_; }
     constexpr bool isBlank() const { return unpadded(bytes()).empty(); }
     bool startsWith(const QString& prefix) const { return padded().startsWith(prefix); }
 

@@ -17,7 +17,7 @@ public:
     using Pick = std::function<std::optional<Code>(const Code& startAt)>;
 
     /// `name` names the slots: "Trade 1", and "Trade 1 Description" beside it. `style` is what a slot takes.
-    LinkSlotBoxes(Database& db, const LinkTable<Link>& links, const QString& name, Describe describe, Pick pick,
+    LinkSlotBoxes(Database& db, const LinkTable<Link>& links, const QString& name, Describe describe, const Pick& pick,
                   Style style = upperCase)
         : db_(db),
           links_(links),

@@ -21,7 +21,11 @@ class PartyFields {
 
 public:
     /// `record` is the form's copy of the party, which outlives these.
-    explicit PartyFields(Party& record) : record_(record) {}
+    explicit PartyFields(Party& record) : record_(record)
+    {
+        // The one box of these forms that keeps its colour with the focus, as their users have always known it.
+        code.withoutFocusColour();
+    }
 
     TextField code{"Ref. Code", record_.code, upperCase};
     TextField description{"Description", record_.desc, upperCase, 30};

@@ -41,7 +41,7 @@ protected:
           db_(context.db()),
           byCode_(db_[table].by(&Party::code)),
           type_(type),
-          pick_(std::move(pick)),
+          pick_(pick),
           select_("Select " + partyWord(type), [this] { choose(); }, {.key = 'S', .primary = true})
     {
         fillScreen();

@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 #include "common/context.h"
+#include "common/forms/code_choices.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/details_check.h"
 #include "suppliers/forms/party_form.h"
@@ -35,10 +36,7 @@ public:
                                 supplierRedCard(db_, check.supplier, context.today()), context.today(),
                                 context.project.dateOrder);
         settle(findings_.text, findings_.blocks, findings_.alreadyLet);
-        std::vector<Choice> codes;
-        for (const auto& code : db_[BVTCCOD].by(&CostCode::code))
-            codes.push_back({code.code.str(), code.descrip.trimmed()});
-        costCodeBox_.setChoices(std::move(codes));
+        costCodeBox_.setChoices(codeChoices(db_, BVTCCOD));
         saveCostCode_.setVisible(context.user.hasAnyAuthority());
         const std::pair<Shown*, Flagged> flagged[] = {
             {&emplIns_, Flagged::emplIns},     {&emplExp_, Flagged::emplExp},   {&insurance_, Flagged::insurance},

@@ -1,6 +1,7 @@
 #include "suppliers/forms/supplier_form.h"
 
 #include "common/context.h"
+#include "common/forms/code_choices.h"
 #include "common/text_functions.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/party_form.h"
@@ -29,14 +30,6 @@ std::vector<Choice> userChoices(const TableFolder& db)
 
 namespace {
 
-std::vector<Choice> costCodeChoices(const TableFolder& db)
-{
-    std::vector<Choice> choices;
-    for (const auto& code : db[BVTCCOD].by(&CostCode::code))
-        choices.push_back({code.code.str(), code.descrip.trimmed()});
-    return choices;
-}
-
 /// The add and edit forms are twins: the same fields, pages and checks.
 class SupplierForm : public Form {
 public:
@@ -55,7 +48,7 @@ public:
                 record.qaStatus = {};
         }
         const Database& db = context.db();
-        costCode_.setChoices(costCodeChoices(db));
+        costCode_.setChoices(codeChoices(db, BVTCCOD));
         qaBy_.setChoices(userChoices(db));
         qaStatus_.setChoices(choicesOf(qaStatuses()));
         for (DropDown* list : {&iso14001_, &iso9001_, &ohsas18001_})

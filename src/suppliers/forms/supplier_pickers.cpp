@@ -41,7 +41,7 @@ public:
     {
         const auto dateOf = [this](Date date) { return date.toText(context_.project.dateOrder); };
         grid.column("Ref. Code", &Supplier::code).width(10);
-        grid.column("Description", &Supplier::desc).width(30);
+        grid.column("Description", &Supplier::desc).width(44);
         grid.column("Tax/CIS", [dateOf](const Supplier& row) { return dateOf(row.taxExp); }).width(10);
         grid.column("Insurance", [dateOf](const Supplier& row) { return dateOf(row.insurExp); }).width(10);
         grid.column("Approved", [dateOf](const Supplier& row) { return dateOf(row.taxSeenDt); }).width(10);

@@ -7,7 +7,6 @@
 namespace borvantis::suppliers {
 namespace {
 
-using print::Holds;
 using print::Orientation;
 
 QString approvalOf(const Supplier& supplier, DateOrder order)

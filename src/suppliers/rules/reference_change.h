@@ -24,7 +24,8 @@ PartyColumn partyColumn(const TableOf<Row>& table, Text<10> Row::*member,
                         std::function<bool(const TableFolder&, const Row&)> isDuplicate = {})
 {
     return {table.name(), [=](Database& db, Transaction& transaction, const Text<10>& from, const Text<10>& to) {
-                for (auto row : rowsOf(db, from).toVector()) {
+                auto rows = rowsOf(db, from).toVector();
+                for (Stored<Row>& row : rows) {
                     row.*member = to;
                     if (isDuplicate && isDuplicate(db, row))
                         transaction.remove(row);
@@ -45,7 +46,7 @@ PartyColumn scannedPartyColumn(const TableOf<Row>& table, Text<10> Row::*member)
                     if (row.*member == from)
                         named.push_back(row);
                 }
-                for (auto row : named) {
+                for (Stored<Row>& row : named) {
                     row.*member = to;
                     transaction.update(row);
                 }

@@ -57,7 +57,8 @@ private:
     QString userId_;
     QString password_;
     Shown database_{"Database", number_, plainStyle, 10};
-    Shown projectTitle_{"Title", title_, plainStyle, 40};
+    // Room for the whole title, typed in capitals, which run a fifth wider than the digits that a width counts.
+    Shown projectTitle_{"Title", title_, plainStyle, Text<80>::width * 6 / 5};
     TextField userIdField_{"User I.D.", userId_, upperCase, 8};
     PasswordField passwordField_{"Password", password_, upperCase, passwordEntryLength};
     Button enter_{"Enter System", [this] { enter(); }, {.key = 'E', .primary = true}};

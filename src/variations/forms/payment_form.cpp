@@ -121,9 +121,9 @@ private:
 
     Label approvedValueLine{[this] { return approvedValueText(); }, redText | boldText};
     TextField identNo{"Ident. No.", payment.identNo, upperCase};
-    DropDown raisedBy{"Raised By", payment.raisedBy, {}, upperCase};
+    DropDown raisedBy{"Raised By", payment.raisedBy, {}, upperCase | typable};
     DateField raisedDate{"Date Raised", payment.raisedDt};
-    DropDown status{"Status", payment.pStatus, {}, upperCase};
+    DropDown status{"Status", payment.pStatus, {}, upperCase | typable};
     TextField invoiceNo{"Invoice No.", payment.invoiceNo, upperCase};
     DateField paymentDate{"Payment Date", payment.paymentDt};
 

@@ -29,6 +29,8 @@ public:
         qaBy_.setChoices(suppliers::userChoices(context.db()));
         qaStatus_.setChoices(choicesOf(vendorQaStatuses()));
         fields_.code.setReadOnly(loaded_.has_value());
+        // Addresses are added to the list more often than it is retyped.
+        fields_.email.noSelectionOnEntry();
         preferred_.setEnabled(context.user.hasAnyAuthority());
         comments_.spellChecked("Terms");
         pages.of({{"Address & Contacts", addressPage()}, {"Other Details", otherPage()}});

@@ -434,6 +434,38 @@ TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
     EXPECT_NE(edge(), paper::focused);
 }
 
+// Some boxes keep their colour with the focus, and a list that is mostly added to keeps its text when entered:
+// the cursor stands after it, or where the click landed, so that nothing is lost to the first key.
+TEST_F(FieldsTest, ABoxCanStayWhiteWithTheFocusAndLeaveItsTextUnselected)
+{
+    applyTheme();
+    record.ref = "AB";
+    form.emplace(desk, record);
+    form->ref.withoutFocusColour();
+    form->ref.noSelectionOnEntry();
+    form->notes.withoutFocusColour();
+    user.emplace([this] { form->run(); });
+    auto* ref = qobject_cast<QLineEdit*>(&user->widget("Ref"));
+    const QImage image = ref->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 4, image.height() / 2), paper::entry);
+    EXPECT_FALSE(ref->hasSelectedText());
+    user->typeText("c");
+    EXPECT_EQ(record.ref, "ABC");
+
+    user->press(Qt::Key_Tab);
+    user->press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab));
+    EXPECT_EQ(user->focused(), "Ref");
+    EXPECT_FALSE(ref->hasSelectedText());
+    EXPECT_EQ(ref->cursorPosition(), 3);
+
+    user->click("Notes");
+    EXPECT_EQ(user->widget("Notes").palette().color(QPalette::Active, QPalette::Base), paper::entry);
+    user->clickAt(*ref, {4, ref->height() / 2});
+    EXPECT_EQ(user->focused(), "Ref");
+    user->typeText("z");
+    EXPECT_EQ(record.ref, "ZABC");
+}
+
 // Where a form keeps the calendar button for one date among several, the others have none, and F7 passes them by.
 TEST_F(FieldsTest, ADateCanGoWithoutItsCalendarButton)
 {

@@ -280,7 +280,7 @@ TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
 
 // Every cell worked out is a look-up or more, a round trip each on a shared drive: a move works out only the rows
 // that read differently from when they were drawn, and a reload all of them, once however often a step asks.
-TEST_F(GridTest, AMoveWorksOutOnlyTheRowsThatChangedAndAReloadAllOfThem)
+TEST_F(GridTest, EachStepWorksOutThePageOnceAndAgainAfterACommitOfOurs)
 {
     open(50);
     const int page = static_cast<int>(grid->rows().size());
@@ -289,7 +289,8 @@ TEST_F(GridTest, AMoveWorksOutOnlyTheRowsThatChangedAndAReloadAllOfThem)
         step();
         return form->cellsMade - before;
     };
-    EXPECT_EQ(cellsFor([&] { user->press(Qt::Key_Up); }), 0);
+    // A cell may look up other tables, which another workstation may have changed since the last step.
+    EXPECT_EQ(cellsFor([&] { user->press(Qt::Key_Up); }), page);
     EXPECT_EQ(grid->cell("Code"), "100048");
 
     // Another program hires the row below; its HIRED column follows the deletion mark, CODE, NAME, PRICE and DUE.
@@ -301,7 +302,7 @@ TEST_F(GridTest, AMoveWorksOutOnlyTheRowsThatChangedAndAReloadAllOfThem)
     table.write("T");
     table.close();
     ASSERT_TRUE(stored("100049").hired);
-    EXPECT_EQ(cellsFor([&] { user->press(Qt::Key_Down); }), 1);
+    EXPECT_EQ(cellsFor([&] { user->press(Qt::Key_Down); }), page);
     EXPECT_EQ(grid->cell("Code"), "100049");
     EXPECT_EQ(grid->cell("State"), "tick");
     EXPECT_EQ(grid->colour("Code"), red);

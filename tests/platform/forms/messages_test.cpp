@@ -151,8 +151,8 @@ TEST(Messages, ProgressRepaintsTheWindowsAndItsBarDuringLongWork)
     progress->setText("Copying memos");
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->findChild<QLabel*>()->text(), "Copying memos");
-    progress.reset();
-    EXPECT_FALSE(shown->isVisible());
+    progress.reset(); // the window goes with the progress, so only a fresh look may tell
+    EXPECT_EQ(notice("Progress"), nullptr);
 }
 
 } // namespace

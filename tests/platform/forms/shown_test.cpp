@@ -4,11 +4,32 @@
 #include "support/forms/driver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
 namespace {
+
+/// Runs the form as the user meets it, for a test that measures what it shows and then quits it.
+template <class Window>
+struct Opened {
+    explicit Opened(Desk& desk)
+        : user([this, &desk] {
+              form = std::make_unique<Window>(desk);
+              form->run();
+          })
+    {}
+
+    void quit()
+    {
+        user.click("Quit");
+        user.expectFinished();
+    }
+
+    std::unique_ptr<Window> form;
+    Driver user;
+};
 
 /// A shown value in a row, with a field after it, as the prefix of a number stands before the number.
 class Beside : public Form {
@@ -28,25 +49,72 @@ public:
 TEST(Shown, KeepsItsWidthInARowSoThatTheNextLabelStandsClear)
 {
     Desk desk;
-    std::unique_ptr<Beside> form;
-    Driver user([&] {
-        form = std::make_unique<Beside>(desk);
-        form->run();
-    });
+    Opened<Beside> opened(desk);
+    auto& [form, user] = opened;
     const QWidget* box = form->prefix.widget();
     const QLabel* label = form->number.labelWidget();
     const int boxEnd = box->mapTo(user.window(), QPoint(box->width(), 0)).x();
     EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("VVV"));
     EXPECT_LE(boxEnd, label->mapTo(user.window(), QPoint(0, 0)).x());
-    user.click("Quit");
-    user.expectFinished();
+    opened.quit();
 }
 
-} // namespace
-} // namespace borvantis::test
+/// What an order shows and never lets be typed in, beside a note that may be.
+class ReadOnlyTexts : public Form {
+public:
+    explicit ReadOnlyTexts(Desk& desk) : Form(desk, "ReadOnlyTexts", "Read-only texts")
+    {
+        layOut(Column{Fields{reference, raised, total, note}, status, Buttons{quit}});
+    }
 
-namespace borvantis::test {
-namespace {
+    QString ref = "M/         7//ELE";
+    Date raisedOn{2026, 6, 1};
+    Decimal net = 120;
+    QString noteText;
+    Shown reference{"Full Ref. No.", ref};
+    Shown raised{"Raised", raisedOn};
+    Shown total{"Net Total", net};
+    TextField note{"Note", noteText};
+    Label status{"Opening Tables BVTPM", redText, "Status"};
+    QuitButton quit;
+};
+
+TEST(Shown, AndALabelOfferTheShortcutMenuToCopyAndToLookAtTheCalendarAndChangeNothing)
+{
+    Desk desk;
+    int calendars = 0;
+    int checks = 0;
+    desk.calendarHook = [&](Date) {
+        ++calendars;
+        return std::optional(Date(2026, 7, 1));
+    };
+    desk.spellCheckHook = [&](const QString&, const QString&) {
+        ++checks;
+        return std::optional<QString>("Corrected");
+    };
+    Opened<ReadOnlyTexts> opened(desk);
+    auto& [form, user] = opened;
+    user.type("Note", "Ring first");
+    for (const auto& [name, text] :
+         {std::pair{"Full Ref. No.", "M/         7//ELE"}, std::pair{"Status", "Opening Tables BVTPM"}}) {
+        QGuiApplication::clipboard()->clear();
+        user.shortcut(name, "Select All");
+        user.shortcut(name, "Copy");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << name;
+        user.shortcut(name, "Calendar");
+        user.shortcut(name, "Spellcheck");
+        EXPECT_EQ(user.value(name), text) << name;
+        EXPECT_EQ(user.focused(), "Note") << name; // a shown text never takes the focus from the field
+    }
+    EXPECT_EQ(calendars, 2);
+    for (const char* name : {"Raised", "Net Total"})
+        user.shortcut(name, "Calendar"); // a shown date is not the calendar's to change
+    EXPECT_EQ(calendars, 2);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(user.value("Raised"), "01/06/2026");
+    EXPECT_EQ(form->noteText, "Ring first");
+    opened.quit();
+}
 
 /// A list with a short note beside it.
 class ListAndNote : public Form {
@@ -67,23 +135,13 @@ public:
 TEST(MemoField, ThatKeepsToItsWidthLeavesTheSpareRoomToItsNeighbour)
 {
     Desk desk;
-    std::unique_ptr<ListAndNote> form;
-    Driver user([&] {
-        form = std::make_unique<ListAndNote>(desk);
-        form->run();
-    });
+    Opened<ListAndNote> opened(desk);
+    auto& [form, user] = opened;
     const QWidget* note = form->note.editor();
     EXPECT_LT(note->width(), note->fontMetrics().horizontalAdvance(QString(30, 'x')));
     EXPECT_GT(form->list.editor()->width(), note->width());
-    user.click("Quit");
-    user.expectFinished();
+    opened.quit();
 }
-
-} // namespace
-} // namespace borvantis::test
-
-namespace borvantis::test {
-namespace {
 
 /// A long piece of work that says how far it has got.
 class Working : public Form {
@@ -134,54 +192,36 @@ TEST(Button, BesideABoxKeepsToItsHeightSoThatTheLinesStayEven)
 {
     applyTheme();
     Desk desk;
-    std::unique_ptr<BoxAndButton> form;
-    Driver user([&] {
-        form = std::make_unique<BoxAndButton>(desk);
-        form->run();
-    });
+    Opened<BoxAndButton> opened(desk);
+    auto& [form, user] = opened;
     const QWidget* box = &user.widget("Supplier");
     EXPECT_EQ(form->all.widget()->height(), box->height());
     const int next = user.widget("Description").mapTo(user.window(), QPoint()).y();
     const int first = box->mapTo(user.window(), QPoint()).y();
     EXPECT_EQ(next - first, box->height() + metrics::gap);
-    user.click("Quit");
-    user.expectFinished();
+    opened.quit();
 }
 
 TEST(Button, StackedUnderAnotherSharesItsWidthButAPictureKeepsItsOwn)
 {
     Desk desk;
-    std::unique_ptr<Reports> form;
-    Driver user([&] {
-        form = std::make_unique<Reports>(desk);
-        form->run();
-    });
+    Opened<Reports> opened(desk);
+    auto& [form, user] = opened;
     EXPECT_EQ(form->list.widget()->width(), form->longest.widget()->width());
     EXPECT_LT(form->preview.widget()->width(), form->longest.widget()->width() / 2);
-    user.click("Quit");
-    user.expectFinished();
+    opened.quit();
 }
 
 TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
 {
     Desk desk;
-    std::unique_ptr<Working> form;
-    Driver user([&] {
-        form = std::make_unique<Working>(desk);
-        form->run();
-    });
+    Opened<Working> opened(desk);
+    auto& [form, user] = opened;
     user.click("Start");
     EXPECT_EQ(form->seen, QStringList{"Step one ..."});
     EXPECT_FALSE(user.sees("Step one"));
-    user.click("Quit");
-    user.expectFinished();
+    opened.quit();
 }
-
-} // namespace
-} // namespace borvantis::test
-
-namespace borvantis::test {
-namespace {
 
 TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
 {
@@ -193,12 +233,6 @@ TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
     line.setBackground({});
     EXPECT_FALSE(line.widget()->autoFillBackground());
 }
-
-} // namespace
-} // namespace borvantis::test
-
-namespace borvantis::test {
-namespace {
 
 /// A list over pages of notes, as in a register.
 class ListOverPages : public Form {
@@ -222,19 +256,15 @@ public:
 TEST(Pages, ThatKeepToTheirHeightLeaveTheSpareHeightToTheList)
 {
     Desk desk;
-    std::unique_ptr<ListOverPages> form;
-    Driver user([&] {
-        form = std::make_unique<ListOverPages>(desk);
-        form->run();
-    });
+    Opened<ListOverPages> opened(desk);
+    auto& [form, user] = opened;
     const int pagesBefore = form->pages.widget()->height();
     const int listBefore = form->list.widget()->height();
     user.window()->resize(user.window()->width(), user.window()->height() + 300);
     QApplication::processEvents();
     EXPECT_EQ(form->pages.widget()->height(), pagesBefore);
     EXPECT_GE(form->list.widget()->height(), listBefore + 280);
-    user.click("Quit");
-    user.expectFinished();
+    opened.quit();
 }
 
 } // namespace

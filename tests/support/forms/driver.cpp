@@ -124,6 +124,8 @@ void Driver::abandon()
                     front->close();
                 else if (auto* dialog = qobject_cast<QDialog*>(window()))
                     dialog->reject();
+                else if (QWidget* front = window())
+                    front->close();
             });
         } catch (...) { // NOLINT(bugprone-empty-catch): the test is over
         }
@@ -238,7 +240,9 @@ void Driver::choose(const QString& field, const QString& choice)
 void Driver::shortcut(const QString& field, const QString& entry)
 {
     Control& target = control(field);
-    perform([&] { target.focus(); });
+    // The click brings the focus to a field, but not to a text that is only shown.
+    if (target.focusWidget()->focusPolicy() != Qt::NoFocus)
+        perform([&] { target.focus(); });
     perform([&] { Q_EMIT target.focusWidget()->customContextMenuRequested({4, 4}); });
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {

@@ -62,7 +62,7 @@ public:
     void tick(const QString& name, bool ticked = true);
     /// The line of a drop-down that has this in one of its columns.
     void choose(const QString& field, const QString& choice);
-    /// Right-clicks a field and picks from the shortcut menu.
+    /// Right-clicks a field or a shown text and picks from the shortcut menu.
     void shortcut(const QString& field, const QString& entry);
     /// Answers a file or folder chooser; the empty path cancels it.
     void chooseFile(const QString& path);
