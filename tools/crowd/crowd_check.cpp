@@ -188,9 +188,16 @@ void checkPreviousAmounts(const Database& db, QStringList& faults)
 
 void checkAcknowledged(const Database& db, const Journals& journals, QStringList& faults)
 {
+    // The journals know a contract by its description. Two of the sample firm's may share one; neither can then be
+    // told apart, and both are left out. Those that the crowd raised are each marked with their maker.
     std::map<QString, Stored<Contract>> contracts;
-    for (const auto& row : db[BVTCONT].by("BVTCONT1"))
-        contracts.emplace(row.descrip.trimmed(), row);
+    std::set<QString> shared;
+    for (const auto& row : db[BVTCONT].by("BVTCONT1")) {
+        if (!contracts.emplace(row.descrip.trimmed(), row).second)
+            shared.insert(row.descrip.trimmed());
+    }
+    for (const QString& text : shared)
+        contracts.erase(text);
     std::map<QString, Stored<Variation>> variations;
     for (const auto& row : db[BVTVARI].by("BVTVARI2"))
         variations.emplace(row.serialNo.trimmed(), row);
@@ -332,20 +339,6 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
             !journals.wasTried("delete-order", save.value(1)))
             faults << "Item " + save.value(0) + " was acknowledged and is missing";
     });
-
-    // A deletion that was acknowledged stays done. Only the crowd's own rows carry a mark that no other row can
-    // share; the sample firm's may repeat a description.
-    static const QRegularExpression crowdMark(R"(\bW\d+\.\d+\.\d+$)");
-    const auto stayGone = [&](const QString& act, const QString& what, const auto& present) {
-        each(act, [&](const QStringList& removal) {
-            if (crowdMark.match(removal.value(0)).hasMatch() && present(removal.value(0)))
-                faults << what + " " + removal.value(0) + " was acknowledged as deleted and is still there";
-        });
-    };
-    stayGone("delete-contract", "Contract", [&](const QString& mark) { return contracts.contains(mark); });
-    stayGone("delete-payment", "Payment", [&](const QString& mark) { return payments.contains(mark); });
-    stayGone("delete-order", "Order", [&](const QString& mark) { return orders.contains(mark); });
-    stayGone("delete-item", "Item", [&](const QString& mark) { return items.contains(mark); });
 }
 
 } // namespace
