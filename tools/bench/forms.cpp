@@ -438,7 +438,7 @@ void contractRegister(Player& p)
 
 void registers(Player& p)
 {
-    const auto simple = [&p](const QString& name, std::function<void(Context&)> form, bool wholeTable = false) {
+    const auto simple = [&p](const QString& name, const std::function<void(Context&)>& form, bool wholeTable = false) {
         auto user = p.open(
             name + ": open", [&p, form] { form(p.context()); }, wholeTable);
         p.sortAndJump(*user, name);
