@@ -87,6 +87,13 @@ TEST_F(SupplierExports, LastOrdersListsApprovedSuppliersQuietForMoreThanAYear)
     EXPECT_EQ(rows[0].lastContract, "1001/SC/1/42");
     EXPECT_EQ(rows[1].supplier.code, "CORD");
     EXPECT_TRUE(rows[1].lastDate.isEmpty());
+
+    // A firm's whole name stands on one line beside its contact, as a buyer reads down the list.
+    Supplier named = compliantSupplier("CHALWI", "CHALFORD WINDOWS SERVICES LTD");
+    named.contact = "Ian Bennett";
+    EXPECT_THAT(test::textOf(lastOrders({.name = "Demo Builders", .printedOn = today}, db,
+                                        {{named, today.plusDays(-400), "1001/SC/1/42"}})),
+                testing::HasSubstr("CHALFORD WINDOWS SERVICES LTD Ian Bennett"));
 }
 
 TEST_F(SupplierExports, SheetsTakeTheRightSuppliersAndLines)

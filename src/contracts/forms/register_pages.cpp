@@ -43,7 +43,7 @@ void ContractRegister::setUpVariations()
     grid.column("Approved", &Variation::approvedBy);
     grid.column("Printed", &Variation::printed);
     grid.column("Sell Cost", &Variation::suppCost).picture("9,999,999.99");
-    grid.column("% Margin", [](const Variation& row) { return margin(row).toText(2); }).width(8);
+    grid.column("% Margin", [](const Variation& row) { return margin(row).toText(2); }).width(8).styled(rightAligned);
     followRows(grid, ledger_.variations, variation_, variationShown_, variationComments);
 }
 

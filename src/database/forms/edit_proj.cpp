@@ -96,8 +96,9 @@ private:
     void addDay(std::size_t day)
     {
         TickField& tick = days.emplace_back(weekdays[static_cast<qsizetype>(day)], details.workingDays[day]);
+        // "Working" stands on the second line, level with the "Working" of a day off beside it.
         Label& note = dayNotes.emplace_back(
-            [this, day] { return QString(details.workingDays[day] ? "Working" : "Not\nWorking"); });
+            [this, day] { return QString(details.workingDays[day] ? "\nWorking" : "Not\nWorking"); });
         const auto paint = [this, day, &tick, &note] {
             const QColor colour = details.workingDays[day] ? QColor() : QColor(ink::red);
             tick.setInk(colour);

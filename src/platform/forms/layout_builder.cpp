@@ -45,11 +45,12 @@ bool isCaptionedButton(const Item& item)
 }
 
 /// Captioned buttons stacked one under another, as a menu of reports: they share one width, so that their edges
-/// line up and none looks more important for a longer caption.
+/// line up and none looks more important for a longer caption. The row of buttons at the foot does not count.
 bool isStackOfButtons(const std::vector<Item>& items)
 {
     return std::ranges::count_if(items, isCaptionedButton) > 1 && std::ranges::all_of(items, [](const Item& item) {
-               return isCaptionedButton(item) || item.kind == Kind::stretch || item.kind == Kind::nothing;
+               return isCaptionedButton(item) || item.kind == Kind::stretch || item.kind == Kind::nothing ||
+                      item.kind == Kind::buttons;
            });
 }
 

@@ -75,19 +75,13 @@ void drawIndicator(QPainter& painter, const QStyleOption& option, bool round)
 {
     const bool on = option.state & QStyle::State_On;
     const bool enabled = option.state & QStyle::State_Enabled;
-    // Yellow like a field with the focus, from the moment the form opens: Qt's own dotted frame shows only after a
-    // key has moved the focus, and a form that opens on a tick box would otherwise seem to have no focus at all.
-    const bool focused = enabled && (option.state & QStyle::State_HasFocus);
     const QColor strong = enabled ? paper::accent : disabledInk;
     const qreal radius = round ? option.rect.width() / 2.0 : 3;
-    if (focused && on)
-        drawBox(painter, option.rect, paper::focused, paper::focused, radius);
-    drawBox(painter, focused && on ? option.rect.marginsRemoved(QMargins(2, 2, 2, 2)) : option.rect,
+    drawBox(painter, option.rect,
             on        ? strong
-            : focused ? paper::focused
             : enabled ? paper::entry
                       : paper::shown,
-            on || focused ? strong : disabledInk, radius);
+            on ? strong : disabledInk, radius);
     if (on && round)
         drawBox(painter, option.rect.adjusted(5, 5, -5, -5), paper::entry, paper::entry, 3);
     else if (on)
@@ -133,6 +127,8 @@ public:
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
             button && element == CE_PushButtonLabel)
             return drawButtonLabel(*button, *painter, widget);
+        if (element == CE_CheckBox || element == CE_RadioButton)
+            return drawTickBox(element, *option, *painter, widget);
         if (element != CE_TabBarTabShape)
             return QProxyStyle::drawControl(element, option, painter, widget);
         // The bar of a form that opens on its pages has the focus: it is yellow like a field, as Qt's own mark shows
@@ -217,6 +213,24 @@ public:
     }
 
 private:
+    /// A tick box or an option with the focus stands on yellow, its caption with it, like a field with the focus and
+    /// from the moment the form opens: Qt's own dotted frame shows only after a key has moved the focus, and a mark on
+    /// the tick alone is lost beside its neighbours, so that a form opening on one would seem to have no focus.
+    void drawTickBox(ControlElement element, const QStyleOption& option, QPainter& painter, const QWidget* widget) const
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+        if (!button || !(option.state & State_HasFocus) || !(option.state & State_Enabled))
+            return QProxyStyle::drawControl(element, &option, &painter, widget);
+        const bool isTick = element == CE_CheckBox;
+        const QRect mark = subElementRect(isTick ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, button, widget);
+        const QRect caption = subElementRect(isTick ? SE_CheckBoxFocusRect : SE_RadioButtonFocusRect, button, widget);
+        const QRect backdrop = (button->text.isEmpty() ? mark : mark.united(caption)).adjusted(-3, -3, 3, 3);
+        drawBox(painter, backdrop.intersected(option.rect), paper::focused, paper::accent);
+        QStyleOptionButton plain = *button;
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &plain, &painter, widget);
+    }
+
     /// The icon and the caption stand together: in the middle, or on the left of a large button.
     void drawButtonLabel(const QStyleOptionButton& button, QPainter& painter, const QWidget* widget) const
     {

@@ -22,7 +22,9 @@ public:
         grid.column("Date", &PerformanceRecord::date);
         grid.column("Raised By", [](const PerformanceRecord& row) { return row.raisedBy; }).width(12);
         grid.column("Rating", &PerformanceRecord::rating).width(6);
-        grid.column("H&S Rating", [](const PerformanceRecord& row) { return row.hsPerf.toText(2) + "%"; }).width(8);
+        grid.column("H&S Rating", [](const PerformanceRecord& row) { return row.hsPerf.toText(2) + "%"; })
+            .width(8)
+            .styled(rightAligned);
         grid.onRowChange([this] { comments_ = grid.current() ? grid.current()->comments.str() : QString(); });
         grid.setRowsWanted(8);
         grid.show(records_);

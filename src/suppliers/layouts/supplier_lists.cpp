@@ -101,8 +101,8 @@ print::Document lastOrders(const print::Letterhead& from, const TableFolder& db,
                        {"Contact", 40},
                        {"Telephone", 30},
                        {"Last Order", 22},
-                       {"Contract/Order", 46},
-                       {"Trades/Skills", 70}});
+                       {"Contract/Order", 40},
+                       {"Trades/Skills", 60}});
     for (const LastOrder& row : rows)
         list.row({nameAndCode(row.supplier), row.supplier.contact.trimmed(), row.supplier.tfNo.trimmed(), row.lastDate,
                   row.lastContract.trimmed(), tradeLines(db, row.supplier.code)});

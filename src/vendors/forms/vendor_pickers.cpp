@@ -48,7 +48,7 @@ public:
     {
         fillScreen();
         codes.column("Material Code", &Material::code);
-        codes.column("Description", &Material::descrip).width(20);
+        codes.column("Description", &Material::descrip).width(22);
         codes.onRowChange([this] { listVendors(); });
         codes.setRowsWanted(14);
         codes.keepWidth();

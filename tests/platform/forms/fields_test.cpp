@@ -412,6 +412,7 @@ TEST_F(FieldsTest, TheFieldWithTheFocusIsYellowAndSelectsWhatItHolds)
     EXPECT_EQ(record.value, 7);
 }
 
+// The tick box with the focus stands on yellow with its caption, and its tick keeps the size of its neighbours'.
 TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
 {
     applyTheme();
@@ -419,19 +420,25 @@ TEST_F(FieldsTest, ATickBoxWithTheFocusIsYellowBeforeAnyKeyIsPressed)
     form->approved.focus();
     user.emplace([this] { form->run(); });
     auto* box = &user->widget("Approved");
-    const auto edge = [box] { // just inside the tick box's edge, clear of the tick
+    const auto at = [box](int fromLeft, int fromRight) { // of the tick box, across its middle
         const QImage image = box->grab().toImage();
         QStyleOptionButton option;
         option.initFrom(box);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-        return image.pixelColor(indicator.left() + 1, indicator.center().y());
+        return image.pixelColor(fromRight ? indicator.right() + fromRight : indicator.left() + fromLeft,
+                                indicator.center().y());
     };
-    EXPECT_EQ(edge(), paper::focused);
+    const auto beside = [&] { return at(0, 2); }; // between the tick box and its caption
+    const auto inside = [&] { return at(1, 0); }; // just inside its edge, clear of the tick
+    EXPECT_EQ(beside(), paper::focused);
+    EXPECT_EQ(inside(), paper::entry);
     user->press(Qt::Key_Space);
     EXPECT_TRUE(record.approved);
-    EXPECT_EQ(edge(), paper::focused) << "a ring round the tick";
+    EXPECT_EQ(beside(), paper::focused);
+    EXPECT_EQ(inside(), paper::accent) << "the tick is drawn whole, not shrunk inside a ring";
     user->press(Qt::Key_Backtab);
-    EXPECT_NE(edge(), paper::focused);
+    EXPECT_NE(beside(), paper::focused);
+    EXPECT_EQ(inside(), paper::accent);
 }
 
 // Some boxes keep their colour with the focus, and a list that is mostly added to keeps its text when entered:

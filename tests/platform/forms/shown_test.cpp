@@ -161,15 +161,23 @@ public:
 /// A menu of reports: captioned buttons one under another, and picture buttons at the foot.
 class Reports : public Form {
 public:
-    explicit Reports(Desk& desk) : Form(desk, "Reports", "Reports")
+    explicit Reports(Desk& desk, bool overTheFoot = false) : Form(desk, "Reports", "Reports")
     {
-        layOut(Column{Column{list, longest, Stretch{}}, Buttons{preview, quit}});
+        if (overTheFoot)
+            layOut(Column{list, longest, Buttons{preview, quit}});
+        else
+            layOut(Column{Column{list, longest, Stretch{}}, Buttons{preview, quit}});
     }
 
     Button list{"List", [] {}};
     Button longest{"Suppliers without insurance details", [] {}};
     PictureButton preview{"preview", "Preview", [] {}};
     QuitButton quit;
+};
+
+/// The same buttons standing straight over the row at the foot, as on a short print menu.
+struct ReportsOverTheFoot : Reports {
+    explicit ReportsOverTheFoot(Desk& desk) : Reports(desk, true) {}
 };
 
 /// A box with a button beside it, as "All" beside a supplier, over another box.
@@ -202,14 +210,21 @@ TEST(Button, BesideABoxKeepsToItsHeightSoThatTheLinesStayEven)
     opened.quit();
 }
 
-TEST(Button, StackedUnderAnotherSharesItsWidthButAPictureKeepsItsOwn)
+template <class Menu>
+void expectEvenStack()
 {
     Desk desk;
-    Opened<Reports> opened(desk);
+    Opened<Menu> opened(desk);
     auto& [form, user] = opened;
     EXPECT_EQ(form->list.widget()->width(), form->longest.widget()->width());
     EXPECT_LT(form->preview.widget()->width(), form->longest.widget()->width() / 2);
     opened.quit();
+}
+
+TEST(Button, StackedUnderAnotherSharesItsWidthButAPictureKeepsItsOwn)
+{
+    expectEvenStack<Reports>();
+    expectEvenStack<ReportsOverTheFoot>();
 }
 
 TEST(Label, ShowsAStatusBeforeTheHandlerEnds)
