@@ -19,7 +19,7 @@ struct Loop {
 
     Entrance::Step step(const QString& name, std::function<bool()> action)
     {
-        return [this, name, action](Context&) {
+        return [this, name, action = std::move(action)](Context&) {
             steps << name;
             return action();
         };

@@ -85,7 +85,7 @@ TEST_F(CalendarForm, ARangeMayEndOnADayOff)
     user.click("20");
     user.click("Ok");
     user.waitUntil([&] { return user.focused() == "From"; });
-    user.click("Clear");
+    user.click("Clear From");
     user.click("Ok");
     user.expectFinished();
     EXPECT_EQ(range.value().from, Date());

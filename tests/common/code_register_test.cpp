@@ -5,6 +5,7 @@
 #include "tables/orders.h"
 #include "tables/suppliers.h"
 
+#include <QThread>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -184,6 +185,38 @@ TEST(CodePickerForm, StartsOnTheCodeGivenOrTheLowestAndGivesTheChoice)
     GridSteps(doubleClicked).doubleClick();
     doubleClicked.expectFinished();
     EXPECT_EQ(chosen, Code(" 20"));
+}
+
+// A long list of trades is read by description, so letters typed on it go to the one that begins with them.
+TEST(CodePickerForm, TypingGoesToTheFirstDescriptionThatBeginsWithItAndAPauseStartsAfresh)
+{
+    Workstation pc;
+    for (const auto& [code, descrip] : {std::pair{" 10", "Roofing"},
+                                        {" 20", "Brickwork"},
+                                        {" 21", "Blockwork"},
+                                        {" 30", "Asbestos"},
+                                        {" 40", "Brick Cleaning"}})
+        addCode(pc.db(), BVTCCOD, {.code = code, .descrip = descrip});
+    std::optional<Code> chosen;
+    Driver user([&] {
+        chosen = pickByDescription(pc.context, pc.db()[BVTCCOD], Code(" 10"),
+                                   {.name = "SelTrade", .caption = "Cost Codes", .button = "Select Cost Code"});
+    });
+    GridSteps grid(user);
+    const struct {
+        QString typed;
+        QString current;
+    } steps[] = {{"b", "Blockwork"}, {"r", "Brick Cleaning"}, {"ickw", "Brickwork"}, {"z", "Brickwork"}};
+    for (const auto& step : steps) {
+        user.typeText(step.typed);
+        EXPECT_EQ(grid.cell("Description"), step.current) << step.typed.toStdString();
+    }
+    user.perform([] { QThread::msleep(1100); });
+    user.typeText("a");
+    EXPECT_EQ(grid.cell("Description"), "Asbestos") << "after a pause, a new search";
+    user.press(Qt::Key_Return);
+    user.expectFinished();
+    EXPECT_EQ(chosen, Code(" 30"));
 }
 
 } // namespace

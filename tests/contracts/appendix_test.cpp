@@ -57,6 +57,7 @@ TEST_F(ContractAppendix, IsFilledInFromTheContractItsSupplierAndItsJobOnce)
 {
     const Contract first = contract(57, 5);
     EXPECT_TRUE(makeContractAppendix(db, first));
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the safety particular is one text over two lines
     EXPECT_EQ(particulars(first), QStringList({"DIGWELL LTD\nPit Lane\nKeynsham", "Dig it", "Does Not Apply",
                                                "All operatives to wear hard hats, boots and high viz. jackates whilst "
                                                "on site.\n",

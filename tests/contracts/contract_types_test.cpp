@@ -192,7 +192,7 @@ TEST(ContractTypePicker, ShowsEachTypesLimitAndChoosesOnlyARow)
     {
         Driver user([&] { chosen = selectCType(pc.context); });
         user.click("Ok"); // a new firm has no types: the user learns where they are added
-        user.expectMessage("There are no contract types yet.\nA superuser adds them with 'Contract Types'");
+        user.expectMessage("There are no contract types yet.\nA superuser adds them in 'Other Utilities'");
         user.expectForm("Select Contract Type");
         user.click("Quit");
         user.expectFinished();

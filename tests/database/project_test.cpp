@@ -135,6 +135,33 @@ TEST_F(Projects, TheListRefusesDuplicatesPlaceholdersAndFloppies)
     EXPECT_TRUE(DatabaseList(files, base).entries().contains("NEW")) << "also while the list is open elsewhere";
 }
 
+// Another program that reads the workstation's catalogue finds the list as DTAFILES in its file; a list whose
+// catalogue was written before still opens, and keeps its one entry.
+TEST_F(Projects, TheCatalogueListsTheTableAsDtafilesAndAnOlderListStillOpens)
+{
+    const auto tablesListed = [](const QString& folder) {
+        QStringList tables;
+        for (const Record& object : TableFolder(folder)["BVTFiles.DBC"]) {
+            if (object.text("OBJECTTYPE").trimmed() == "Table")
+                tables << object.text("OBJECTNAME").trimmed() + " in " +
+                              QString::fromLatin1(object.bytes("PROPERTY")).section(QChar(1), -1).remove(QChar(0));
+        }
+        return tables;
+    };
+    DatabaseList(files, base).addNew("MAIN", base, base + "MAIN/");
+    EXPECT_EQ(tablesListed(base), QStringList{"dtafiles in BVTFILES.DBF"});
+    EXPECT_TRUE(DatabaseList(files, base).entries().contains("MAIN"));
+    const TableFolder renaming(base, {.container = "BVTFiles", .listedAs = {{"BVTFILES", "DTAFILES"}}});
+    EXPECT_EQ(renaming.tableNames(), std::vector<std::string>{"BVTFILES"}) << "the table goes by its file";
+
+    const QString older = base + "older/";
+    QDir().mkpath(older);
+    TableFolder(older, {.container = "BVTFiles", .create = true}).create(DTAFILES);
+    DatabaseList(files, older).addNew("MAIN", base, base + "MAIN/");
+    EXPECT_TRUE(DatabaseList(files, older).entries().contains("MAIN"));
+    EXPECT_EQ(tablesListed(older), QStringList{"bvtfiles in BVTFILES.DBF"});
+}
+
 TEST_F(Projects, AScanAddsEachDatabaseOnce)
 {
     const QString data = base + "data";

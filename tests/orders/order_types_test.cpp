@@ -48,7 +48,7 @@ TEST(OrderTypePicker, OffersNothingWithoutTypesAndOtherwiseStartsOnTheTypeGiven)
     {
         Driver user([&] { chosen = selectOType(pc.context); });
         user.click("Ok");
-        user.expectMessage("There are no order types yet.\nA superuser adds them with 'Order Types'");
+        user.expectMessage("There are no order types yet.\nA superuser adds them in 'Other Utilities'");
         user.expectForm("Select Order Type");
         user.click("Quit");
         user.expectFinished();

@@ -126,7 +126,7 @@ TEST_F(SupplierJourney, AddApproveRedCardRefuseRenameAndTheCardFollows)
     EXPECT_FALSE(picked);
 
     Driver again([&] { suppliers::runSuppliers(pc.context); });
-    GridSteps register_(again);
+    GridSteps registerGrid(again);
     again.click("Change Supplier Reference");
     again.expectForm("Changing Supplier Reference");
     again.type("New Supplier Ref.", "acmegw");
@@ -134,8 +134,8 @@ TEST_F(SupplierJourney, AddApproveRedCardRefuseRenameAndTheCardFollows)
     again.expectMessage("Change Supplier Ref.", "Yes");
     EXPECT_EQ(again.expectMessage("Supplier Reference Changed"), "Done");
     again.expectForm("Suppliers");
-    EXPECT_EQ(register_.cell("Ref."), "ACMEGW");
-    EXPECT_EQ(register_.cell("Card"), "red_card");
+    EXPECT_EQ(registerGrid.cell("Ref."), "ACMEGW");
+    EXPECT_EQ(registerGrid.cell("Card"), "red_card");
     EXPECT_EQ(again.value("Trade 2 Description"), "Roofing");
     again.press(Qt::Key_Escape);
     again.expectFinished();

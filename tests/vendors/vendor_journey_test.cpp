@@ -96,7 +96,7 @@ TEST_F(VendorJourney, AddBarRedCardRefuseRenameAndTheLinksFollow)
 
     // Rehabilitated, then red-carded through its narratives: the mail goes out.
     Driver again([&] { vendors::runVendors(pc.context); });
-    GridSteps register_(again);
+    GridSteps registerGrid(again);
     again.click("'Rehabilitate' Vendor");
     givePassword(again);
     EXPECT_EQ(again.expectMessage("Vendor 'rehabilitated'"), "Rehabilitated");
@@ -111,7 +111,7 @@ TEST_F(VendorJourney, AddBarRedCardRefuseRenameAndTheLinksFollow)
     ASSERT_EQ(pc.mailer.sent.size(), 1U);
     EXPECT_THAT(pc.mailer.sent[0].mail.subject.toStdString(), testing::HasSubstr("Vendor : JEWSON"));
     again.click("Close");
-    EXPECT_EQ(register_.cell("Card"), "red_card");
+    EXPECT_EQ(registerGrid.cell("Card"), "red_card");
     EXPECT_TRUE(again.has("*Narratives"));
     again.press(Qt::Key_Escape);
     again.expectFinished();
@@ -165,8 +165,8 @@ TEST_F(VendorJourney, TheSearchByMaterialFindsFromTheLeftAndMovesTheRegister)
         add(pc.db(), BVTVMAT, {.material = "123", .vendor = vendor});
 
     Driver user([&] { vendors::runVendors(pc.context); });
-    GridSteps register_(user);
-    EXPECT_EQ(register_.cell("Ref."), "ALDER");
+    GridSteps registerGrid(user);
+    EXPECT_EQ(registerGrid.cell("Ref."), "ALDER");
     user.click("Find Vendor By Matl./Plant");
     user.expectForm("Select Vendor by Materials/Plant");
     GridSteps materials(user, "Materials");
@@ -183,7 +183,7 @@ TEST_F(VendorJourney, TheSearchByMaterialFindsFromTheLeftAndMovesTheRegister)
     vendors.select("BUILDBASE");
     user.click("Select Vendor");
     user.expectForm("Vendors");
-    EXPECT_EQ(register_.cell("Ref."), "BUILDBASE");
+    EXPECT_EQ(registerGrid.cell("Ref."), "BUILDBASE");
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

@@ -207,7 +207,7 @@ TEST(VendorValues, NetTotalsPerVendorAndPeriodCountingCancelledOrders)
     order("3", "JEWSON", Date(2026, 1, 20), "0.01", "O");
     order("4", "JEWSONS", Date(2026, 1, 3), "5.00", "O");
     order("5", "ALDER", Date(2026, 1, 3), "7.00", "O");
-    const auto sumsOf = [&](suppliers::PeriodFilter filter) {
+    const auto sumsOf = [&](const suppliers::PeriodFilter& filter) {
         QStringList rows;
         for (const auto& sum : vendorValues(db, filter))
             rows << sum.party.trimmed() + " " + sum.period + " " + sum.sums.at(0).toText(2);

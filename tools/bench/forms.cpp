@@ -19,6 +19,7 @@
 #include "sample/sample_firm.h"
 #include "sitting/sitting.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
 #include "suppliers/rules/supplier_trades.h"
@@ -336,22 +337,34 @@ void orderRegister(Player& p)
     user->abandon();
 }
 
-/// An approved payment can only be looked at, so the user looks down the newest contracts for one that awaits its
-/// second signature, and stands on it.
+/// An approved payment can only be looked at, so the user looks up the list from the newest contracts for one with a
+/// payment that awaits its second signature, and stands on it. On a large firm the newest contracts may have no
+/// payment yet, so the user pages back a while.
 bool standOnPendingPayment(Driver& user)
 {
     const GridSteps contracts(user, "Contract List");
     const GridSteps payments(user, "Payment List");
-    for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
-        GridView& view = contracts.grid().view();
-        user.perform([&] { view.revealColumn(0); });
-        user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
-        const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
-        if (pending >= 0) {
+    for (int page = 0; page < 40; ++page) {
+        for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
+            GridView& view = contracts.grid().view();
+            user.perform([&] { view.revealColumn(0); });
+            user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
+            if (payments.column("2nd Approval").isEmpty())
+                continue;
+            // The newest payment, the one that may await its signature, is the last, below the rows on screen
+            // when a contract has been paid many times.
             GridView& list = payments.grid().view();
-            user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
-            return true;
+            user.clickAt(*list.viewport(), list.cellRect(0, 0).center());
+            user.press(Qt::Key_End);
+            const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
+            if (pending >= 0) {
+                user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
+                return true;
+            }
         }
+        GridView& view = contracts.grid().view();
+        user.clickAt(*view.viewport(), view.cellRect(0, 0).center());
+        user.press(Qt::Key_PageUp);
     }
     return false;
 }
@@ -425,7 +438,7 @@ void contractRegister(Player& p)
 
 void registers(Player& p)
 {
-    const auto simple = [&p](const QString& name, std::function<void(Context&)> form, bool wholeTable = false) {
+    const auto simple = [&p](const QString& name, const std::function<void(Context&)>& form, bool wholeTable = false) {
         auto user = p.open(
             name + ": open", [&p, form] { form(p.context()); }, wholeTable);
         p.sortAndJump(*user, name);
@@ -468,6 +481,7 @@ void pickers(Player& p)
     p.pick("Pick a supplier of a trade",
            [&c] { suppliers::selSupplier(c, "110", {}, suppliers::TradeSearch::withDefaultCostCode); });
     p.pick("Pick a supplier", [&c] { suppliers::pickSupplier(c, {.startAt = Text<10>("?")}); });
+    p.pick("Pick a supplier by trade", [&c] { suppliers::selSupplierByTrade(c); });
     p.pick("Pick a user", [&c] { users::selUser(c); });
     p.pick("Pick a material", [&c] { vendors::selMaterial(c); });
     p.pick("Pick a vendor", [&c] { vendors::pickVendor(c, {}); });

@@ -188,9 +188,16 @@ void checkPreviousAmounts(const Database& db, QStringList& faults)
 
 void checkAcknowledged(const Database& db, const Journals& journals, QStringList& faults)
 {
+    // The journals know a contract by its description. Two of the sample firm's may share one; neither can then be
+    // told apart, and both are left out. Those that the crowd raised are each marked with their maker.
     std::map<QString, Stored<Contract>> contracts;
-    for (const auto& row : db[BVTCONT].by("BVTCONT1"))
-        contracts.emplace(row.descrip.trimmed(), row);
+    std::set<QString> shared;
+    for (const auto& row : db[BVTCONT].by("BVTCONT1")) {
+        if (!contracts.emplace(row.descrip.trimmed(), row).second)
+            shared.insert(row.descrip.trimmed());
+    }
+    for (const QString& text : shared)
+        contracts.erase(text);
     std::map<QString, Stored<Variation>> variations;
     for (const auto& row : db[BVTVARI].by("BVTVARI2"))
         variations.emplace(row.serialNo.trimmed(), row);

@@ -334,9 +334,11 @@ std::vector<Shown> forms()
              // It asks only of a database without its record, and shows what it asks of one whose record it does
              // not find; the sample firm's record stays where it is.
              const auto project = s.context.project;
+             const QString described = std::exchange(s.context.settings.lastProject, "KINGSMEAD CONSTRUCTION LTD");
              s.context.project.number = "NONE";
              database::menuProj(s.context);
              s.context.project = project;
+             s.context.settings.lastProject = described;
          }},
         {"Structur",
          [](Sitting& s) {
@@ -356,7 +358,7 @@ std::vector<Shown> forms()
 std::vector<Printed> layouts()
 {
     return {
-        {"Subcontract", [](const Sitting& s) { return contracts::contractOrOrder(s.papers(), 1); }},
+        {"Subcontract", [](const Sitting& s) { return contracts::subcontract(s.papers(), 1); }},
         {"PurchaseOrder", [](const Sitting& s) { return contracts::purchaseOrder(s.papers(), 1); }},
         {"DesignResp", [](const Sitting& s) { return contracts::designResp(s.papers()); }},
         {"ContractConditions", [](const Sitting& s) { return contracts::contractConditions(s.papers()); }},

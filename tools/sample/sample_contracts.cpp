@@ -5,8 +5,10 @@
 #include "contracts/rules/printing.h"
 #include "contracts/rules/raising.h"
 #include "contracts/rules/register_entries.h"
+#include "contracts/rules/risk_assessment.h"
 #include "contracts/rules/signing.h"
 #include "contracts/rules/totals.h"
+#include "platform/os/paths.h"
 #include "suppliers/rules/hs_record.h"
 #include "variations/rules/ledger.h"
 #include "variations/rules/payments.h"
@@ -41,6 +43,9 @@ void Builder::writeContracts()
     }
     int variedPlace = 0;
     int valuedPlace = 0;
+    // As the add form does, each order of the small firm gets its risk assessment form in the job's folder; for the
+    // large firm that would be gigabytes of copies of one form.
+    const QByteArray riskForm = counts_.contracts <= 1'000 ? os::readFile(":/forms/RAMS.doc") : QByteArray();
     Batch batch(*db_, {BVTCONT, BVTVARI, BVTPAYA, BVTSUPP}, 200);
     for (int i = 0; i < counts_.contracts; ++i) {
         batch.step();
@@ -49,6 +54,12 @@ void Builder::writeContracts()
         const User& raiser = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()];
         Contract entered = inventedContract(i, raiser);
         Stored<Contract> contract = contracts::raiseContract(*db_, entered, raiser, entered.date);
+        if (!riskForm.isEmpty()) {
+            const auto placed = contracts::placeRiskAssessment(*db_, contract, entered.date, riskForm);
+            if (!placed.document)
+                throw Failure("The risk assessment form of order " + contract.code.trimmed() +
+                              " has no place in the job folders: " + placed.problem);
+        }
         const Stage stage = stageOf(i);
         if (stage == Stage::draft)
             continue;

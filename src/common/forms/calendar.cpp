@@ -229,6 +229,9 @@ public:
             if (std::exchange(calendarWasShown, false))
                 from.focus();
         });
+        // Both buttons read "Clear"; a screen reader needs to say which date each one empties.
+        clearFrom.setAccessibleName("Clear From");
+        clearTo.setAccessibleName("Clear To");
         layOut(Column{
             Item{"Select Range of Dates", headingText},
             Fields{Row{from, clearFrom}, Row{to, clearTo}},

@@ -19,7 +19,7 @@ struct CodePickerWording {
     QString whenEmpty = {};
 };
 
-/// Picks a row of a code table by the button, a double click or Enter.
+/// Picks a row of a code table by the button, a double click or Enter. Typing a code goes to it.
 ///
 ///     CodePicker<OrderType> picker(context, {.name = "SelectOType", .caption = "Select Order Type"});
 ///     return picker.pick(types, types.find(startAt));
@@ -35,6 +35,7 @@ public:
     {
         grid.column(wording.codeHeading, &Row::code);
         grid.column("Description", &Row::descrip).styled(fullWidth);
+        grid.findsAsTyped(wording.codeHeading);
         grid.onChoose([this] { choose(); });
         grid.setRowsWanted(14);
     }
@@ -76,7 +77,9 @@ std::optional<Code> pickByDescription(Desk& desk, const Rows<Row>& table, const 
     const auto byCode = table.by(&Row::code);
     const auto start = byCode.find(startAt);
     wording.closesWithoutChoice = true;
-    const auto row = CodePicker<Row>(desk, wording).pick(table.by(&Row::descrip), start ? start : byCode.first());
+    CodePicker<Row> picker(desk, wording);
+    picker.grid.findsAsTyped("Description"); // the order the user reads them in
+    const auto row = picker.pick(table.by(&Row::descrip), start ? start : byCode.first());
     return row ? std::optional(row->code) : std::nullopt;
 }
 

@@ -38,12 +38,11 @@ void runContractTypes(Context& context, const std::function<void(const Code& typ
 
 std::optional<Stored<ContractType>> selectCType(Context& context, const Code& startAt)
 {
-    CodePicker<ContractType> picker(context,
-                                    {.name = "SelectCType",
-                                     .caption = "Select Contract Type",
-                                     .whenEmpty = "There are no contract types yet.\nA superuser adds them with "
-                                                  "'Contract Types' in 'Other Utilities', on the page "
-                                                  "'Advanced Settings / Utilities'."});
+    CodePicker<ContractType> picker(
+        context, {.name = "SelectCType",
+                  .caption = "Select Contract Type",
+                  .whenEmpty = "There are no contract types yet.\nA superuser adds them in 'Other Utilities',\n"
+                               "on the page 'Advanced Settings / Utilities', with 'Contract Types'."});
     picker.grid.column("Value", [](const ContractType& type) { return valueLimitText(type); }).width(20);
     const auto types = inCodeOrder(context.db(), BVTCTYP);
     return picker.pick(types, types.find(startAt));

@@ -7,6 +7,7 @@
 
 namespace borvantis::database {
 
+// Kept in the file BVTFILES.DBF, but entered in the container under the name by which other programs look for it.
 const TableOf<ListEntry> DTAFILES{
     "BVTFILES",
     {column("DESC", &ListEntry::desc), column("PATH", &ListEntry::path)},
@@ -45,8 +46,11 @@ bool isOnFloppyDrive(const QString& path)
 } // namespace
 
 DatabaseList::DatabaseList(os::FileSystem& files, const QString& docLocation, os::Mounts mounts)
-    : folder_(docLocation,
-              {.container = "BVTFiles", .create = true, .files = &files, .patience = std::chrono::seconds(1)}),
+    : folder_(docLocation, {.container = "BVTFiles",
+                            .create = true,
+                            .files = &files,
+                            .patience = std::chrono::seconds(1),
+                            .listedAs = {{DTAFILES.name(), "DTAFILES"}}}),
       mounts_(std::move(mounts))
 {
     if (!folder_.has(DTAFILES.name())) {

@@ -20,11 +20,11 @@ void runOrderTypes(Context& context)
 
 std::optional<Stored<OrderType>> selectOType(Context& context, const Code& startAt)
 {
-    CodePicker<OrderType> picker(context, {.name = "SelectOType",
-                                           .caption = "Select Order Type",
-                                           .whenEmpty = "There are no order types yet.\nA superuser adds them with "
-                                                        "'Order Types' in 'Other Utilities', on the page "
-                                                        "'Advanced Settings / Utilities'."});
+    CodePicker<OrderType> picker(
+        context, {.name = "SelectOType",
+                  .caption = "Select Order Type",
+                  .whenEmpty = "There are no order types yet.\nA superuser adds them in 'Other Utilities',\n"
+                               "on the page 'Advanced Settings / Utilities', with 'Order Types'."});
     picker.grid.column("Rental", [](const OrderType& type) { return QString(type.rental ? "Rental" : ""); }).width(7);
     const auto types = inCodeOrder(context.db(), BVTOTYP);
     return picker.pick(types, types.find(startAt));

@@ -35,7 +35,8 @@ public:
     /// Room for about so many characters, where the column's width is not the right guide.
     Field& setWidth(int characters);
 
-    /// Keeps its usual colour while it has the focus, instead of turning yellow; the frame still shows the focus.
+    /// A box that is typed in keeps its usual colour while it has the focus, instead of turning yellow; its frame
+    /// still shows the focus.
     Field& withoutFocusColour();
 
     Field& setReadOnly(bool isReadOnly = true);

@@ -3,6 +3,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/grid_column.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <unordered_map>
@@ -50,6 +51,10 @@ public:
     /// Keeps to the width of its columns, leaving the spare room of its row to what stands beside it: a short list
     /// that picks what a wide one beside it shows.
     void keepWidth();
+    /// Letters typed on the grid go to the first row whose text under this heading begins with them, whatever their
+    /// case; after a pause of a second the next letter starts afresh. For short lists such as the code pickers: it
+    /// reads from the top.
+    void findsAsTyped(const QString& heading);
 
     /// What is on the screen, for the test driver.
     GridView& view() const { return *view_; }
@@ -91,6 +96,7 @@ private:
     void offerMenu(int line, int column, QPoint onScreen);
     bool moveKey(const QKeyEvent& key);
     bool cellKey(const QKeyEvent& key);
+    bool findKey(const QKeyEvent& key);
     bool stepToEditable(int step);
 
     const ShownCell* currentCell() const;
@@ -118,6 +124,9 @@ private:
     std::deque<GridColumnSpec> columns_;
     int column_ = 0;
     int sortColumn_ = -1;
+    int findColumn_ = -1;
+    QString typed_;
+    std::chrono::steady_clock::time_point typedAt_;
     int lines_ = 1;
     int otherLines_ = 0;
     bool inRowHandler_ = false;

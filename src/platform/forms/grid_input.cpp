@@ -53,7 +53,34 @@ bool GridBase::keyPressed(const QKeyEvent& key)
 {
     if (key.modifiers() & Qt::AltModifier)
         return false;
-    return moveKey(key) || (editor_ && editor_->keyPressed(key)) || cellKey(key);
+    return moveKey(key) || (editor_ && editor_->keyPressed(key)) || cellKey(key) || findKey(key);
+}
+
+void GridBase::findsAsTyped(const QString& heading)
+{
+    const auto found = std::ranges::find(columns_, heading, &GridColumnSpec::heading);
+    if (found == columns_.end())
+        throw std::logic_error("The grid has no column " + heading.toStdString());
+    findColumn_ = static_cast<int>(found - columns_.begin());
+}
+
+bool GridBase::findKey(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (findColumn_ < 0 || text.isEmpty() || !text.front().isPrint() || (key.modifiers() & Qt::ControlModifier))
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - typedAt_ > std::chrono::seconds(1))
+        typed_.clear();
+    typedAt_ = now;
+    typed_ += text;
+    const GridColumnSpec& column = spec(findColumn_);
+    userActs([&] {
+        selectFirst([&](const GridRow& row) {
+            return column.cellOf(row).text.trimmed().startsWith(typed_, Qt::CaseInsensitive);
+        });
+    });
+    return true;
 }
 
 /// The cell being edited is stored first, and may refuse. If the action brings another row, the row handler runs.

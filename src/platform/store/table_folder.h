@@ -4,6 +4,7 @@
 #include "platform/store/rows.h"
 
 #include <chrono>
+#include <map>
 
 namespace borvantis {
 
@@ -28,6 +29,9 @@ struct FolderOptions {
     os::FileSystem* files = &os::localFileSystem();
     /// How long to wait for a lock before TableInUse.
     std::chrono::milliseconds patience = std::chrono::seconds(5);
+    /// Tables that the container lists under another name than their file's, by file name: {{"BVTFILES",
+    /// "DTAFILES"}}. Only the entries that are made from now on take it; tableNames() gives the file's name.
+    std::map<std::string, std::string> listedAs = {};
 };
 
 /// Told now and then how many of a table's rows have been dealt with.

@@ -17,6 +17,9 @@ public:
         year_ = QString::number(context.today().year() % 100).rightJustified(2, '0');
         partyBox_.setChoices(use.parties).setWidth(12);
         yearBox_.onLeave([this] { year_ = reportYearText(year_); });
+        // Both buttons read "All"; a screen reader needs to say which box each one empties.
+        allYears_.setAccessibleName("All Years");
+        allParties_.setAccessibleName("All " + use_.subject + "s");
         layOut(Column{Fields{Row{yearBox_, allYears_}, Row{partyBox_, allParties_}}, byMonth_,
                       Buttons{export_, Stretch{}, close_}});
         yearBox_.focus();

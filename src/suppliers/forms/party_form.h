@@ -25,6 +25,9 @@ public:
     {
         // The one box of these forms that keeps its colour with the focus, as their users have always known it.
         code.withoutFocusColour();
+        // The second numbers are captioned "or" beside the first; a screen reader needs to say which is which.
+        tfNo2.setAccessibleName("Telephone or");
+        mobNo2.setAccessibleName("Mobile No. or");
     }
 
     TextField code{"Ref. Code", record_.code, upperCase};

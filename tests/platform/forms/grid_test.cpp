@@ -399,7 +399,7 @@ TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
                 break;
             ++place;
         }
-        EXPECT_NEAR(place, size / 2, size / 20);
+        EXPECT_NEAR(place, size / 2.0, size / 20.0);
         user->press(Qt::Key_Escape);
         user->expectFinished();
         return costs;

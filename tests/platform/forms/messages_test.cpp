@@ -144,7 +144,7 @@ TEST(Messages, ProgressRepaintsTheWindowsAndItsBarDuringLongWork)
     }
     EXPECT_GT(behind.paints, paintsBefore + 2);
     const auto* bar = shown->findChild<QProgressBar*>();
-    EXPECT_NEAR(bar->value(), bar->maximum() / 2, bar->maximum() / 10);
+    EXPECT_NEAR(bar->value(), bar->maximum() / 2.0, bar->maximum() / 10.0);
 
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(shown, &key);

@@ -31,7 +31,7 @@ Stationery stationery()
 
 Table costs(int rowsPerJob, TableOptions options = {})
 {
-    Table table({{"Item"}, {"Date", 22}, {"Cost", 28, Holds::sums}}, options);
+    Table table({{"Item"}, {"Date", 22}, {"Cost", 28, Holds::sums}}, std::move(options));
     for (const QString job : {"Job A", "Job B"}) {
         table.beginGroup(job);
         for (int item = 1; item <= rowsPerJob; ++item)

@@ -130,6 +130,7 @@ struct Change {
     /// Whether a workstation may have the tables open meanwhile.
     bool isShared;
 
+    // NOLINTNEXTLINE(readability-identifier-naming): GoogleTest finds a printer by this name
     friend void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 };
 

@@ -32,9 +32,17 @@ QStringList shortfallsOf(const QWidget& window)
         found << QString("needs %1 x %2, more than a 1366 x 768 screen holds with its frame")
                      .arg(needed.width())
                      .arg(needed.height());
+    QSet<QString> names;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window) || widget->window() != &window)
             continue;
+        // A screen reader tells the boxes and buttons apart by their names alone.
+        if (widget->focusPolicy() != Qt::NoFocus && !widget->accessibleName().isEmpty() &&
+            widget->focusProxy() == nullptr) {
+            if (names.contains(widget->accessibleName()))
+                found << "two controls are both called \"" + widget->accessibleName() + "\"";
+            names.insert(widget->accessibleName());
+        }
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         const QString text = button ? button->text() : QString();
         if (widget->focusPolicy() != Qt::NoFocus && widget->accessibleName().isEmpty() && text.isEmpty() &&

@@ -72,8 +72,11 @@ std::vector<std::string> listedTables(Folder& folder)
 {
     std::vector<std::string> names;
     for (const auto& object : objects(folder)) {
-        if (object.text("OBJECTTYPE").compare("Table", Qt::CaseInsensitive) == 0)
-            names.push_back(nameOf(object));
+        if (object.text("OBJECTTYPE").compare("Table", Qt::CaseInsensitive) != 0)
+            continue;
+        const auto renamed = std::ranges::find(folder.options.listedAs, nameOf(object),
+                                               [](const auto& listing) { return upperName(listing.second); });
+        names.push_back(renamed == folder.options.listedAs.end() ? nameOf(object) : upperName(renamed->first));
     }
     return names;
 }
@@ -81,8 +84,16 @@ std::vector<std::string> listedTables(Folder& folder)
 void enterTable(Folder& folder, const std::string& table, const std::vector<TableColumn>& columns)
 {
     Table& container = *folder.container();
-    const QString name = QString::fromStdString(table).toLower();
-    const auto entry = objects(folder).by("OBJECTNAME").find(Decimal(databaseId), "Table", name);
+    const auto listed = folder.options.listedAs.find(upperName(table));
+    const bool renamed = listed != folder.options.listedAs.end();
+    const QString name = QString::fromStdString(renamed ? listed->second : table).toLower();
+    const auto entryNamed = [&](const QString& listing) {
+        return objects(folder).by("OBJECTNAME").find(Decimal(databaseId), "Table", listing);
+    };
+    // An entry made before the table was listed under another name keeps the name it has.
+    auto entry = entryNamed(name);
+    if (!entry && renamed)
+        entry = entryNamed(QString::fromStdString(table).toLower());
     const auto fields = entry ? objects(folder).by("OBJECTTYPE").under(entry->number("OBJECTID"), "Field").toVector()
                               : std::vector<Stored<Record>>();
 
