@@ -3,8 +3,10 @@
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_form.h"
+#include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
 #include "suppliers/rules/narratives.h"
+#include "suppliers/rules/supplier_trades.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
@@ -97,6 +99,21 @@ TEST_F(SupplierRegister, ItsGridsShowEveryColumnOnTheSmallestScreen)
         [&] { suppliers::addSupplierDetails(pc.context); },
         [&] { suppliers::supplierDetails(pc.context, {.supplier = "CORD"}); },
     });
+}
+
+TEST_F(SupplierRegister, EveryPickerStandsItsChoiceOnTheRightBesideItsCloseButton)
+{
+    // The searches that also browse and print close with Close, the plain pickers with Quit.
+    for (const auto& [open, close] : std::vector<std::pair<std::function<void()>, QString>>{
+             {[&] { suppliers::pickSupplier(pc.context, {.startAt = Text<10>("ACME")}); }, "Quit"},
+             {[&] { suppliers::selSupplier(pc.context, " 10", {}, suppliers::TradeSearch::linksOnly); }, "Quit"},
+             {[&] { suppliers::selSupplierByTrade(pc.context); }, "Close"},
+         }) {
+        Driver user(open);
+        EXPECT_TRUE(user.standsJustBefore("Select Supplier", close)) << user.caption().toStdString();
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+    }
 }
 
 TEST_F(SupplierRegister, TradeBoxesKeepTheLinksBeyondThoseShown)

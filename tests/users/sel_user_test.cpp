@@ -82,6 +82,8 @@ TEST_F(UserPicker, ClosingPicksNobody)
 {
     std::optional<users::PickedUser> picked;
     Driver user([&] { picked = users::selUser(pc.context, {.nameRef = "ZED"}); });
+    // The choice stands on the right beside the close button, as on every other picker.
+    EXPECT_TRUE(user.standsJustBefore("Select User", "Quit"));
     user.press(Qt::Key_Escape);
     user.expectFinished();
     EXPECT_FALSE(picked);

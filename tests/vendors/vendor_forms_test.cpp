@@ -287,6 +287,22 @@ TEST_F(VendorForms, ThePickerStartsWhereItIsToldAndLetsABarredVendorBeChosen)
     EXPECT_EQ(picked, Text<10>("JEWSON"));
 }
 
+TEST_F(VendorForms, EveryPickerStandsItsChoiceOnTheRightBesideItsCloseButton)
+{
+    add(pc.db(), BVTVMAT, {.material = "  1", .vendor = "JEWSON"});
+    // The searches that also browse and print close with Close, the plain pickers with Quit.
+    for (const auto& [open, close] : std::vector<std::pair<std::function<void()>, QString>>{
+             {[&] { vendors::pickVendor(pc.context, "JEWSON"); }, "Quit"},
+             {[&] { vendors::selVendor(pc.context, "  1", "JEWSON"); }, "Quit"},
+             {[&] { vendors::selVendorByMatl(pc.context); }, "Close"},
+         }) {
+        Driver user(open);
+        EXPECT_TRUE(user.standsJustBefore("Select Vendor", close)) << user.caption().toStdString();
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+    }
+}
+
 TEST_F(VendorForms, ThePrintsPreviewEveryVendorAndTheExportWritesTheSums)
 {
     add(pc.db(), BVTORDR,

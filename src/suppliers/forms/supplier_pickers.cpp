@@ -50,7 +50,7 @@ public:
         grid.onChoose([this] { chooseFrom(grid); }, {"Ref. Code", "Description", "Tax/CIS", "Insurance", "Approved"});
         grid.setRowsWanted(12);
         grid.show(std::move(suppliers));
-        layOut(Column{grid, Buttons{select_, Stretch{}, quit_}});
+        layOut(Column{grid, Buttons{select_, quit_}});
     }
 
     Grid<Stored<Supplier>> grid{"Suppliers"};
@@ -78,7 +78,7 @@ public:
         fillScreen();
         layOut(Column{
             Row{Column{Item("Cost Code", headingText), codes, find_}, Column{Item("Suppliers", headingText), parties}},
-            Buttons{first_, last_, select_, preview_, Stretch{}, quit_},
+            Buttons{first_, last_, preview_, Stretch{}, select_, quit_},
         });
     }
 

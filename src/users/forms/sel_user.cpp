@@ -31,7 +31,7 @@ public:
         grid.onChoose([this] { choose(); }, {"I.D.", "Name"});
         grid.setRowsWanted(14);
         grid.show(users_);
-        layOut(Column{grid, Buttons{select_, Stretch{}, quit_}});
+        layOut(Column{grid, Buttons{select_, quit_}});
     }
 
     std::optional<PickedUser> pick(const UserPickStart& start)

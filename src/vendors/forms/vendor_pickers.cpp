@@ -30,7 +30,7 @@ public:
         grid.onChoose([this] { chooseFrom(grid); });
         grid.setRowsWanted(12);
         grid.show(std::move(vendors));
-        layOut(Column{grid, Buttons{select_, Stretch{}, quit_}});
+        layOut(Column{grid, Buttons{select_, quit_}});
     }
 
     Grid<Stored<Vendor>> grid{"Vendors"};
@@ -57,7 +57,7 @@ public:
         layOut(Column{
             Row{Column{Item("Marerials/Plant", headingText), codes, Row{find_, first_, last_}},
                 Column{Item("Vendors", headingText), parties}},
-            Buttons{select_, preview_, Stretch{}, quit_},
+            Buttons{preview_, Stretch{}, select_, quit_},
         });
     }
 

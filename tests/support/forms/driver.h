@@ -85,6 +85,9 @@ public:
     bool has(const QString& name) const;
     /// Whether the window in front shows this text anywhere outside a grid.
     bool sees(const QString& text) const;
+    /// Whether the control named `left` stands on the same line just before `right`, with only the usual gap
+    /// between them, as the choice of a picker stands beside its close button.
+    bool standsJustBefore(const QString& left, const QString& right) const;
     /// The name of the control that has the focus.
     QString focused() const;
     QString caption() const;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_window.h"
+#include "platform/forms/metrics.h"
 #include "support/forms/program.h"
 
 #include <QAbstractButton>
@@ -113,6 +114,19 @@ bool Driver::sees(const QString& text) const
                return widget->isVisible() &&
                       (valueOf(*widget).contains(text) || widget->accessibleName().contains(text));
            });
+}
+
+bool Driver::standsJustBefore(const QString& left, const QString& right) const
+{
+    const auto placeOf = [this](const QString& name) {
+        const QWidget& shown = widget(name);
+        return QRect(shown.mapTo(window(), QPoint()), shown.size());
+    };
+    const QRect first = placeOf(left);
+    const QRect second = placeOf(right);
+    const int between = second.left() - first.right() - 1;
+    return first.top() < second.bottom() && second.top() < first.bottom() && between >= 0 &&
+           between <= metrics::wideGap;
 }
 
 QString Driver::focused() const
