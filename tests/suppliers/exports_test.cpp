@@ -149,7 +149,7 @@ TEST_F(SupplierExports, ListsAndLabelsPrint)
     EXPECT_GT(logs.size(), 2U);
     EXPECT_THAT(logs[0], testing::HasSubstr("Trades/Skills: 42 Groundworks"));
     EXPECT_THAT(test::textOf(supplierList(from, "Suppliers Report", many), "SupplierList"),
-                testing::HasSubstr("A SUPPLIER WITH A LONG Unit 14"));
+                testing::HasSubstr("A SUPPLIER WITH A LONG NAME OF FIFTY Unit 14"));
     EXPECT_THAT(test::textOf(supplierLogs(from, db, "Unapproved Suppliers", {}, false), "SupplierLogsEmpty"),
                 testing::HasSubstr("Nothing to report"));
     test::textOf(supplierTrades(from, db, "Suppliers Trades/Skills Report", many), "SupplierTrades");

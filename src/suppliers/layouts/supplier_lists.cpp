@@ -41,10 +41,10 @@ QString tradeLines(const TableFolder& db, const Text<10>& supplier, const QStrin
 print::Document supplierList(const print::Letterhead& from, const QString& title, const std::vector<Supplier>& rows)
 {
     print::Table list({{"Supplier"},
-                       {"Accounts / H.O. Address", 62},
+                       {"Accounts / H.O. Address", 50},
                        {"Contact", 40},
                        {"Telephone", 32},
-                       {"E-Mail", 50},
+                       {"E-Mail", 44},
                        {"Approval", 34}});
     for (const Supplier& supplier : rows)
         list.row({nameAndCode(supplier), memoTrim(supplier.invAddress.str()),
