@@ -23,6 +23,16 @@ TEST(MaterialLists, TheDirectoryLeavesOutDeadLinksAndCategoriesWithoutVendors)
     EXPECT_NE(directory.find("1 - Bricks\nKILN Kiln & Co Ann 0117 1 Do Not Use"), std::string::npos) << directory;
     EXPECT_EQ(directory.find("Timber"), std::string::npos);
 
+    // A merchant's whole name stands on one line beside its contact, as a buyer reads down the directory.
+    test::add(db, BVTVEND,
+              {.code = "HARBOP0007",
+               .desc = "HARBOURSIDE PLASTERBOARD SUPPLIES LTD",
+               .contact = "Amanda Naylor",
+               .tfNo = "01793 223 2875"});
+    test::add(db, BVTVMAT, {.material = "  1", .vendor = "HARBOP0007"});
+    EXPECT_NE(test::textOf(materialDirectory(from, db)).find("HARBOURSIDE PLASTERBOARD SUPPLIES LTD Amanda Naylor"),
+              std::string::npos);
+
     const std::string list = test::textOf(codeList(from, "Plant / Materials", db, BVTMATL), "Materials");
     EXPECT_NE(list.find("1 Bricks\n2 Timber"), std::string::npos) << list;
 }

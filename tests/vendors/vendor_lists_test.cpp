@@ -46,6 +46,21 @@ TEST_F(VendorListLayouts, TheDetailedRegisterShowsAddressesMaterialsAndStandingO
     EXPECT_NE(all.find("V060"), std::string::npos);
 }
 
+TEST_F(VendorListLayouts, AMerchantsWholeNameStandsOnOneLineBesideItsAddressContactAndStanding)
+{
+    Vendor named = test::reviewedVendor("HARBOP0007", "HARBOURSIDE PLASTERBOARD SUPPLIES LTD");
+    named.invAddress = "84 Coronation Avenue\r\nWeston-super-Mare\r\nBS2 9FU";
+    named.contact = "Richard Cartwright";
+    named.tfNo = "01934 663 6632";
+    named.email = "sales@harbop0007.example";
+    named.nrb = true;
+    const std::string all = test::textOf(vendorDetails(from, db, "Vendors Report", {test::add(db, BVTVEND, named)}));
+    EXPECT_NE(all.find("HARBOURSIDE PLASTERBOARD SUPPLIES LTD 84 Coronation Avenue Richard Cartwright 01934 663 6632 "
+                       "sales@harbop0007.example Do Not Use"),
+              std::string::npos)
+        << all;
+}
+
 TEST_F(VendorListLayouts, TheQaRegisterDecodesTheStatus)
 {
     const std::string all = test::textOf(vendorRegister(from, "Vendor Register", vendors), "FullVendorRegister");

@@ -217,8 +217,10 @@ QLayout* LayoutBuilder::row(const std::vector<Item>& items, int labelWidth, bool
             layout->addLayout(build(item, isFirst ? labelWidth : 0), share);
         }
     }
+    // The spare room goes after the last box, never into the boxes: a box as wide as its longest value reads as
+    // a box of that value, and one widened by the form beside it would not.
     if (!roomTaken && !hasGroup)
-        layout->addStretch();
+        layout->addStretch(1);
     return layout;
 }
 

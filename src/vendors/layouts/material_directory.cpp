@@ -28,7 +28,7 @@ QString standingOf(const Vendor& vendor)
 
 print::Document materialDirectory(const print::Letterhead& from, const Database& db)
 {
-    print::Table directory({{"Ref.", 24}, {"Vendor"}, {"Contact", 36}, {"Telephone", 30}, {"Standing", 22}});
+    print::Table directory({{"Ref.", 24}, {"Vendor"}, {"Contact", 31}, {"Telephone", 26}, {"Standing", 22}});
     for (const Material& material : inCodeOrder(db, BVTMATL)) {
         const auto linked = vendorsOf(db, material);
         if (linked.empty())

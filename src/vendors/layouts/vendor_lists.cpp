@@ -51,12 +51,12 @@ print::Document vendorDetails(const print::Letterhead& from, const TableFolder& 
                               const std::vector<Stored<Vendor>>& rows)
 {
     print::Table list({{"Vendor"},
-                       {"Accounts / H.O. Address", 40},
-                       {"Contact", 30},
-                       {"Telephone", 26},
-                       {"E-Mail", 50},
-                       {"Main Materials / Plant", 42},
-                       {"Standing", 22}});
+                       {"Accounts / H.O. Address", 37},
+                       {"Contact", 28},
+                       {"Telephone", 25},
+                       {"E-Mail", 42},
+                       {"Main Materials / Plant", 40},
+                       {"Standing", 19}});
     for (const Vendor& vendor : rows)
         list.row({nameAndCode(vendor), memoTrim(vendor.invAddress.str()),
                   vendor.contact.trimmed() + "\n" + vendor.contPos.trimmed(),

@@ -210,6 +210,45 @@ TEST(Button, BesideABoxKeepsToItsHeightSoThatTheLinesStayEven)
     opened.quit();
 }
 
+/// The contacts of a party: pairs of boxes in rows of their own, a lone box, and a box the width of the form.
+class Contacts : public Form {
+public:
+    explicit Contacts(Desk& desk) : Form(desk, "Contacts", "Contacts")
+    {
+        layOut(Column{Fields{Row{contact, position}, Row{telephone, telephone2}, fax, email}, Buttons{quit}});
+    }
+
+    Text<30> name;
+    Text<30> role;
+    Text<20> tel;
+    Text<20> tel2;
+    Text<20> faxNo;
+    Text<80> mail;
+    TextField contact{"Contact", name};
+    TextField position{"Position", role};
+    TextField telephone{"Telephone", tel};
+    TextField telephone2{"or", tel2};
+    TextField fax{"Fax. No.", faxNo};
+    TextField email{"E-Mail", mail, fullWidth};
+    QuitButton quit;
+};
+
+TEST(Fields, ABoxInARowKeepsItsOwnWidthThoughTheFormIsWider)
+{
+    Desk desk;
+    Opened<Contacts> opened(desk);
+    auto& [form, user] = opened;
+    // As wide as the addresses above them make the contacts of a supplier.
+    user.window()->resize(1100, user.window()->height());
+    QApplication::processEvents();
+    const auto width = [&](const char* name) { return user.widget(name).width(); };
+    EXPECT_EQ(width("Telephone"), width("Fax. No."));
+    EXPECT_EQ(width("or"), width("Fax. No."));
+    EXPECT_EQ(width("Contact"), width("Position"));
+    EXPECT_GT(width("Contact"), width("Telephone"));
+    opened.quit();
+}
+
 template <class Menu>
 void expectEvenStack()
 {
