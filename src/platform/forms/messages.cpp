@@ -100,6 +100,25 @@ private:
     }
 };
 
+/// A question's box. Its answers carry their letter underlined, and a user answers it with that letter alone, as on
+/// any question box: "Quit System?" then Y. Alt with the letter works too, and Enter takes the preset.
+class MessageBox : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier)
+            for (QPushButton* button : findChildren<QPushButton*>())
+                if (!button->shortcut().isEmpty() && button->shortcut()[0].key() == event->key()) {
+                    button->click();
+                    return;
+                }
+        QDialog::keyPressEvent(event);
+    }
+};
+
 std::optional<QString> choosePath(Desk& desk, const FileChoice& choice, QFileDialog::FileMode mode)
 {
     QFileDialog dialog(frontWindow(desk), choice.title, choice.start, choice.filter);
@@ -122,7 +141,7 @@ QWidget* frontWindow(const Desk& desk)
 
 Answer showMessage(Desk& desk, const Message& message)
 {
-    QDialog dialog(frontWindow(desk), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    MessageBox dialog(frontWindow(desk), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setObjectName("Message");
     dialog.setWindowTitle(message.title.isEmpty() ? "Borvantis" : message.title);
     QVBoxLayout* column = paddedColumn(dialog);

@@ -42,16 +42,18 @@ TEST(Messages, ADoubleClickWhoseFirstClickClosesTheMessageGoesNoFurther)
     user.expectFinished();
 }
 
-TEST(Messages, EnterTakesThePresetAnswerAndEscTheLast)
+// A keyboard user answers "Quit System" with Y or N alone, the letters underlined on its buttons.
+TEST(Messages, EnterTakesThePresetEscTheLastAndALetterItsAnswer)
 {
     struct Case {
-        Qt::Key key;
+        QKeyCombination key;
         std::optional<Answer> preset;
         Answer given;
     };
     for (const auto& [key, preset, given] :
          {Case{Qt::Key_Return, std::nullopt, Answer::yes}, Case{Qt::Key_Return, Answer::no, Answer::no},
-          Case{Qt::Key_Escape, Answer::yes, Answer::cancel}}) {
+          Case{Qt::Key_Escape, Answer::yes, Answer::cancel}, Case{Qt::Key_Y, Answer::no, Answer::yes},
+          Case{Qt::Key_N, std::nullopt, Answer::no}}) {
         Desk desk;
         Answer answer = Answer::ok;
         Driver user([&] {

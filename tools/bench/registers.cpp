@@ -1,0 +1,276 @@
+// The registers' actions of the forms bench: opening each register, sorting, jumping, selecting and finding, and
+// editing, saving and adding contracts, payments and orders as a surveyor or a buyer does.
+
+#include "player.h"
+
+#include "common/colours.h"
+#include "contracts/forms/contract_register.h"
+#include "contracts/forms/contract_types.h"
+#include "database/forms/pick_data.h"
+#include "orders/forms/order_register.h"
+#include "orders/forms/order_types.h"
+#include "platform/forms/form.h"
+#include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/suppliers.h"
+#include "tables/contracts.h"
+#include "tables/orders.h"
+#include "tables/suppliers.h"
+#include "users/forms/user_register.h"
+#include "variations/forms/variation_codes.h"
+#include "vendors/forms/materials.h"
+#include "vendors/forms/vendors.h"
+
+#include <QComboBox>
+
+#include <set>
+
+namespace borvantis::bench {
+namespace {
+
+const contracts::RegisterLinks contractLinks{.supplierDetails = [](Context&, const auto&) { return true; }};
+
+/// The order type with the fewest orders.
+QString rarestOrderType(const Database& db)
+{
+    QString rarest;
+    std::size_t fewest = SIZE_MAX;
+    for (const OrderType& type : db[BVTOTYP].by("BVTOTYP1")) {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& order : db[BVTORDR].by("BVTORDR4").under(type.code))
+            ++count;
+        if (count > 0 && count < fewest) {
+            fewest = count;
+            rarest = type.code.trimmed();
+        }
+    }
+    return rarest;
+}
+
+/// Presses a form's save button and answers what the save asks, until the form is gone. The figure is the
+/// program's part of all the steps: the user's typing is left out.
+void saveAndAnswer(Player& p, Driver& user, const QString& name, const QString& save, const QWidget* back)
+{
+    Figure total;
+    const auto step = [&](const std::function<void()>& press) {
+        const Figure figure = p.measured(press);
+        total.seconds += figure.seconds;
+        total.calls += figure.calls;
+    };
+    step([&] { user.click(save); });
+    for (int asked = 0; user.window() != back; ++asked) {
+        const QString message = user.message();
+        if (asked == 5) {
+            throw std::runtime_error(
+                qPrintable(name + ": the save did not return to the register, but shows\n" + user.describe()));
+        } else if (user.window()->objectName() == "ContractReview") {
+            if (user.has("Has a 2.5% MCD been taken"))
+                user.tick("Has a 2.5% MCD been taken");
+            user.tick("Has a 'Contract Review' been conducted");
+            user.type("Contract Review conducted by", "ADMIN");
+            step([&] { user.click("Ok"); });
+        } else if (user.window()->objectName() == "ContractAppendix") {
+            step([&] { user.click("Close"); }); // a new contract's appendix is offered for changes
+        } else if (!message.isEmpty()) {
+            step([&] { user.expectMessage("", user.has("Yes") ? "Yes" : "OK"); });
+        }
+    }
+    p.record(name + ": save", total);
+}
+
+/// Opens a row's edit form and saves it unchanged, timing both.
+void editAndSave(Player& p, Driver& user, const QString& name, const QString& edit, const QString& save)
+{
+    const QWidget* before = user.window();
+    p.time(name + ": open to edit", [&] { user.click(edit); });
+    if (user.window() == before)
+        throw std::runtime_error(qPrintable(name + ": no form opened to edit"));
+    saveAndAnswer(p, user, name, save, before);
+}
+
+/// A supplier in good standing, whose papers stay valid for a while, who has no contract on the job.
+QString supplierNewTo(const Context& context, const Text<10>& job)
+{
+    const Database& db = context.db();
+    std::set<Text<10>> let;
+    for (const Contract& contract : db[BVTCONT].by("BVTCONT3").under(job))
+        let.insert(contract.supplier);
+    const Date later = context.today().plusDays(30);
+    for (const Supplier& supplier : db[BVTSUPP].by(&Supplier::code)) {
+        const bool papers = supplier.insurExp >= later && !supplier.taxSeenBy.isBlank() &&
+                            (supplier.taxExp.isEmpty() || supplier.taxExp >= later);
+        if (papers && !let.contains(supplier.code) && supplierRedCard(db, supplier.code, context.today()) == Card::none)
+            return supplier.code.trimmed();
+    }
+    throw std::runtime_error("Every supplier has been let a contract on the job");
+}
+
+/// The first real choice of a drop-down.
+QString firstChoice(Driver& user, const QString& field)
+{
+    const auto* box = user.control(field).widget()->findChild<QComboBox*>();
+    for (int line = 0; box && line < box->count(); ++line) {
+        if (const QString code = box->itemData(line).toString().trimmed(); !code.isEmpty())
+            return code;
+    }
+    throw std::runtime_error(qPrintable(field + " offers nothing"));
+}
+
+void orderRegister(Player& p)
+{
+    auto user = p.open("Orders: open", [&p] { orders::runOrders(p.context()); });
+    p.sortAndJump(*user, "Orders");
+    p.selectRow(*user, "Orders: select");
+    editAndSave(p, *user, "Orders", "Edit  Order", "Save Changes to Order");
+    p.time("Orders: find a vendor", [&] { user->fill("Vendor", "M"); });
+
+    const QString rare = rarestOrderType(p.context().db());
+    p.time(
+        "Orders: filter on the rarest type", [&] { user->choose("Order Type.", rare); }, true);
+    p.sortAndJump(*user, "Orders of the rarest type", {}, true);
+    // Each order type has numbers of its own, so the proposal walks the numbers of that type alone.
+    user->click("Add Order");
+    GridSteps(*user).select("MAT");
+    p.time("Orders: propose a number", [&] { user->click("Ok"); });
+    user->expectForm("AddOrder");
+    user->abandon();
+}
+
+/// An approved payment can only be looked at, so the user looks up the list from the newest contracts for one with a
+/// payment that awaits its second signature, and stands on it. On a large firm the newest contracts may have no
+/// payment yet, so the user pages back a while.
+bool standOnPendingPayment(Driver& user)
+{
+    const GridSteps contracts(user, "Contract List");
+    const GridSteps payments(user, "Payment List");
+    for (int page = 0; page < 40; ++page) {
+        for (int line = wholeRowsOf(contracts.grid().view()) - 1; line >= 0; --line) {
+            GridView& view = contracts.grid().view();
+            user.perform([&] { view.revealColumn(0); });
+            user.clickAt(*view.viewport(), view.cellRect(line, 0).center());
+            if (payments.column("2nd Approval").isEmpty())
+                continue;
+            // The newest payment, the one that may await its signature, is the last, below the rows on screen
+            // when a contract has been paid many times.
+            GridView& list = payments.grid().view();
+            user.clickAt(*list.viewport(), list.cellRect(0, 0).center());
+            user.press(Qt::Key_End);
+            const int pending = static_cast<int>(payments.column("2nd Approval").indexOf(""));
+            if (pending >= 0) {
+                user.clickAt(*list.viewport(), list.cellRect(pending, 0).center());
+                return true;
+            }
+        }
+        GridView& view = contracts.grid().view();
+        user.clickAt(*view.viewport(), view.cellRect(0, 0).center());
+        user.press(Qt::Key_PageUp);
+    }
+    return false;
+}
+
+/// Finds the selected contract again, as a surveyor finds one by its number or by its supplier.
+void findContracts(Player& p, Driver& user)
+{
+    const GridSteps list(user, "Contract List");
+    const QString number = list.cell("Order No.");
+    const QString supplier = list.cell("Supplier");
+    const auto find = [&](const QString& action, const QString& field, const QString& value) {
+        const QWidget* back = user.window();
+        p.time(action + ": open", [&] { user.click("Find Contract/Order"); });
+        user.expectForm("FindContract");
+        user.fill(field, value);
+        p.time(action, [&] { user.click("Find Contract"); });
+        if (user.window() != back)
+            throw std::runtime_error(qPrintable(action + ": found nothing, but shows\n" + user.describe()));
+    };
+    find("Contracts: find by number", "Order No.", number);
+    find("Contracts: find by supplier", "Supplier", supplier);
+}
+
+void contractRegister(Player& p)
+{
+    auto user = p.open("Contracts: open", [&p] { contracts::runContracts(p.context(), contractLinks); });
+    p.sortAndJump(*user, "Contracts", "Contract List");
+    p.selectRow(*user, "Contracts: select", "Contract List");
+    findContracts(p, *user);
+    // A contract with a signature can only be looked at, so the user goes to the unsigned ones, which that sort
+    // puts last; a firm may have none.
+    GridSteps(*user, "Contract List").clickHeading("App'd");
+    user->press(Qt::Key_End);
+    if (p.selectRow(*user, "Contracts: select one to approve", "Contract List", "App'd",
+                    [](const QString& cell) { return cell == "cross"; }))
+        editAndSave(p, *user, "Contracts", "Edit ", "Save  Changes");
+
+    GridSteps(*user, "Contract List").clickHeading("Order No.");
+    user->press(Qt::Key_End);
+    p.selectRow(*user, "Contracts: select one with payments", "Contract List", "Payments",
+                [](const QString& cell) { return !cell.isEmpty(); });
+    p.time("Contracts: variations page", [&] { user->click("Variations"); });
+    p.time("Contracts: payments page", [&] { user->click("Payments"); });
+    if (standOnPendingPayment(*user))
+        editAndSave(p, *user, "Payments", "Edit Payment", "Save  & Return");
+    p.time("Contracts: certificate options", [&] { user->click("Payment Cert."); });
+    p.time("Contracts: preview a certificate", [&] { user->click("Preview"); });
+    user->expectForm("Preview");
+    user->abandon();
+
+    // A new contract on the job of the newest, which is known to be fit for one, with a supplier not yet let there.
+    user = p.open("Contracts: open", [&p] { contracts::runContracts(p.context(), contractLinks); });
+    const QString job = GridSteps(*user, "Contract List").cell("Job/Project");
+    const QString supplier = supplierNewTo(p.context(), Text<10>::rightJustified(job));
+    const QWidget* back = user->window();
+    user->click("Add Contract");
+    GridSteps(*user).select("SC");
+    p.time("Contracts: propose a number", [&] { user->click("Ok"); });
+    user->expectForm("Add Sub-Contract");
+    user->fill("Project/Job No.", job);
+    user->fill("Supplier", supplier);
+    user->fill("'Sell Cost'", "12,500");
+    user->fill("Let Value", "10,000");
+    user->choose("Dir. Responsible", firstChoice(*user, "Dir. Responsible"));
+    user->choose("Cost Code", firstChoice(*user, "Cost Code"));
+    user->fill("Description", "groundworks to the car park");
+    user->fill("Complete Works", "30/09/2026");
+    saveAndAnswer(p, *user, "Contracts: a new one", "Save  New Contract", back);
+    user->abandon();
+}
+
+} // namespace
+
+void registers(Player& p)
+{
+    const auto simple = [&p](const QString& name, const std::function<void(Context&)>& form, bool wholeTable = false) {
+        auto user = p.open(
+            name + ": open", [&p, form] { form(p.context()); }, wholeTable);
+        p.sortAndJump(*user, name);
+        user->abandon();
+    };
+    simple("Cost codes", suppliers::runCostCodes);
+    simple("Variation types", variations::runVariationTypes);
+    simple("Variation causes", variations::runVariationCauses);
+    simple("Initiator types", variations::runInitiatorTypes);
+    simple("Order types", orders::runOrderTypes);
+    simple("Contract types", [](Context& context) { contracts::runContractTypes(context, {}); });
+    simple("Materials", vendors::runMaterials);
+    simple("Users", users::userRegister, true);
+    simple(
+        "Database list", [](Context& context) { database::pickData(context, {}); }, true);
+
+    {
+        auto user = p.open("Vendors: open", [&p] { vendors::runVendors(p.context()); });
+        p.sortAndJump(*user, "Vendors");
+        p.selectRow(*user, "Vendors: select");
+        p.time("Vendors: find", [&] { user->type("Find (by Ref.)", "M"); });
+        user->abandon();
+    }
+    {
+        auto user = p.open("Suppliers: open", [&p] { suppliers::runSuppliers(p.context()); });
+        p.sortAndJump(*user, "Suppliers");
+        p.selectRow(*user, "Suppliers: select");
+        p.time("Suppliers: find", [&] { user->type("Find (by Ref.)", "M"); });
+        user->abandon();
+    }
+    orderRegister(p);
+    contractRegister(p);
+}
+
+} // namespace borvantis::bench

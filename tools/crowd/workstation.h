@@ -1,0 +1,20 @@
+#pragma once
+
+// One workstation of the crowd: a user at the forms who raises, signs, edits, pays, orders, renames and deletes
+// through the business rules, choosing at random what to do next, and journals each act.
+
+#include "sample/sample_firm.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+
+namespace borvantis::crowd {
+
+/// Works at the firm until `end` as the workstation in `place`, started `generation` times before in that place,
+/// writing every act to `journal`. Throws when the workstation cannot even start.
+void workUntil(const sample::Firm& firm, int place, int generation, std::uint64_t seed, const QString& journal,
+               std::chrono::steady_clock::time_point end);
+
+} // namespace borvantis::crowd
