@@ -251,15 +251,23 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (!variations.contains(save.value(1)) && !journals.wasTried("delete-variation", save.value(1)))
             faults << "Variation " + save.value(1) + " was acknowledged and is missing";
     });
-    each("edit-variation", [&](const QStringList& save) {
-        const auto found = variations.find(save.value(0));
-        if (found == variations.end())
-            return;
-        const QString now = found->second.descrip.trimmed();
-        const auto tries = journals.triesOn("edit-variation", save.value(0));
-        if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == now; }))
-            faults << "Variation " + save.value(0) + " lost its acknowledged change: it says " + now;
-    });
+    // An acknowledged change holds while the row carries what some workstation tried to give it: a later one may
+    // have changed it again, but never back to what nobody tried.
+    const auto changeHeld = [&](const QString& act, const auto& rows, const QString& what, const auto& valueOf,
+                                const QString& lost) {
+        each(act, [&](const QStringList& save) {
+            const auto found = rows.find(save.value(0));
+            if (found == rows.end())
+                return;
+            const QString now = valueOf(found->second);
+            const auto tries = journals.triesOn(act, save.value(0));
+            if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == now; }))
+                faults << what + " " + save.value(0) + " " + lost + now;
+        });
+    };
+    changeHeld(
+        "edit-variation", variations, "Variation", [](const auto& row) { return row.descrip.trimmed(); },
+        "lost its acknowledged change: it says ");
     each("sign-variation", [&](const QStringList& save) {
         const auto found = variations.find(save.value(0));
         if (found != variations.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
@@ -270,15 +278,9 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (!payments.contains(save.value(0)) && !journals.wasTried("delete-payment", save.value(0)))
             faults << "Payment " + save.value(0) + " was acknowledged and is missing";
     });
-    each("edit-payment", [&](const QStringList& save) {
-        const auto found = payments.find(save.value(0));
-        if (found == payments.end())
-            return;
-        const QString now = variations::toDate(found->second).value.toText();
-        const auto tries = journals.triesOn("edit-payment", save.value(0));
-        if (std::none_of(tries.begin(), tries.end(), [&](const QStringList& to) { return to.value(0) == now; }))
-            faults << "Payment " + save.value(0) + " lost its acknowledged valuation: it values " + now;
-    });
+    changeHeld(
+        "edit-payment", payments, "Payment", [](const auto& row) { return variations::toDate(row).value.toText(); },
+        "lost its acknowledged valuation: it values ");
     each("cancel-payment", [&](const QStringList& save) {
         const auto found = payments.find(save.value(0));
         if (found != payments.end() && !variations::isCancelled(found->second))

@@ -73,6 +73,9 @@ private:
     void raisePayment();
     void changePayment();
     void removePayment();
+    /// The deletion checks, the question, then the deletion of the page's row.
+    template <class Row>
+    void removeRow(const Stored<Row>& row);
     void raiseContract();
     /// The first opening makes the contract's appendix from its type's defaults.
     void openAppendix();

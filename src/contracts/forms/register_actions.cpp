@@ -37,17 +37,8 @@ void ContractRegister::changeVariation()
 
 void ContractRegister::removeVariation()
 {
-    if (!variation_ || isFinalAccount())
-        return;
-    if (!passes(deletionChecks(db_, *variation_))) {
-        variations_.focus();
-        return;
-    }
-    if (!confirm("Are you sure", "Delete Variation", MessageIcon::exclamation))
-        return;
-    deleteVariation(db_, *variation_);
-    refreshContract();
-    contracts_.focus();
+    if (variation_ && !isFinalAccount())
+        removeRow(*variation_);
 }
 
 void ContractRegister::raisePayment()
@@ -70,15 +61,28 @@ void ContractRegister::changePayment()
 
 void ContractRegister::removePayment()
 {
-    if (!payment_)
-        return;
-    if (!passes(deletionChecks(db_, *payment_))) {
-        payments_.focus();
+    if (payment_)
+        removeRow(*payment_);
+}
+
+template <class Row>
+void ContractRegister::removeRow(const Stored<Row>& row)
+{
+    constexpr bool isVariation = std::is_same_v<Row, Variation>;
+    if (!passes(deletionChecks(db_, row))) {
+        // A refusal leaves the user on the page's list, at the row that stays.
+        if constexpr (isVariation)
+            variations_.focus();
+        else
+            payments_.focus();
         return;
     }
-    if (!confirm("Are you sure", "Delete Payment", MessageIcon::exclamation))
+    if (!confirm("Are you sure", isVariation ? "Delete Variation" : "Delete Payment", MessageIcon::exclamation))
         return;
-    deletePayment(db_, *payment_);
+    if constexpr (isVariation)
+        deleteVariation(db_, row);
+    else
+        deletePayment(db_, row);
     refreshContract();
     contracts_.focus();
 }
