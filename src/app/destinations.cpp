@@ -10,6 +10,7 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "goodsin/forms/receipt_registers.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
@@ -42,7 +43,7 @@ Entrance database()
 
 const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = [](Context& context) { orders::runOrders(context); };
-const Destination receipts = notReadyYet;
+const Destination receipts = goodsin::runReceipts;
 const Destination despatchNotes = notReadyYet;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;
