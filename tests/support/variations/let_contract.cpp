@@ -20,7 +20,13 @@ QString refusalOf(const std::function<void()>& act)
 LetContract::LetContract()
 {
     for (const User& user : {clerk, ann, bob, cat, buyer, foreman, accountant, admin})
-        add(db, BVTUSER, {.nameRef = user.nameRef, .signatory = user.signatory});
+        add(db, BVTUSER,
+            {.nameRef = user.nameRef,
+             .superUser = user.superUser,
+             .signatory = user.signatory,
+             .accounts = user.accounts,
+             .buySign = user.buySign,
+             .smallOrder = user.smallOrder});
     add(db, BVTCTYP, {.code = "SC", .descrip = "Sub-Contract", .approvals = 2});
     add(db, BVTVTYP, {.code = "VO", .descrip = "Variation Order", .prefix = "V"});
     add(db, BVTVTYP, {.code = "DW", .descrip = "Daywork", .prefix = "D"});
