@@ -190,6 +190,13 @@ User actingUser(Transaction& transaction, const Database& db, const User& logged
     return now;
 }
 
+User rightsAsNow(const Database& db, const User& loggedIn)
+{
+    User now = loggedIn;
+    refreshRights(db, now);
+    return now;
+}
+
 void refreshRights(const Database& db, User& loggedIn)
 {
     const User fresh = userAsNow(db, loggedIn.nameRef).value_or(User{});

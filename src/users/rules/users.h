@@ -31,6 +31,8 @@ std::optional<User> userAsNow(const Database& db, const Text<8>& nameRef);
 /// The same, with the row locked by `transaction`, which must name BVTUSER. A rule that needs a right decides on
 /// this, never on what the login read, so a right withdrawn or a user deleted at another desk counts at once.
 std::optional<User> userAsNow(Transaction& transaction, const Database& db, const Text<8>& nameRef);
+/// The logged-in user with the rights of his row as it is now, and none if it has gone.
+User rightsAsNow(const Database& db, const User& loggedIn);
 /// userAsNow() for the logged-in user. Throws Failure if his row has gone.
 User actingUser(Transaction& transaction, const Database& db, const User& loggedIn);
 /// actingUser(), refused unless `allowed` holds for him: `refusal` is the text.
