@@ -192,6 +192,24 @@ TEST_F(Projects, ALoggedInUserHoldsAFile)
     EXPECT_FALSE(os::isHeld(base + "Users/j_smith"));
 }
 
+TEST_F(Projects, TheLoggedInMarkFollowsNoLinkAndAViewerMakesNoFolder)
+{
+    const QString other = base + "Other/";
+    QDir().mkpath(other);
+    const QString viewed = base + "Viewed/";
+    QDir().mkpath(viewed);
+    EXPECT_FALSE(markLoggedIn(viewed, "j.smith", false));
+    EXPECT_FALSE(QFileInfo::exists(viewed + "Users")) << "a database open for viewing only makes no folders";
+
+    QFile::link(other, base + "Users");
+    EXPECT_FALSE(markLoggedIn(base, "j.smith", true)) << "a planted folder link";
+    QFile::remove(base + "Users");
+    QDir().mkpath(base + "Users");
+    QFile::link(other + "victim", base + "Users/j_smith");
+    EXPECT_FALSE(markLoggedIn(base, "j.smith", true)) << "a planted file link";
+    EXPECT_TRUE(QDir(other).isEmpty());
+}
+
 TEST_F(Projects, NamedSettingsMatchWholeNames)
 {
     saveSetting(files, base, "COLOURS", "many");
