@@ -170,7 +170,7 @@ private:
     Button editButton{"Edit Receipt", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
     Button details{"Receipt Details", [this] { reviewCurrent(); }, {.key = 'R', .icon = "list"}};
     Button remove{"Delete", [this] { deleteNote(); }, {.key = 'D', .icon = "delete"}};
-    Button print{"Print/Preview", [this] { printNote(); }, {.icon = "print", .pictureOnly = !order_}};
+    Button print{order_ ? "Print/Preview" : "Print", [this] { printNote(); }, {.icon = "print", .pictureOnly = !order_}};
     QuitButton close;
 };
 
