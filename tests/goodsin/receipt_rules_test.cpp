@@ -34,10 +34,7 @@ struct ReceiptRules : ::testing::Test {
         transaction.commit();
     }
 
-    Decimal received(const Stored<OrderItem>& item) const
-    {
-        return db[BVTODET].at(item.rowNumber)->received;
-    }
+    Decimal received(const Stored<OrderItem>& item) const { return db[BVTODET].at(item.rowNumber)->received; }
 
     std::vector<std::pair<QString, Decimal>> lines(const Receipt& of) const
     {
@@ -121,9 +118,8 @@ TEST_F(ReceiptRules, AReturnNoteMayHireAgainMoreThanItTakesOffHire)
     const auto order = test::addOrder(db, "P", 1);
     const auto item = test::change(db, test::addItem(db, order, "001", 4, 45), [](OrderItem& i) { i.received = 4; });
     const auto note = this->note(order, 1);
-    const auto line = test::add(db, BVTRDET,
-                                {.recpNo = note.code, .itemNo = "001", .orderNo = order.code, .orderItem = "001",
-                                 .oType = "P"});
+    const auto line = test::add(
+        db, BVTRDET, {.recpNo = note.code, .itemNo = "001", .orderNo = order.code, .orderItem = "001", .oType = "P"});
     ASSERT_TRUE(isReturnNote(db, note.oType));
     EXPECT_FALSE(firstRefusal(lineChecks({.qty = 0, .returned = 2}, true)));
     EXPECT_EQ(firstRefusal(lineChecks({.qty = 5, .returned = 6}, false))->text(),
@@ -191,8 +187,8 @@ TEST_F(ReceiptRules, TwoWorkstationsNeverStoreOneNumberTwiceNorChangeTheWrongLin
     const auto second = test::addItem(db, order, "002", 7, 1);
 
     // Both were proposed the same number.
-    const Receipt typed{.code = proposeReceiptNo(db), .raisedBy = "ANN", .date = Date(2026, 6, 15),
-                        .supplier = "BUILDBASE"};
+    const Receipt typed{
+        .code = proposeReceiptNo(db), .raisedBy = "ANN", .date = Date(2026, 6, 15), .supplier = "BUILDBASE"};
     const auto mine = std::get<Stored<Receipt>>(addReceipt(db, typed, order));
     const auto theirs = addReceipt(other.db(), typed, order);
     ASSERT_TRUE(std::holds_alternative<orders::NumberTaken>(theirs));

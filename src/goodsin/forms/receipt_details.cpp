@@ -18,8 +18,8 @@ struct Wording {
 Wording wordingOf(bool returnNote)
 {
     if (returnNote)
-        return {"Return Note Details", "Qty 'Off-Hired'", "Qty 'Re-Hired'", "'Off Hire' Number",
-                "Off Hire",            "Re Hired",        "'Off Hire' No."};
+        return {"Return Note Details", "Qty 'Off-Hired'", "Qty 'Re-Hired'", "'Off Hire' Number", "Off Hire", "Re Hired",
+                "'Off Hire' No."};
     return {"Receipt Note Details", "Qty Received", "Qty Returned", "Return No.", "Quantity", "Returned", "Return No."};
 }
 
@@ -55,9 +55,12 @@ private:
         auto& grid = lines.grid;
         grid.column("Item", &ReceiptLine::itemNo);
         grid.column("Order Item No", &ReceiptLine::orderItem);
-        grid.column("Description", [this](const ReceiptLine& line) {
-                return getOItemDesc(db_, line.oType, line.orderNo, line.orderItem).left(100).section('\n', 0, 0);
-            }).width(40);
+        grid.column(
+                "Description",
+                [this](const ReceiptLine& line) {
+                    return getOItemDesc(db_, line.oType, line.orderNo, line.orderItem).left(100).section('\n', 0, 0);
+                })
+            .width(40);
         grid.column(words_.qtyHeading, &ReceiptLine::qty);
         grid.column(words_.returnedHeading, &ReceiptLine::returned);
         grid.column(words_.numberHeading, &ReceiptLine::retNo);

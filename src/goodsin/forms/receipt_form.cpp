@@ -76,8 +76,9 @@ private:
     }
     QString saveCaption() const
     {
-        return isAdding() ? "Save Receipt / Return Note & Enter Items"
-                          : returnNote_ ? "Save Changes To Return Note" : "Save Changes To Receipt Note";
+        return isAdding()    ? "Save Receipt / Return Note & Enter Items"
+               : returnNote_ ? "Save Changes To Return Note"
+                             : "Save Changes To Receipt Note";
     }
 
     void justify() { note_.code = Text<10>::rightJustified(note_.code.str()); }
@@ -173,8 +174,7 @@ public:
     SelOrder(Context& context, std::vector<Stored<Order>> orders)
         : FormFor(context, "SelOrder", "Select Materials/Plant Order")
     {
-        grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
-            .width(20);
+        grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); }).width(20);
         grid.column("Job/Project", &Order::projectNo);
         grid.column("Raised By", &Order::raisedBy);
         grid.column("Date Raised", &Order::date);

@@ -27,7 +27,9 @@ public:
           order_(order),
           orderIsHire_(order && isReturnNote(db_, order->oType))
     {
-        setCaption(!order_ ? "Material / Plant Receipts & Rental Returns" : orderIsHire_ ? "Rental Returns" : "Receipts");
+        setCaption(!order_        ? "Material / Plant Receipts & Rental Returns"
+                   : orderIsHire_ ? "Rental Returns"
+                                  : "Receipts");
         order_ ? addOrderColumns() : addColumns();
         grid.onRowChange([this] { rowChanged(); });
         grid.onChoose([this] { edit(); });
@@ -47,15 +49,18 @@ private:
     {
         const auto notes = db_[BVTRECP];
         grid.column("Recpt. No.", &Receipt::code).sortedBy(notes.by("BVTRECP1"));
-        grid.column("Order No.", [this](const Receipt& note) {
-                return QString(getOrderNoByType(db_, note.oType, note.orderNo).str()).remove(' ');
-            }).width(20).sortedBy(notes.by("BVTRECP2"));
+        grid.column("Order No.",
+                    [this](const Receipt& note) {
+                        return QString(getOrderNoByType(db_, note.oType, note.orderNo).str()).remove(' ');
+                    })
+            .width(20)
+            .sortedBy(notes.by("BVTRECP2"));
         grid.column("Raised By", &Receipt::raisedBy);
         grid.column("Date Raised", &Receipt::date);
         grid.column("Supplier", &Receipt::supplier).width(10);
-        grid.column("Rental", [this](const Receipt& note) {
-                return QString(isReturnNote(db_, note.oType) ? "Rental" : "");
-            }).width(6);
+        grid.column("Rental",
+                    [this](const Receipt& note) { return QString(isReturnNote(db_, note.oType) ? "Rental" : ""); })
+            .width(6);
         grid.sortBy("Recpt. No.");
     }
 
@@ -77,12 +82,12 @@ private:
     {
         shown_ = grid.current().value_or(Stored<Receipt>{});
         const bool hire = kindIsHire();
-        const QString kind = hire ? "Return" : "Receipt";
-        add.setCaption("Add " + kind, 'A');
-        editButton.setCaption("Edit " + kind, 'E');
-        details.setCaption(order_ && !hire ? "Review Details" : kind + " Details", 'R');
+        add.setCaption(hire ? "Add Return" : "Add Receipt", 'A');
+        editButton.setCaption(hire ? "Edit Return" : "Edit Receipt", 'E');
+        details.setCaption(hire ? "Return Details" : order_ ? "Review Details" : "Receipt Details", 'R');
         if (order_)
-            print.setCaption(grid.current() ? "Print/Preview\n" + kind + " No.: " + shown_.code.trimmed()
+            print.setCaption(grid.current() ? QString("Print/Preview\n") + (hire ? "Return" : "Receipt") +
+                                                  " No.: " + shown_.code.trimmed()
                                             : "Print/Preview");
     }
 
@@ -140,8 +145,7 @@ private:
     void deleteNote()
     {
         const auto note = grid.current();
-        if (!note ||
-            !confirm("Are You Sure", "Delete Receipt/Return Note", MessageIcon::exclamation, Answer::no))
+        if (!note || !confirm("Are You Sure", "Delete Receipt/Return Note", MessageIcon::exclamation, Answer::no))
             return;
         deleteReceipt(db_, *note);
         // A note that another workstation deleted first is gone too, which is what the user asked for.
@@ -170,7 +174,8 @@ private:
     Button editButton{"Edit Receipt", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
     Button details{"Receipt Details", [this] { reviewCurrent(); }, {.key = 'R', .icon = "list"}};
     Button remove{"Delete", [this] { deleteNote(); }, {.key = 'D', .icon = "delete"}};
-    Button print{order_ ? "Print/Preview" : "Print", [this] { printNote(); }, {.icon = "print", .pictureOnly = !order_}};
+    Button print{
+        order_ ? "Print/Preview" : "Print", [this] { printNote(); }, {.icon = "print", .pictureOnly = !order_}};
     QuitButton close;
 };
 
@@ -189,12 +194,12 @@ void runOrderReceipts(Context& context, const Stored<Order>& order)
 void prnReceipt(Context& context, const Stored<Receipt>& note)
 {
     Database& db = context.db();
-    printDocumentDialog(context, {.name = "PrnReceipt",
-                                  .caption = "Receipt Print Options",
-                                  .defaultCopies = [] { return 4; },
-                                  .layout = [&context, &db, code = note.code](int copyNo) {
-                                      return receiptDocument(db, code, copyNo, context.today());
-                                  }});
+    printDocumentDialog(context,
+                        {.name = "PrnReceipt",
+                         .caption = "Receipt Print Options",
+                         .defaultCopies = [] { return 4; },
+                         .layout = [&context, &db, code = note.code](
+                                       int copyNo) { return receiptDocument(db, code, copyNo, context.today()); }});
 }
 
 } // namespace borvantis::goodsin

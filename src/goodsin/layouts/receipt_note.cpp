@@ -39,8 +39,9 @@ std::vector<ReceiptPapers::Line> printedLines(const Database& db, const Receipt&
                          getOItemQty(db, line.oType, line.orderNo, line.orderItem)});
     if (lines.empty()) // a form to fill in by hand
         for (int number = 1; number <= 10; ++number)
-            lines.push_back({.line = {.recpNo = note.code, .itemNo = Text<3>(QString::number(number).rightJustified(3, '0'))},
-                             .blank = true});
+            lines.push_back(
+                {.line = {.recpNo = note.code, .itemNo = Text<3>(QString::number(number).rightJustified(3, '0'))},
+                 .blank = true});
     return lines;
 }
 
