@@ -1,7 +1,9 @@
 #include "common/colours.h"
+#include "goodsin/forms/receipt_form.h"
 #include "goodsin/forms/receipt_registers.h"
 #include "goodsin/rules/receipts.h"
 #include "orders/rules/items.h"
+#include "orders/rules/orders.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "support/forms/small_screen.h"
@@ -223,6 +225,36 @@ TEST_F(ReceiptForms, AHireOrderOffHiredInPartReHiredAndOffHiredAgain)
     EXPECT_EQ(colour(), RowColor::red);
     user.click("Quit");
     user.expectFinished();
+}
+
+TEST_F(ReceiptForms, ANumberTakenOrAnOrderDeletedMeanwhileIsToldAndNothingIsWritten)
+{
+    test::Workstation other(pc, {.nameRef = "BEN", .signatory = true});
+    const auto order = test::addOrder(db, "M", 1);
+    const auto gone = test::addOrder(db, "M", 2);
+    const Receipt theirs{.code = "1", .raisedBy = "BEN", .date = Date(2026, 6, 15), .supplier = "BUILDBASE"};
+    {
+        std::optional<Stored<Receipt>> added;
+        Driver user([&] { added = runAddReceipt(pc.context, "M", order); });
+        EXPECT_EQ(user.value("Receipt / Return No."), "1");
+        std::get<Stored<Receipt>>(addReceipt(other.db(), theirs, order));
+        user.click("Save Receipt / Return Note & Enter Items");
+        user.expectMessage("The Current Receipt No. [         1] now exists - probably entered by someone else, while "
+                           "you were working.\n\nClick on 'Ok' and Borvantis will find the next available number.");
+        EXPECT_EQ(user.value("Receipt / Return No."), "2");
+        user.fill("Receipt / Return No.", "2x");
+        EXPECT_EQ(user.value("Receipt / Return No."), "2") << "digits only";
+        user.click("Save Receipt / Return Note & Enter Items");
+        user.expectFinished();
+        EXPECT_EQ(added->code, number(2));
+    }
+    Driver user([&] { runAddReceipt(pc.context, "M", gone); });
+    EXPECT_TRUE(orders::deleteOrder(other.db(), gone, other.context.user));
+    user.click("Save Receipt / Return Note & Enter Items");
+    user.expectMessage("The 'Order No.' has been deleted - probably by someone else, while you were working.");
+    user.click("Quit");
+    user.expectFinished();
+    EXPECT_EQ(db[BVTRECP].count(), 2U);
 }
 
 TEST_F(ReceiptForms, OnlyTheRegisterOfEveryNoteOffersToUndoAnAssumedDelivery)
