@@ -145,8 +145,8 @@ TEST_F(ZipTest, RefusesAHostileArchiveWholeBeforeWritingAnything)
                                        {"device.zip", "link or a device"},
                                        {"fifo.zip", "link or a device"}}) {
         const QTemporaryDir target;
-        EXPECT_THAT(failureOf([&] { unpack(elsewhere.filePath(name), target.filePath("in")); }).toStdString(),
-                    HasSubstr(reason))
+        const QString hostile = elsewhere.filePath(name);
+        EXPECT_THAT(failureOf([&] { unpack(hostile, target.filePath("in")); }).toStdString(), HasSubstr(reason))
             << name;
         EXPECT_FALSE(QFile::exists(target.filePath("in"))) << name;
         EXPECT_FALSE(QFile::exists(target.filePath("evil.txt"))) << name;
