@@ -4,6 +4,8 @@
 #include "support/values/checkout.h"
 #include "support/values/printing.h"
 
+#include <random>
+
 namespace borvantis {
 namespace {
 
@@ -121,6 +123,56 @@ TEST(SampleContainer, ListsItsTables)
     const TableFolder db(test::checkoutPath("tests/data/samples"),
                          {.container = "CATALOG", .access = Access::readOnly});
     EXPECT_THAT(db.tableNames(), testing::ElementsAre("EMPTY"));
+}
+
+/// Appends and updates with random keys, as a second writer would, on a table whose pages another program packed
+/// by its own rules and filled to the last byte.
+TEST(SharedSample, StaysSoundThroughRandomAppendsAndUpdates)
+{
+    for (const unsigned seed : {1U, 2U, 3U}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        test::ScratchFolder folder;
+        for (const char* file : {"SHARED.DBF", "SHARED.CDX"})
+            QFile::copy(test::checkoutPath("tests/data/samples/") + file, folder.path(file));
+        auto db = folder.open();
+        ASSERT_NO_THROW(db.verify("SHARED"));
+        std::mt19937 random(seed);
+        const auto below = [&](int limit) { return static_cast<int>(random() % unsigned(limit)); };
+        // The letters that the table's rows are made of, so that the new keys fall among the old ones.
+        const QString letters = QString::fromUtf8(" 01234ABCDEabcde£é");
+        const auto randomText = [&](int longest) {
+            QString text;
+            for (int length = 1 + below(longest); length > 0; --length)
+                text += letters[below(int(letters.size()))];
+            return text;
+        };
+        const auto fill = [&](Record& row) {
+            row.setText("CODE", randomText(10))
+                .setText("NAME", randomText(30))
+                .setNumber("HITS", Decimal(below(5) - 1))
+                .setNumber("AMOUNT", Decimal::fromUnits(below(2'000'000) - 1'000'000, 2))
+                .setDate("RAISED", below(6) == 0 ? Date() : Date(2020, 1, 1).plusDays(below(2000)));
+        };
+        for (int batch = 0; batch < 30; ++batch) {
+            Transaction transaction(db, "SHARED");
+            for (int step = 0; step < 50; ++step) {
+                Record row = db.blank("SHARED");
+                fill(row);
+                transaction.append("SHARED", row);
+            }
+            transaction.commit();
+        }
+        for (int batch = 0; batch < 30; ++batch) {
+            Transaction transaction(db, "SHARED");
+            for (int step = 0; step < 50; ++step) {
+                auto row = *db["SHARED"].at(1 + below(int(db.rowCount("SHARED"))));
+                fill(row);
+                transaction.update(row);
+            }
+            transaction.commit();
+        }
+        ASSERT_NO_THROW(db.verify("SHARED"));
+    }
 }
 
 } // namespace
