@@ -44,7 +44,8 @@ protected:
     {
         const QString name = QString::number(100 + drift + below(6)) + QString(below(36), QChar('a' + below(3)));
         // A code with a space lets another program's duplicate counts reach into the previous key's fill.
-        return {QString::number(below(400)) + (below(3) == 0 ? " " + QString::number(below(10)) : QString()),
+        const QString code = QString::number(below(400));
+        return {GetParam() && below(3) == 0 ? code + ' ' + QString::number(below(10)) : code,
                 below(20) == 0 ? QString() : name,
                 Decimal::fromUnits(below(9999) - 5000, 2),
                 below(5) == 0 ? Date() : Date(2026, 1, 1).plusDays(below(40)),
