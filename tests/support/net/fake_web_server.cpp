@@ -19,15 +19,24 @@ protected:
     void incomingConnection(qintptr descriptor) override { waiting.push_back(descriptor); }
 };
 
+/// What has arrived, waiting for more only when nothing has: bytes that came in during the TLS handshake are
+/// already buffered, and waiting for more of them would wait for nothing.
+bool readMore(QTcpSocket& socket, QByteArray& received)
+{
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(patienceMs))
+        return false;
+    received += socket.readAll();
+    return true;
+}
+
 /// Reads until the request is whole; false if the client went quiet or away first.
 bool readRequest(QTcpSocket& socket, FakeWebServer::Request& request)
 {
     QByteArray received;
     qsizetype headEnd = -1;
     while ((headEnd = received.indexOf("\r\n\r\n")) < 0) {
-        if (!socket.waitForReadyRead(patienceMs))
+        if (!readMore(socket, received))
             return false;
-        received += socket.readAll();
     }
     const QList<QByteArray> lines = received.left(headEnd).split('\n');
     const QList<QByteArray> requestLine = lines[0].trimmed().split(' ');
@@ -43,9 +52,8 @@ bool readRequest(QTcpSocket& socket, FakeWebServer::Request& request)
     const qsizetype length = request.headers["content-length"].toLongLong();
     request.body = received.mid(headEnd + 4);
     while (request.body.size() < length) {
-        if (!socket.waitForReadyRead(patienceMs))
+        if (!readMore(socket, request.body))
             return false;
-        request.body += socket.readAll();
     }
     return true;
 }
