@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
     net::SmtpMailer mailer;
     office::LibreOfficeWriter wordProcessor;
     Context context({clock, os::localFileSystem(), desktop, printers, mailer, wordProcessor}, {});
+    fillDestinations(context.destinations);
     MainWindow mainWindow(context);
 
     try {

@@ -35,13 +35,11 @@ std::vector<Choice> directorChoices(const Database& db)
 class ContractForm : public FormFor<Stored<Contract>> {
 public:
     /// In an add, `start` is the new contract, which nothing has stored yet.
-    ContractForm(Context& context, const ContractType& type, const RegisterLinks& links, const Stored<Contract>& start,
-                 bool adding)
+    ContractForm(Context& context, const ContractType& type, const Stored<Contract>& start, bool adding)
         : FormFor(context, adding ? "AddContract" : "EditContract",
                   (adding ? "Add " : "Edit ") + type.descrip.trimmed()),
           context_(context),
           db_(context.db()),
-          links_(links),
           adding_(adding),
           locked_(!adding && isLocked(start, type)),
           loaded_(start),
@@ -124,10 +122,8 @@ private:
         comments.spellChecked();
         margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
-        if (links_.pickJob)
-            job.searchedBy([this] { pickJob(); }, "Pick a job");
-        if (links_.pickSupplier)
-            supplier.searchedBy([this] { pickByTrade(); }, "Pick a supplier by trade");
+        job.searchedBy([this] { pickJob(); }, "Pick a job");
+        supplier.searchedBy([this] { pickByTrade(); }, "Pick a supplier by trade");
     }
 
     void recompute()
@@ -189,11 +185,11 @@ private:
 
     bool vet()
     {
-        const bool accepted =
-            links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
-                                                                        .projectNo = contract.projectNo,
-                                                                        .contractCode = underItsOwnNumber().code,
-                                                                        .jobEnd = jobEnd_});
+        const bool accepted = context_.destinations.reach(to::supplierDetails, context_,
+                                                          {.supplier = contract.supplier,
+                                                           .projectNo = contract.projectNo,
+                                                           .contractCode = underItsOwnNumber().code,
+                                                           .jobEnd = jobEnd_});
         if (accepted)
             vettedSupplier_ = contract.supplier;
         return accepted;
@@ -201,24 +197,24 @@ private:
 
     void pickJob()
     {
-        if (const auto picked = links_.pickJob(context_, contract.projectNo))
+        if (const auto picked = context_.destinations.reach(to::pickJob, context_, contract.projectNo))
             job.enter(*picked);
     }
 
     void pickByTrade()
     {
         const auto search = adding_ ? suppliers::TradeSearch::withDefaultCostCode : suppliers::TradeSearch::linksOnly;
-        if (const auto picked = links_.pickSupplier(context_, contract.supplier, search))
+        if (const auto picked =
+                context_.destinations.reach(to::pickSupplierByTrade, context_, contract.supplier, search))
             supplier.enter(*picked);
     }
 
     /// Any supplier of the register, but not one with a red card.
     void pickAnySupplier()
     {
-        if (!links_.pickAnySupplier)
-            return;
         const Text<10> startAt = contract.supplier.isBlank() ? Text<10>(QString(99, '-')) : contract.supplier;
-        if (const auto picked = links_.pickAnySupplier(context_, {.startAt = startAt, .enablePickBad = false});
+        if (const auto picked = context_.destinations.reach(to::pickAnySupplier, context_,
+                                                            {.startAt = startAt, .enablePickBad = false});
             picked && !picked->isBlank())
             supplier.enter(*picked);
     }
@@ -298,7 +294,6 @@ private:
 
     Context& context_;
     Database& db_;
-    RegisterLinks links_;
     const bool adding_;
     const bool locked_;
     const Stored<Contract> loaded_;
@@ -375,18 +370,17 @@ private:
 
 } // namespace
 
-std::optional<Stored<Contract>> addContract(Context& context, const ContractType& type, const RegisterLinks& links)
+std::optional<Stored<Contract>> addContract(Context& context, const ContractType& type)
 {
     Stored<Contract> start;
     start.row() = newContract(context.db(), type.code, context.user, context.today());
-    return ContractForm(context, type, links, start, true).ask();
+    return ContractForm(context, type, start, true).ask();
 }
 
-std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown,
-                                             const RegisterLinks& links)
+std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown)
 {
     const auto type = context.db()[BVTCTYP].by("BVTCTYP1").find(shown.cType);
-    return ContractForm(context, type ? type->row() : ContractType(), links, shown, false).ask();
+    return ContractForm(context, type ? type->row() : ContractType(), shown, false).ask();
 }
 
 } // namespace borvantis::contracts

@@ -24,8 +24,7 @@ std::vector<Choice> signatoryChoices(const Database& db)
 
 class FindContract : public FormFor<FoundContract> {
 public:
-    FindContract(Context& context, const RegisterLinks& links)
-        : FormFor(context, "FindContract", "Find Contract"), context_(context), links_(links)
+    explicit FindContract(Context& context) : FormFor(context, "FindContract", "Find Contract"), context_(context)
     {
         director.setChoices(signatoryChoices(context.db()));
         all.skipInTabOrder();
@@ -44,20 +43,20 @@ private:
     /// Without the job register there is nothing to pick from.
     void pickJob()
     {
-        if (!links_.pickJob || !JobRegister(context_.db()).isPresent())
+        if (!JobRegister(context_.db()).isPresent())
             return;
-        if (const auto picked = links_.pickJob(context_, Text<10>::rightJustified(search_.projectNo)))
+        if (const auto picked =
+                context_.destinations.reach(to::pickJob, context_, Text<10>::rightJustified(search_.projectNo)))
             job.enter(*picked);
     }
 
     /// Red-carded suppliers may be picked: an old contract is sought, not a new one placed.
     void pickSupplier()
     {
-        if (!links_.pickAnySupplier)
-            return;
         const QString typed = search_.supplier.trimmed();
         const Text<10> startAt(typed.isEmpty() ? QString(99, '-') : typed);
-        if (const auto picked = links_.pickAnySupplier(context_, {.startAt = startAt, .enablePickBad = true});
+        if (const auto picked =
+                context_.destinations.reach(to::pickAnySupplier, context_, {.startAt = startAt, .enablePickBad = true});
             picked && !picked->isBlank())
             supplier.enter(*picked);
     }
@@ -77,7 +76,6 @@ private:
     }
 
     Context& context_;
-    RegisterLinks links_;
     ContractSearch search_;
 
     TextField orderNo{"Order No.", search_.orderNo, upperCase, 10};
@@ -92,16 +90,16 @@ private:
 
 } // namespace
 
-std::optional<FoundContract> findContract(Context& context, const RegisterLinks& links)
+std::optional<FoundContract> findContract(Context& context)
 {
-    return FindContract(context, links).ask();
+    return FindContract(context).ask();
 }
 
-void findInRegister(Context& context, const RegisterLinks& links, Grid<Stored<Contract>>& contracts)
+void findInRegister(Context& context, Grid<Stored<Contract>>& contracts)
 {
     const QString heading = contracts.sortHeading();
     const auto shown = contracts.current();
-    const auto found = findContract(context, links);
+    const auto found = findContract(context);
     if (found && found->contract) {
         if (found->heading != heading)
             contracts.sortBy(found->heading);

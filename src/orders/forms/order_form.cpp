@@ -6,15 +6,13 @@
 #include "common/text_functions.h"
 #include "contracts/forms/contract_review.h"
 #include "orders/forms/delivery_block.h"
+#include "orders/forms/order_places.h"
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
 #include "users/forms/sel_user.h"
-#include "vendors/forms/vendor_details.h"
-#include "vendors/forms/vendor_pickers.h"
-#include "vendors/forms/vendors.h"
 
 namespace borvantis::orders {
 namespace {
@@ -42,11 +40,10 @@ QString telephoneOf(const Database& db, const Text<8>& nameRef)
 /// The add and the edit form of an order, which differ as `act` says.
 class OrderForm : public FormFor<Stored<Order>> {
 public:
-    OrderForm(Context& context, OrderAct act, const Stored<Order>& loaded, const VendorLinks& vendors)
+    OrderForm(Context& context, OrderAct act, const Stored<Order>& loaded)
         : FormFor(context, act == OrderAct::edit ? "EditOrder" : "AddOrder", {}),
           context_(context),
           db_(context.db()),
-          vendors_(vendors),
           act_(act),
           loaded_(loaded),
           order_(loaded),
@@ -118,21 +115,18 @@ private:
         Form::refresh();
     }
 
-    void pickVendorByMaterial() { pickVendor(vendors_.pickByMaterial, order_.supplier); }
+    void pickVendorByMaterial() { pickVendor(to::pickVendorByMaterial, order_.supplier); }
 
     /// The register opens as a picker only when given something to start on, so an empty box passes a code that
     /// no vendor has.
     void pickAnyVendor()
     {
-        pickVendor(vendors_.pickVendor, order_.supplier.isBlank() ? Text<10>(QString(99, '-')) : order_.supplier);
+        pickVendor(to::pickVendor, order_.supplier.isBlank() ? Text<10>(QString(99, '-')) : order_.supplier);
     }
 
-    void pickVendor(const std::function<std::optional<Text<10>>(Context&, const Text<10>&)>& picker,
-                    const Text<10>& startAt)
+    void pickVendor(const Place<std::optional<Text<10>>(const Text<10>&)>& picker, const Text<10>& startAt)
     {
-        if (!picker)
-            return;
-        if (const auto picked = picker(context_, startAt); picked && !picked->isBlank())
+        if (const auto picked = context_.destinations.reach(picker, context_, startAt); picked && !picked->isBlank())
             supplier.enter(*picked);
     }
 
@@ -147,7 +141,7 @@ private:
     /// The vendor check, which refuses a vendor marked "do not use" or red-carded. A refused vendor is taken out.
     bool vet()
     {
-        if (!vendors_.vendorDetails(context_, order_.supplier)) {
+        if (!context_.destinations.reach(to::vendorDetails, context_, order_.supplier)) {
             order_.supplier = {};
             vettedVendor_ = {};
             return false;
@@ -238,7 +232,6 @@ private:
 
     Context& context_;
     Database& db_;
-    VendorLinks vendors_;
     OrderAct act_;
     Stored<Order> loaded_;
     Order order_;
@@ -277,32 +270,23 @@ private:
 
 } // namespace
 
-VendorLinks vendorLinks()
-{
-    return {.vendorDetails = vendors::vendorDetails,
-            .pickVendor = [](Context& context,
-                             const Text<10>& startAt) { return vendors::pickVendor(context, startAt.str()); },
-            .pickByMaterial = [](Context& context,
-                                 const Text<10>& startAt) { return vendors::pickVendorByMaterial(context, startAt); }};
-}
-
-std::optional<AddedOrder> runAddOrder(Context& context, const Text<3>& oType, const VendorLinks& vendors)
+std::optional<AddedOrder> runAddOrder(Context& context, const Text<3>& oType)
 {
     Database& db = context.db();
     Stored<Order> order{newOrder(db, oType, context.today())};
     order.raisedBy = context.user.nameRef;
     order.raisedTel = telephoneOf(db, order.raisedBy);
     order.code = proposeOrderCode(db, oType);
-    OrderForm form(context, OrderAct::save, order, vendors);
+    OrderForm form(context, OrderAct::save, order);
     const auto added = form.ask();
     if (!added)
         return std::nullopt;
     return AddedOrder{*added, form.wasReserved()};
 }
 
-std::optional<Stored<Order>> runEditOrder(Context& context, const Stored<Order>& order, const VendorLinks& vendors)
+std::optional<Stored<Order>> runEditOrder(Context& context, const Stored<Order>& order)
 {
-    return OrderForm(context, OrderAct::edit, order, vendors).ask();
+    return OrderForm(context, OrderAct::edit, order).ask();
 }
 
 } // namespace borvantis::orders
