@@ -12,6 +12,7 @@
 #include "contracts/rules/raising.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/supplier_details.h"
+#include "suppliers/rules/papers.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
@@ -23,8 +24,6 @@ namespace borvantis::contracts {
 namespace {
 
 constexpr int workscopeLines = 23;
-/// Papers that run out within so many days count as run out.
-constexpr int expireDays = 7;
 constexpr const char* money = "999,999,999.99";
 
 std::vector<Choice> directorChoices(const Database& db)
@@ -161,17 +160,18 @@ private:
     {
         const auto found = db_[BVTSUPP].by("BVTSUPP").find(contract.supplier);
         contract.supervisn = !found || found->hsRevw.isEmpty() || found->hsAdvisor.isBlank();
-        const Date soon = context_.today().plusDays(expireDays);
-        const QString days = QString::number(expireDays);
-        if (!found || found->insurExp.isEmpty() || found->insurExp < soon) {
+        const auto papers =
+            suppliers::papersOf(found ? found->row() : Supplier(), context_.today(), suppliers::contractWindow);
+        const QString days = QString::number(suppliers::contractWindow);
+        if (papers.publicLiability.expiry != suppliers::Expiry::inDate) {
             warn("The 'Supplier' has no insurance details - or they expire within " + days + " days");
             return false;
         }
-        if (!found->taxExp.isEmpty() && found->taxExp < soon)
+        if (papers.tax.expiry == suppliers::Expiry::runsOut)
             return confirm("The 'Supplier' has TAX/CIS details - but they expire within " + days +
                                " days.\n\nDo you want to use them anyway?",
                            "Problem", MessageIcon::exclamation);
-        if (found->taxSeenBy.isBlank()) {
+        if (!papers.approved) {
             warn("The 'Supplier' has not been approved by a Director - Please get approval before placing "
                  "order/subcontract");
             return false;
