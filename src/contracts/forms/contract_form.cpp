@@ -10,6 +10,7 @@
 #include "contracts/rules/approval.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
+#include "contracts/rules/review.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/rules/papers.h"
@@ -237,31 +238,31 @@ private:
             supplier.focus();
             return;
         }
-        const Stored<Contract> saved = adding_ ? raiseContract(db_, contract, context_.user, context_.today())
-                                               : saveContract(db_, loaded_, contract, context_.user);
-        if (adding_)
-            addRiskAssessment(context_, saved);
-        const Stored<Contract> reviewed = review(saved);
-        if (adding_)
-            sendOmAlert(context_, reviewed);
-        finish(reviewed);
+        // Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
+        const auto reviewed = saveReviewed<Contract>(
+            {
+                .save = [this] { return std::optional(saved()); },
+                .review = [this](const ReviewAnswers& given) { return contractReview(context_, given); },
+                .storeAnswers = [this](const Stored<Contract>& saved,
+                                       const Contract& answered) { return storeReview(db_, saved, answered); },
+                .tell =
+                    [this](const Stored<Contract>& done) {
+                        if (adding_)
+                            sendOmAlert(context_, done);
+                    },
+            },
+            adding_ ? ReviewFrom::blank : ReviewFrom::stored, context_.today());
+        finish(*reviewed);
     }
 
-    /// Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
-    Stored<Contract> review(const Stored<Contract>& saved)
+    /// A new contract is raised and its risk assessment form put in the job's folder; a changed one is saved.
+    Stored<Contract> saved()
     {
-        const ReviewAnswers given = adding_ ? freshReview(context_.today(), false)
-                                            : ReviewAnswers{saved.contRevw, saved.revwMtch,       saved.revwBy,
-                                                            saved.revwDate, saved.revwComm.str(), saved.mcd};
-        const ReviewAnswers answers = contractReview(context_, given);
-        Contract reviewed = saved;
-        reviewed.contRevw = answers.contRevw;
-        reviewed.revwMtch = answers.revwMtch;
-        reviewed.revwBy = answers.revwBy;
-        reviewed.revwDate = answers.revwDate;
-        reviewed.revwComm = answers.revwComm;
-        reviewed.mcd = answers.mcd.value_or(saved.mcd);
-        return storeReview(db_, saved, reviewed);
+        if (!adding_)
+            return saveContract(db_, loaded_, contract, context_.user);
+        const Stored<Contract> raised = raiseContract(db_, contract, context_.user, context_.today());
+        addRiskAssessment(context_, raised);
+        return raised;
     }
 
     bool passesChanges()

@@ -5,6 +5,7 @@
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "contracts/forms/contract_review.h"
+#include "contracts/rules/review.h"
 #include "orders/forms/delivery_block.h"
 #include "orders/forms/order_places.h"
 #include "orders/rules/numbering.h"
@@ -196,29 +197,39 @@ private:
         }
         const auto& stored = std::get<Stored<Order>>(added);
         reserved_ = act == OrderAct::reserve;
-        finish(reserved_ ? stored : review(stored, contracts::freshReview(context_.today())));
+        if (reserved_)
+            finish(stored);
+        else
+            finish(*reviewedSave([&] { return std::optional(stored); }, contracts::ReviewFrom::blank));
     }
 
     void saveEdit()
     {
-        const auto saved = saveOrder(db_, {loaded_, order_});
-        if (!saved)
-            return; // deleted at another workstation meanwhile: there is nothing to save to
-        finish(
-            review(*saved, {saved->contRevw, saved->revwMtch, saved->revwBy, saved->revwDate, saved->revwComm.str()}));
+        // An order deleted at another workstation meanwhile has nothing to save to, and the form stays open.
+        if (const auto saved = reviewedSave(
+                [this] {
+                    return saveOrder(db_, {loaded_, order_});
+                },
+                contracts::ReviewFrom::stored))
+            finish(*saved);
     }
 
-    /// The review answers are written into the order just saved, and only they.
-    Stored<Order> review(const Stored<Order>& saved, const contracts::ReviewAnswers& given)
+    /// The saved order is reviewed, and the answers alone are written into the order just saved.
+    std::optional<Stored<Order>> reviewedSave(const std::function<std::optional<Stored<Order>>()>& save,
+                                              contracts::ReviewFrom from)
     {
-        const auto answers = contracts::contractReview(context_, given);
-        Order reviewed = saved;
-        reviewed.contRevw = answers.contRevw;
-        reviewed.revwMtch = answers.revwMtch;
-        reviewed.revwBy = answers.revwBy;
-        reviewed.revwDate = answers.revwDate;
-        reviewed.revwComm = answers.revwComm;
-        return saveOrder(db_, {saved, reviewed}).value_or(saved);
+        return contracts::saveReviewed<Order>({
+                                                  .save = save,
+                                                  .review =
+                                                      [this](const contracts::ReviewAnswers& given) {
+                                                          return contracts::contractReview(context_, given);
+                                                      },
+                                                  .storeAnswers =
+                                                      [this](const Stored<Order>& saved, const Order& answered) {
+                                                          return saveOrder(db_, {saved, answered}).value_or(saved);
+                                                      },
+                                              },
+                                              from, context_.today());
     }
 
     void quitting()
