@@ -4,6 +4,7 @@
 #include "common/context.h"
 #include "common/forms/code_choices.h"
 #include "common/forms/documents.h"
+#include "common/forms/user_choices.h"
 #include "common/lookups.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/order_placed.h"
@@ -29,7 +30,7 @@ constexpr const char* money = "999,999,999.99";
 
 std::vector<Choice> directorChoices(const Database& db)
 {
-    return variations::userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
+    return userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
 }
 
 class ContractForm : public FormFor<Stored<Contract>> {
@@ -50,7 +51,7 @@ public:
         // The payments deduct the levy, which only a labour-only subcontract bears.
         contract.citbLevy = contract.citbLevy && contract.labour;
         all.skipInTabOrder(); // like the search button beside it
-        raisedBy.setChoices(variations::userChoices(db_));
+        raisedBy.setChoices(userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));
         costCode.setChoices(codeChoices(db_, BVTCCOD));

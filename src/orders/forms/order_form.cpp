@@ -2,6 +2,7 @@
 
 #include "common/context.h"
 #include "common/forms/code_choices.h"
+#include "common/forms/user_choices.h"
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "contracts/forms/contract_review.h"
@@ -21,15 +22,6 @@ namespace {
 std::vector<Choice> choicesOf(const std::vector<QStringList>& list)
 {
     return {list.begin(), list.end()};
-}
-
-std::vector<Choice> userChoices(const Database& db)
-{
-    std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
-        choices.push_back(
-            {user.nameRef.trimmed(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
-    return choices;
 }
 
 QString telephoneOf(const Database& db, const Text<8>& nameRef)
