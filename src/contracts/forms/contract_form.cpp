@@ -121,7 +121,7 @@ private:
         citb.enabledWhen([this] { return contract.labour; });
         workscope.spellChecked().onLeave([this] { return maxLines(*this, contract.workscope.str(), workscopeLines); });
         comments.spellChecked();
-        margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
+        margin.inkedBy([this] { return figures_.margin < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
         job.searchedBy([this] { pickJob(); }, "Pick a job");
         supplier.searchedBy([this] { pickByTrade(); }, "Pick a supplier by trade");
@@ -132,6 +132,7 @@ private:
         contract.code = Text<10>::rightJustified(contract.code.str());
         contract.projectNo = Text<10>::rightJustified(contract.projectNo.str());
         contract.contractNo = fullReference(contract);
+        workOutFigures();
         jobEnd_ = {};
         if (!contract.descrip.isBlank() || contract.projectNo.isBlank())
             return;
@@ -139,6 +140,29 @@ private:
             contract.descrip = found->location.toUpper();
             jobEnd_ = found->endDate;
         }
+    }
+
+    /// The figures are worked out at each recompute, and the boxes show them until the next: the variations that
+    /// they add up are read once, not at every refresh of the form.
+    void workOutFigures()
+    {
+        figures_.approvedTotal = contract.letValue + contract.appValue;
+        figures_.totalPayments = contract.appPay + contract.pndPay;
+        figures_.finalCost = estimatedFinalCost(contract);
+        if (adding_) {
+            figures_.margin = contract.budget - contract.letValue;
+            figures_.marginPercent = marginPercentText(contract);
+            return;
+        }
+        // The variations stay under the number that the contract is stored with until the save moves them, so a
+        // number typed in the box must not change what they add.
+        const Contract own = underItsOwnNumber();
+        figures_.sellVariations = getContractVariSuppCost(db_, own.code);
+        figures_.finalValue = estimatedFinalValue(db_, own);
+        figures_.margin = figures_.finalValue - figures_.finalCost;
+        figures_.marginPercent = figures_.finalValue == 0
+                                     ? "0 %"
+                                     : figures_.margin.scaledBy(100, figures_.finalValue, 0).toText(0) + " %";
     }
 
     bool supplierLeft()
@@ -302,6 +326,11 @@ private:
     Contract contract;
     Text<10> vettedSupplier_;
     Date jobEnd_;
+    /// What the display boxes show, as the last recompute worked them out.
+    struct Figures {
+        Decimal margin, sellVariations, finalValue, approvedTotal, finalCost, totalPayments;
+        QString marginPercent;
+    } figures_;
 
     TextField orderNo{"Order No.", contract.code, upperCase};
     TextField job{"Project/Job No.", contract.projectNo, upperCase};
@@ -312,39 +341,25 @@ private:
     TextField description{"Description", contract.descrip, upperCase};
     AmountField sellCost{"'Sell Cost'", contract.budget, money};
     AmountField letValue{"Let Value", contract.letValue, money};
-    /// The variations stay under the number that the contract is stored with until the save moves them, so a
-    /// number typed in the box must not change what they add.
+    /// The contract as its variations are stored: under the number that it had when the form opened.
     Contract underItsOwnNumber() const
     {
         Contract own = contract;
         own.code = loaded_.code;
         return own;
     }
-    Decimal marginNow() const
-    {
-        return adding_ ? Decimal(contract.budget - contract.letValue)
-                       : estimatedFinalValue(db_, underItsOwnNumber()) - estimatedFinalCost(contract);
-    }
-    QString marginPercentNow() const
-    {
-        if (adding_)
-            return marginPercentText(contract);
-        const Decimal value = estimatedFinalValue(db_, underItsOwnNumber());
-        return value == 0 ? "0 %" : marginNow().scaledBy(100, value, 0).toText(0) + " %";
-    }
 
-    Shown margin{"Margin", [this] { return marginNow(); }, boldText};
-    Shown marginPercent{"Margin %", [this] { return marginPercentNow(); }, boldText | noLabel, 6};
-    Shown sellVariations{"Sell Cost Variations",
-                         [this] { return getContractVariSuppCost(db_, underItsOwnNumber().code); }};
-    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, underItsOwnNumber()); }};
+    Shown margin{"Margin", figures_.margin, boldText};
+    Shown marginPercent{"Margin %", figures_.marginPercent, boldText | noLabel, 6};
+    Shown sellVariations{"Sell Cost Variations", figures_.sellVariations};
+    Shown finalValue{"Estimated Final Value", figures_.finalValue};
     Shown approvedVariations{"Approved Variations", contract.appValue};
-    Shown approvedTotal{"Approved Total", [this] { return Decimal(contract.letValue + contract.appValue); }};
+    Shown approvedTotal{"Approved Total", figures_.approvedTotal};
     Shown pendingVariations{"Pending Variations", contract.pndValue};
-    Shown finalCost{"E. Final Cost", [this] { return estimatedFinalCost(contract); }};
+    Shown finalCost{"E. Final Cost", figures_.finalCost};
     Shown approvedPayments{"Approved Payments", contract.appPay};
     Shown pendingPayments{"Pending Payments", contract.pndPay};
-    Shown totalPayments{"Total Payments", [this] { return Decimal(contract.appPay + contract.pndPay); }};
+    Shown totalPayments{"Total Payments", figures_.totalPayments};
     Shown retentionHeld{"App. Ret. Amount", contract.retValue};
     Shown firstApproval{"1st Approval", contract.approvedBy, plainStyle, 9};
     Shown firstDate{"Date", contract.approvedDt, plainStyle, 10};
