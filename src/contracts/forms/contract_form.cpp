@@ -160,9 +160,8 @@ private:
         figures_.sellVariations = getContractVariSuppCost(db_, own.code);
         figures_.finalValue = estimatedFinalValue(db_, own);
         figures_.margin = figures_.finalValue - figures_.finalCost;
-        figures_.marginPercent = figures_.finalValue == 0
-                                     ? "0 %"
-                                     : figures_.margin.scaledBy(100, figures_.finalValue, 0).toText(0) + " %";
+        figures_.marginPercent =
+            figures_.finalValue == 0 ? "0 %" : figures_.margin.scaledBy(100, figures_.finalValue, 0).toText(0) + " %";
     }
 
     bool supplierLeft()
