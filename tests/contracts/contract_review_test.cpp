@@ -103,7 +103,7 @@ TEST(ReviewedSave, SavesThenReviewsThenStoresTheAnswersAndThenTells)
     const Date today(2026, 6, 15);
     QStringList steps;
     std::vector<ReviewAnswers> asked;
-    const auto stepsFor = [&](std::optional<Stored<Contract>> first) {
+    const auto stepsFor = [&](const std::optional<Stored<Contract>>& first) {
         return ReviewedSave<Contract>{
             .save =
                 [&steps, first] {
