@@ -7,13 +7,13 @@
 // signature changes for it:
 //
 //     // orders/forms/order_places.h
-//     inline const Place<void(const Stored<Order>&)> receiptsOfOrder{"the receipts of an order"};
+//     inline const Place<void(const Stored<Order>&)> receipts{"the receipts and returns of an order"};
 //
 //     // the order register's button
-//     context_.destinations.reach(receiptsOfOrder, context_, *grid.current());
+//     context_.destinations.reach(to::receipts, context_, *grid.current());
 //
-//     // app/destinations.cpp
-//     table.set(orders::receiptsOfOrder, receipts::orderReceipts);
+//     // app/destinations.cpp, once the goods-in work is built
+//     table.set(orders::to::receipts, receipts::orderReceipts);
 //
 // A place whose form is built in a folder that its askers may use names that form as its default, which serves
 // until something else is set; a place with no default must be filled before it is asked for.
