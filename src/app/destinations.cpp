@@ -11,6 +11,8 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "goodsin/forms/exchanges.h"
+#include "goodsin/forms/invoices.h"
 #include "goodsin/forms/receipt_registers.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
@@ -33,8 +35,8 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::contractDocuments, stillToCome);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
-    table.set(orders::to::invoices, stillToCome);
-    table.set(orders::to::exchanges, stillToCome);
+    table.set(orders::to::invoices, goodsin::runOrderInvoices);
+    table.set(orders::to::exchanges, goodsin::runExchanges);
 }
 
 } // namespace borvantis
