@@ -101,16 +101,16 @@ public:
         : Form(context, "OdExchanges", "Exchanges"), context_(context), db_(context.db()), order_(order), item_(item)
     {
         auto& grid = exchanges.grid;
-        grid.column("Inv'd", &Exchange::flag).withoutRowColour().onEdit([this](const Stored<Exchange>& row, bool ticked) {
-            markInvoiced(db_, row, ticked);
-        });
+        grid.column("Inv'd", &Exchange::flag)
+            .withoutRowColour()
+            .onEdit([this](const Stored<Exchange>& row, bool ticked) { markInvoiced(db_, row, ticked); });
         grid.column("No.", &Exchange::exchNo);
         grid.column("Raised", &Exchange::raisedDt);
         grid.column("By", &Exchange::raisedBy);
         grid.column("Site Contact", &Exchange::contact);
         grid.column("Contact No", &Exchange::contactNo);
         grid.column("Description", [](const Exchange& exchange) { return exchange.descrip.str().left(254); })
-            .width(40)
+            .width(24)
             .styled(fullWidth);
         grid.column("Qty", &Exchange::qty);
         grid.column("Required", &Exchange::required);
@@ -203,24 +203,23 @@ std::optional<Stored<Exchange>> runEditExchange(Context& context, const Stored<E
 void prnExchange(Context& context, const Exchange& exchange)
 {
     Database& db = context.db();
-    printDocumentDialog(context, {.name = "PrnExchange",
-                                  .caption = "Exchange Print Options",
-                                  .defaultCopies = [&db, oType = exchange.oType] { return exchangeCopies(db, oType); },
-                                  .layout = [&context, &db, exchange](int copyNo) {
-                                      return exchangeOrder(db, exchange, copyNo, context.today());
-                                  }});
+    printDocumentDialog(context,
+                        {.name = "PrnExchange",
+                         .caption = "Exchange Print Options",
+                         .defaultCopies = [&db, oType = exchange.oType] { return exchangeCopies(db, oType); },
+                         .layout = [&context, &db, exchange](
+                                       int copyNo) { return exchangeOrder(db, exchange, copyNo, context.today()); }});
 }
 
 void prnExchangeSummary(Context& context, const Order& order)
 {
     Database& db = context.db();
-    printDocumentDialog(context,
-                        {.name = "PrnExchangeSummary",
-                         .caption = "Exchange Summary Print Options",
-                         .defaultCopies = [&db, oType = order.oType] { return exchangeCopies(db, oType); },
-                         .layout = [&context, &db, oType = order.oType, code = order.code](int copyNo) {
-                             return exchangeSummary(db, oType, code, copyNo, context.today());
-                         }});
+    printDocumentDialog(
+        context, {.name = "PrnExchangeSummary",
+                  .caption = "Exchange Summary Print Options",
+                  .defaultCopies = [&db, oType = order.oType] { return exchangeCopies(db, oType); },
+                  .layout = [&context, &db, oType = order.oType, code = order.code](
+                                int copyNo) { return exchangeSummary(db, oType, code, copyNo, context.today()); }});
 }
 
 } // namespace borvantis::goodsin

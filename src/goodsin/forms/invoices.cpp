@@ -100,7 +100,8 @@ private:
         if (const auto saved = saveInvoice(db_, {loaded_, invoice_}))
             finish(*saved);
         else
-            warn(material() ? "The invoice seems to have been deleted" : "This Invoice has been deleted by another user");
+            warn(material() ? "The invoice seems to have been deleted"
+                            : "This Invoice has been deleted by another user");
     }
 
     Context& context_;
@@ -238,7 +239,8 @@ private:
 
     void edit()
     {
-        invoices.edit([this](const Stored<OrderInvoice>& invoice) { return runEditInvoice(context_, order_, invoice); });
+        invoices.edit(
+            [this](const Stored<OrderInvoice>& invoice) { return runEditInvoice(context_, order_, invoice); });
         invoices.grid.focus();
     }
 

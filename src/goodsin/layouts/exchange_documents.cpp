@@ -31,11 +31,11 @@ Stationery stationeryOf(const ExchangePapers& papers, const QString& title, cons
 Block vendor(const ExchangePapers& papers)
 {
     const Order& order = papers.order;
-    return stack({party("Supplier", papers.vendorName, order.suppAddr.trimmed()),
-                  facts({{"Contact", order.suppCont.trimmed()},
-                         {"Tel. No.", order.suppTelNo.trimmed()},
-                         {"E-Mail", order.suppEmail.trimmed()}},
-                        Blanks::leftOut, 20)});
+    return stack(
+        {party("Supplier", papers.vendorName, order.suppAddr.trimmed()), facts({{"Contact", order.suppCont.trimmed()},
+                                                                                {"Tel. No.", order.suppTelNo.trimmed()},
+                                                                                {"E-Mail", order.suppEmail.trimmed()}},
+                                                                               Blanks::leftOut, 20)});
 }
 
 Cell priceOf(const Exchange& exchange)
@@ -92,8 +92,8 @@ Document exchangeOrder(const ExchangePapers& papers, const Exchange& key, int co
     const ExchangePapers::Line& line = lineOf(papers, key);
     const Exchange& exchange = line.exchange;
     const Order& order = papers.order;
-    const QString reference = orderNumber(order) + " Item " + exchange.itemNo.str() + " Exchange " +
-                              exchange.exchNo.str();
+    const QString reference =
+        orderNumber(order) + " Item " + exchange.itemNo.str() + " Exchange " + exchange.exchNo.str();
 
     Table called({{"Qty", 20, Holds::figures},
                   {"Description"},
@@ -105,32 +105,31 @@ Document exchangeOrder(const ExchangePapers& papers, const Exchange& key, int co
     if (!exchange.comments.isBlank())
         called.under(paragraph(exchange.comments.trimmed(), style::small), 1);
 
-    return letter(stationeryOf(papers, "Exchange Order", reference, copyNo),
-                  {
-                      beside({vendor(papers),
-                              section("Exchange", {facts({{"Order No.", Cell(orderNumber(order)).bold()},
-                                                          {"Item No.", exchange.itemNo},
-                                                          {"Exchange No.", Cell(exchange.exchNo).bold()},
-                                                          {"Date Raised", exchange.raisedDt},
-                                                          {"Raised By", line.raisedBy}})})}),
-                      beside({section("Job and site",
-                                      {facts({{"Job", papers.job},
-                                              {"Project", order.descrip.trimmed()},
-                                              {"Site Contact", lines({exchange.contact.trimmed(),
-                                                                      exchange.contactNo.trimmed()},
-                                                                     ", ")},
-                                              {"Date Required", exchange.required}})}),
-                              section("Deliver to", {paragraph(order.delAddr.trimmed())})}),
-                      section("Delivery instructions", {paragraph(exchange.delInstr.trimmed())}),
-                      called,
-                      when(exchange.tbp, notice("This exchange has no agreed price yet. Please confirm the price "
-                                                "to the buyer before delivery.")),
-                      paragraph("Please quote the order, item and exchange numbers on the delivery note and the "
-                                "invoice.",
-                                style::small),
-                      signatures({{"Raised by", line.raisedBy, exchange.raisedDt},
-                                  {"Authorised for " + papers.firm.name.trimmed()}}),
-                  });
+    return letter(
+        stationeryOf(papers, "Exchange Order", reference, copyNo),
+        {
+            beside({vendor(papers), section("Exchange", {facts({{"Order No.", Cell(orderNumber(order)).bold()},
+                                                                {"Item No.", exchange.itemNo},
+                                                                {"Exchange No.", Cell(exchange.exchNo).bold()},
+                                                                {"Date Raised", exchange.raisedDt},
+                                                                {"Raised By", line.raisedBy}})})}),
+            beside({section("Job and site",
+                            {facts({{"Job", papers.job},
+                                    {"Project", order.descrip.trimmed()},
+                                    {"Site Contact",
+                                     lines({exchange.contact.trimmed(), exchange.contactNo.trimmed()}, ", ")},
+                                    {"Date Required", exchange.required}})}),
+                    section("Deliver to", {paragraph(order.delAddr.trimmed())})}),
+            section("Delivery instructions", {paragraph(exchange.delInstr.trimmed())}),
+            called,
+            when(exchange.tbp, notice("This exchange has no agreed price yet. Please confirm the price "
+                                      "to the buyer before delivery.")),
+            paragraph("Please quote the order, item and exchange numbers on the delivery note and the "
+                      "invoice.",
+                      style::small),
+            signatures(
+                {{"Raised by", line.raisedBy, exchange.raisedDt}, {"Authorised for " + papers.firm.name.trimmed()}}),
+        });
 }
 
 Document exchangeOrder(const Database& db, const Exchange& key, int copyNo, Date today)

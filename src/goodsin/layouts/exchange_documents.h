@@ -39,7 +39,6 @@ print::Document exchangeOrder(const Database& db, const Exchange& key, int copyN
 /// EXCHANGESUMMARY: every exchange of the order with their total.
 print::Document exchangeSummary(const ExchangePapers& papers, int copyNo);
 /// Throws Failure when there is no such order.
-print::Document exchangeSummary(const Database& db, const Text<3>& oType, const Text<10>& code, int copyNo,
-                                Date today);
+print::Document exchangeSummary(const Database& db, const Text<3>& oType, const Text<10>& code, int copyNo, Date today);
 
 } // namespace borvantis::goodsin

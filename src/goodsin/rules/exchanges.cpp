@@ -67,8 +67,7 @@ Decimal exchangeTotal(const Exchange& exchange)
 Checks exchangeChecks(const Exchange& exchange)
 {
     return {
-        refuseIf([&exchange] { return exchange.qty <= Decimal(0); }, "You must complete the Quantity")
-            .at(exchange.qty),
+        refuseIf([&exchange] { return exchange.qty <= Decimal(0); }, "You must complete the Quantity").at(exchange.qty),
         refuseIf([&exchange] { return isEmptyText(exchange.descrip.str()); }, "You must complete the Description")
             .at(exchange.descrip),
         require(exchange.required, "You must complete the Date Required"),
