@@ -30,10 +30,14 @@
 #include "database/forms/sel_project.h"
 #include "database/forms/structur.h"
 #include "database/rules/version.h"
+#include "goodsin/forms/exchanges.h"
+#include "goodsin/forms/invoices.h"
 #include "goodsin/forms/receipt_details.h"
 #include "goodsin/forms/receipt_form.h"
 #include "goodsin/forms/receipt_registers.h"
+#include "goodsin/layouts/exchange_documents.h"
 #include "goodsin/layouts/receipt_note.h"
+#include "goodsin/rules/invoices.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -195,6 +199,22 @@ Stored<Receipt> noteOf(const Sitting& s, const Order& order)
     return s.db()[BVTRECP].by("BVTRECP2").under(order.oType, order.code).first().value();
 }
 
+/// The first exchange of the firm, with its order and item.
+Stored<Exchange> anExchange(const Sitting& s)
+{
+    return s.db()[BVTODEX].by("BVTODEX1").first().value();
+}
+
+Stored<Order> orderOf(const Sitting& s, const Exchange& exchange)
+{
+    return s.db()[BVTORDR].by("BVTORDR4").find(exchange.oType, exchange.orderNo).value();
+}
+
+Stored<OrderItem> itemOf(const Sitting& s, const Exchange& exchange)
+{
+    return s.db()[BVTODET].by("BVTODET1").find(exchange.oType, exchange.orderNo, exchange.itemNo).value();
+}
+
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
 {
     return s.db()[BVTORDR].by("BVTORDR5").under(s.order().supplier, s.order().oType).toVector();
@@ -335,6 +355,29 @@ std::vector<Shown> forms()
         {"ReceiptDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, s.order())); }},
         {"ReturnDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, hireOrder(s))); }},
         {"PrnReceipt", [](Sitting& s) { goodsin::prnReceipt(s.context, noteOf(s, s.order())); }},
+        {"OrderInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, s.order()); }},
+        {"HireInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, hireOrder(s)); }},
+        {"AddOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, s.order(), std::nullopt); }},
+        {"AddHireInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, hireOrder(s), std::nullopt); }},
+        {"EditOrderInvoice",
+         [](Sitting& s) {
+             const auto invoice = goodsin::invoicesOf(s.db(), s.order()).first().value();
+             goodsin::runEditInvoice(s.context, s.order(), invoice);
+         }},
+        {"SelOrderItem", [](Sitting& s) { goodsin::selOrderItem(s.context, s.order()); }},
+        {"OdExchanges",
+         [](Sitting& s) {
+             const auto exchange = anExchange(s);
+             goodsin::runExchanges(s.context, orderOf(s, exchange), itemOf(s, exchange));
+         }},
+        {"AddExchange",
+         [](Sitting& s) {
+             const auto exchange = anExchange(s);
+             goodsin::runAddExchange(s.context, orderOf(s, exchange), itemOf(s, exchange), exchange);
+         }},
+        {"EditExchange", [](Sitting& s) { goodsin::runEditExchange(s.context, anExchange(s)); }},
+        {"PrnExchange", [](Sitting& s) { goodsin::prnExchange(s.context, anExchange(s)); }},
+        {"PrnExchangeSummary", [](Sitting& s) { goodsin::prnExchangeSummary(s.context, orderOf(s, anExchange(s))); }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
@@ -423,6 +466,12 @@ std::vector<Printed> layouts()
              return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), blank, s.today()), 0);
          }},
         {"ReceiptsHistory", [](const Sitting& s) { return historyOf(s, s.order()); }},
+        {"ExchangeOrder", [](const Sitting& s) { return goodsin::exchangeOrder(s.db(), anExchange(s), 1, s.today()); }},
+        {"ExchangeSummary",
+         [](const Sitting& s) {
+             const auto order = orderOf(s, anExchange(s));
+             return goodsin::exchangeSummary(s.db(), order.oType, order.code, 0, s.today());
+         }},
         {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
         {"VendDetl",
          [](const Sitting& s) {

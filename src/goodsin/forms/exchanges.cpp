@@ -36,10 +36,10 @@ public:
         comments.spellChecked();
         layOut(Column{
             Row{Fields{orderNo, oType}, Fields{itemNo, exchNo}},
+            description,
             Row{Fields{priced.qty, priced.price, priced.fixedPrice, toBePriced, priced.total},
                 Fields{required, contact, contactNo, raisedBy, raisedDt, invoiced}},
-            description,
-            Row{comments, delInstr},
+            Row{Column{comments}, Column{delInstr}},
             Buttons{save, Stretch{}, quit},
         });
         description.focus();

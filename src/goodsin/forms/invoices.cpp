@@ -12,10 +12,15 @@ namespace {
 
 enum class Act { add, edit };
 
-/// How the amounts of a material invoice are shown.
+/// How the amounts of a material invoice are shown: as they are typed and held, without thousands separators.
 QString money(const Decimal& amount)
 {
     return amount.rounded(2).toText(2);
+}
+
+QString withoutBlanks(const QString& text)
+{
+    return QString(text).remove(' ');
 }
 
 const QColor overInvoiced{255, 0, 0};
@@ -115,16 +120,16 @@ private:
     Decimal invoicedSoFar_;
     Decimal value_;
 
-    Shown orderNo{"Order No.", order_.orderNo};
+    Shown orderNo{"Order No.", [this] { return withoutBlanks(order_.orderNo.str()); }, plainStyle, 24};
     TextField item{"Order Item No.", invoice_.orderItem, upperCase};
     DateField start{hasItem(shape_) ? "Start Date" : "Invoice Date", invoice_.startDate,
                     fixed() ? readOnly | noCalendarButton : plainStyle};
     DateField end{"End Date", invoice_.endDate};
     TextField invoiceNo{"Invoice No.", invoice_.invoiceNo, fixed() ? upperCase | readOnly : upperCase};
-    Shown orderValue{"Order Value", [this] { return money(orderValue_); }, plainStyle, 12};
-    Shown invoicedSoFar{"Invoiced To Date", [this] { return money(invoicedSoFar_); }, plainStyle, 12};
+    Shown orderValue{"Order Value", [this] { return money(orderValue_); }, rightAligned, 13};
+    Shown invoicedSoFar{"Invoiced To Date", [this] { return money(invoicedSoFar_); }, rightAligned, 13};
     AmountField value{"This Invoice Value", value_, "999999999.99"};
-    Shown balance{"Balance", [this] { return money(balanceNow()); }, boldText, 12};
+    Shown balance{"Balance", [this] { return money(balanceNow()); }, boldText | rightAligned, 13};
     TickField final{"Final", invoice_.final};
     TextField ticketNo{"Ticket No.", invoice_.ticketNo, upperCase};
     TextField exchangeNo{"Exchange No.", invoice_.exchangeNo, upperCase};
