@@ -206,6 +206,35 @@ TEST_F(Exchanges, AnExchangeRaisedPricedPrintedAndMarkedInvoiced)
     user.expectFinished();
 }
 
+TEST_F(Exchanges, TheDocumentsAreDrawnFromTheTablesAloneAndTheSummaryCoversTheWholeOrder)
+{
+    const auto trays = test::addItem(db, order, "002", 4, 12);
+    Exchange priced = typed(order, cable);
+    priced.qty = 2;
+    priced.totalCost = exchangeTotal(priced);
+    raiseExchange(db, priced);
+    Exchange open = typed(order, trays);
+    open.tbp = true;
+    open.comments = "Galvanised, not painted";
+    const auto toPrice = raiseExchange(db, open);
+    const auto elsewhere = test::addOrder(db, "M", 2);
+    raiseExchange(db, typed(elsewhere, test::addItem(db, elsewhere, "001", 1, 999)));
+    const std::size_t rows = db[BVTODEX].count();
+
+    const std::string order2 = test::textOf(exchangeOrder(db, toPrice, 3, pc.context.today()), "ExchangeOrder");
+    for (const char* expected : {"Exchange Order", "Item 002 Exchange 001", "To Be Priced", "Galvanised, not painted",
+                                 "Accounts Copy", "no agreed price yet"})
+        EXPECT_THAT(order2, HasSubstr(expected));
+    EXPECT_THAT(order2, Not(HasSubstr("12.00"))) << "no figure for a price still to be agreed";
+
+    const std::string summary = test::textOf(exchangeSummary(db, "M", order.code, 0, pc.context.today()));
+    EXPECT_THAT(summary, HasSubstr("£22.00")) << "10.00 and 12.00, and nothing of the other order";
+    EXPECT_THAT(summary, HasSubstr("provisional"));
+    EXPECT_THAT(summary, Not(HasSubstr("999.00")));
+    EXPECT_THROW(exchangeSummary(db, "M", test::number(9), 0, pc.context.today()), Failure);
+    EXPECT_EQ(db[BVTODEX].count(), rows) << "printing writes nothing";
+}
+
 TEST_F(Exchanges, AnEditOfAnExchangeThatAnotherWorkstationDeletedSaysSoAndWritesNothing)
 {
     test::Workstation other(pc, {.nameRef = "BEN"});

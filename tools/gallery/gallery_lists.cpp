@@ -357,12 +357,16 @@ std::vector<Shown> forms()
         {"PrnReceipt", [](Sitting& s) { goodsin::prnReceipt(s.context, noteOf(s, s.order())); }},
         {"OrderInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, s.order()); }},
         {"HireInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, hireOrder(s)); }},
-        {"AddOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, s.order(), std::nullopt); }},
-        {"AddHireInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, hireOrder(s), std::nullopt); }},
+        {"AddOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, hireOrder(s), std::nullopt); }},
+        {"AddMatlOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, s.order(), std::nullopt); }},
         {"EditOrderInvoice",
          [](Sitting& s) {
-             const auto invoice = goodsin::invoicesOf(s.db(), s.order()).first().value();
-             goodsin::runEditInvoice(s.context, s.order(), invoice);
+             const auto order = hireOrder(s);
+             goodsin::runEditInvoice(s.context, order, goodsin::invoicesOf(s.db(), order).first().value());
+         }},
+        {"EditMatlOrderInvoice",
+         [](Sitting& s) {
+             goodsin::runEditInvoice(s.context, s.order(), goodsin::invoicesOf(s.db(), s.order()).first().value());
          }},
         {"SelOrderItem", [](Sitting& s) { goodsin::selOrderItem(s.context, s.order()); }},
         {"OdExchanges",

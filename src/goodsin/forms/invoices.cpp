@@ -30,8 +30,7 @@ const QColor overInvoiced{255, 0, 0};
 class InvoiceForm : public FormFor<Stored<OrderInvoice>> {
 public:
     InvoiceForm(Context& context, Act act, const Stored<Order>& order, const Stored<OrderInvoice>& loaded)
-        : FormFor(context, act == Act::add ? "AddOrderInvoice" : "EditOrderInvoice",
-                  act == Act::add ? "Add Order Invoice" : "Edit Order Invoice"),
+        : FormFor(context, formName(act, order), act == Act::add ? "Add Order Invoice" : "Edit Order Invoice"),
           context_(context),
           db_(context.db()),
           act_(act),
@@ -61,7 +60,7 @@ public:
         final.setVisible(shape_ != InvoiceShape::byDate);
         ticketNo.setVisible(hasTickets(shape_));
         exchangeNo.setVisible(hasTickets(shape_));
-        comments.spellChecked();
+        comments.spellChecked("Comments");
         layOut(Column{
             Fields{orderNo, item, start, end, invoiceNo, orderValue, invoicedSoFar, value, balance, final, ticketNo,
                    exchangeNo},
@@ -75,6 +74,13 @@ public:
     }
 
 private:
+    static QString formName(Act act, const Order& order)
+    {
+        if (invoiceShapeOf(order.oType) == InvoiceShape::material)
+            return act == Act::add ? "AddMatlOrderInvoice" : "EditMatlOrderInvoice";
+        return act == Act::add ? "AddOrderInvoice" : "EditOrderInvoice";
+    }
+
     bool adding() const { return act_ == Act::add; }
     bool material() const { return shape_ == InvoiceShape::material; }
 

@@ -162,6 +162,10 @@ Document exchangeSummary(const ExchangePapers& papers, int copyNo)
                                                                        {"Job", papers.job}})})}),
                       table,
                       keyFigure("Total of exchanges (excluding VAT)", pounds(papers.total)),
+                      // The total is of every exchange, so a reader must know that some of it is not yet agreed.
+                      when(std::ranges::any_of(papers.exchanges, [](const auto& line) { return line.exchange.tbp; }),
+                           notice("The total counts the exchanges marked \"To Be Priced\" at their provisional "
+                                  "totals. Please confirm their prices to the buyer before delivery.")),
                   });
 }
 
