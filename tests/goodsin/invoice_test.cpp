@@ -191,6 +191,27 @@ TEST_F(Invoices, ABalanceTooWideToHoldIsRefusedWithTheEntriesKept)
     EXPECT_TRUE(invoicesOf(db, order).isEmpty());
 }
 
+TEST_F(Invoices, ASkipInvoiceIsByDateWithItsTicketAndKeepsWhatItHides)
+{
+    test::add(db, BVTOTYP, {.code = "SKP", .descrip = "Skips"});
+    const auto order = test::addOrder(db, "SKP", 1);
+    Driver user([&] { runAddInvoice(pc.context, order, std::nullopt); });
+    for (const char* hidden : {"Order Item No.", "End Date", "Final", "This Invoice Value"})
+        EXPECT_FALSE(user.has(hidden)) << hidden;
+    EXPECT_TRUE(user.has("Invoice Date"));
+    user.fill("Invoice No.", "s-9");
+    user.fill("Ticket No.", "t-44");
+    user.fill("Exchange No.", "x-2");
+    user.click("Save Invoice");
+    user.expectFinished();
+    const auto saved = stored(order, "S-9");
+    EXPECT_EQ(saved.orderItem, "001");
+    EXPECT_EQ(saved.endDate, pc.context.today()) << "the day it was entered";
+    EXPECT_FALSE(saved.final);
+    EXPECT_EQ(saved.ticketNo, "T-44");
+    EXPECT_EQ(saved.exchangeNo, "X-2");
+}
+
 TEST_F(Invoices, AHireInvoiceTakesAnItemAndAPeriodAndItsEditSaysWhenItHasGone)
 {
     test::Workstation other(pc, {.nameRef = "BEN"});

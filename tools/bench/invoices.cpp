@@ -48,8 +48,8 @@ void exchanges(Player& p)
     user->expectForm("AddExchange");
     p.time("Exchanges: save one", [&] { user->click("Save Exchange Item & Return"); });
     user->expectForm("OdExchanges");
-    for (const auto& [button, document] : {std::pair{"Print Exchange Order", "EXCHANGEORDER"},
-                                           {"Print Exchange Summary", "EXCHANGESUMMARY"}}) {
+    for (const auto& [button, document] :
+         {std::pair{"Print Exchange Order", "EXCHANGEORDER"}, {"Print Exchange Summary", "EXCHANGESUMMARY"}}) {
         user->click(button);
         p.time(QString("Print %1 to preview").arg(document), [&] { user->click("Preview"); });
         user->expectForm("Preview");

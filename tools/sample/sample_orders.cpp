@@ -23,7 +23,7 @@ void Builder::writeOrders()
         const Stored<Order> valued = orders::storeNetTotal(*db_, order).value();
         if (i % 4 != 1 && order.dateReqd <= today_)
             receive(valued, i);
-        if (i % 3 == 0 && order.dateReqd <= today_)
+        if ((i % 3 == 0 || order.oType == Text<3>("SKP")) && order.dateReqd <= today_)
             invoice(valued, i);
         if (i % 10 == 2)
             exchange(valued, i);
@@ -126,8 +126,8 @@ void Builder::receive(const Stored<Order>& order, int i)
     goodsin::changeLine(*db_, *line, short_);
 }
 
-/// One order in three has been invoiced: a material order against its value, once or in two parts, a skip order by
-/// date with its ticket, and a hire order item by item for its first four weeks.
+/// One order in three, and every skip order, has been invoiced: a material order against its value, once or in two
+/// parts, a skip order by date with its ticket, and a hire order item by item for its first four weeks.
 void Builder::invoice(const Order& order, int i)
 {
     const auto number = [&](int part) { return QString("INV%1/%2").arg(40000 + i).arg(part); };
