@@ -10,6 +10,7 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "despatch/forms/despatch_forms.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
@@ -43,7 +44,7 @@ Entrance database()
 const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = [](Context& context) { orders::runOrders(context); };
 const Destination receipts = notReadyYet;
-const Destination despatchNotes = notReadyYet;
+const Destination despatchNotes = despatch::runDespatchNotes;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;
 const Destination tenderEnquiries = notReadyYet;
