@@ -145,7 +145,7 @@ private:
     Shown fullRef{"Full Ref. No.", note_.despNo, boldText};
     DateField date{"Date", note_.date};
     MemoField comments{"Comments", note_.comments, plainStyle, 3};
-    DropDown raisedBy{"Raised By", note_.raisedBy, userChoices(db_)};
+    DropDown raisedBy{"Raised By", note_.raisedBy, userChoices(db_), upperCase | typable};
     TextField raisedTel{"Tel./ Mobile No.", note_.raisedTel, upperCase};
     TextField contact{"Site Contact", note_.contact};
     TextField contactNo{"Site Tel./Mobile No.", note_.contactNo, upperCase};
