@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
     office::LibreOfficeWriter wordProcessor(programs);
     net::CurlHttp http;
     Context context({clock, os::localFileSystem(), desktop, printers, mailer, wordProcessor, programs, http}, {});
+    fillDestinations(context.destinations);
     MainWindow mainWindow(context);
 
     try {
