@@ -30,6 +30,9 @@
 #include "database/forms/sel_project.h"
 #include "database/forms/structur.h"
 #include "database/rules/version.h"
+#include "despatch/forms/despatch_forms.h"
+#include "despatch/layouts/despatch_note.h"
+#include "despatch/rules/despatch.h"
 #include "goodsin/forms/receipt_details.h"
 #include "goodsin/forms/receipt_form.h"
 #include "goodsin/forms/receipt_registers.h"
@@ -195,6 +198,12 @@ Stored<Receipt> noteOf(const Sitting& s, const Order& order)
     return s.db()[BVTRECP].by("BVTRECP2").under(order.oType, order.code).first().value();
 }
 
+/// The first despatch note, which has lines.
+Stored<DespatchNote> despatchNote(const Sitting& s)
+{
+    return s.db()[BVTDESP].by("BVTDESP1").first().value();
+}
+
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
 {
     return s.db()[BVTORDR].by("BVTORDR5").under(s.order().supplier, s.order().oType).toVector();
@@ -335,6 +344,15 @@ std::vector<Shown> forms()
         {"ReceiptDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, s.order())); }},
         {"ReturnDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, hireOrder(s))); }},
         {"PrnReceipt", [](Sitting& s) { goodsin::prnReceipt(s.context, noteOf(s, s.order())); }},
+        {"DespatchNotes", [](Sitting& s) { despatch::runDespatchNotes(s.context); }},
+        {"AddDespatch", [](Sitting& s) { despatch::runAddDespatch(s.context); }},
+        {"EditDespatch", [](Sitting& s) { despatch::runEditDespatch(s.context, despatchNote(s)); }},
+        {"DespatchDetails", [](Sitting& s) { despatch::despatchDetails(s.context, despatchNote(s)); }},
+        {"AddDespatchItem", [](Sitting& s) { despatch::despatchDetails(s.context, despatchNote(s)); },
+         pressing("Add Item")},
+        {"EditDespatchItem", [](Sitting& s) { despatch::despatchDetails(s.context, despatchNote(s)); },
+         pressing("Edit Item")},
+        {"PrnDespatch", [](Sitting& s) { despatch::prnDespatch(s.context, despatchNote(s)); }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
@@ -415,6 +433,16 @@ std::vector<Printed> layouts()
         {"Returns",
          [](const Sitting& s) {
              return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), noteOf(s, hireOrder(s)), s.today()), 2);
+         }},
+        {"DespatchNote",
+         [](const Sitting& s) {
+             return despatch::despatchDocument(despatch::DespatchPapers(s.db(), despatchNote(s), s.today()), 2);
+         }},
+        {"BlankDespatchNote",
+         [](const Sitting& s) {
+             DespatchNote blank = despatchNote(s);
+             blank.code = Text<10>::rightJustified("99999"); // a number without lines
+             return despatch::despatchDocument(despatch::DespatchPapers(s.db(), blank, s.today()), 0);
          }},
         {"BlankReceipt",
          [](const Sitting& s) {
