@@ -334,6 +334,36 @@ TEST_F(DespatchForms, ItemsAreAddedNumberedOnChangedAndDeletedAndAnEmptyListActs
     empty.expectFinished();
 }
 
+TEST_F(DespatchForms, EachTextIsSpellCheckedUnderItsOwnCaptionAndTakesTheCorrection)
+{
+    QStringList captions;
+    pc.context.spellCheckHook = [&](const QString& text, const QString& caption) {
+        captions << caption;
+        return std::optional(QString(text).replace("recieved", "received"));
+    };
+    {
+        Driver user([&] { runAddDespatch(pc.context); });
+        user.fill("Comments", "To be recieved by the foreman");
+        user.clickBeside("Comments");
+        EXPECT_EQ(user.value("Comments"), "To be received by the foreman");
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+    }
+    const auto shown = note(1, "1001");
+    item(shown, "001", "Blocks");
+    Driver user([&] { despatchDetails(pc.context, shown); });
+    user.click("Add Item");
+    user.fill("Description", "Pallets to be recieved");
+    user.clickBeside("Description");
+    EXPECT_EQ(user.value("Description"), "Pallets to be received");
+    user.clickBeside("Comments");
+    user.press(Qt::Key_Escape);
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+    EXPECT_EQ(captions, (QStringList{"Checking Spelling in 'Comments'", "Checking Spelling in 'Description'",
+                                     "Checking Spelling in 'Comments'"}));
+}
+
 TEST_F(DespatchForms, PrintingGivesThreeLabelledCopiesByDefaultAndTenBlankLinesForANoteWithout)
 {
     const auto shown = note(1, "1001");

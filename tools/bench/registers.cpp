@@ -7,6 +7,7 @@
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/pick_data.h"
+#include "despatch/forms/despatch_forms.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "platform/forms/form.h"
@@ -137,6 +138,18 @@ void orderRegister(Player& p)
     GridSteps(*user).select("MAT");
     p.time("Orders: propose a number", [&] { user->click("Ok"); });
     user->expectForm("AddOrder");
+    user->abandon();
+}
+
+/// The despatch register, sorted and searched as the yard looks for a note, and a new note's number proposed.
+void despatchRegister(Player& p)
+{
+    auto user = p.open("Despatch notes: open", [&p] { despatch::runDespatchNotes(p.context()); });
+    p.sortAndJump(*user, "Despatch notes");
+    p.selectRow(*user, "Despatch notes: select");
+    p.time("Despatch notes: find a job", [&] { user->fill("Job/Project No.", "1001"); });
+    p.time("Despatch notes: propose a number", [&] { user->click("Add Despatch"); });
+    user->expectForm("AddDespatch");
     user->abandon();
 }
 
@@ -275,6 +288,7 @@ void registers(Player& p)
         user->abandon();
     }
     orderRegister(p);
+    despatchRegister(p);
     contractRegister(p);
 }
 
