@@ -172,7 +172,8 @@ void printWhereCallsGo(const Figures& large)
     for (const auto& [calls, action] : busiest) {
         std::printf("\n%s: %llu calls\n", qPrintable(action), static_cast<unsigned long long>(calls));
         std::vector<std::pair<std::uint64_t, QString>> where;
-        for (const auto& [place, count] : large.of(action)->where)
+        const Figure figure = *large.of(action);
+        for (const auto& [place, count] : figure.where)
             where.emplace_back(count, place);
         std::sort(where.rbegin(), where.rend());
         for (std::size_t at = 0; at < std::min(where.size(), places); ++at)

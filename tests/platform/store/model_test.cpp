@@ -1,4 +1,5 @@
 #include "platform/store/fixture.h"
+#include "platform/store/steps.h"
 
 #include <random>
 
@@ -30,8 +31,9 @@ int rounds()
     return qEnvironmentVariableIsSet("BORVANTIS_LONG_TESTS") ? 600 : 120;
 }
 
-/// Random work on a table and on a list in memory, which must always agree.
-class Model : public StoreTest {
+/// Random work on a table and on a list in memory, which must always agree. With steps kept, both workstations
+/// keep what they read for a few rounds at a time.
+class Model : public StoreTest, public testing::WithParamInterface<bool> {
 protected:
     using List = std::vector<std::optional<Item>>; ///< by row number; nothing for a deleted row
 
@@ -187,10 +189,15 @@ protected:
     int drift = 0;
 };
 
-TEST_F(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
+TEST_P(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
 {
     TableFolder other = another();
+    std::optional<KeptSteps> kept;
+    if (GetParam())
+        kept.emplace();
     for (int round = 1; round <= rounds() && !HasFailure(); ++round) {
+        if (round % 3 == 0)
+            endStep();
         drift += below(3);
         work(below(2) == 0 ? db : other, below(8) == 0 ? 250 : 1 + below(10), 0);
         // Besides comparing every tag with the rows, this checks the trees: neighbour links, parents' keys and
@@ -208,6 +215,9 @@ TEST_F(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
     }
     EXPECT_GT(list.size(), 400U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reads, Model, testing::Bool(),
+                         [](const auto& info) { return info.param ? "KeptForSteps" : "EachAlone"; });
 
 } // namespace
 } // namespace borvantis::test
