@@ -13,13 +13,7 @@ namespace {
 
 std::vector<Choice> signatoryChoices(const Database& db)
 {
-    std::vector<Choice> choices;
-    for (const Choice& choice : variations::userChoices(db)) {
-        const auto user = db[BVTUSER].by("BVTUSER1").find(Text<8>(choice.front()));
-        if (user && user->signatory)
-            choices.push_back(choice);
-    }
-    return choices;
+    return variations::userChoices(db, [](const UserRecord& user) { return user.signatory; });
 }
 
 class FindContract : public FormFor<FoundContract> {

@@ -4,10 +4,8 @@
 #include "platform/forms/choices.h"
 #include "platform/forms/form.h"
 #include "platform/forms/layout.h"
-#include "platform/store/steps.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -64,13 +62,8 @@ void FormWindow::present()
     std::vector<Form*>& openForms = form_.desk().openForms;
     openForms.push_back(&form_);
     qApp->installEventFilter(this);
-    // While a form is open the user's steps are kept together, and each ends where the program waits for him.
-    const KeptSteps keptSteps;
-    const QMetaObject::Connection stepsEnd =
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [] { endStep(); });
     QTimer::singleShot(0, this, [this] { form_.start(); });
     exec();
-    disconnect(stepsEnd);
     qApp->removeEventFilter(this);
     std::erase(openForms, &form_);
 

@@ -148,8 +148,14 @@ private:
     /// are read in one call, with the few between them.
     std::vector<std::string> storedRows(const std::vector<Position>& batch, const std::vector<bool>& isOwnRow)
     {
-        constexpr RowNumber widestGap = 8;
+        // Reading the rows between two wanted ones costs less than another round trip while they are fewer than
+        // these bytes, which a network of an office moves in a fraction of a millisecond.
+        constexpr std::size_t widestGapBytes = 16 << 10;
+        constexpr std::size_t longestRead = 256 << 10;
         const Layout& layout = *files_.layout;
+        const std::size_t rowLength = std::max<std::size_t>(layout.rowLength, 1);
+        const RowNumber widestGap = std::max<RowNumber>(8, RowNumber(widestGapBytes / rowLength));
+        const RowNumber widestSpan = std::max<RowNumber>(largestBatch, RowNumber(longestRead / rowLength));
         std::vector<std::size_t> places;
         std::vector<std::string> rows(batch.size());
         for (std::size_t at = 0; at < batch.size(); ++at) {
@@ -167,7 +173,7 @@ private:
             const RowNumber low = batch[places[first]].row;
             std::size_t last = first;
             while (last + 1 < places.size() && batch[places[last + 1]].row - batch[places[last]].row <= widestGap &&
-                   batch[places[last + 1]].row - low < largestBatch)
+                   batch[places[last + 1]].row - low < widestSpan)
                 ++last;
             const RowNumber high = batch[places[last]].row;
             if (low == 0)

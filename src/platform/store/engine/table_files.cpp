@@ -189,6 +189,8 @@ HeldLock TableFiles::latch(os::LockKind kind)
     kept_ = take(kind);
     keptSince_ = std::chrono::steady_clock::now();
     enlist();
+    if (layout->memos)
+        layout->memos->keepReads(true);
     return {};
 }
 
@@ -200,6 +202,8 @@ HeldLock TableFiles::take(os::LockKind kind)
 void TableFiles::letGoOfStep() noexcept
 {
     leave();
+    if (kept_ && layout->memos)
+        layout->memos->keepReads(false);
     kept_ = {};
     keptCount_.reset();
     keptRows_.clear();
