@@ -17,13 +17,15 @@ class Database;
 namespace os {
 class Desktop;
 class FileSystem;
+class Programs;
 } // namespace os
 namespace print {
 class Printers;
 }
 namespace net {
 class Mailer;
-}
+class Http;
+} // namespace net
 namespace office {
 class WordProcessor;
 }
@@ -36,6 +38,8 @@ struct Services {
     print::Printers& printers;
     net::Mailer& mailer;
     office::WordProcessor& wordProcessor;
+    os::Programs& programs; ///< other programs, run and waited for
+    net::Http& http;
 };
 
 /// Everything that outlasts a form. Forms take it; rules never do: they take the Database, the User and today.

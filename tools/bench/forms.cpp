@@ -163,7 +163,7 @@ bool compare(const Figures& small, const Figures& large, Remote remote)
 void printWhereCallsGo(const Figures& large)
 {
     constexpr std::size_t actions = 10;
-    constexpr std::size_t places = 8;
+    constexpr std::size_t places = 12;
     std::vector<std::pair<std::uint64_t, QString>> busiest;
     for (const QString& action : large.actions())
         busiest.emplace_back(large.of(action)->calls, action);

@@ -11,7 +11,7 @@
 namespace borvantis::tools {
 
 Sitting::Sitting(const sample::Firm& firm, os::FileSystem& files)
-    : firm(firm), context{{clock, files, desktop, printers, mailer, wordProcessor}, makePlaces()}
+    : firm(firm), context{{clock, files, desktop, printers, mailer, wordProcessor, programs, http}, makePlaces()}
 {
     context.settings = defaultSettings(context.places);
     context.settings.dataLocation = firm.database;
