@@ -30,7 +30,7 @@ struct Opening {
 /// While steps are kept, the latch that reads take is kept until the step ends, and under it the row count and the
 /// rows read, since no writer of ours can change them meanwhile; a write of ours lets go of it first, since one
 /// unlock would drop both.
-class TableFiles : StepKeeper {
+class TableFiles final : StepKeeper {
 public:
     /// Throws TableMissing, TableInUse or TableDamaged.
     TableFiles(const QString& folder, const std::string& table, const FolderOptions& options, Opening opening);
