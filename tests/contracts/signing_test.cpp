@@ -141,7 +141,7 @@ TEST_F(Deleting, AContractGoesWithItsOwnAppendixOnceNothingHangsFromIt)
     EXPECT_EQ(attempt(ann), "");
     EXPECT_TRUE(db[BVTCONT].isEmpty());
     EXPECT_EQ(db[BVTAPPX].count(), 2U);
-    EXPECT_TRUE(db[BVTAPPX].by("BVTAPPX1").under("SC", number(57)).isEmpty());
+    EXPECT_TRUE(db[BVTAPPX].by(tags::BVTAPPX1).under("SC", number(57)).isEmpty());
 }
 
 } // namespace

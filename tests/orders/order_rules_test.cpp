@@ -69,7 +69,7 @@ TEST_F(OrderRules, AClashProposesTheNextNumberAndTheReferenceFollowsTheNumberSto
     const auto stored = std::get<Stored<Order>>(addOrder(db, order, OrderAct::reserve));
     EXPECT_EQ(stored.orderNo, "M/         2/1001/ELE");
     EXPECT_EQ(stored.status, "R");
-    EXPECT_EQ(db[BVTORDR].by("BVTORDR4").find(Text<3>("M"), number(2))->orderNo, stored.orderNo);
+    EXPECT_EQ(db[BVTORDR].by(tags::BVTORDR4).find(Text<3>("M"), number(2))->orderNo, stored.orderNo);
 }
 
 TEST_F(OrderRules, AnOrderNeverNamesAVendorRenamedOrDeletedSinceSaveWasPressed)
@@ -86,7 +86,7 @@ TEST_F(OrderRules, AnOrderNeverNamesAVendorRenamedOrDeletedSinceSaveWasPressed)
 
     Order order = stored;
     order.code = number(2);
-    erase(db, db[BVTVEND].by("BVTVEND1").find(Text<10>("BUILDBASE")).value());
+    erase(db, db[BVTVEND].by(tags::BVTVEND1).find(Text<10>("BUILDBASE")).value());
     EXPECT_THAT([&] { addOrder(db, order, OrderAct::save); },
                 testing::ThrowsMessage<Failure>("The 'Supplier' has been deleted"));
     EXPECT_EQ(db[BVTORDR].count(), 1U);
@@ -115,7 +115,7 @@ TEST_F(OrderRules, OnlyASiteAddressIsGivenToAJobThatHasNone)
     companions.withUsualJobs();
     change(db, db[BVTPJ].first().value(), [](ProjectRecord& project) { project.address = "Orbeckle House\r\nBath"; });
     const auto addressOf = [&](int job) {
-        return companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(job))->delAddr.str();
+        return companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(job))->delAddr.str();
     };
 
     writeBackDeliveryAddress(db, number(1001), collectionBlock());

@@ -71,7 +71,7 @@ TEST_F(SignatoryPrompt, APasswordChangedInTheCompanionRegisterCountsAtOnce)
     EXPECT_TRUE(answers({"NEWPASS"}));
 
     // A blank companion password leaves the user's own in force.
-    change(companions.morrowdesk, *companions.morrowdesk[QRVUSR].by("QRVUSR").find(Text<8>("ANN")),
+    change(companions.morrowdesk, *companions.morrowdesk[QRVUSR].by(tags::QRVUSR).find(Text<8>("ANN")),
            [](CompanionUser& user) { user.password = ""; });
     EXPECT_TRUE(answers({"NEWPASS"}));
 }

@@ -163,7 +163,7 @@ private:
     /// On a changed order, the supplier's papers are looked at again as it is chosen.
     bool standsForTheOrder()
     {
-        const auto found = db_[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+        const auto found = db_[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
         contract.supervisn = !found || found->hsRevw.isEmpty() || found->hsAdvisor.isBlank();
         const Date soon = context_.today().plusDays(expireDays);
         const QString days = QString::number(expireDays);
@@ -283,7 +283,7 @@ private:
 
     ContractType currentType() const
     {
-        const auto type = db_[BVTCTYP].by("BVTCTYP1").find(contract.cType);
+        const auto type = db_[BVTCTYP].by(tags::BVTCTYP1).find(contract.cType);
         return type ? type->row() : ContractType{.code = contract.cType};
     }
 
@@ -385,7 +385,7 @@ std::optional<Stored<Contract>> addContract(Context& context, const ContractType
 std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown,
                                              const RegisterLinks& links)
 {
-    const auto type = context.db()[BVTCTYP].by("BVTCTYP1").find(shown.cType);
+    const auto type = context.db()[BVTCTYP].by(tags::BVTCTYP1).find(shown.cType);
     return ContractForm(context, type ? type->row() : ContractType(), links, shown, false).ask();
 }
 

@@ -28,14 +28,14 @@ void ContractRegister::setUpContracts()
 {
     const auto table = db_[BVTCONT];
     auto& grid = contracts_;
-    grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by("BVTCONT3"));
-    grid.column("Type", &Contract::cType).sortedBy(table.by("BVTCONT4"));
-    grid.column("Order No.", &Contract::code).sortedBy(table.by("BVTCONT1"));
-    grid.column("Supplier", &Contract::supplier).width(14).sortedBy(table.by("BVTCONT5"));
-    grid.column("Date", &Contract::date).sortedBy(table.by("BVTCONT10"));
+    grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by(tags::BVTCONT3));
+    grid.column("Type", &Contract::cType).sortedBy(table.by(tags::BVTCONT4));
+    grid.column("Order No.", &Contract::code).sortedBy(table.by(tags::BVTCONT1));
+    grid.column("Supplier", &Contract::supplier).width(14).sortedBy(table.by(tags::BVTCONT5));
+    grid.column("Date", &Contract::date).sortedBy(table.by(tags::BVTCONT10));
     grid.column("Let Value", &Contract::letValue).picture("9,999,999.99");
     // Codes are in capitals, which are wider than the letters that a column is measured by.
-    grid.column("Director", &Contract::signatory).width(11).sortedBy(table.by("BVTCONT9"));
+    grid.column("Director", &Contract::signatory).width(11).sortedBy(table.by(tags::BVTCONT9));
     grid.column("Originator", &Contract::raisedBy).width(11);
     grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
         .picture("9,999,999.99");
@@ -46,21 +46,21 @@ void ContractRegister::setUpContracts()
                                      {"Approved", "Awaits its second signature", "Not approved"});
                 })
         .width(5)
-        .sortedBy(table.by("BVTCONT6"));
+        .sortedBy(table.by(tags::BVTCONT6));
     grid.column(
             "Var's",
             [](const Contract& row) {
                 return pictureOf(row.varImage, "cross", {"No variation awaits approval", "Variations await approval"});
             })
         .width(5)
-        .sortedBy(table.by("BVTCONT7"));
+        .sortedBy(table.by(tags::BVTCONT7));
     grid.column("Payments",
                 [](const Contract& row) {
                     return pictureOf(row.payImage, "retention",
                                      {"Settled", "Retention is held", "Payments await approval"});
                 })
         .width(7)
-        .sortedBy(table.by("BVTCONT8"));
+        .sortedBy(table.by(tags::BVTCONT8));
     grid.column("'Final Sell Value'",
                 [this](const Contract& row) { return Decimal(row.budget + getContractVariSuppCost(db_, row.code)); })
         .picture("9,999,999.99");

@@ -15,7 +15,7 @@ std::vector<Choice> signatoryChoices(const Database& db)
 {
     std::vector<Choice> choices;
     for (const Choice& choice : variations::userChoices(db)) {
-        const auto user = db[BVTUSER].by("BVTUSER1").find(Text<8>(choice.front()));
+        const auto user = db[BVTUSER].by(tags::BVTUSER1).find(Text<8>(choice.front()));
         if (user && user->signatory)
             choices.push_back(choice);
     }

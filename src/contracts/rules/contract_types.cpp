@@ -20,7 +20,7 @@ Stored<ContractType> addContractType(Database& db, ContractType type, std::vecto
     Transaction transaction(db, BVTCTYP, BVTAPPX);
     auto added = addCode(db, BVTCTYP, type);
     std::erase_if(defaultAppendix, [&](const AppendixRow& row) {
-        return db[BVTAPPX].by("BVTAPPX1").contains(type.code, row.contract, row.itemNo);
+        return db[BVTAPPX].by(tags::BVTAPPX1).contains(type.code, row.contract, row.itemNo);
     });
     for (AppendixRow& row : defaultAppendix) {
         row.cType = type.code;

@@ -68,7 +68,7 @@ Checks changedValueChecks(const Database& db, const Contract& edited, const Cont
                refuseIf(
                    [&] {
                        return edited.supplier != loaded.supplier &&
-                              !db[BVTSUPP].by("BVTSUPP").contains(edited.supplier);
+                              !db[BVTSUPP].by(tags::BVTSUPP).contains(edited.supplier);
                    },
                    "The 'Supplier' has been deleted")
                    .at(edited.supplier),
@@ -96,8 +96,9 @@ Checks changedTermChecks(const Database& db, const Contract& edited, const Contr
                mustComplete(edited.signatory, "Dir. Responsible"),
                mustComplete(edited.endDt, "Complete Works By"),
                mustComplete(edited.costCode, "Cost Code"),
-               refuseIf([&] { return edited.code != loaded.code && db[BVTCONT].by("BVTCONT1").contains(edited.code); },
-                        "The 'Contract/Order No.' already exists")
+               refuseIf(
+                   [&] { return edited.code != loaded.code && db[BVTCONT].by(tags::BVTCONT1).contains(edited.code); },
+                   "The 'Contract/Order No.' already exists")
                    .at(edited.code),
            } +
            levyQuestions(edited);
@@ -131,17 +132,17 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     std::optional<Transaction> documents;
     std::vector<Stored<RegisteredDocument>> moved;
     if (changed.code != fresh->code) {
-        renumber(transaction, db[BVTVARI].by("BVTVARI1").under(fresh->code), changed.code);
-        renumber(transaction, db[BVTPAYA].by("BVTPAYA1").under(fresh->code), changed.code);
+        renumber(transaction, db[BVTVARI].by(tags::BVTVARI1).under(fresh->code), changed.code);
+        renumber(transaction, db[BVTPAYA].by(tags::BVTPAYA1).under(fresh->code), changed.code);
         if (!fresh->code.isBlank()) {
-            renumber(transaction, db[BVTAPPX].by("BVTAPPX1").under(fresh->cType, fresh->code), changed.code);
+            renumber(transaction, db[BVTAPPX].by(tags::BVTAPPX1).under(fresh->cType, fresh->code), changed.code);
             quennick = db.companion(QRVDOCS);
         }
     }
     // The contract's own document register is kept by the job register, and follows the contract to its new number.
     if (quennick) {
         documents.emplace(*quennick, QRVDOCS);
-        moved = (*quennick)[QRVDOCS].by("QRVDOCS1").under(fresh->cType, fresh->code).toVector();
+        moved = (*quennick)[QRVDOCS].by(tags::QRVDOCS1).under(fresh->cType, fresh->code).toVector();
         for (Stored<RegisteredDocument> document : moved) {
             document.code = changed.code;
             documents->update(document);

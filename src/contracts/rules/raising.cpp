@@ -108,7 +108,7 @@ Checks levyQuestions(const Contract& contract)
 
 Text<10> proposeOrderNo(const Database& db)
 {
-    const auto byNumber = db[BVTCONT].by("BVTCONT1");
+    const auto byNumber = db[BVTCONT].by(tags::BVTCONT1);
     // An old order lettered by hand sorts above the numbered ones; it must not send the proposal back to 1.
     std::int64_t highest = 0;
     for (const Contract& contract : byNumber.reversed()) {
@@ -167,7 +167,7 @@ bool supplierAlreadyLet(const Database& db, const Contract& contract)
 {
     if (contract.supplier.isBlank())
         return false;
-    for (const Contract& other : db[BVTCONT].by("BVTCONT3").under(contract.projectNo)) {
+    for (const Contract& other : db[BVTCONT].by(tags::BVTCONT3).under(contract.projectNo)) {
         if (other.supplier == contract.supplier && other.code != contract.code)
             return true;
     }
@@ -189,7 +189,7 @@ Checks newContractChecks(const Database& db, const Contract& contract, const Con
                mustComplete(contract.code, "Order No."),
                mustComplete(contract.date, "Date"),
                mustComplete(contract.supplier, "Supplier"),
-               refuseIf([&db, &contract] { return !db[BVTSUPP].by("BVTSUPP").contains(contract.supplier); },
+               refuseIf([&db, &contract] { return !db[BVTSUPP].by(tags::BVTSUPP).contains(contract.supplier); },
                         "The 'Supplier' has been deleted")
                    .at(contract.supplier),
            } +
@@ -211,7 +211,7 @@ Stored<Contract> raiseContract(Database& db, Contract& entered, const User& user
     entered.contractNo = fullReference(entered);
     const ContractType type = typeOf(db, entered);
     enforce(newContractChecks(db, entered, type));
-    if (db[BVTCONT].by("BVTCONT1").contains(entered.code)) {
+    if (db[BVTCONT].by(tags::BVTCONT1).contains(entered.code)) {
         const QString taken = std::exchange(entered.code, proposeOrderNo(db)).str();
         entered.contractNo = fullReference(entered);
         throw Refusal("The Current Order No. [" + taken +

@@ -27,7 +27,7 @@ std::vector<Choice> choicesOf(const std::vector<QStringList>& list)
 std::vector<Choice> userChoices(const Database& db)
 {
     std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
+    for (const UserRecord& user : db[BVTUSER].by(tags::BVTUSER1))
         choices.push_back(
             {user.nameRef.trimmed(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
     return choices;
@@ -35,7 +35,7 @@ std::vector<Choice> userChoices(const Database& db)
 
 QString telephoneOf(const Database& db, const Text<8>& nameRef)
 {
-    const auto user = db[BVTUSER].by("BVTUSER1").find(nameRef);
+    const auto user = db[BVTUSER].by(tags::BVTUSER1).find(nameRef);
     return user ? telPref(user->mobile.str(), user->telNo.str()) : QString();
 }
 
@@ -169,7 +169,7 @@ private:
         const QString wanted = order_.contact.trimmed().toUpper();
         if (wanted.isEmpty())
             return;
-        for (const UserRecord& user : db_[BVTUSER].by("BVTUSER1")) {
+        for (const UserRecord& user : db_[BVTUSER].by(tags::BVTUSER1)) {
             if (fullName(user.title.str(), user.forename.str(), user.surname.str()).toUpper().startsWith(wanted)) {
                 order_.contactNo = telPref(user.mobile.str(), user.telNo.str());
                 return;

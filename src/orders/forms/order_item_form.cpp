@@ -135,7 +135,7 @@ private:
 std::optional<Stored<OrderItem>> runAddOrderItem(Context& context, const Order& order)
 {
     Database& db = context.db();
-    const auto last = db[BVTODET].by("BVTODET1").under(order.oType, order.code).last();
+    const auto last = db[BVTODET].by(tags::BVTODET1).under(order.oType, order.code).last();
     Stored<OrderItem> item{};
     item.orderNo = order.code;
     item.oType = order.oType;

@@ -17,23 +17,10 @@
 namespace borvantis::orders {
 namespace {
 
-/// A sort: the tag, and where the type stands in its key, for the type filter.
-struct Sort {
-    const char* heading;
-    const char* tag;
-    int typeAt; ///< -1: the key is the full reference, which begins with the type and "/"
-};
-
-const std::vector<Sort> sorts{
-    {"Order No.", "BVTORDR2", -1},      {"Type", "BVTORDR4", 0},      {"Vendor", "BVTORDR5", 10},
-    {"Job/Project No", "BVTORDR3", 10}, {"Raised By", "BVTORDR8", 8}, {"Date", "BVTORDR6", 8},
-    {"Quote No.", "BVTORDR9", 30},
-};
-
 std::vector<Choice> typeChoices(const Database& db)
 {
     std::vector<Choice> choices{{"", "[All]"}};
-    for (const OrderType& type : db[BVTOTYP].by("BVTOTYP1"))
+    for (const OrderType& type : db[BVTOTYP].by(tags::BVTOTYP1))
         choices.push_back({type.code.trimmed(), type.descrip.trimmed()});
     return choices;
 }
@@ -71,14 +58,14 @@ private:
     {
         grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
             .width(20)
-            .sortedBy(sorted(sorts[0]));
-        grid.column("Type", &Order::oType).sortedBy(sorted(sorts[1]));
+            .sortedBy(sorted(tags::BVTORDR2));
+        grid.column("Type", &Order::oType).sortedBy(sorted(tags::BVTORDR4));
         // Vendor codes run to ten capitals, wide ones among them.
-        grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(sorts[2]));
-        grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(sorts[3]));
-        grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(sorts[4]));
-        grid.column("Date", &Order::date).sortedBy(sorted(sorts[5]));
-        grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(sorts[6]));
+        grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(tags::BVTORDR5));
+        grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(tags::BVTORDR3));
+        grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(tags::BVTORDR8));
+        grid.column("Date", &Order::date).sortedBy(sorted(tags::BVTORDR6));
+        grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(tags::BVTORDR9));
         grid.column("Contact", &Order::contact).width(12);
         grid.column("Rental",
                     [this](const Order& order) { return QString(isRental(db_, order.oType) ? "Rental" : ""); })
@@ -89,32 +76,32 @@ private:
     }
 
     /// The rows of a sort, narrowed to the type chosen, read as the grid needs them.
-    std::function<Rows<Order>()> sorted(const Sort& sort)
+    std::function<Rows<Order>()> sorted(const TagOf<Order>& tag)
     {
-        return [this, sort] { return rowsOf(sort); };
+        return [this, &tag] { return rowsOf(tag); };
     }
 
-    Rows<Order> rowsOf(const Sort& sort) const
+    /// Where the type stands in the key comes from the tag's members, so the filter follows a widened column.
+    Rows<Order> rowsOf(const TagOf<Order>& tag) const
     {
-        const auto rows = db_[BVTORDR].by(sort.tag);
+        const auto rows = db_[BVTORDR].by(tag);
         if (typeFilter_.trimmed().isEmpty())
             return rows;
         const Text<3> type(typeFilter_);
-        if (sort.typeAt == 0)
+        if (tag.leadsWith(&Order::oType))
             return rows.under(type);
-        if (sort.typeAt < 0) {
+        if (!tag.spanOf(&Order::oType)) {
+            // The key is the full reference, which begins with the type and "/".
             const std::string prefix = type.str().trimmed().toStdString() + "/";
             return rows.whereKey([prefix](std::string_view key) { return key.starts_with(prefix); });
         }
-        const std::string bytes(type.bytes());
-        const auto at = static_cast<std::size_t>(sort.typeAt);
-        return rows.whereKey([bytes, at](std::string_view key) { return key.substr(at, 3) == bytes; });
+        return rows.whereKey(keyPartIs(tag, &Order::oType, type));
     }
 
     void connectFinds()
     {
-        const auto find = [this](TextField& box, const char* tag, const char* heading, bool justified) {
-            box.onLeave([this, &box, tag, heading, justified] {
+        const auto find = [this](TextField& box, const TagOf<Order>& tag, const char* heading, bool justified) {
+            box.onLeave([this, &box, &tag, heading, justified] {
                 QString& wanted = finds_[&box];
                 if (wanted.trimmed().isEmpty())
                     return;
@@ -126,10 +113,10 @@ private:
                 lookedUp(found, heading);
             });
         };
-        find(findVendor, "BVTORDR5", "Vendor", false);
-        find(findJob, "BVTORDR3", "Job/Project No", true);
-        find(findQuote, "BVTORDR9", "Quote No.", false);
-        find(findRaisedBy, "BVTORDR8", "Raised By", false);
+        find(findVendor, tags::BVTORDR5, "Vendor", false);
+        find(findJob, tags::BVTORDR3, "Job/Project No", true);
+        find(findQuote, tags::BVTORDR9, "Quote No.", false);
+        find(findRaisedBy, tags::BVTORDR8, "Raised By", false);
         findOrder.onLeave([this] {
             QString& wanted = finds_[&findOrder];
             const auto here = grid.current();
@@ -137,7 +124,7 @@ private:
                 return;
             wanted = Text<10>::rightJustified(wanted).str();
             // The number is looked for within the type of the order that the user stands on.
-            lookedUp(db_[BVTORDR].by("BVTORDR4").find(here->oType, Text<10>::rightJustified(wanted)), "Order No.");
+            lookedUp(db_[BVTORDR].by(tags::BVTORDR4).find(here->oType, Text<10>::rightJustified(wanted)), "Order No.");
         });
     }
 
@@ -158,7 +145,7 @@ private:
             receipts.setBold(false);
             return;
         }
-        const bool anyNote = !db_[BVTRECP].by("BVTRECP2").under(order->oType, order->code).isEmpty();
+        const bool anyNote = !db_[BVTRECP].by(tags::BVTRECP2).under(order->oType, order->code).isEmpty();
         const QString caption = isRental(db_, order->oType) ? "Returns" : "Receipts";
         receipts.setCaption(anyNote ? caption + " *" : caption);
         receipts.setBold(anyNote);
@@ -175,7 +162,7 @@ private:
     void standOn(const Text<3>& oType, const Text<10>& code, const QString& sort)
     {
         grid.sortBy(sort);
-        grid.select(db_[BVTORDR].by("BVTORDR4").find(oType, code));
+        grid.select(db_[BVTORDR].by(tags::BVTORDR4).find(oType, code));
         grid.reload();
         grid.focus();
     }
@@ -196,7 +183,7 @@ private:
             typeFilter_ = type->code.trimmed();
         grid.sortBy(sort);
         if (added)
-            grid.select(db_[BVTORDR].by("BVTORDR4").find(added->order.oType, added->order.code));
+            grid.select(db_[BVTORDR].by(tags::BVTORDR4).find(added->order.oType, added->order.code));
         grid.reload();
         grid.focus();
     }

@@ -52,7 +52,7 @@ Checks headerChecks(const Database& db, const Order& order, OrderAct act)
     return checks + Checks{
                         require(order.date, "You must complete the 'Date'"),
                         require(order.supplier, "You must complete the 'Supplier'"),
-                        refuseIf([&] { return !db[BVTVEND].by("BVTVEND1").contains(order.supplier); },
+                        refuseIf([&] { return !db[BVTVEND].by(tags::BVTVEND1).contains(order.supplier); },
                                  "The 'Supplier' has been deleted")
                             .at(order.supplier),
                     };
@@ -116,7 +116,7 @@ QString termsText(const Text<10>& terms)
 Order newOrder(const TableFolder& db, const Text<3>& oType, Date today)
 {
     Order order{.date = today, .oType = oType, .status = "I", .tbp = true};
-    if (const auto type = db[BVTOTYP].by("BVTOTYP1").find(oType))
+    if (const auto type = db[BVTOTYP].by(tags::BVTOTYP1).find(oType))
         order.supplier = type->supplier;
     copyVendorDetails(db, order);
     return order;
@@ -124,7 +124,7 @@ Order newOrder(const TableFolder& db, const Text<3>& oType, Date today)
 
 void copyVendorDetails(const TableFolder& db, Order& order)
 {
-    const auto vendor = order.supplier.isBlank() ? std::nullopt : db[BVTVEND].by("BVTVEND1").find(order.supplier);
+    const auto vendor = order.supplier.isBlank() ? std::nullopt : db[BVTVEND].by(tags::BVTVEND1).find(order.supplier);
     if (!vendor)
         return;
     order.suppAddr = vendor->invAddress.str();
@@ -165,7 +165,7 @@ namespace {
 /// names a vendor who is not there would reach nobody.
 void refuseGoneVendor(const Database& db, const Text<10>& vendor)
 {
-    if (!vendor.isBlank() && !db[BVTVEND].by("BVTVEND1").contains(vendor))
+    if (!vendor.isBlank() && !db[BVTVEND].by(tags::BVTVEND1).contains(vendor))
         throw Refusal("The 'Supplier' has been deleted");
 }
 
@@ -185,7 +185,7 @@ std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, Ord
 
     Transaction transaction(db, BVTORDR, BVTVEND);
     refuseGoneVendor(db, order.supplier);
-    if (db[BVTORDR].by("BVTORDR4").contains(order.oType, order.code)) {
+    if (db[BVTORDR].by(tags::BVTORDR4).contains(order.oType, order.code)) {
         return NumberTaken{"The Current Order No. [" + order.code.str() +
                                "] now exists - probably entered by someone else, while you were working.\r\n\r\nClick "
                                "on 'Ok' and Borvantis will find the next available number.",
@@ -217,11 +217,11 @@ std::optional<Stored<Order>> saveOrder(Database& db, Edit<Order> edit)
 
 std::optional<QString> whyNotDeleteOrder(const TableFolder& db, const Order& order)
 {
-    if (!db[BVTRECP].by("BVTRECP2").under(order.oType, order.code).isEmpty())
+    if (!db[BVTRECP].by(tags::BVTRECP2).under(order.oType, order.code).isEmpty())
         return "Sorry - unable to delete, some receipts have been made";
-    if (!db[BVTODEX].by("BVTODEX1").under(order.oType, order.code).isEmpty())
+    if (!db[BVTODEX].by(tags::BVTODEX1).under(order.oType, order.code).isEmpty())
         return "Sorry - unable to delete, some exchanges have been made against it";
-    if (!db[BVTOINV].by("BVTOINV1").under(order.oType, order.code).isEmpty())
+    if (!db[BVTOINV].by(tags::BVTOINV1).under(order.oType, order.code).isEmpty())
         return "Sorry - unable to delete, some invoices have been entered against it";
     return std::nullopt;
 }
@@ -234,7 +234,7 @@ bool deleteOrder(Database& db, const Stored<Order>& order)
         return false;
     if (const auto refusal = whyNotDeleteOrder(db, *fresh))
         throw Failure(*refusal);
-    transaction.removeAll(db[BVTODET].by("BVTODET1").under(fresh->oType, fresh->code));
+    transaction.removeAll(db[BVTODET].by(tags::BVTODET1).under(fresh->oType, fresh->code));
     transaction.remove(*fresh);
     transaction.commit();
     return true;

@@ -24,7 +24,7 @@ public:
         grid.setRowsWanted(8);
         grid.show(std::move(contracts));
         std::vector<Choice> users;
-        for (const auto& user : context.db()[BVTUSER].by("BVTUSER1"))
+        for (const auto& user : context.db()[BVTUSER].by(tags::BVTUSER1))
             users.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
         hsBy_.setChoices(std::move(users));
         // A choice is stored as it is made, and a typed entry as it is left.

@@ -23,7 +23,7 @@ std::vector<Choice> choicesOf(const std::vector<CodeText>& codes)
 std::vector<Choice> userChoices(const TableFolder& db)
 {
     std::vector<Choice> choices;
-    for (const auto& user : db[BVTUSER].by("BVTUSER1"))
+    for (const auto& user : db[BVTUSER].by(tags::BVTUSER1))
         choices.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
     return choices;
 }

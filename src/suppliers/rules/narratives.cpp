@@ -99,7 +99,7 @@ const std::vector<CodeText>& narrativeStatuses()
 
 Rows<Narrative> narrativesRows(const TableFolder& db, PartyType type, const Text<10>& code)
 {
-    return db[BVTNARR].by("BVTNARR1").under(typeCode(type), code);
+    return db[BVTNARR].by(tags::BVTNARR1).under(typeCode(type), code);
 }
 
 std::vector<Stored<Narrative>> narrativesOf(const TableFolder& db, const Party& party)

@@ -90,7 +90,7 @@ public:
         tickColumn("QA", &UserRecord::qa, Right::qa);
         tickColumn("Small Order", &UserRecord::smallOrder, Right::smallOrder);
         grid.setRowsWanted(16);
-        grid.show(db_[BVTUSER].by("BVTUSER1"));
+        grid.show(db_[BVTUSER].by(tags::BVTUSER1));
         layOut(Column{grid, Buttons{add_, edit_, reset_, delete_, Stretch{}, quit_}});
         // The user may have changed his own rights; they count from now, not from the next login.
         onClosed([this] { refreshRights(db_, context_.user); });

@@ -12,7 +12,7 @@ const Text<8> admin("ADMIN");
 
 Rows<UserRecord> byId(const Database& db)
 {
-    return db[BVTUSER].by("BVTUSER1");
+    return db[BVTUSER].by(tags::BVTUSER1);
 }
 
 User loggedInAs(const UserRecord& row)
@@ -70,7 +70,7 @@ void copyToCompanion(const Database& db, const UserRecord& user, const std::opti
     store::encode(BVTUSER, &user, source);
 
     Transaction transaction(*morrowdesk, QRVUSR);
-    const auto found = (*morrowdesk)[QRVUSR.name()].by("QRVUSR").find(user.nameRef);
+    const auto found = (*morrowdesk)[QRVUSR.name()].by(tags::QRVUSR).find(user.nameRef);
     Stored<Record> twin = found ? *found : Stored<Record>{morrowdesk->blank(QRVUSR.name())};
     copyByPosition(source, twin);
     if (password) {
@@ -91,7 +91,7 @@ bool setCompanionPassword(const Database& db, const Text<8>& nameRef, const QStr
     if (!morrowdesk)
         return false;
     Transaction transaction(*morrowdesk, QRVUSR);
-    auto twin = (*morrowdesk)[QRVUSR.name()].by("QRVUSR").find(nameRef);
+    auto twin = (*morrowdesk)[QRVUSR.name()].by(tags::QRVUSR).find(nameRef);
     if (!twin)
         return false;
     checkPasswordFits(*twin, password, nameRef);
@@ -262,7 +262,7 @@ void deleteUser(Database& db, const Stored<UserRecord>& user)
         throw Failure("User [ADMIN] cannot be deleted.");
     if (auto morrowdesk = db.companion(QRVUSR)) {
         Transaction transaction(*morrowdesk, QRVUSR);
-        transaction.removeAll((*morrowdesk)[QRVUSR.name()].by("QRVUSR").under(user.nameRef));
+        transaction.removeAll((*morrowdesk)[QRVUSR.name()].by(tags::QRVUSR).under(user.nameRef));
         transaction.commit();
     }
     Transaction transaction(db, BVTUSER);

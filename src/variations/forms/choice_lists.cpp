@@ -9,7 +9,7 @@ namespace borvantis::variations {
 std::vector<Choice> userChoices(const Database& db, const std::function<bool(const UserRecord&)>& wanted)
 {
     std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1")) {
+    for (const UserRecord& user : db[BVTUSER].by(tags::BVTUSER1)) {
         if (!wanted || wanted(user))
             choices.push_back({user.nameRef.trimmed(),
                                fullName(user.title.trimmed(), user.forename.trimmed(), user.surname.trimmed())});

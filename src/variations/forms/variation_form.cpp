@@ -136,7 +136,7 @@ private:
 
 VariationType typeNamed(const Database& db, const Text<3>& code)
 {
-    auto type = db[BVTVTYP].by("BVTVTYP1").find(code);
+    auto type = db[BVTVTYP].by(tags::BVTVTYP1).find(code);
     return type ? VariationType(*type) : VariationType{.code = code};
 }
 

@@ -25,7 +25,7 @@ struct EarlierPayments {
 EarlierPayments earlierPayments(const Database& db, const Contract& contract)
 {
     EarlierPayments earlier;
-    for (const Payment& payment : db[BVTPAYA].by("BVTPAYA1").under(contract.code)) {
+    for (const Payment& payment : db[BVTPAYA].by(tags::BVTPAYA1).under(contract.code)) {
         if (isCancelled(payment))
             continue;
         earlier.sum += thisPayment(payment);
@@ -84,7 +84,7 @@ Checks retentionChecks(const Payment& payment, bool reviewed)
 /// A subcontractor whom the firm keeps paying need not show a tax certificate again.
 void extendTaxCertificate(Transaction& transaction, const Database& db, const Contract& contract, Date paid)
 {
-    auto supplier = db[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+    auto supplier = db[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
     if (!supplier || supplier->taxExmpt.isBlank() || supplier->taxExmpt.startsWith("EXEMPT"))
         return;
     if (const Date expiry = paid.plusDays(daysOfTaxCover); expiry > supplier->taxExp) {
@@ -130,7 +130,7 @@ Payment newPayment(const Database& db, const Contract& contract, const User& use
 bool laterPaymentRestsOn(const Database& db, const Stored<Payment>& payment)
 {
     // Rows are appended as applications are raised, and a pack keeps their order.
-    for (const auto& other : db[BVTPAYA].by("BVTPAYA1").under(payment.contract)) {
+    for (const auto& other : db[BVTPAYA].by(tags::BVTPAYA1).under(payment.contract)) {
         if (other.rowNumber > payment.rowNumber && !isCancelled(other))
             return true;
     }
@@ -157,7 +157,7 @@ Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Pay
     entered.identNo = paddedNumber(entered.identNo);
     recalculate(entered);
     enforce(newPaymentChecks(entered, owner, true));
-    if (db[BVTPAYA].by("BVTPAYA1").contains(owner.code, entered.identNo))
+    if (db[BVTPAYA].by(tags::BVTPAYA1).contains(owner.code, entered.identNo))
         throw Refusal("Ident No. Already Exists", "Problem", &entered.identNo);
     if (const Valuation earlier = earlierPayments(db, owner).sum; earlier != previous(entered)) {
         carryForward(entered, earlier);
@@ -187,7 +187,7 @@ Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const P
     Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP);
     const auto stored = transaction.reread(loaded);
     const auto missing = [&edited] { return Refusal("Ident No. Missing!", "Problem", &edited.comments); };
-    if (!stored && !db[BVTCONT].by("BVTCONT1").contains(loaded.contract))
+    if (!stored && !db[BVTCONT].by(tags::BVTCONT1).contains(loaded.contract))
         throw missing();
     // The entries are tested before the row is sought, so that every slip is told before the row's absence.
     const auto owner = withApprovedVariations(db, contractNumbered(db, (stored ? *stored : loaded).contract));

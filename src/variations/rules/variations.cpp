@@ -36,9 +36,9 @@ Checks workDateChecks(const Variation& variation)
 
 void requireFreeNumbers(const Database& db, Variation& entered)
 {
-    if (db[BVTVARI].by("BVTVARI2").contains(entered.serialNo))
+    if (db[BVTVARI].by(tags::BVTVARI2).contains(entered.serialNo))
         renewTakenNumber("Serial No.", entered.serialNo, nextSerialNo(db));
-    if (db[BVTVARI].by("BVTVARI1").contains(entered.contract, entered.vType, entered.identNo))
+    if (db[BVTVARI].by(tags::BVTVARI1).contains(entered.contract, entered.vType, entered.identNo))
         renewTakenNumber("Ident No.", entered.identNo, nextVariationNo(db, entered.contract, entered.vType));
 }
 
@@ -70,7 +70,7 @@ Variation newVariation(const Database& db, const Contract& contract, const Text<
     Variation variation;
     variation.contract = contract.code;
     variation.vType = type;
-    if (const auto typeRow = db[BVTVTYP].by("BVTVTYP1").find(type))
+    if (const auto typeRow = db[BVTVTYP].by(tags::BVTVTYP1).find(type))
         variation.prefix = typeRow->prefix;
     variation.serialNo = nextSerialNo(db);
     variation.identNo = nextVariationNo(db, contract.code, type);
@@ -96,7 +96,7 @@ Stored<Variation> raiseVariation(Database& db, const Stored<Contract>& contract,
     requireFreeNumbers(db, entered);
 
     Variation variation = entered;
-    if (const auto type = db[BVTVTYP].by("BVTVTYP1").find(variation.vType))
+    if (const auto type = db[BVTVTYP].by(tags::BVTVTYP1).find(variation.vType))
         variation.prefix = type->prefix;
     const bool approved = approvesByRaising(db, user, variation.originator);
     variation.approvedBy = approved ? user.nameRef : Text<8>();
@@ -122,7 +122,7 @@ Stored<Variation> saveVariation(Database& db, const Stored<Variation>& loaded, c
     BVTVARI.copyChanges(loaded, edited, changed);
     keepIdentityAndApproval(base, changed);
 
-    const auto type = db[BVTVTYP].by("BVTVTYP1").find(base.vType);
+    const auto type = db[BVTVTYP].by(tags::BVTVTYP1).find(base.vType);
     const bool isFinalAccount = type && type->flag;
     if (changed.reptCost > base.reptCost && !maySignForCosts(user)) {
         throw Refusal("You cannot INCREASE the reported cost after a variation has been approved. (it was " +

@@ -28,7 +28,7 @@ TEST(Damaged, FilesAreNamedInTheError)
 {
     const auto seekEveryTag = [](TableFolder& db) {
         for (const auto& tag : db.structureOf("ITEM").tags)
-            db["ITEM"].by(tag.name).toVector();
+            db["ITEM"].byName(tag.name).toVector();
     };
     const std::vector<Damage> damages = {
         {"a tag with a blank name",
@@ -40,7 +40,7 @@ TEST(Damaged, FilesAreNamedInTheError)
          seekEveryTag},
         {"a tag whose key another program has given fewer columns",
          [](const QString& index) { replaceIn(index, "NAME+CODE", std::string("NAME\0\0\0\0\0", 9)); },
-         [](TableFolder& db) { db[ITEM].by("ITEM2").find(Text<40>("B"), Text<6>("B")); }},
+         [](TableFolder& db) { db[ITEM].byName("ITEM2").find(Text<40>("B"), Text<6>("B")); }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);

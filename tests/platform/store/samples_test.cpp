@@ -105,9 +105,9 @@ TEST_P(Sample, TagsWalkAsListedInBothDirections)
     for (const auto& line : tags) {
         const auto tag = line.section(':', 0, 0).toStdString();
         auto expected = line.section(':', 1).trimmed().split(' ', Qt::SkipEmptyParts);
-        EXPECT_TRUE(numbers(db[table].by(tag).withDeleted()) == expected) << tag;
+        EXPECT_TRUE(numbers(db[table].byName(tag).withDeleted()) == expected) << tag;
         std::reverse(expected.begin(), expected.end());
-        EXPECT_TRUE(numbers(db[table].by(tag).withDeleted().reversed()) == expected) << tag << " backwards";
+        EXPECT_TRUE(numbers(db[table].byName(tag).withDeleted().reversed()) == expected) << tag << " backwards";
     }
     EXPECT_NO_THROW(db.verify(table));
 }

@@ -30,7 +30,7 @@ void Workstation::logIn(const User& user)
 {
     context.user = user;
     context.user.signPword = digestPassword(password, DigestCost::cheap);
-    if (db()[BVTUSER].by("BVTUSER1").contains(user.nameRef))
+    if (db()[BVTUSER].by(tags::BVTUSER1).contains(user.nameRef))
         return;
     add(db(), BVTUSER,
         {.nameRef = user.nameRef,
