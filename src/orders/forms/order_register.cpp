@@ -41,7 +41,7 @@ public:
         connectFinds();
         remove.enabledWhen(
             [this] { return context_.user.signatory || context_.user.superUser || context_.user.buySign; });
-        grid.sortBy("Order No.");
+        grid.sortBy(byOrderNo_);
         grid.last();
         fillScreen();
         layOut(Column{
@@ -56,16 +56,17 @@ public:
 private:
     void addColumns()
     {
-        grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
-            .width(20)
-            .sortedBy(sorted(tags::BVTORDR2));
-        grid.column("Type", &Order::oType).sortedBy(sorted(tags::BVTORDR4));
+        byOrderNo_ =
+            grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
+                .width(20)
+                .sortedBy(sorted(tags::BVTORDR2));
+        byType_ = grid.column("Type", &Order::oType).sortedBy(sorted(tags::BVTORDR4));
         // Vendor codes run to ten capitals, wide ones among them.
-        grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(tags::BVTORDR5));
-        grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(tags::BVTORDR3));
-        grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(tags::BVTORDR8));
+        byVendor_ = grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(tags::BVTORDR5));
+        byJob_ = grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(tags::BVTORDR3));
+        byRaiser_ = grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(tags::BVTORDR8));
         grid.column("Date", &Order::date).sortedBy(sorted(tags::BVTORDR6));
-        grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(tags::BVTORDR9));
+        byQuote_ = grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(tags::BVTORDR9));
         grid.column("Contact", &Order::contact).width(12);
         grid.column("Rental",
                     [this](const Order& order) { return QString(isRental(db_, order.oType) ? "Rental" : ""); })
@@ -100,8 +101,8 @@ private:
 
     void connectFinds()
     {
-        const auto find = [this](TextField& box, const TagOf<Order>& tag, const char* heading, bool justified) {
-            box.onLeave([this, &box, &tag, heading, justified] {
+        const auto find = [this](TextField& box, const TagOf<Order>& tag, GridColumnHandle column, bool justified) {
+            box.onLeave([this, &box, &tag, column, justified] {
                 QString& wanted = finds_[&box];
                 if (wanted.trimmed().isEmpty())
                     return;
@@ -110,13 +111,13 @@ private:
                 const auto rows = db_[BVTORDR].by(tag);
                 const auto found = justified ? rows.startingWith(Text<10>::rightJustified(wanted)).first()
                                              : rows.startingWith(wanted.trimmed()).first();
-                lookedUp(found, heading);
+                lookedUp(found, column);
             });
         };
-        find(findVendor, tags::BVTORDR5, "Vendor", false);
-        find(findJob, tags::BVTORDR3, "Job/Project No", true);
-        find(findQuote, tags::BVTORDR9, "Quote No.", false);
-        find(findRaisedBy, tags::BVTORDR8, "Raised By", false);
+        find(findVendor, tags::BVTORDR5, byVendor_, false);
+        find(findJob, tags::BVTORDR3, byJob_, true);
+        find(findQuote, tags::BVTORDR9, byQuote_, false);
+        find(findRaisedBy, tags::BVTORDR8, byRaiser_, false);
         findOrder.onLeave([this] {
             QString& wanted = finds_[&findOrder];
             const auto here = grid.current();
@@ -124,14 +125,14 @@ private:
                 return;
             wanted = Text<10>::rightJustified(wanted).str();
             // The number is looked for within the type of the order that the user stands on.
-            lookedUp(db_[BVTORDR].by(tags::BVTORDR4).find(here->oType, Text<10>::rightJustified(wanted)), "Order No.");
+            lookedUp(db_[BVTORDR].by(tags::BVTORDR4).find(here->oType, Text<10>::rightJustified(wanted)), byOrderNo_);
         });
     }
 
-    void lookedUp(const std::optional<Stored<Order>>& found, const QString& heading)
+    void lookedUp(const std::optional<Stored<Order>>& found, GridColumnHandle column)
     {
         if (found) {
-            grid.sortBy(heading);
+            grid.sortBy(column);
             grid.select(found);
         }
         grid.focus();
@@ -153,13 +154,13 @@ private:
 
     void filterChanged()
     {
-        grid.sortBy("Type");
+        grid.sortBy(byType_);
         grid.last();
         grid.focus();
     }
 
     /// Stands on the order again after a form, in the sort that was shown.
-    void standOn(const Text<3>& oType, const Text<10>& code, const QString& sort)
+    void standOn(const Text<3>& oType, const Text<10>& code, GridColumnHandle sort)
     {
         grid.sortBy(sort);
         grid.select(db_[BVTORDR].by(tags::BVTORDR4).find(oType, code));
@@ -172,7 +173,7 @@ private:
         const auto type = selectOType(context_, grid.current() ? grid.current()->oType : Text<3>());
         if (!type)
             return;
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         // The filter is lifted while the order is added; one that was on follows the type just added to, whether
         // or not an order was saved, so that a new order shows.
         const bool filtered = !std::exchange(typeFilter_, QString()).trimmed().isEmpty();
@@ -193,7 +194,7 @@ private:
         const auto order = grid.current();
         if (!order)
             return;
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         if (runEditOrder(context_, *order, vendors_))
             standOn(order->oType, order->code, sort);
         grid.reload();
@@ -205,7 +206,7 @@ private:
         const auto order = grid.current();
         if (!order)
             return;
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         runOrderDetails(context_, *order);
         standOn(order->oType, order->code, sort);
     }
@@ -258,6 +259,7 @@ private:
 
     DropDown typeList{"Order Type.", typeFilter_, typeChoices(db_)};
     Grid<Stored<Order>> grid{"Orders"};
+    GridColumnHandle byOrderNo_, byType_, byVendor_, byJob_, byRaiser_, byQuote_;
     TextField findVendor{"Vendor", finds_[&findVendor], upperCase, 10};
     TextField findJob{"Job/Project No.", finds_[&findJob], upperCase, 10};
     TextField findQuote{"Quote No.", finds_[&findQuote], upperCase, 10};

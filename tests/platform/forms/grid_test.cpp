@@ -46,13 +46,13 @@ class Articles : public Form {
 public:
     Articles(Desk& desk, TableFolder& db) : Form(desk, "GridSample", "Articles")
     {
-        grid.column("Code", &Article::code).sortedBy(db[ARTICLE].by(BYCODE));
-        grid.column("State",
-                    [this](const Article& row) {
-                        ++cellsMade;
-                        return Cell::picture(row.hired ? "tick" : "cross");
-                    })
-            .width(3);
+        byCode = grid.column("Code", &Article::code).sortedBy(db[ARTICLE].by(BYCODE));
+        state = grid.column("State",
+                            [this](const Article& row) {
+                                ++cellsMade;
+                                return Cell::picture(row.hired ? "tick" : "cross");
+                            })
+                    .width(3);
         grid.column("Name", &Article::name).sortedBy(db[ARTICLE].by(BYNAME)).editable(10);
         grid.column("Price", &Article::price).editable().vettedBy([](Decimal price) { return price < 5000; });
         grid.column("Due", &Article::due).editable();
@@ -71,7 +71,7 @@ public:
         grid.chooseUnder("State", [this] { return currentCode().endsWith('8'); });
         find.onChange([this, &db] { grid.select(db[ARTICLE].by(BYCODE).startingWith(wanted).first()); });
         comment.onLeave([this] { events << "left on " + currentCode(); });
-        grid.sortBy("Code");
+        grid.sortBy(byCode);
         grid.last();
         layOut(Column{grid, Fields{find, comment}, Buttons{reload, closeButton}});
     }
@@ -83,6 +83,7 @@ public:
     bool mayHire = true;
     QString wanted, remark;
     Grid<Stored<Article>> grid{"Articles"};
+    GridColumnHandle byCode, state;
     TextField find{"Find", wanted};
     TextField comment{"Comment", remark};
     Button reload{"Reload", [this] { grid.reload(); }};
@@ -149,6 +150,14 @@ TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
     user->press(Qt::Key_End);
     EXPECT_EQ(grid->cell("Code"), "100002");
     EXPECT_LT(form->cellsMade, 100);
+
+    // A column is named by the handle that column() gave, and only one that sorts will do.
+    EXPECT_NE(form->grid.sortColumn(), form->byCode);
+    user->perform([&] { form->grid.sortBy(form->byCode); });
+    EXPECT_EQ(form->grid.sortColumn(), form->byCode);
+    EXPECT_EQ(grid->sortHeading(), "Code");
+    EXPECT_THROW(form->grid.sortBy(form->state), std::logic_error);
+    EXPECT_THROW(form->grid.sortBy(GridColumnHandle()), std::logic_error);
 }
 
 TEST_F(GridTest, KeysMeetEveryRowOnceThoughKeysRepeat)
