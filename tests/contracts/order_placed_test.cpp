@@ -64,6 +64,18 @@ TEST_F(OrderPlaced, TheFormGoesIntoTheJobsOwnFolderOnceAndIsNeverReplaced)
     EXPECT_EQ(os::readFile(expected), "first"); // what the site has filled in stays
 }
 
+TEST_F(OrderPlaced, ALinkPlantedAmongTheJobFoldersNeverTakesTheForm)
+{
+    const QTemporaryDir elsewhere;
+    makeFolder("2026 YEAR 1001 to PRESENT");
+    QFile::link(elsewhere.path(), root.filePath("2026 YEAR 1001 to PRESENT/1001 HARBOUR"));
+    EXPECT_EQ(place().problem, "Unable to locate job folder");
+    const QString job = makeFolder("2026 YEAR 1001 to PRESENT/1001 HARBOUR Warehouse Refit");
+    QFile::link(elsewhere.path(), job + "Procurement");
+    EXPECT_FALSE(place().document);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
 TEST_F(OrderPlaced, AMissingYearFolderIsMadeButAJobFolderIsOnlyFound)
 {
     const auto started = companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(1001)).value();

@@ -5,6 +5,7 @@
 #include "support/variations/let_contract.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +68,22 @@ TEST(OrderNumbers, TheFullReferenceLeavesOutAMissingJobAndIsCutToItsColumn)
             {.code = Text<10>("9999999999"), .projectNo = Text<10>("8888888888"), .cType = "SCX", .costCode = "ABC"})
             .str(),
         "8888888888/SCX/999999999");
+}
+
+using RaisedBy = LetContract;
+
+TEST_F(RaisedBy, OnlyASignatoryOrABuyerAsHisRowIsNowRaisesAContractInAnotherUsersName)
+{
+    const QString refused = "Only a signatory can raise a contract in another user's name.";
+    Contract entered = contracts::newContract(db, "SC", clerk, today);
+    entered.raisedBy = ann.nameRef;
+    EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, clerk, today); }), refused);
+    change(elsewhere, *elsewhere[BVTUSER].by(tags::BVTUSER1).find(buyer.nameRef),
+           [](UserRecord& row) { row.buySign = false; });
+    EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, buyer, today); }), refused);
+    // A signatory may, and the other checks then speak.
+    EXPECT_NE(refusalOf([&] { contracts::raiseContract(db, entered, bob, today); }), refused);
+    EXPECT_EQ(db[BVTCONT].count(), 1U);
 }
 
 class AddContract : public ContractDesk {

@@ -39,6 +39,9 @@
 #include "orders/layouts/order_documents.h"
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
+#include "reports/forms/prn_retention.h"
+#include "reports/layouts/retentions.h"
+#include "reports/rules/retentions.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -348,6 +351,7 @@ std::vector<Shown> forms()
              database::updateStru(s.context);
              database::updateStpm(s.db(), programVersion);
          }},
+        {"PrnRetention", [](Sitting& s) { reports::prnRetention(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -418,6 +422,12 @@ std::vector<Printed> layouts()
         {"CostCodes", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
         {"Materials", [](const Sitting& s) { return codeList(s.letterhead(), "Plant / Materials", s.db(), BVTMATL); }},
         {"MaterialDirectory", [](const Sitting& s) { return vendors::materialDirectory(s.letterhead(), s.db()); }},
+        {"Retention",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             return reports::retention(s.letterhead(), s.db(), {},
+                                       reports::retentionsHeld(s.db(), {}, s.today(), tally));
+         }},
     };
 }
 

@@ -53,7 +53,7 @@ public:
         contract.citbLevy = contract.citbLevy && contract.labour;
         all.skipInTabOrder(); // like the search button beside it
         raisedBy.setChoices(variations::userChoices(db_));
-        raisedBy.setEnabled(context.user.signatory || context.user.buySign);
+        raisedBy.setEnabled(maySetRaisedBy(context.user));
         director.setChoices(directorChoices(db_));
         costCode.setChoices(codeChoices(db_, BVTCCOD));
         supervision.setCaption(context.project.title.trimmed() + " Supervision Required (H & Safety)");

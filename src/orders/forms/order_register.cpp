@@ -39,8 +39,7 @@ public:
         grid.onChoose([this] { edit(); });
         typeList.onChange([this] { filterChanged(); });
         connectFinds();
-        remove.enabledWhen(
-            [this] { return context_.user.signatory || context_.user.superUser || context_.user.buySign; });
+        remove.enabledWhen([this] { return orders::mayDeleteOrders(context_.user); });
         grid.sortBy(byOrderNo_);
         grid.last();
         fillScreen();
@@ -222,7 +221,7 @@ private:
             warn(*refusal);
             return;
         }
-        orders::deleteOrder(db_, *order);
+        orders::deleteOrder(db_, *order, context_.user);
         inform("Contract / Purchase Order Deleted", "Done");
         grid.reload();
         grid.focus();

@@ -97,7 +97,7 @@ public:
     PrnComp(Context& context, const Text<10>& current)
         : Form(context, "PrnComp", "Supplier Print Select"), context_(context), db_(context.db()), current_(current)
     {
-        values_.setVisible(context.user.signatory && !context.user.buySign);
+        values_.setVisible(mayExportValues(context.user));
         layOut(Column{
             Row{Group("Reports", Column{list_, logs_, noInsurance_, notApproved_, checkList_, trades_, lastOrders_}),
                 Group("Labels and Spreadsheets",
