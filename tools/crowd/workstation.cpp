@@ -389,7 +389,7 @@ private:
         // A number taken meanwhile is typed again by the user; the amounts stay as the form shows them.
         saveAgain([&] { return variations::raisePayment(db_, *contract, entered, raiser, today); },
                   [&](const Refusal& refusal) {
-                      if (refusal.member == &entered.identNo)
+                      if (refusal.member == MemberName(&Payment::identNo))
                           entered.identNo = variations::newPayment(db_, *contract, raiser, today).identNo;
                   });
         done({"payment", mark});

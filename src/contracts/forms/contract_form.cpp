@@ -47,6 +47,7 @@ public:
           loaded_(start),
           contract(start)
     {
+        edits(contract);
         if (!adding)
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
         // The payments deduct the levy, which only a labour-only subcontract bears.

@@ -14,7 +14,7 @@ QString valueLimitText(const ContractType& type)
 
 Stored<ContractType> addContractType(Database& db, ContractType type, std::vector<AppendixRow> defaultAppendix)
 {
-    enforce({require(type.code, "You must enter a Type")});
+    enforce({require(type, &ContractType::code, "You must enter a Type")});
     type.approvals = 1;
 
     Transaction transaction(db, BVTCTYP, BVTAPPX);

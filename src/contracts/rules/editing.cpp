@@ -13,10 +13,10 @@ namespace borvantis::contracts {
 
 namespace {
 
-template <class Member>
-Check mustComplete(const Member& member, const QString& label)
+template <class Record, class Member>
+Check mustComplete(const Record& record, Member member, const QString& label)
 {
-    return require(member, "You must complete the '" + label + "'");
+    return require(record, member, "You must complete the '" + label + "'");
 }
 
 /// Another contract on the job let to the supplier; the contract itself, under its number as shown, does not count.
@@ -64,23 +64,23 @@ Checks changedValueChecks(const Database& db, const Contract& edited, const Cont
     return jobChecks(db, edited) +
            Checks{
                refuseIf([&] { return letElsewhere(db, edited, loaded); }, [&edited] { return alreadyLetText(edited); }),
-               mustComplete(edited.code, "Order No."),
-               mustComplete(edited.date, "Date"),
-               mustComplete(edited.supplier, "Supplier"),
+               mustComplete(edited, &Contract::code, "Order No."),
+               mustComplete(edited, &Contract::date, "Date"),
+               mustComplete(edited, &Contract::supplier, "Supplier"),
                refuseIf(
                    [&] {
                        return edited.supplier != loaded.supplier &&
                               !db[BVTSUPP].by(tags::BVTSUPP).contains(edited.supplier);
                    },
                    "The 'Supplier' has been deleted")
-                   .at(edited.supplier),
+                   .at(&Contract::supplier),
                refuseIf([&] { return type.maxValue > 0 && edited.letValue > type.maxValue; },
                         [&type] {
                             return "The 'Let Value' cannot exceed the Maximum Value for a " + type.descrip.trimmed() +
                                    " of [" + type.maxValue.toPicture("9,999,999,999.99").trimmed() + "]";
                         })
-                   .at(edited.letValue),
-               mustComplete(edited.letValue, "Let Value"),
+                   .at(&Contract::letValue),
+               mustComplete(edited, &Contract::letValue, "Let Value"),
            };
 }
 
@@ -88,20 +88,20 @@ Checks changedTermChecks(const Database& db, const Contract& edited, const Contr
 {
     return Checks{
                refuseIf([&edited] { return edited.retPercent < 0; }, "'Retention Percent' cannot be less than Zero")
-                   .at(edited.retPercent),
+                   .at(&Contract::retPercent),
                refuseIf([&edited] { return edited.retPeriod < 0; }, "'Retention Period' cannot be less than Zero")
-                   .at(edited.retPeriod),
+                   .at(&Contract::retPeriod),
                refuseIf([&edited] { return edited.retPercent > 0 && edited.retPeriod == 0; },
                         "'Retention Period' must be completed when a retention percent is entered")
-                   .at(edited.retPeriod),
-               mustComplete(edited.descrip, "Description"),
-               mustComplete(edited.signatory, "Dir. Responsible"),
-               mustComplete(edited.endDt, "Complete Works By"),
-               mustComplete(edited.costCode, "Cost Code"),
+                   .at(&Contract::retPeriod),
+               mustComplete(edited, &Contract::descrip, "Description"),
+               mustComplete(edited, &Contract::signatory, "Dir. Responsible"),
+               mustComplete(edited, &Contract::endDt, "Complete Works By"),
+               mustComplete(edited, &Contract::costCode, "Cost Code"),
                refuseIf(
                    [&] { return edited.code != loaded.code && db[BVTCONT].by(tags::BVTCONT1).contains(edited.code); },
                    "The 'Contract/Order No.' already exists")
-                   .at(edited.code),
+                   .at(&Contract::code),
            } +
            levyQuestions(edited);
 }

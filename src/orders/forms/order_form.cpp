@@ -55,6 +55,7 @@ public:
           delivery_(context, {order_.projectNo, order_.descrip, order_.delAddr, order_.delInstr, order_.dateReqd},
                     act == OrderAct::edit ? "Please deliver to HQ " : "Please deliver to Orbeckle Head Office ")
     {
+        edits(order_);
         setCaption((isEditing() ? "Edit " : "Add ") + getDescByOType(db_, order_.oType).trimmed());
         connectHandlers();
         suppAddr.keepsItsLines();

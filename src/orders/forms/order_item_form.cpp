@@ -20,6 +20,7 @@ public:
           item_(item),
           hire_(isRental(db_, order.oType))
     {
+        edits(item_);
         itemNo.setReadOnly(!adding);
         itemNo.onLeave([this] { item_.itemNo = typedItemNo(item_.itemNo.str()); });
         priced.total.setBold();

@@ -41,17 +41,17 @@ void refuseUnstorable(const PricedLine& line)
 Checks itemChecks(const OrderItem& item, const Order& order, bool hire)
 {
     return {
-        require(item.itemNo, "You must complete the Item Number"),
-        refuseIf([&item] { return item.qty <= Decimal(0); }, "You must complete the Quantity").at(item.qty),
+        require(item, &OrderItem::itemNo, "You must complete the Item Number"),
+        refuseIf([&item] { return item.qty <= Decimal(0); }, "You must complete the Quantity").at(&OrderItem::qty),
         refuseIf([&item] { return isEmptyText(item.descrip.str()); }, "You must complete the Description")
-            .at(item.descrip),
-        require(item.required, "You must complete the Date Required"),
+            .at(&OrderItem::descrip),
+        require(item, &OrderItem::required, "You must complete the Date Required"),
         confirmIf([&, hire] { return hire && item.reqdUntil.isEmpty() && !order.reqdUntil.isEmpty(); },
                   "You have not specified an 'Anticipated Return Date'.\r\n\r\nDo you want this to be 'T.B.C.'")
-            .at(item.reqdUntil),
+            .at(&OrderItem::reqdUntil),
         refuseIf([&item, hire] { return hire && !item.reqdUntil.isEmpty() && item.reqdUntil < item.required; },
                  "The 'Anticipated Return Date' has to be on or after the 'Date required'")
-            .at(item.reqdUntil),
+            .at(&OrderItem::reqdUntil),
     };
 }
 

@@ -46,31 +46,31 @@ Checks headerChecks(const Database& db, const Order& order, OrderAct act)
         refuseIf([&] { return jobUnconfirmed(db, order.projectNo); },
                  "A Letter of Confirmation has not yet been sent for the specified Project.\r\nSend Confirmation and "
                  "Update Quennick before continuing.")
-            .at(order.projectNo)
+            .at(&Order::projectNo)
             .titled("No Letter of Confirmation"),
     };
     if (act != OrderAct::edit)
-        checks.push_back(require(order.code, "You must complete the 'Order No.'"));
+        checks.push_back(require(order, &Order::code, "You must complete the 'Order No.'"));
     return checks + Checks{
-                        require(order.date, "You must complete the 'Date'"),
-                        require(order.supplier, "You must complete the 'Supplier'"),
+                        require(order, &Order::date, "You must complete the 'Date'"),
+                        require(order, &Order::supplier, "You must complete the 'Supplier'"),
                         refuseIf([&] { return !db[BVTVEND].by(tags::BVTVEND1).contains(order.supplier); },
                                  "The 'Supplier' has been deleted")
-                            .at(order.supplier),
+                            .at(&Order::supplier),
                     };
 }
 
 Checks deliveryChecks(const Order& order)
 {
     Checks checks{
-        require(order.descrip, "You must complete the 'Description'"),
-        require(order.delAddr, "You must complete the 'Delivery Address'"),
-        require(order.contact, "You must complete the 'Contact'"),
-        require(order.contactNo, "You must complete the 'Contact Tel No.'"),
+        require(order, &Order::descrip, "You must complete the 'Description'"),
+        require(order, &Order::delAddr, "You must complete the 'Delivery Address'"),
+        require(order, &Order::contact, "You must complete the 'Contact'"),
+        require(order, &Order::contactNo, "You must complete the 'Contact Tel No.'"),
     };
     if (takesCostCode(order.oType))
-        checks.push_back(require(order.costCode, "You must complete the 'Cost Code'"));
-    checks.push_back(require(order.terms, "You must complete the 'Terms'"));
+        checks.push_back(require(order, &Order::costCode, "You must complete the 'Cost Code'"));
+    checks.push_back(require(order, &Order::terms, "You must complete the 'Terms'"));
     return checks;
 }
 
@@ -78,12 +78,12 @@ Checks hireDateChecks(const Database& db, const Order& order, OrderAct act)
 {
     const auto rental = [&db, &order] { return isRental(db, order.oType); };
     return {
-        require(order.dateReqd, "You must complete the 'Date Required'"),
+        require(order, &Order::dateReqd, "You must complete the 'Date Required'"),
         confirmIf([=, &order] { return rental() && order.reqdUntil.isEmpty(); }, returnDateQuestion(act))
-            .at(order.reqdUntil),
+            .at(&Order::reqdUntil),
         refuseIf([=, &order] { return rental() && !order.reqdUntil.isEmpty() && order.reqdUntil < order.dateReqd; },
                  "The 'Anticipated Return Date' has to be on or after the 'Date required'")
-            .at(order.reqdUntil),
+            .at(&Order::reqdUntil),
     };
 }
 
@@ -148,17 +148,17 @@ Checks orderChecks(const Database& db, const Order& order, OrderAct act)
                Checks{confirmIf([&order] { return order.status == "C"; },
                                 "You seem to be raising a cancelled order\r\n\r\nAre you COMPLETELY Sure this is what "
                                 "you want to do?")
-                          .at(order.status)
+                          .at(&Order::status)
                           .titled("Raising a Cancelled Order?")};
     return checks +
            Checks{confirmIf([&db, &order] { return order.status == "C" && isRental(db, order.oType); },
                             "You seem to be cancelling this order\r\n\r\nAre you COMPLETELY Sure no items remain "
                             "'On-Hire'")
-                      .at(order.status)
+                      .at(&Order::status)
                       .titled("Cancelling Order, Anything On Hire?")} +
            hireDateChecks(db, order, act) +
            Checks{refuseIf([&order] { return order.status == "R"; }, "You cannot save an editted order as 'Reserved'")
-                      .at(order.status)};
+                      .at(&Order::status)};
 }
 
 namespace {

@@ -143,8 +143,8 @@ QString signatoryNeededText(NarrativeAct act)
 Checks narrativeChecks(const NewNarrative& entry)
 {
     return {
-        require(entry.text, "You must enter some narrative"),
-        require(entry.status, "You must select a status"),
+        require(entry, &NewNarrative::text, "You must enter some narrative"),
+        require(entry, &NewNarrative::status, "You must select a status"),
     };
 }
 

@@ -25,6 +25,7 @@ public:
           purpose_(purpose),
           loaded_(current)
     {
+        edits(user);
         if (purpose == Purpose::add)
             user.nameRef = {};
         else
@@ -47,7 +48,7 @@ private:
                 return;
             added = addUser(db_, acting_, user);
         } else {
-            if (!passes({require(user.nameRef, "Sorry - You must complete the User ID").titled("Error")}))
+            if (!passes({require(user, &UserRecord::nameRef, "Sorry - You must complete the User ID").titled("Error")}))
                 return;
             if (!editUser(db_, acting_, loaded_, user))
                 warn("Sorry - User seems to have vanished?", "Error");

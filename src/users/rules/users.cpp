@@ -268,10 +268,10 @@ bool storeRights(Database& db, const User& acting, const Stored<UserRecord>& sho
 Checks newUserChecks(const Database& db, const UserRecord& user)
 {
     return {
-        require(user.nameRef, "Sorry - You must complete the User ID").titled("Error"),
+        require(user, &UserRecord::nameRef, "Sorry - You must complete the User ID").titled("Error"),
         refuseIf([&] { return byId(db).contains(user.nameRef); }, "Sorry - User Already exists")
             .titled("Error")
-            .at(user.nameRef),
+            .at(&UserRecord::nameRef),
     };
 }
 

@@ -36,6 +36,7 @@ public:
           loaded_(start),
           variation(start)
     {
+        edits(variation);
         const Database& db = context.db();
         cause.setChoices(causeChoices(db));
         status.setChoices(statusChoices(variationStatuses()));
