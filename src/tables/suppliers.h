@@ -92,8 +92,8 @@ struct Narrative {
 };
 extern const TableOf<Narrative> BVTNARR;
 namespace tags {
-extern const TagOf<Narrative> BVTNARR1; ///< nType + supplier + raisedDt + raisedTm
-extern const TagOf<Narrative> BVTNARR2; ///< raisedBy + raisedDt + raisedTm
+extern const TagOf<Narrative> BVTNARR1; ///< nType + supplier + raisedDt + raisedTm, descending
+extern const TagOf<Narrative> BVTNARR2; ///< raisedBy + raisedDt + raisedTm, descending
 } // namespace tags
 
 } // namespace borvantis

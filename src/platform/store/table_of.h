@@ -196,8 +196,9 @@ template <class Row>
 struct TagOf : TagDefinition {
     /// Where the member stands in the key, worked out from the members before it, so that a filter on a part of the
     /// key follows a column that is widened; nothing if the key does not hold the member.
-    template <class Member>
-    std::optional<KeySpan> spanOf(Member Row::*member) const
+    template <class Owner, class Member>
+    requires std::derived_from<Row, Owner> std::optional<KeySpan> spanOf(Member Owner::*member)
+    const
     {
         KeySpan span;
         for (std::size_t i = 0; i < count; ++i) {
@@ -209,11 +210,9 @@ struct TagOf : TagDefinition {
         }
         return std::nullopt;
     }
-    template <class Member>
-    bool leadsWith(Member Row::*member) const
-    {
-        return count > 0 && offsets[0] == store::offsetOf<Row>(member);
-    }
+    template <class Owner, class Member>
+    requires std::derived_from<Row, Owner>
+    bool leadsWith(Member Owner::*member) const { return count > 0 && offsets[0] == store::offsetOf<Row>(member); }
 
     TagOf descending() &&
     {
