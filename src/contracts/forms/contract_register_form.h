@@ -22,7 +22,7 @@ enum PageNo { workscopePage, commentsPage, variationsPage, paymentsPage, safetyP
 
 class ContractRegister : public Form {
 public:
-    ContractRegister(Context& context, const RegisterLinks& links);
+    explicit ContractRegister(Context& context);
 
 private:
     // The contract grid and what shows beside it.
@@ -103,7 +103,6 @@ private:
 
     Context& context_;
     Database& db_;
-    RegisterLinks links_;
     std::optional<Stored<Contract>> contract_;
     ContractType type_;
     variations::Ledger ledger_;
@@ -124,7 +123,7 @@ private:
     Button firstButton{"First", [this] { contracts_.first(); }, {.icon = "first", .pictureOnly = true}};
     Button findButton{"Find Contract/Order",
                       [this] {
-                          findInRegister(context_, links_, contracts_,
+                          findInRegister(context_, contracts_,
                                          [this](const TagOf<Contract>& tag) { return columnSortedBy(tag); });
                       },
                       {.key = 'F', .icon = "find"}};
