@@ -11,6 +11,7 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "goodsin/forms/receipt_registers.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
@@ -31,7 +32,7 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::jobDocuments, stillToCome);
     table.set(contracts::to::contractDocuments, stillToCome);
     // The goods-in work, reached from the order register and an order's details.
-    table.set(orders::to::receipts, stillToCome);
+    table.set(orders::to::receipts, goodsin::runOrderReceipts);
     table.set(orders::to::invoices, stillToCome);
     table.set(orders::to::exchanges, stillToCome);
 }
@@ -60,7 +61,7 @@ Entrance database()
 
 const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = [](Context& context) { orders::runOrders(context); };
-const Destination receipts = notReadyYet;
+const Destination receipts = goodsin::runReceipts;
 const Destination despatchNotes = notReadyYet;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;

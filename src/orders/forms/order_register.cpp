@@ -244,6 +244,7 @@ private:
     {
         if (const auto order = grid.current())
             context_.destinations.reach(place, context_, *order);
+        grid.reload(); // the order stays current, and its button shows whether it now has notes
         grid.focus();
     }
 
