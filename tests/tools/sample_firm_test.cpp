@@ -96,9 +96,9 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
 
     // What is received of each item is what its receipt lines add up to.
     int lines = 0;
-    for (const auto& item : db[BVTODET].by("BVTODET1")) {
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1)) {
         Decimal booked;
-        for (const auto& line : db[BVTRDET].by("BVTRDET2").under(item.oType, item.orderNo, item.itemNo)) {
+        for (const auto& line : db[BVTRDET].by(tags::BVTRDET2).under(item.oType, item.orderNo, item.itemNo)) {
             booked = booked + Decimal(line.qty) - Decimal(line.returned);
             ++lines;
         }

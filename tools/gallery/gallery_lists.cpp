@@ -192,12 +192,12 @@ print::Document historyOf(const Sitting& s, const Order& order)
 /// The first note of the order.
 Stored<Receipt> noteOf(const Sitting& s, const Order& order)
 {
-    return s.db()[BVTRECP].by("BVTRECP2").under(order.oType, order.code).first().value();
+    return s.db()[BVTRECP].by(tags::BVTRECP2).under(order.oType, order.code).first().value();
 }
 
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
 {
-    return s.db()[BVTORDR].by("BVTORDR5").under(s.order().supplier, s.order().oType).toVector();
+    return s.db()[BVTORDR].by(tags::BVTORDR5).under(s.order().supplier, s.order().oType).toVector();
 }
 
 QStringList labels(const Sitting& s)
