@@ -69,7 +69,7 @@ TEST_F(CompanionLookups, EnquiriesAreFiledInTheCompanionsTree)
 }
 
 struct UserAlignment : testing::Test {
-    Stored<UserRecord> user(const char* nameRef) { return db[BVTUSER].by("BVTUSER1").find(nameRef).value(); }
+    Stored<UserRecord> user(const char* nameRef) { return db[BVTUSER].by(tags::BVTUSER1).find(nameRef).value(); }
 
     TestDatabase db;
     Companions companions{db};

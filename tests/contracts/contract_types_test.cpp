@@ -41,8 +41,10 @@ TEST_F(ContractTypesForm, ANewTypeTakesTheSitesDefaultAppendixAndABlankCodeIsRef
     user.click("Save");
     EXPECT_EQ(user.expectMessage("Sorry - Code Already exists"), "Error");
     user.type("Type", "");
+    user.click("Description");
     user.click("Save");
     user.expectMessage("You must enter a Type");
+    EXPECT_EQ(user.focused(), "Type") << "the rule's refusal names the type's code, which is this field";
     user.type("Type", "so");
     user.type("Description", "Services Order");
     user.click("Save");

@@ -78,7 +78,7 @@ TEST_F(RaisedBy, OnlyASignatoryOrABuyerAsHisRowIsNowRaisesAContractInAnotherUser
     Contract entered = contracts::newContract(db, "SC", clerk, today);
     entered.raisedBy = ann.nameRef;
     EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, clerk, today); }), refused);
-    change(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(buyer.nameRef),
+    change(elsewhere, *elsewhere[BVTUSER].by(tags::BVTUSER1).find(buyer.nameRef),
            [](UserRecord& row) { row.buySign = false; });
     EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, buyer, today); }), refused);
     // A signatory may, and the other checks then speak.

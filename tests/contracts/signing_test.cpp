@@ -42,7 +42,7 @@ TEST_F(Signatures, AContractIsSignedAfterTheSupplierCheckAndWithdrawnByItsSigner
 TEST_F(Signatures, TheRightsAreTheUsersRowAsItIsNowNotAsItWasAtTheLogin)
 {
     const auto shown = pay(1'000);
-    const auto rowOf = [&](const User& user) { return *elsewhere[BVTUSER].by("BVTUSER1").find(user.nameRef); };
+    const auto rowOf = [&](const User& user) { return *elsewhere[BVTUSER].by(tags::BVTUSER1).find(user.nameRef); };
     change(elsewhere, rowOf(ann), [](UserRecord& row) { row.signatory = false; });
     EXPECT_EQ(sign(db, shown, ann, today), notAllowed);
     erase(elsewhere, rowOf(bob));
@@ -162,7 +162,7 @@ TEST_F(Deleting, AContractGoesWithItsOwnAppendixOnceNothingHangsFromIt)
     EXPECT_EQ(attempt(ann), "");
     EXPECT_TRUE(db[BVTCONT].isEmpty());
     EXPECT_EQ(db[BVTAPPX].count(), 2U);
-    EXPECT_TRUE(db[BVTAPPX].by("BVTAPPX1").under("SC", number(57)).isEmpty());
+    EXPECT_TRUE(db[BVTAPPX].by(tags::BVTAPPX1).under("SC", number(57)).isEmpty());
 }
 
 } // namespace

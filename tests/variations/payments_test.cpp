@@ -147,14 +147,14 @@ TEST_F(Payments, OnlyASignatoryAsHisRowIsNowRaisesOneInAnotherUsersName)
     EXPECT_EQ(refusalOf([&] { raisePayment(db, contract, forAnn, clerk, today); }),
               "Only a signatory can raise a payment in another user's name.");
     // A right withdrawn at another desk counts at once, though the login still carries it.
-    change(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(bob.nameRef),
+    change(elsewhere, *elsewhere[BVTUSER].by(tags::BVTUSER1).find(bob.nameRef),
            [](UserRecord& row) { row.signatory = false; });
     EXPECT_EQ(refusalOf([&] { raisePayment(db, contract, forAnn, bob, today); }),
               "Only a signatory can raise a payment in another user's name.");
-    erase(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(bob.nameRef));
+    erase(elsewhere, *elsewhere[BVTUSER].by(tags::BVTUSER1).find(bob.nameRef));
     Payment own = draftPayment(200, bob);
     EXPECT_TRUE(refusalOf([&] { raisePayment(db, contract, own, bob, today); }).startsWith("Your user details have"));
-    EXPECT_TRUE(db[BVTPAYA].by("BVTPAYA1").under(contract.code).isEmpty());
+    EXPECT_TRUE(db[BVTPAYA].by(tags::BVTPAYA1).under(contract.code).isEmpty());
 }
 
 TEST_F(Payments, ExtendATaxCertificateTo730DaysAfterThePaymentDate)

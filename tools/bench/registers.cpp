@@ -40,9 +40,9 @@ QString rarestOrderType(const Database& db)
 {
     QString rarest;
     std::size_t fewest = SIZE_MAX;
-    for (const OrderType& type : db[BVTOTYP].by("BVTOTYP1")) {
+    for (const OrderType& type : db[BVTOTYP].by(tags::BVTOTYP1)) {
         std::size_t count = 0;
-        for ([[maybe_unused]] const auto& order : db[BVTORDR].by("BVTORDR4").under(type.code))
+        for ([[maybe_unused]] const auto& order : db[BVTORDR].by(tags::BVTORDR4).under(type.code))
             ++count;
         if (count > 0 && count < fewest) {
             fewest = count;
@@ -101,7 +101,7 @@ QString supplierNewTo(const Context& context, const Text<10>& job)
 {
     const Database& db = context.db();
     std::set<Text<10>> let;
-    for (const Contract& contract : db[BVTCONT].by("BVTCONT3").under(job))
+    for (const Contract& contract : db[BVTCONT].by(tags::BVTCONT3).under(job))
         let.insert(contract.supplier);
     const Date later = context.today().plusDays(30);
     for (const Supplier& supplier : db[BVTSUPP].by(&Supplier::code)) {

@@ -95,7 +95,7 @@ std::function<void(test::Driver&)> pressing(const QString& button)
 
 Text<10> firstNarrated(const Sitting& s)
 {
-    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+    for (const auto& narrative : s.db()[BVTNARR].by(tags::BVTNARR1)) {
         if (narrative.nType == suppliers::typeCode(suppliers::PartyType::supplier))
             return narrative.supplier;
     }
@@ -117,7 +117,7 @@ std::function<void(test::Driver&)> signingAfter(const QString& button)
 Text<10> uncarded(const Sitting& s, const QString& author = {})
 {
     std::optional<Text<10>> previous;
-    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+    for (const auto& narrative : s.db()[BVTNARR].by(tags::BVTNARR1)) {
         // The tag runs newest first within each supplier, so the first row of each is its card.
         if (narrative.nType != suppliers::typeCode(suppliers::PartyType::supplier) || narrative.supplier == previous)
             continue;
@@ -132,7 +132,7 @@ Text<10> uncarded(const Sitting& s, const QString& author = {})
 /// A supplier with a contract whose health and safety has been rated.
 Text<10> ratedSupplier(const Sitting& s)
 {
-    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
+    for (const auto& contract : s.db()[BVTCONT].by(tags::BVTCONT1)) {
         if (!contract.hsRate.isBlank())
             return contract.supplier;
     }
@@ -142,7 +142,7 @@ Text<10> ratedSupplier(const Sitting& s)
 void showPerformance(Sitting& s)
 {
     const auto quennick = s.db().companion(QRVPERF);
-    const auto record = (*quennick)[QRVPERF].by("QRVPERF2").first().value();
+    const auto record = (*quennick)[QRVPERF].by(tags::QRVPERF2).first().value();
     suppliers::showPerformance(s.context, suppliers::PartyType::supplier, record.supplier, "Previous Performance");
 }
 
@@ -150,8 +150,8 @@ void showPerformance(Sitting& s)
 /// its agreement starts one.
 Stored<Contract> unsettledContract(const Sitting& s)
 {
-    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
-        const auto variations = s.db()[BVTVARI].by("BVTVARI1").under(contract.code).toVector();
+    for (const auto& contract : s.db()[BVTCONT].by(tags::BVTCONT1)) {
+        const auto variations = s.db()[BVTVARI].by(tags::BVTVARI1).under(contract.code).toVector();
         const bool settled = std::ranges::any_of(variations, [](const auto& v) { return v.vType == Text<3>("FA"); });
         if (contract.appPay > 0 && !settled && contract.code != s.contract().code)
             return contract;
@@ -161,9 +161,9 @@ Stored<Contract> unsettledContract(const Sitting& s)
 
 print::Document finalAccount(const Sitting& s)
 {
-    for (const auto& variation : s.db()[BVTVARI].by("BVTVARI1")) {
+    for (const auto& variation : s.db()[BVTVARI].by(tags::BVTVARI1)) {
         if (variation.vType == Text<3>("FA")) {
-            const auto contract = s.db()[BVTCONT].by("BVTCONT1").find(variation.contract).value();
+            const auto contract = s.db()[BVTCONT].by(tags::BVTCONT1).find(variation.contract).value();
             return contracts::finalAccountAgreement({s.db(), contract, s.today()}, variation);
         }
     }
@@ -174,7 +174,7 @@ std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
 {
     std::vector<Stored<Vendor>> found;
     for (const auto& vendor : s.vendors()) {
-        if (s.db()[BVTVMAT].by("BVTVMAT2").contains(vendor.code, material))
+        if (s.db()[BVTVMAT].by(tags::BVTVMAT2).contains(vendor.code, material))
             found.push_back(vendor);
     }
     return found;
@@ -183,7 +183,7 @@ std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
 /// The first hire order: a hire order's history is of what went off hire and came back.
 Stored<Order> hireOrder(const Sitting& s)
 {
-    return s.db()[BVTORDR].by("BVTORDR4").under(Text<3>("PLT")).first().value();
+    return s.db()[BVTORDR].by(tags::BVTORDR4).under(Text<3>("PLT")).first().value();
 }
 
 print::Document historyOf(const Sitting& s, const Order& order)
@@ -195,7 +195,7 @@ print::Document historyOf(const Sitting& s, const Order& order)
 /// The first note of the order.
 Stored<Receipt> noteOf(const Sitting& s, const Order& order)
 {
-    return s.db()[BVTRECP].by("BVTRECP2").under(order.oType, order.code).first().value();
+    return s.db()[BVTRECP].by(tags::BVTRECP2).under(order.oType, order.code).first().value();
 }
 
 /// The first despatch note, which has lines.
@@ -206,7 +206,7 @@ Stored<DespatchNote> despatchNote(const Sitting& s)
 
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
 {
-    return s.db()[BVTORDR].by("BVTORDR5").under(s.order().supplier, s.order().oType).toVector();
+    return s.db()[BVTORDR].by(tags::BVTORDR5).under(s.order().supplier, s.order().oType).toVector();
 }
 
 QStringList labels(const Sitting& s)

@@ -52,7 +52,7 @@ void fillIn(const Database& db, const Contract& contract, AppendixRow& row)
 
 Rows<AppendixRow> appendixOf(const Database& db, const Code& type, const Text<10>& contract)
 {
-    return db[BVTAPPX].by("BVTAPPX1").under(type, contract);
+    return db[BVTAPPX].by(tags::BVTAPPX1).under(type, contract);
 }
 
 bool makeContractAppendix(Database& db, const Contract& contract)
@@ -87,7 +87,7 @@ void saveAsDefaults(Database& db, const Contract& contract, const User& user)
     users::actingUser(transaction, db, user, isSuperUser, refusal);
     for (AppendixRow row : appendixOf(db, contract.cType, contract.code).toVector()) {
         row.contract = {};
-        if (auto old = db[BVTAPPX].by("BVTAPPX1").find(row.cType, row.contract, row.itemNo)) {
+        if (auto old = db[BVTAPPX].by(tags::BVTAPPX1).find(row.cType, row.contract, row.itemNo)) {
             old->row() = row;
             transaction.update(*old);
         } else {

@@ -32,7 +32,7 @@ bool isFolderOfJob(const QString& name, const QString& job)
 QString rootOfJobFolders(const Database& db)
 {
     const auto quennick = db.companion(QRVPM);
-    const auto roots = quennick ? (*quennick)[QRVPM].by("QRVPM").find("0", "-2") : std::nullopt;
+    const auto roots = quennick ? (*quennick)[QRVPM].by(tags::QRVPM).find("0", "-2") : std::nullopt;
     if (!roots || roots->notes.str().trimmed().isEmpty())
         return {};
     return db.localFolder(roots->notes.str().trimmed());

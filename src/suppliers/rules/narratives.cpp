@@ -101,7 +101,7 @@ const std::vector<CodeText>& narrativeStatuses()
 
 Rows<Narrative> narrativesRows(const TableFolder& db, PartyType type, const Text<10>& code)
 {
-    return db[BVTNARR].by("BVTNARR1").under(typeCode(type), code);
+    return db[BVTNARR].by(tags::BVTNARR1).under(typeCode(type), code);
 }
 
 std::vector<Stored<Narrative>> narrativesOf(const TableFolder& db, const Party& party)
@@ -143,8 +143,8 @@ QString signatoryNeededText(NarrativeAct act)
 Checks narrativeChecks(const NewNarrative& entry)
 {
     return {
-        require(entry.text, "You must enter some narrative"),
-        require(entry.status, "You must select a status"),
+        require(entry, &NewNarrative::text, "You must enter some narrative"),
+        require(entry, &NewNarrative::status, "You must select a status"),
     };
 }
 
