@@ -147,7 +147,7 @@ TEST_F(DespatchForms, DeletingTakesTheNoteAndItsLinesOnlyForThoseWithTheRightAnd
     EXPECT_FALSE(clerk.isEnabled("Delete"));
     clerk.click("Quit");
     clerk.expectFinished();
-    EXPECT_TRUE(db[BVTDESP].by("BVTDESP1").contains(first.code));
+    EXPECT_TRUE(db[BVTDESP].by(tags::BVTDESP1).contains(first.code));
 }
 
 TEST_F(DespatchForms, AddingTakesTheJobsSiteChecksInTheirOrderAndGoesStraightOnToTheItems)
@@ -211,12 +211,12 @@ TEST_F(DespatchForms, AddingTakesTheJobsSiteChecksInTheirOrderAndGoesStraightOnT
     user.press(Qt::Key_Escape);
     user.expectForm("Despatch Notes");
     EXPECT_EQ(GridSteps(user).cell("Despatch No."), "D/12/1001");
-    const auto stored = db[BVTDESP].by("BVTDESP1").find(number(12)).value();
+    const auto stored = db[BVTDESP].by(tags::BVTDESP1).find(number(12)).value();
     EXPECT_EQ(stored.despNo, "D/        12/1001");
     EXPECT_EQ(stored.status, "H");
     EXPECT_EQ(stored.raisedBy, "BOBB"); // as typed: the raiser is not checked
     // Head office is no site address for the job.
-    EXPECT_TRUE(companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(1001))->delAddr.isBlank());
+    EXPECT_TRUE(companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(1001))->delAddr.isBlank());
     user.click("Quit");
     user.expectFinished();
 }
@@ -246,7 +246,7 @@ TEST_F(DespatchForms, ANumberTakenMeanwhileIsReplacedAndANoteDeletedMeanwhileIsR
     EXPECT_EQ(db[BVTDESP].count(), 2);
 
     // The edit form asks at once about a description that differs from the job's site, and keeps a No.
-    const auto mine = db[BVTDESP].by("BVTDESP1").find(number(2)).value();
+    const auto mine = db[BVTDESP].by(tags::BVTDESP1).find(number(2)).value();
     test::change(db, mine, [](DespatchNote& row) { row.descrip = "SOMEWHERE ELSE"; });
     Driver edit([&] { runEditDespatch(pc.context, db[BVTDESP].at(mine.rowNumber).value()); });
     edit.expectMessage("Replace Project Description with :\nQUAY ROAD, BRISTOL", "No");
@@ -308,7 +308,7 @@ TEST_F(DespatchForms, ItemsAreAddedNumberedOnChangedAndDeletedAndAnEmptyListActs
     // A line deleted at another workstation is reported, not written.
     grid.select("005");
     user.click("Edit Item");
-    test::erase(db, db[BVTDDET].by("BVTDDET1").find(shown.code, Text<3>("005")).value());
+    test::erase(db, db[BVTDDET].by(tags::BVTDDET1).find(shown.code, Text<3>("005")).value());
     user.fill("Qty.", "9");
     user.click("Save Changes to Item");
     user.expectMessage("The underlying item seems to have been deleted");
@@ -423,7 +423,7 @@ TEST_F(DespatchForms, TheNotePrintsItsLinesInOrderWithEverythingTheSiteNeeds)
         EXPECT_THAT(text, HasSubstr(expected));
     EXPECT_THAT(text, Not(HasSubstr("Copy")));
     // Nothing is marked by printing.
-    EXPECT_FALSE(db[BVTDESP].by("BVTDESP1").find(shown.code)->prnDesp);
+    EXPECT_FALSE(db[BVTDESP].by(tags::BVTDESP1).find(shown.code)->prnDesp);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(DespatchRules, OnlyAConfirmedJobOfTheRegisterTakesANoteAndAJobWithoutAnAd
     // Head office and a collection are no site: neither goes to the job.
     test::change(db, db[BVTPJ].first().value(), [](ProjectRecord& firm) { firm.address = "1 Yard Lane\r\nBristol"; });
     const auto deliveryAddressOfJob = [&] {
-        return companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(1001))->delAddr.str();
+        return companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(1001))->delAddr.str();
     };
     DespatchNote toHq = typed(1);
     toHq.delAddr = "1 Yard Lane\nBristol  ";
@@ -215,7 +215,7 @@ TEST_F(DespatchRules, OnlyASignatoryASuperuserOrABuyerDeletesANoteAsHisRowIsNow)
 
     // The right was withdrawn at another desk after this user logged in.
     test::Workstation other(pc, {.nameRef = "BEN", .signatory = true});
-    test::change(db, db[BVTUSER].by("BVTUSER1").find(Text<8>("BEN")).value(),
+    test::change(db, db[BVTUSER].by(tags::BVTUSER1).find(Text<8>("BEN")).value(),
                  [](UserRecord& user) { user.signatory = false; });
     EXPECT_THROW(deleteDespatch(other.db(), note, other.context.user), Failure);
     EXPECT_EQ(db[BVTDESP].count(), 1);

@@ -201,7 +201,7 @@ Stored<Receipt> noteOf(const Sitting& s, const Order& order)
 /// The first despatch note, which has lines.
 Stored<DespatchNote> despatchNote(const Sitting& s)
 {
-    return s.db()[BVTDESP].by("BVTDESP1").first().value();
+    return s.db()[BVTDESP].by(tags::BVTDESP1).first().value();
 }
 
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)

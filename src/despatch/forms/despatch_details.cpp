@@ -21,6 +21,7 @@ public:
           loaded_(loaded),
           item_(loaded)
     {
+        edits(item_);
         itemNo.setReadOnly(!isAdding());
         itemNo.onLeave([this] { item_.itemNo = typedItemNo(item_.itemNo.str()); });
         description.spellChecked();

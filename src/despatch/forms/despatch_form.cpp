@@ -1,5 +1,6 @@
 #include "common/context.h"
 #include "common/forms/code_choices.h"
+#include "common/forms/user_choices.h"
 #include "common/text_functions.h"
 #include "despatch/forms/despatch_forms.h"
 #include "despatch/rules/despatch.h"
@@ -11,15 +12,6 @@
 
 namespace borvantis::despatch {
 namespace {
-
-std::vector<Choice> userChoices(const Database& db)
-{
-    std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
-        choices.push_back(
-            {user.nameRef.trimmed(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
-    return choices;
-}
 
 std::vector<Choice> statusChoices()
 {
@@ -47,6 +39,7 @@ public:
           note_(loaded),
           delivery_(context, {note_.projectNo, note_.descrip, note_.delAddr, note_.delInstr, unusedRequired_}, {})
     {
+        edits(note_);
         code.setEnabled(isAdding());
         code.onLeave([this] { refreshJob(); });
         delivery_.job.onLeave([this] { refreshJob(); });
@@ -83,7 +76,7 @@ private:
         const QString typed = note_.raisedBy.trimmed();
         if (typed.isEmpty())
             return;
-        const auto user = db_[BVTUSER].by("BVTUSER1").startingWith(typed).first();
+        const auto user = db_[BVTUSER].by(tags::BVTUSER1).startingWith(typed).first();
         note_.raisedTel = user ? contactNoOf(*user) : QString();
     }
 
@@ -101,7 +94,7 @@ private:
         const QString wanted = note_.contact.trimmed().toUpper();
         if (wanted.isEmpty())
             return;
-        for (const UserRecord& user : db_[BVTUSER].by("BVTUSER1")) {
+        for (const UserRecord& user : db_[BVTUSER].by(tags::BVTUSER1)) {
             if (fullName(user.title.str(), user.forename.str(), user.surname.str()).toUpper().startsWith(wanted)) {
                 note_.contactNo = contactNoOf(user);
                 return;

@@ -10,28 +10,24 @@
 namespace borvantis::despatch {
 namespace {
 
-const QString byNumber = QStringLiteral("Despatch No.");
-const QString byJob = QStringLiteral("Job/Project No.");
-const QString byRaiser = QStringLiteral("Raised By");
-
 class DespatchRegister : public Form {
 public:
     explicit DespatchRegister(Context& context)
         : Form(context, "DespatchNotes", "Despatch Notes"), context_(context), db_(context.db())
     {
         const auto notes = db_[BVTDESP];
-        grid.column(byNumber, [](const DespatchNote& note) { return shownReference(note); })
-            .width(20)
-            .sortedBy(notes.by("BVTDESP2"));
-        grid.column(byJob, &DespatchNote::projectNo).sortedBy(notes.by("BVTDESP3"));
-        grid.column(byRaiser, &DespatchNote::raisedBy).sortedBy(notes.by("BVTDESP4"));
+        byNumber_ = grid.column("Despatch No.", [](const DespatchNote& note) { return shownReference(note); })
+                        .width(20)
+                        .sortedBy(notes.by(tags::BVTDESP2));
+        byJob_ = grid.column("Job/Project No.", &DespatchNote::projectNo).sortedBy(notes.by(tags::BVTDESP3));
+        byRaiser_ = grid.column("Raised By", &DespatchNote::raisedBy).sortedBy(notes.by(tags::BVTDESP4));
         grid.column("Date", &DespatchNote::date);
         grid.column("Delivery Contact", &DespatchNote::contact).width(24);
         grid.column("Delivery Contact No.", &DespatchNote::contactNo);
         grid.onChoose([this] { edit(); });
         connectFinds();
         remove.enabledWhen([this] { return mayDeleteDespatch(context_.user); });
-        grid.sortBy(byNumber);
+        grid.sortBy(byNumber_);
         grid.last();
         fillScreen();
         layOut(Column{
@@ -47,15 +43,15 @@ private:
     {
         findNumber.onLeave([this] {
             if (justified(findNumber_))
-                lookedUp(db_[BVTDESP].by("BVTDESP1").find(Text<10>(findNumber_)), byNumber);
+                lookedUp(db_[BVTDESP].by(tags::BVTDESP1).find(Text<10>(findNumber_)), byNumber_);
         });
         findJob.onLeave([this] {
             if (justified(findJob_))
-                lookedUp(db_[BVTDESP].by("BVTDESP3").startingWith(Text<10>(findJob_)).first(), byJob);
+                lookedUp(db_[BVTDESP].by(tags::BVTDESP3).startingWith(Text<10>(findJob_)).first(), byJob_);
         });
         findRaiser.onLeave([this] {
             if (!findRaiser_.trimmed().isEmpty())
-                lookedUp(db_[BVTDESP].by("BVTDESP4").startingWith(findRaiser_.trimmed()).first(), byRaiser);
+                lookedUp(db_[BVTDESP].by(tags::BVTDESP4).startingWith(findRaiser_.trimmed()).first(), byRaiser_);
         });
     }
 
@@ -69,7 +65,7 @@ private:
     }
 
     /// A note found is shown in the sort of its box; otherwise the list stays as it was.
-    void lookedUp(const std::optional<Stored<DespatchNote>>& found, const QString& sort)
+    void lookedUp(const std::optional<Stored<DespatchNote>>& found, GridColumnHandle sort)
     {
         if (found) {
             grid.sortBy(sort);
@@ -79,18 +75,18 @@ private:
     }
 
     /// Stands on the note again after a form, in the sort that was shown.
-    void standOn(const Text<10>& code, const QString& sort)
+    void standOn(const Text<10>& code, GridColumnHandle sort)
     {
         grid.sortBy(sort);
         if (!code.isBlank())
-            grid.select(db_[BVTDESP].by("BVTDESP1").find(code));
+            grid.select(db_[BVTDESP].by(tags::BVTDESP1).find(code));
         grid.reload();
         grid.focus();
     }
 
     void addNote()
     {
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         const auto added = runAddDespatch(context_);
         if (added)
             despatchDetails(context_, *added);
@@ -105,7 +101,7 @@ private:
             grid.focus();
             return;
         }
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         act(*note);
         standOn(note->code, sort);
     }
@@ -152,6 +148,7 @@ private:
     QString findRaiser_;
 
     Grid<Stored<DespatchNote>> grid{"Notes"};
+    GridColumnHandle byNumber_, byJob_, byRaiser_; ///< the sorts that the find boxes show their notes in
     TextField findNumber{"Despatch No.", findNumber_, upperCase, 10};
     TextField findJob{"Job/Project No.", findJob_, upperCase, 10};
     TextField findRaiser{"RaisedBy", findRaiser_, upperCase, 10};

@@ -119,7 +119,7 @@ Document despatchDocument(const DespatchPapers& papers, int copyNo)
 
 Document despatchDocument(const Database& db, const Text<10>& code, int copyNo, Date today)
 {
-    const auto note = db[BVTDESP].by("BVTDESP1").find(Text<10>::rightJustified(code.str()));
+    const auto note = db[BVTDESP].by(tags::BVTDESP1).find(Text<10>::rightJustified(code.str()));
     if (!note)
         throw Failure("The despatch note " + code.trimmed() + " has been deleted");
     return despatchDocument(DespatchPapers(db, *note, today), copyNo);

@@ -59,7 +59,7 @@ QString shownReference(const DespatchNote& note)
 Text<10> proposeDespatchNo(const TableFolder& db)
 {
     qint64 highest = 0;
-    for (const DespatchNote& note : db[BVTDESP].by("BVTDESP1").reversed()) {
+    for (const DespatchNote& note : db[BVTDESP].by(tags::BVTDESP1).reversed()) {
         if (const auto number = numberOf(note.code)) {
             highest = *number;
             break;
@@ -102,25 +102,25 @@ Checks despatchChecks(const Database& db, const DespatchNote& note, bool adding)
         refuseIf([&] { return jobUnconfirmed(db, note.projectNo); },
                  "A Letter of Confirmation has not yet been sent for the specified Project.\r\nSend Confirmation and "
                  "Update Quennick before continuing.")
-            .at(note.projectNo)
+            .at(&DespatchNote::projectNo)
             .titled("No Letter of Confirmation"),
     };
     if (adding)
         checks = checks + Checks{
-                              require(note.code, "You must complete the 'Despatch No.'"),
+                              require(note, &DespatchNote::code, "You must complete the 'Despatch No.'"),
                               // Letters would read as 0 to the proposal, which could then offer a number in use.
                               refuseIf([&note] { return !numberOf(note.code) || *numberOf(note.code) == 0; },
                                        "The 'Despatch No.' must be a number, of digits only")
-                                  .at(note.code),
+                                  .at(&DespatchNote::code),
                           };
     return checks + Checks{
-                        require(note.date, "You must complete the 'Date'"),
-                        require(note.descrip, "You must complete the 'Description'"),
-                        require(note.delAddr, "You must complete the 'Delivery Address'"),
-                        require(note.contact, "You must complete the 'Contact'"),
-                        require(note.contactNo, "You must complete the 'Contact Tel No.'"),
+                        require(note, &DespatchNote::date, "You must complete the 'Date'"),
+                        require(note, &DespatchNote::descrip, "You must complete the 'Description'"),
+                        require(note, &DespatchNote::delAddr, "You must complete the 'Delivery Address'"),
+                        require(note, &DespatchNote::contact, "You must complete the 'Contact'"),
+                        require(note, &DespatchNote::contactNo, "You must complete the 'Contact Tel No.'"),
                         confirmIf([&note] { return note.status == "C"; }, cancelledQuestion)
-                            .at(note.status)
+                            .at(&DespatchNote::status)
                             .titled("Raising a Cancelled Despatch?"),
                     };
 }
@@ -134,7 +134,7 @@ std::variant<Stored<DespatchNote>, orders::NumberTaken> addDespatch(Database& db
     Transaction transaction(db, BVTDESP);
     enforce(despatchChecks(db, note, true));
     // The number is tested and the note appended under one lock, so two workstations never store one number.
-    if (db[BVTDESP].by("BVTDESP1").contains(note.code))
+    if (db[BVTDESP].by(tags::BVTDESP1).contains(note.code))
         return orders::NumberTaken{"The Current Despatch No. [" + note.code.str() +
                                        "] now exists - probably entered by someone else, while you were "
                                        "working.\r\n\r\nClick on 'Ok' and Borvantis will find the next available "
@@ -196,7 +196,7 @@ bool deleteDespatch(Database& db, const Stored<DespatchNote>& note, const User& 
 
 Rows<DespatchItem> itemsOf(const TableFolder& db, const Text<10>& code)
 {
-    return db[BVTDDET].by("BVTDDET1").under(code);
+    return db[BVTDDET].by(tags::BVTDDET1).under(code);
 }
 
 std::optional<Text<3>> itemNoAfter(const Text<3>& itemNo)
@@ -223,11 +223,11 @@ Checks itemChecks(const DespatchItem& item, bool adding)
 {
     Checks checks;
     if (adding)
-        checks.push_back(require(item.itemNo, "You must complete the Item Number"));
+        checks.push_back(require(item, &DespatchItem::itemNo, "You must complete the Item Number"));
     return checks + Checks{
                         refuseIf([&item] { return Decimal(item.qty) <= Decimal(0); }, "You must complete the Quantity")
-                            .at(item.qty),
-                        require(item.descrip, "You must complete the Description"),
+                            .at(&DespatchItem::qty),
+                        require(item, &DespatchItem::descrip, "You must complete the Description"),
                     };
 }
 
@@ -249,10 +249,10 @@ Stored<DespatchItem> addItem(Database& db, DespatchItem item)
 
     Transaction transaction(db, BVTDESP, BVTDDET);
     // A line left behind by a note deleted meanwhile would pass to the next note given that number.
-    if (!db[BVTDESP].by("BVTDESP1").contains(item.despNo))
+    if (!db[BVTDESP].by(tags::BVTDESP1).contains(item.despNo))
         throw Refusal("The despatch note " + item.despNo.trimmed() +
                       " has been deleted - probably by someone else, while you were working.");
-    const auto lines = db[BVTDDET].by("BVTDDET1");
+    const auto lines = db[BVTDDET].by(tags::BVTDDET1);
     const Text<3> typed = item.itemNo;
     for (int steps = 0; lines.contains(item.despNo, item.itemNo); ++steps) {
         const auto next = itemNoAfter(item.itemNo);
