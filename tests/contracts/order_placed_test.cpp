@@ -129,6 +129,16 @@ TEST_F(OrderPlaced, TheRiskAssessmentButtonsOpenTheFormAndTheBlankFormsStoreNoRo
     makeFolder("2026 YEAR 1001 to PRESENT/1001 HARBOUR");
     const auto rowsNow = [&] { return pc.db()[BVTCONT].by("BVTCONT1").withDeleted().count(); };
     const std::size_t rows = rowsNow();
+    // Tendering is reached through the table of destinations, and each place is handed the contract in hand.
+    QStringList reached;
+    pc.context.destinations.set(contracts::to::tenderEnquiries, [&](Context&, const Stored<Contract>& of) {
+        reached << "tenders of " + of.code.trimmed();
+    });
+    pc.context.destinations.set(contracts::to::contractDocuments, [&](Context&, const Stored<Contract>& of) {
+        reached << "documents of " + of.code.trimmed();
+    });
+    pc.context.destinations.set(contracts::to::jobDocuments,
+                                [&](Context&, const Text<10>& job) { reached << "documents of job " + job.trimmed(); });
     Driver user([&] { contracts::advancedContracts(pc.context, contract); });
     EXPECT_TRUE(user.has("Tender Enquiries for Contract/Order: 57"));
     EXPECT_TRUE(user.has("Document Register for Job/Project No.: 1001"));
@@ -144,8 +154,9 @@ TEST_F(OrderPlaced, TheRiskAssessmentButtonsOpenTheFormAndTheBlankFormsStoreNoRo
         user.press(Qt::Key_Escape);
     }
     user.click("Tender Enquiries for Contract/Order: 57");
-    user.expectForm("NotReadyYet");
-    user.press(Qt::Key_Escape);
+    user.click("Document Register for Job/Project No.: 1001");
+    user.click("Document Register for Contract/Order: 57");
+    EXPECT_EQ(reached, QStringList({"tenders of 57", "documents of job 1001", "documents of 57"}));
     user.click("Close");
     user.expectFinished();
     EXPECT_EQ(rowsNow(), rows);

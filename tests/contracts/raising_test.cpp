@@ -104,13 +104,13 @@ protected:
 
     std::unique_ptr<Driver> open(Workstation& at)
     {
-        contracts::RegisterLinks links{.supplierDetails = [this](Context&, const suppliers::SupplierCheck& check) {
-            vetted.push_back(check.supplier.trimmed());
-            return check.supplier != Text<10>("BODGE");
-        }};
+        at.context.destinations.set(contracts::to::supplierDetails,
+                                    [this](Context&, const suppliers::SupplierCheck& check) {
+                                        vetted.push_back(check.supplier.trimmed());
+                                        return check.supplier != Text<10>("BODGE");
+                                    });
         const ContractType type{.code = "SC", .descrip = "Sub-Contract", .approvals = 2};
-        return std::make_unique<Driver>(
-            [&at, links, type, this] { added = contracts::addContract(at.context, type, links); });
+        return std::make_unique<Driver>([&at, type, this] { added = contracts::addContract(at.context, type); });
     }
 
     static void fillIn(Driver& user, const QString& job)

@@ -1,11 +1,10 @@
 #include "common/colours.h"
 #include "common/context.h"
 #include "common/forms/documents.h"
+#include "common/forms/print_output.h"
 #include "common/layouts/letterhead.h"
 #include "platform/forms/kit.h"
 #include "platform/office/sheet.h"
-#include "platform/print/forms/preview.h"
-#include "platform/print/printers.h"
 #include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/layouts/supplier_exports.h"
@@ -15,9 +14,10 @@
 namespace borvantis::suppliers {
 namespace {
 
+/// The lists and labels are looked at first, and printed from the preview to the current printer.
 void preview(Context& context, const print::Document& document)
 {
-    print::Preview(context, document, [&] { (void)context.printers.send(context.printers.current(), document); }).run();
+    printTo(context, {.output = PrintOutput::preview}, [&](int) { return document; });
 }
 
 std::vector<Stored<Supplier>> allSuppliers(const TableFolder& db)

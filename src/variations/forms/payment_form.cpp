@@ -1,4 +1,5 @@
 #include "common/context.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
 #include "variations/forms/approval_question.h"

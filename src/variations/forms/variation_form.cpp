@@ -1,5 +1,6 @@
 #include "common/context.h"
 #include "common/forms/documents.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
 #include "variations/forms/approval_question.h"
