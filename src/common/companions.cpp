@@ -4,6 +4,7 @@
 #include "tables/tenders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace borvantis {
 
@@ -14,12 +15,13 @@ bool meansEnquiry(const Text<3>& enqType)
     return enqType.startsWith("E");
 }
 
-/// The first folder in `parent` whose name passes the test, or else one made under `name`. It ends in "/".
+/// The first folder in `parent` whose name passes the test, or else one made under `name`. It ends in "/". The tree
+/// is shared, so a link planted in it is passed over and never steers our files elsewhere.
 std::optional<QString> foundOrMade(const QString& parent, const QString& name,
                                    const std::function<bool(const QString&)>& isWanted)
 {
     for (const QString& present : os::foldersIn(parent)) {
-        if (isWanted(present))
+        if (isWanted(present) && os::isRealFolder(parent + present))
             return parent + present + '/';
     }
     if (!os::isOnePathComponent(name) || !QDir(parent).mkdir(name))
@@ -166,8 +168,14 @@ QString getTenderEnquiryLocation(const Database& db, const TenderEnquiry& enquir
     if (!folder)
         return ownFolder;
 
-    for (const QString& name : below)
-        folder = foundOrMade(*folder, name).value_or(*folder + name + '/');
+    for (const QString& name : below) {
+        const QString path = *folder + name + '/';
+        // A folder that could not be made is still the place, but a link or a file under its name is not ours.
+        if (const QFileInfo present(*folder + name);
+            (present.exists() || present.isSymLink()) && !os::isRealFolder(path))
+            return ownFolder;
+        folder = foundOrMade(*folder, name).value_or(path);
+    }
     return *folder;
 }
 

@@ -5,6 +5,7 @@
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "support/variations/let_contract.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +174,10 @@ TEST_F(ContractAppendixForm, APreviewCountsAsTheIssueOnlyOnceFullyApproved)
     }
     EXPECT_EQ(test::refusalOf([&] { saveAsDefaults(pc.db(), contract, pc.context.user); }),
               "Only a superuser may change the default appendix.");
+    // The rule reads his row, so a right given at another desk counts before he logs in again.
+    test::change(pc.db(), *pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")),
+                 [](UserRecord& row) { row.superUser = true, row.signatory = false; });
+    EXPECT_EQ(test::refusalOf([&] { saveAsDefaults(pc.db(), contract, pc.context.user); }), "");
 }
 
 TEST_F(ContractAppendixForm, TheFirstOpeningMakesTheRowsEvenIfTheUserClosesAtOnce)

@@ -74,6 +74,15 @@ TEST_F(OrderPlaced, ALinkPlantedAmongTheJobFoldersNeverTakesTheForm)
     QFile::link(elsewhere.path(), job + "Procurement");
     EXPECT_FALSE(place().document);
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+
+    // Nor is a link in the form's own place handed to the word processor, where the user would edit what it names.
+    QFile::remove(job + "Procurement");
+    QDir(job).mkdir("Procurement");
+    const QString theirs = elsewhere.filePath("theirs.doc");
+    os::replaceFile(theirs, "not a form");
+    QFile::link(theirs, job + "Procurement/" + formName("        57"));
+    EXPECT_FALSE(place().document);
+    EXPECT_EQ(os::readFile(theirs), "not a form");
 }
 
 TEST_F(OrderPlaced, AMissingYearFolderIsMadeButAJobFolderIsOnlyFound)

@@ -1,4 +1,5 @@
 #include "contracts/rules/deleting.h"
+#include "contracts/rules/register_entries.h"
 #include "contracts/rules/signing.h"
 #include "support/variations/let_contract.h"
 #include "tables/users.h"
@@ -52,6 +53,10 @@ TEST_F(Signatures, TheRightsAreTheUsersRowAsItIsNowNotAsItWasAtTheLogin)
     // A right given at another desk counts at once too, and so does one taken from a superuser.
     change(elsewhere, rowOf(clerk), [](UserRecord& row) { row.signatory = true; });
     EXPECT_EQ(sign(db, shown, clerk, today), done);
+    markFinalAccount(db, now(shown), true, clerk);
+    EXPECT_TRUE(now(shown).finAcct);
+    EXPECT_EQ(refusalOf([&] { deleteContract(db, contract, clerk); }),
+              "Payments exist, unable to delete Contract / Purchase Order");
     change(elsewhere, rowOf(admin), [](UserRecord& row) { row.superUser = false, row.signatory = false; });
     EXPECT_EQ(withdraw(db, now(shown), admin), notAllowed);
     EXPECT_EQ(signers(now(shown)), "CLERK/");

@@ -158,6 +158,9 @@ TEST_F(OrderRules, OnlyAUserWhoMayAsHisRowIsNowDeletesAnOrder)
     change(db, *db[BVTUSER].by(tags::BVTUSER1).find(buyer.nameRef), [](UserRecord& row) { row.buySign = false; });
     EXPECT_EQ(test::refusalOf([&] { deleteOrder(db, order, buyer); }), refusal);
     EXPECT_TRUE(db[BVTORDR].by(tags::BVTORDR4).find(order.oType, order.code));
+    // And the other way: a right given at another desk counts before he logs in again.
+    change(db, *db[BVTUSER].by(tags::BVTUSER1).find(clerk.nameRef), [](UserRecord& row) { row.signatory = true; });
+    EXPECT_TRUE(deleteOrder(db, order, clerk));
 }
 
 TEST_F(OrderRules, AnOrderOrAnItemWithAnythingAgainstItIsNotDeleted)

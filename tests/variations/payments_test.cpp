@@ -195,6 +195,17 @@ TEST_F(Payments, ASingleApprovalSurvivesAnEditOnlyWhileTheAmountsStand)
     EXPECT_EQ(now(loaded).approvedDt, Date());
     EXPECT_EQ(now(loaded).totalVal, 1'950);
 
+    // Cancelling it, or bringing a cancelled one back, changes what it pays as much as a new valuation does.
+    for (const char* status : {"CAN", "INI"}) {
+        change(elsewhere, loaded, [](Payment& row) { row.approvedBy = "ANN"; });
+        edited = now(loaded);
+        edited.pStatus = status;
+        EXPECT_TRUE(withdrawsSignature(now(loaded), edited)) << status;
+        const Stored<Payment> shown = now(loaded);
+        EXPECT_EQ(refusalOf([&] { savePayment(db, shown, edited, clerk); }), "");
+        EXPECT_EQ(now(loaded).approvedBy, "") << status;
+    }
+
     change(elsewhere, loaded, [](Payment& row) { row.approvedBy = "ANN", row.approv2dBy = "BOB"; });
     EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.grossVal = 3'000; }),
               "This Payment has been approved - Unable to Save");

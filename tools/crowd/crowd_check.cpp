@@ -286,11 +286,13 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (found != payments.end() && !variations::isCancelled(found->second))
             faults << "Payment " + save.value(0) + " was acknowledged as cancelled and still pays";
     });
-    // A revaluation withdraws the signatures that the earlier amounts carried, so only a payment that nobody tried
-    // to revalue must keep them; and a signature that stands must be on amounts that its signatory saw.
+    // A revaluation or a cancellation withdraws the signatures that the earlier amounts carried, so only a payment
+    // that nobody tried to revalue or cancel must keep them; and a signature that stands must be on amounts that its
+    // signatory saw.
     each("sign-payment", [&](const QStringList& save) {
         const auto found = payments.find(save.value(0));
         if (found != payments.end() && !journals.wasTried("edit-payment", save.value(0)) &&
+            !journals.wasTried("cancel-payment", save.value(0)) &&
             !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
             faults << "Payment " + save.value(0) + " lost the signature of " + save.value(1);
     });

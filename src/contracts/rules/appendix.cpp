@@ -81,8 +81,6 @@ void saveAsDefaults(Database& db, const Contract& contract, const User& user)
 {
     const QString refusal = QStringLiteral("Only a superuser may change the default appendix.");
     const auto isSuperUser = [](const User& now) { return now.superUser; };
-    if (!isSuperUser(user))
-        throw Refusal(refusal);
     Transaction transaction(db, BVTAPPX, BVTUSER);
     users::actingUser(transaction, db, user, isSuperUser, refusal);
     for (AppendixRow row : appendixOf(db, contract.cType, contract.code).toVector()) {

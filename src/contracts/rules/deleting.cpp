@@ -34,9 +34,6 @@ bool mayDeleteContracts(const User& user)
 void deleteContract(Database& db, const Stored<Contract>& shown, const User& user)
 {
     const QString refusal = QStringLiteral("Only a signatory or a superuser can delete a Contract / Purchase Order.");
-    if (!mayDeleteContracts(user))
-        throw Refusal(refusal);
-
     Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTAPPX, BVTUSER);
     users::actingUser(transaction, db, user, mayDeleteContracts, refusal);
     const auto contract = variations::freshContract(transaction, shown);

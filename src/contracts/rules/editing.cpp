@@ -117,7 +117,7 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     if (isLocked(*fresh, type))
         throw Refusal("This " + type.descrip.trimmed() + " has been approved by someone else - Unable to Save");
     if (edited.raisedBy != loaded.raisedBy && !maySetRaisedBy(user))
-        throw Refusal("Only a signatory can change 'Raised By'.");
+        throw Refusal("Only a signatory or a buyer can change 'Raised By'.");
     edited.code = Text<10>::rightJustified(edited.code.str());
     edited.projectNo = Text<10>::rightJustified(edited.projectNo.str());
     edited.contractNo = fullReference(edited);

@@ -215,7 +215,8 @@ Stored<Contract> raiseContract(Database& db, Contract& entered, const User& logg
     Transaction transaction(db, BVTCONT, BVTUSER);
     const User user = users::actingUser(transaction, db, loggedIn);
     if (entered.raisedBy != user.nameRef && !maySetRaisedBy(user))
-        throw Refusal("Only a signatory can raise a contract in another user's name.", "Problem", &Contract::raisedBy);
+        throw Refusal("Only a signatory or a buyer can raise a contract in another user's name.", "Problem",
+                      &Contract::raisedBy);
     entered.code = Text<10>::rightJustified(entered.code.str());
     entered.projectNo = Text<10>::rightJustified(entered.projectNo.str());
     entered.contractNo = fullReference(entered);

@@ -73,9 +73,6 @@ void markFinalAccount(Database& db, const Stored<Payment>& shown, bool isFinal, 
 {
     const QString refusal = QStringLiteral("Only a signatory can mark the final account.");
     const auto isSignatory = [](const User& now) { return now.signatory; };
-    if (!isSignatory(user))
-        throw Refusal(refusal);
-
     Transaction transaction(db, BVTPAYA, BVTUSER);
     users::actingUser(transaction, db, user, isSignatory, refusal);
     const auto marked = transaction.reread(shown);

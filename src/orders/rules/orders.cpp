@@ -236,8 +236,6 @@ bool mayDeleteOrders(const User& user)
 bool deleteOrder(Database& db, const Stored<Order>& order, const User& user)
 {
     const QString refusal = QStringLiteral("Only a signatory, a buyer or a superuser can delete an order.");
-    if (!mayDeleteOrders(user))
-        throw Failure(refusal);
     Transaction transaction(db, BVTORDR, BVTODET, BVTRECP, BVTODEX, BVTOINV, BVTUSER);
     users::actingUser(transaction, db, user, mayDeleteOrders, refusal);
     const auto fresh = transaction.reread(order);

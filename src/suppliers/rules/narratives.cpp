@@ -205,8 +205,6 @@ std::optional<NarrativeSaved> editNarrative(Database& db, const User& loggedIn, 
 NarrativeRemoval removeNarrative(Database& db, const User& loggedIn, const Stored<Narrative>& shown,
                                  Authority authority, DateOrder order)
 {
-    if (!loggedIn.signatory && !loggedIn.superUser)
-        throw NoAuthority();
     Transaction transaction(db, BVTNARR, BVTUSER);
     const User user = users::rightsAsNow(db, loggedIn);
     if (!user.signatory && !user.superUser)

@@ -110,10 +110,10 @@ auto fixedPartOf(auto& payment)
                     payment.notesDis, payment.finAcct, payment.printed);
 }
 
-/// What a signature on a payment vouches for: the money it pays.
+/// What a signature on a payment vouches for: the money it pays, and whether it pays it at all.
 auto amountsOf(const Payment& payment)
 {
-    return std::tuple(toDate(payment), thisPayment(payment), payment.totalVal);
+    return std::tuple(toDate(payment), thisPayment(payment), payment.totalVal, isCancelled(payment));
 }
 
 /// The edit as it would be stored on `base`: the changed fields copied, the valuation taken whole, what no edit
