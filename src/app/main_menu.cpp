@@ -139,7 +139,8 @@ private:
         status.showNow("Closing Tables ...");
         context.db().closeTables();
         if (context.mainWindow) {
-            context.mainWindow->setWindowTitle(systemName + " Project:" + context.project.number.str() +
+            // The number keeps its ten places, so that the name stands at one place in every database's caption.
+            context.mainWindow->setWindowTitle(systemName + " Project:" + context.project.number.padded() +
                                                " Name:" + context.project.title.str());
         }
         status.showNow("Opening Tables BVTPM");
