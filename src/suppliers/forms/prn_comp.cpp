@@ -1,11 +1,10 @@
 #include "common/colours.h"
 #include "common/context.h"
 #include "common/forms/documents.h"
+#include "common/forms/print_output.h"
 #include "common/layouts/letterhead.h"
 #include "platform/forms/kit.h"
 #include "platform/office/sheet.h"
-#include "platform/print/forms/preview.h"
-#include "platform/print/printers.h"
 #include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/layouts/supplier_exports.h"
@@ -17,7 +16,8 @@ namespace {
 
 void preview(Context& context, const print::Document& document)
 {
-    print::Preview(context, document, [&] { (void)context.printers.send(context.printers.current(), document); }).run();
+    // Printed from the preview as any document is: a refusing printer is explained, and a PDF file named.
+    printTo(context, {.output = PrintOutput::preview}, [&document](int) { return document; });
 }
 
 std::vector<Stored<Supplier>> allSuppliers(const TableFolder& db)
