@@ -70,7 +70,7 @@ private:
     void addColumns()
     {
         grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
-            .width(20)
+            .width(16)
             .sortedBy(sorted(sorts[0]));
         grid.column("Type", &Order::oType).sortedBy(sorted(sorts[1]));
         // Vendor codes run to ten capitals, wide ones among them.
@@ -78,12 +78,12 @@ private:
         grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(sorts[3]));
         grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(sorts[4]));
         grid.column("Date", &Order::date).sortedBy(sorted(sorts[5]));
-        grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(sorts[6]));
-        grid.column("Contact", &Order::contact).width(12);
+        grid.column("Quote No.", &Order::quoteNo).width(10).sortedBy(sorted(sorts[6]));
+        grid.column("Contact", &Order::contact).width(16).styled(fullWidth);
         grid.column("Rental",
                     [this](const Order& order) { return QString(isRental(db_, order.oType) ? "Rental" : ""); })
             .width(6);
-        grid.column("Project Location", &Order::descrip).width(22);
+        grid.column("Project Location", &Order::descrip).width(26).styled(fullWidth);
         grid.column("Net Total", &Order::netTotal).picture("9,999,999.99");
         grid.column("T.B. Priced", &Order::tbp);
     }

@@ -321,6 +321,7 @@ ShownColumn GridBase::shownColumn(int column) const
             .alignment = alignmentOf(own.blank.kind, own.style),
             .characters = characters,
             .stretch = share,
+            .yields = (own.style & fullWidth) != 0,
             .sorts = own.sorted != nullptr,
             .isSort = column == sortColumn_};
 }

@@ -540,5 +540,58 @@ TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
     EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
 }
 
+TEST(GridOverAList, TheNameTakesTheSpareWidthGivesWayWhenThereIsNoneAndIsWholeInItsTooltip)
+{
+    struct Firm {
+        Text<10> code;
+        Text<50> name;
+        Text<20> telephone;
+    };
+    struct Firms : Form {
+        explicit Firms(Desk& desk) : Form(desk, "GridNameSample", "Firms")
+        {
+            grid.column("Code", &Firm::code).width(10);
+            grid.column("Name", &Firm::name).width(20).styled(fullWidth);
+            grid.column("Telephone", &Firm::telephone).width(20);
+            grid.show(
+                std::vector<Firm>{{"ACME", "ACME LTD", "0117 496 0100"},
+                                  {"WEST", "WESTCOUNTRY MECHANICAL AND ELECTRICAL SERVICES LTD", "029 250 4998"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Firm> grid{"Firms"};
+        CloseButton closeButton;
+    };
+    applyTheme();
+    Desk desk;
+    Firms form(desk);
+    Driver user([&] { form.run(); });
+    auto* view = user.window()->findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    const auto widths = [&] {
+        QApplication::processEvents();
+        std::array<int, 3> sections{};
+        for (int column = 0; column < 3; ++column)
+            sections.at(static_cast<std::size_t>(column)) = view->horizontalHeader()->sectionSize(column);
+        return sections;
+    };
+    const auto tooltip = [&](int row) { return view->model()->index(row, 1).data(Qt::ToolTipRole).toString(); };
+
+    user.window()->resize(1200, 400);
+    const auto wide = widths();
+    EXPECT_GT(wide[1], 2 * wide[2]) << "the spare width goes to the name alone";
+    EXPECT_TRUE(tooltip(1).isEmpty()) << "a name that fits needs no tooltip";
+
+    user.window()->resize(420, 400);
+    const auto narrow = widths();
+    EXPECT_EQ(narrow[0], wide[0]);
+    EXPECT_EQ(narrow[2], wide[2]);
+    EXPECT_LT(narrow[1], wide[1]);
+    EXPECT_LE(narrow[0] + narrow[1] + narrow[2], view->viewport()->width()) << "the name gives way; nothing scrolls";
+    EXPECT_EQ(tooltip(1), "WESTCOUNTRY MECHANICAL AND ELECTRICAL SERVICES LTD");
+    EXPECT_TRUE(tooltip(0).isEmpty());
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 } // namespace
 } // namespace borvantis::test
