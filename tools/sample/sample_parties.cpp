@@ -19,7 +19,7 @@ void widen(Party& party, const Place& place)
     party.contact = "Alexandra Montgomery-Fairweath";
     party.contPos = "Senior Commercial Manager (SW)";
     party.tfNo = (QString(place.dialling) + " 394 857 x 2104").left(Text<20>::width);
-    const QString postcode = party.invAddress.str().section("\r\n", -1);
+    const QString postcode = party.invAddress.str().replace("\r\n", "\n").section('\n', -1);
     party.invAddress = "Unit 14B, Avonmouth Trade Park, Poplar Way West, Severnside Distribution Centre\r\n" +
                        QString(place.town) + "\r\n" + postcode;
 }
