@@ -54,6 +54,8 @@ public:
     Control& setBackground(const QColor& colour);
     /// Tab and Enter pass it by; the mouse still reaches it.
     Control& skipInTabOrder();
+    /// Hidden, it keeps its room, so that the row it stands in keeps its height and what is below does not move.
+    Control& keepsPlaceWhenHidden();
 
     /// Moves the focus here, by way of the leave handler of the control that has it. Before the form shows,
     /// it chooses the first focus. A page that is at the back comes to the front.
