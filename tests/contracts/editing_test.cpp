@@ -7,6 +7,7 @@
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
+#include <QApplication>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -138,7 +139,11 @@ TEST_F(EditContract, AChosenSupplierMustBeInsuredAndApprovedByADirector)
     EXPECT_TRUE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)")); // no safety review
     user->fill("Supplier", "unseen");
     user->expectMessage("The 'Supplier' has not been approved by a Director");
-    user->fill("Supplier", "acme");
+    user->fill("Supplier", "acme"); // accepted, it lets the focus go on to its search button and "All"
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Pick a supplier by trade");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "All");
+    user->press(Qt::Key_Tab);
     EXPECT_EQ(user->focused(), "Description");
     EXPECT_FALSE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)"));
     user->click("Quit");

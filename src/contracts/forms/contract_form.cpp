@@ -51,7 +51,6 @@ public:
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
         // The payments deduct the levy, which only a labour-only subcontract bears.
         contract.citbLevy = contract.citbLevy && contract.labour;
-        all.skipInTabOrder(); // like the search button beside it
         raisedBy.setChoices(variations::userChoices(db_));
         raisedBy.setEnabled(context.user.signatory || context.user.buySign);
         director.setChoices(directorChoices(db_));

@@ -28,7 +28,6 @@ public:
         : FormFor(context, "FindContract", "Find Contract"), context_(context), links_(links)
     {
         director.setChoices(signatoryChoices(context.db()));
-        all.skipInTabOrder();
         director.setWidth(24); // the reference and the name beside it
         orderNo.onLeave([this] { search_.orderNo = Text<10>::rightJustified(search_.orderNo).str(); });
         job.onLeave([this] { search_.projectNo = Text<10>::rightJustified(search_.projectNo).str(); });

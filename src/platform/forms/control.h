@@ -128,6 +128,8 @@ protected:
     virtual bool keyPressed(const QKeyEvent&) { return false; }
     /// Whether it shows this member of a record.
     virtual bool isBoundTo(const void*) const { return false; }
+    /// The button beside the box that Tab reaches after the box, such as its search button; null for none.
+    virtual QWidget* tabbedButton() const { return nullptr; }
 
 private:
     friend class CellEditor;
@@ -145,6 +147,8 @@ private:
     Control* host_ = this;
     bool tabStop_ = true;
     bool wantsFirstFocus_ = false;
+    /// The box has been left, and the focus waits on its tabbed button.
+    bool onItsButton_ = false;
     std::function<bool()> enabledWhen_;
     std::function<bool()> visibleWhen_;
     std::vector<Handler> enterHandlers_;

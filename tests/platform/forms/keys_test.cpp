@@ -277,5 +277,45 @@ TEST(AccessKeys, PagesAndTickBoxesShowTheirKeyAndAnswerItWhileTheyMay)
     user.expectFinished();
 }
 
+TEST(AccessKeys, ACaptionedButtonWithoutAKeyGetsOneThatNothingElseOnTheFormUses)
+{
+    struct Register : Form {
+        explicit Register(Desk& desk) : Form(desk, "AccessKeySample", "Register")
+        {
+            layOut(Column{Fields{note, reviewed},
+                          Buttons{add, approve, addVariation, saveNew, explicitKey, picture, quit}});
+            onKey(QKeyCombination(Qt::AltModifier, Qt::Key_G), [] {});
+        }
+        QString noteText;
+        bool isReviewed = false;
+        QStringList pressed;
+        TextField note{"Note", noteText};
+        TickField reviewed{"Reviewed", isReviewed, plainStyle, 'R'};
+        Button add{"Add", [this] { pressed << "add"; }};
+        Button approve{"'Approve' Contract", [this] { pressed << "approve"; }};
+        Button addVariation{"Add Variation", [this] { pressed << "add variation"; }};
+        Button saveNew{"Save  New Contract", [this] { pressed << "save"; }};
+        Button explicitKey{"Contract Review", [this] { pressed << "review"; }, {.key = 'V'}};
+        PictureButton picture{"print", "Print", [this] { pressed << "print"; }};
+        QuitButton quit;
+    };
+    Desk desk;
+    Register form(desk);
+    Driver user([&] { form.run(); });
+    const auto textOf = [&](const QString& name) { return qobject_cast<QPushButton*>(&user.widget(name))->text(); };
+    // The first letters first, each only once; a key given by the form, a tick's and the form's own stay theirs.
+    EXPECT_EQ(textOf("Add"), "&Add");
+    EXPECT_EQ(textOf("'Approve' Contract"), "'Approve' &Contract");
+    EXPECT_EQ(textOf("Add Variation"), "A&dd Variation");
+    EXPECT_EQ(textOf("Save  New Contract"), "&Save  New Contract");
+    EXPECT_EQ(textOf("Contract Review"), "Contract Re&view");
+    EXPECT_EQ(textOf("Print"), "");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_C));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_S));
+    EXPECT_EQ(form.pressed, QStringList({"approve", "save"}));
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 } // namespace
 } // namespace borvantis::test
