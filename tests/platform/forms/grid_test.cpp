@@ -252,6 +252,18 @@ TEST_F(GridTest, AFieldIsLeftBeforeTheRowChangesAndFindKeepsTheFocus)
     EXPECT_EQ(form->events, QStringList({"row 100008", "chose 100008"}));
 }
 
+TEST_F(GridTest, TypingOnAGridGoesToTheFirstRowThatBeginsSoUnderTheColumnItIsSortedBy)
+{
+    open(300);
+    grid->select("100007");
+    user->typeText("10012");
+    EXPECT_EQ(grid->cell("Code"), "100120");
+    user->typeText("2"); // still within the second: "100122"
+    EXPECT_EQ(grid->cell("Code"), "100122");
+    user->typeText("9");
+    EXPECT_EQ(grid->cell("Code"), "100122") << "nothing begins so, and nothing moves";
+}
+
 TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
 {
     open(2);
@@ -479,6 +491,33 @@ TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
     EXPECT_GT(form.grid.view().rowHeight(0), shortRows * 3 / 2);
     doubleClickInTheMemo();
     EXPECT_EQ(form.grid.view().rowHeight(0), shortRows);
+}
+
+TEST(GridOverAList, APickerWithoutASortFindsUnderItsFirstColumnOfText)
+{
+    struct Name {
+        Text<30> name;
+    };
+    struct Names : Form {
+        explicit Names(Desk& desk) : Form(desk, "GridTypedSample", "Names")
+        {
+            grid.column("Name", &Name::name);
+            grid.show(std::vector<Name>{{"ASHTON GROUNDWORKS"}, {"BLACKDOWN JOINERY"}, {"CHALFORD SCAFFOLDING"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Name> grid{"Names"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    Names form(desk);
+    Driver user([&] { form.run(); });
+    GridSteps grid(user);
+    user.typeText("ch");
+    EXPECT_EQ(grid.cell("Name"), "CHALFORD SCAFFOLDING");
+    user.typeText("x");
+    EXPECT_EQ(grid.cell("Name"), "CHALFORD SCAFFOLDING");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
 }
 
 TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
