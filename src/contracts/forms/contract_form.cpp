@@ -109,6 +109,11 @@ private:
             Row{firstApproval, firstDate, secondApproval, secondDate, Stretch{}},
             Buttons{save, quit},
         });
+        // A signed contract can no longer be saved here, so nothing on it takes typing that would be thrown away.
+        if (locked_)
+            for (Control* control : controls())
+                if (auto* field = dynamic_cast<Field*>(control))
+                    field->setReadOnly();
     }
 
     void wire()
