@@ -632,5 +632,18 @@ TEST(GridOverAList, TheNameTakesTheSpareWidthGivesWayWhenThereIsNoneAndIsWholeIn
     user.expectFinished();
 }
 
+TEST(GridOverAList, TheScrollBarsThumbStandsOutFromItsTrack)
+{
+    applyTheme();
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 100);
+    bar.setPageStep(25);
+    bar.resize(16, 300);
+    const QImage image = bar.grab().toImage();
+    const int thumbAt = 50; // at the top, a quarter of the track long
+    const auto lightness = [&](int y) { return image.pixelColor(image.width() / 2, y).lightness(); };
+    EXPECT_GT(lightness(image.height() - 40) - lightness(thumbAt), 60) << "the thumb reads apart from the track";
+}
+
 } // namespace
 } // namespace borvantis::test
