@@ -31,7 +31,9 @@ Counts countsOf(Size size)
                 .variations = 100'000,
                 .payments = 300'000,
                 .orders = 200'000,
-                .items = 600'000};
+                .items = 600'000,
+                .despatchNotes = 30'000,
+                .despatchItems = 90'000};
     return {.users = 12,
             .jobs = 14,
             .suppliers = 40,
@@ -40,7 +42,9 @@ Counts countsOf(Size size)
             .variations = 90,
             .payments = 150,
             .orders = 40,
-            .items = 130};
+            .items = 130,
+            .despatchNotes = 12,
+            .despatchItems = 30};
 }
 
 namespace {
@@ -165,6 +169,8 @@ void Builder::writeBusiness(const QString& createdPassword)
     writeContracts();
     tell("Writing the orders");
     writeOrders();
+    tell("Writing the despatch notes");
+    writeDespatchNotes();
     writePerformance();
     db_ = nullptr;
 }
@@ -295,11 +301,11 @@ void Builder::addPerson(const QString& id, const QString& forename, const QStrin
     details.telNo = "0117 496 " + QString::number(1000 + dice_.below(9000));
     details.email = QString(forename.left(1) + '.' + surname).remove('\'').toLower() + "@kingsmead.example";
     details.dept = position.contains("Director") ? "BOARD" : "COMM";
-    const Stored<UserRecord> added = users::addUser(*db_, details);
+    const Stored<UserRecord> added = users::addUser(*db_, admin_, details);
     UserRecord withRights = added;
     for (const users::Right right : rights)
         withRights = users::withRight(withRights, right, true).user;
-    users::storeRights(*db_, added, withRights);
+    users::storeRights(*db_, admin_, added, withRights);
 
     const QString first = users::resetPassword(*db_, admin_, added);
     User person = users::logIn(*db_, id, first).value();

@@ -14,10 +14,10 @@
 namespace borvantis::suppliers {
 namespace {
 
+/// The lists and labels are looked at first, and printed from the preview to the current printer.
 void preview(Context& context, const print::Document& document)
 {
-    // Printed from the preview as any document is: a refusing printer is explained, and a PDF file named.
-    printTo(context, {.output = PrintOutput::preview}, [&document](int) { return document; });
+    printTo(context, {.output = PrintOutput::preview}, [&](int) { return document; });
 }
 
 std::vector<Stored<Supplier>> allSuppliers(const TableFolder& db)
@@ -97,7 +97,7 @@ public:
     PrnComp(Context& context, const Text<10>& current)
         : Form(context, "PrnComp", "Supplier Print Select"), context_(context), db_(context.db()), current_(current)
     {
-        values_.setVisible(context.user.signatory && !context.user.buySign);
+        values_.setVisible(mayExportValues(context.user));
         layOut(Column{
             Row{Group("Reports", Column{list_, logs_, noInsurance_, notApproved_, checkList_, trades_, lastOrders_}),
                 Group("Labels and Spreadsheets",

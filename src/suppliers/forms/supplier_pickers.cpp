@@ -40,7 +40,7 @@ public:
     {
         const auto dateOf = [this](Date date) { return date.toText(context_.project.dateOrder); };
         grid.column("Ref. Code", &Supplier::code).width(10);
-        grid.column("Description", &Supplier::desc).width(44).styled(fullWidth);
+        grid.column("Description", &Supplier::desc).width(44);
         grid.column("Tax/CIS", [dateOf](const Supplier& row) { return dateOf(row.taxExp); }).width(10);
         grid.column("Insurance", [dateOf](const Supplier& row) { return dateOf(row.insurExp); }).width(10);
         grid.column("Approved", [dateOf](const Supplier& row) { return dateOf(row.taxSeenDt); }).width(10);
@@ -91,13 +91,13 @@ private:
         parties.column("Card", [this](const Supplier& row) { return cardOf(row); }).width(3);
         parties.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
             .width(4);
-        parties.column("Description", &Supplier::desc).width(18).styled(fullWidth);
-        parties.column("Telephone", &Supplier::tfNo).width(14);
+        parties.column("Description", &Supplier::desc).width(18);
+        parties.column("Telephone", &Supplier::tfNo).width(12);
         parties.column("Contact", &Supplier::contact).width(11);
         parties.column("Post Town", [](const Supplier& row) { return lastLineBarOne(row.invAddress.str()); }).width(9);
         parties.column("Position", &Supplier::contPos).width(8);
-        parties.column("Mobile", &Supplier::mobNo).width(13);
-        parties.column("Fax No.", &Supplier::faxNo).width(13);
+        parties.column("Mobile", &Supplier::mobNo).width(12);
+        parties.column("Fax No.", &Supplier::faxNo).width(12);
         parties.column("Code", &Supplier::code).width(10);
         parties.colourRows(
             [](const Supplier& row) { return QColor(rgbOf(supplierColor(row.taxSeenBy, row.subcSent))); });
@@ -115,7 +115,7 @@ private:
     {
         const QString title = listTitle("Suppliers of/ Skilled in ");
         const auto document = suppliersOfTradeList(letterheadOf(db_, context_.today()), title, listed_);
-        printTo(context_, {.output = PrintOutput::preview}, [&document](int) { return document; });
+        printTo(context_, {.output = PrintOutput::preview}, [&](int) { return document; });
         parties.focus();
     }
 

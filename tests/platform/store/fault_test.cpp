@@ -3,6 +3,8 @@
 
 #include "platform/store/fixture.h"
 #include "platform/store/memory_disc.h"
+#include "platform/store/steps.h"
+#include "support/store/foreign_packing.h"
 
 #include <set>
 
@@ -124,11 +126,25 @@ void changeColumns(TableFolder& db)
     });
 }
 
+/// Another program packs every tag of the three tables again its own way, filling leaves to the last byte.
+void packTheOtherWay(os::FileSystem& files)
+{
+    for (const std::string& table : tables) {
+        const auto index = files.open(place + '/' + QString::fromStdString(table) + ".CDX", os::OpenMode::write);
+        std::string bytes(index->size(), '\0');
+        index->read(0, bytes);
+        ASSERT_TRUE(packAsAnotherProgram(bytes, [](std::string_view) { return std::optional(' '); }));
+        index->write(0, bytes);
+        index->sync();
+    }
+}
+
 struct Change {
     const char* name;
     void (*work)(TableFolder&);
     /// Whether a workstation may have the tables open meanwhile.
     bool isShared;
+    bool startsPackedTheOtherWay = false;
 
     // NOLINTNEXTLINE(readability-identifier-naming): GoogleTest finds a printer by this name
     friend void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
@@ -155,8 +171,12 @@ class Interrupted : public testing::TestWithParam<Change> {
 protected:
     Interrupted()
     {
-        auto db = open(before_.station(), true);
-        prepare(db);
+        {
+            auto db = open(before_.station(), true);
+            prepare(db);
+        }
+        if (GetParam().startsPackedTheOtherWay)
+            packTheOtherWay(before_.station());
     }
 
     void SetUp() override
@@ -173,14 +193,26 @@ protected:
         }
         new_ = contentsOf(open(disc.station()));
         ASSERT_NE(old_, new_);
+        {
+            MemoryDisc again(before_);
+            const KeptSteps kept;
+            auto db = open(again.station());
+            const std::uint64_t start = again.calls();
+            GetParam().work(db);
+            keptCalls_ = again.calls() - start;
+        }
         quiet_ = callsToOpen(before_);
     }
 
     /// Runs the change on a copy of the prepared disc, cut short at the call `at` after opening, and checks what
-    /// the workstation itself and one that had the tables open then see.
+    /// the workstation itself and one that had the tables open then see. At every other call both keep what they
+    /// read for the user's step, which ends before the bystander looks again.
     MemoryDisc crashAt(std::uint64_t at, const Cut& cut)
     {
         MemoryDisc disc(before_);
+        std::optional<KeptSteps> kept;
+        if (at % 2 == 0 && at <= keptCalls_)
+            kept.emplace();
         std::optional<TableFolder> bystander;
         if (GetParam().isShared && !cut.losesPower) {
             bystander.emplace(openTables(disc.station()));
@@ -201,6 +233,7 @@ protected:
             if (cut.fault == Fault::fail)
                 expectOldOrNew(db, "the workstation itself", false);
         }
+        endStep();
         if (bystander)
             expectOldOrNew(*bystander, "a workstation that had the tables open", false);
         if (cut.losesPower) {
@@ -271,6 +304,7 @@ protected:
     std::string old_;
     std::string new_;
     std::uint64_t calls_ = 0;
+    std::uint64_t keptCalls_ = 0; ///< when the change keeps what it reads for the user's step
     std::uint64_t quiet_ = 0;
     std::set<std::uint64_t> syncs_; ///< counted from the start of the change
     std::uint64_t workCalls_ = 0;
@@ -311,8 +345,9 @@ TEST_P(Interrupted, LeavesTheOldOrTheNew)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, Interrupted,
-                         testing::Values(Change{"ThreeTableTransaction", transfer, true}, Change{"Pack", pack, false},
-                                         Change{"ColumnChange", changeColumns, false}),
+                         testing::Values(Change{"ThreeTableTransaction", transfer, true},
+                                         Change{"ThreeTableTransactionOnPagesPackedTheOtherWay", transfer, true, true},
+                                         Change{"Pack", pack, false}, Change{"ColumnChange", changeColumns, false}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "platform/store/fixture.h"
+#include "platform/store/steps.h"
+#include "support/store/foreign_packing.h"
 
 #include <random>
 
@@ -30,8 +32,18 @@ int rounds()
     return qEnvironmentVariableIsSet("BORVANTIS_LONG_TESTS") ? 600 : 120;
 }
 
+/// How the random work meets the files.
+struct Way {
+    const char* name;
+    /// The tags are packed again from time to time as another program packs them, so that the work meets pages of
+    /// both kinds.
+    bool packsTheOtherWay = false;
+    /// Both workstations keep what they read for a few rounds at a time, as for a step of the user's.
+    bool keepsSteps = false;
+};
+
 /// Random work on a table and on a list in memory, which must always agree.
-class Model : public StoreTest {
+class Model : public StoreTest, public testing::WithParamInterface<Way> {
 protected:
     using List = std::vector<std::optional<Item>>; ///< by row number; nothing for a deleted row
 
@@ -41,7 +53,9 @@ protected:
     Item randomItem()
     {
         const QString name = QString::number(100 + drift + below(6)) + QString(below(36), QChar('a' + below(3)));
-        return {QString::number(below(400)),
+        // A code with a space lets another program's duplicate counts reach into the previous key's fill.
+        const QString code = QString::number(below(400));
+        return {GetParam().packsTheOtherWay && below(3) == 0 ? code + ' ' + QString::number(below(10)) : code,
                 below(20) == 0 ? QString() : name,
                 Decimal::fromUnits(below(9999) - 5000, 2),
                 below(5) == 0 ? Date() : Date(2026, 1, 1).plusDays(below(40)),
@@ -182,15 +196,38 @@ protected:
                   lastRowOf(byDue, [&](const Position& at) { return compareStart(at.key, due.toDigits()) >= 0; }));
     }
 
+    /// Another program packs the tags anew while our workstations have the table closed.
+    void packTheOtherWay(TableFolder& other)
+    {
+        if (!GetParam().packsTheOtherWay)
+            return;
+        db.closeTables();
+        other.closeTables();
+        std::string index = contentsOf(folder.path("ITEM.CDX")).toStdString();
+        const auto packed = packAsAnotherProgram(index, [](std::string_view) { return std::optional(' '); });
+        ASSERT_TRUE(packed);
+        for (const PackedTag& tag : *packed)
+            tighterLeaves += tag.tighterLeaves;
+        overwrite(folder.path("ITEM.CDX"), 0, index);
+    }
+
     std::mt19937 random{20260101};
     List list;
+    int tighterLeaves = 0; ///< leaves that another program packed more tightly than we would
     int drift = 0;
 };
 
-TEST_F(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
+TEST_P(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
 {
     TableFolder other = another();
+    std::optional<KeptSteps> kept;
+    if (GetParam().keepsSteps)
+        kept.emplace();
     for (int round = 1; round <= rounds() && !HasFailure(); ++round) {
+        if (round % 3 == 0)
+            endStep();
+        if (round % 5 == 2)
+            packTheOtherWay(other);
         drift += below(3);
         work(below(2) == 0 ? db : other, below(8) == 0 ? 250 : 1 + below(10), 0);
         // Besides comparing every tag with the rows, this checks the trees: neighbour links, parents' keys and
@@ -204,10 +241,16 @@ TEST_F(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
             if (round % 90 == 0)
                 std::erase(list, std::nullopt);
             compare(db);
+            packTheOtherWay(other);
         }
     }
     EXPECT_GT(list.size(), 400U);
+    EXPECT_EQ(tighterLeaves > 0, GetParam().packsTheOtherWay);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, Model,
+                         testing::Values(Way{"OurWay"}, Way{"TheOtherWay", true}, Way{"KeptForSteps", false, true}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace borvantis::test
