@@ -124,7 +124,7 @@ protected:
 TEST_F(AddContract, ACodeThatNamesNoSupplierCanOnlyBeRejectedAndLeavesTheBoxEmpty)
 {
     const ContractType type{.code = "SC", .descrip = "Sub-Contract", .approvals = 2};
-    Driver user([&] { added = contracts::addContract(pc.context, type, {}); }); // the real details check
+    Driver user([&] { added = contracts::addContract(pc.context, type); }); // the real details check
     user.fill("Supplier", "nobody");
     user.expectForm("SupplierDetails");
     EXPECT_EQ(user.value("Ref. Code"), "");
