@@ -145,6 +145,7 @@ TEST_F(Exchanges, AnExchangeRaisedPricedPrintedAndMarkedInvoiced)
     user.click("Save Exchange Item & Return");
     user.expectMessage("The 'Price' is too large: it can be at most 9,999,999.99");
     EXPECT_EQ(user.value("Price"), "12345678.00") << "the entries stay";
+    EXPECT_EQ(user.focused(), "Price");
     user.fill("Price", "9999999");
     user.fill("Qty.", "2");
     user.click("Save Exchange Item & Return");

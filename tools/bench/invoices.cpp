@@ -13,14 +13,14 @@ namespace {
 
 Stored<Order> orderOf(const Database& db, const Text<3>& oType, const Text<10>& code)
 {
-    return db[BVTORDR].by("BVTORDR4").find(oType, code).value();
+    return db[BVTORDR].by(tags::BVTORDR4).find(oType, code).value();
 }
 
 void invoices(Player& p)
 {
     static int added = 0;
     const Database& db = p.context().db();
-    const auto newest = db[BVTOINV].by("BVTOINV1").under(Text<3>("MAT")).last().value();
+    const auto newest = db[BVTOINV].by(tags::BVTOINV1).under(Text<3>("MAT")).last().value();
     const Stored<Order> order = orderOf(db, newest.oType, newest.orderNo);
     auto user = p.open("Invoices: open", [&p, order] { goodsin::runOrderInvoices(p.context(), order); });
     p.time("Invoices: add one, with what is invoiced so far", [&] { user->click("Add Invoice"); });
@@ -35,9 +35,9 @@ void invoices(Player& p)
 void exchanges(Player& p)
 {
     const Database& db = p.context().db();
-    const auto newest = db[BVTODEX].by("BVTODEX1").last().value();
+    const auto newest = db[BVTODEX].by(tags::BVTODEX1).last().value();
     const Stored<Order> order = orderOf(db, newest.oType, newest.orderNo);
-    const auto item = db[BVTODET].by("BVTODET1").find(newest.oType, newest.orderNo, newest.itemNo).value();
+    const auto item = db[BVTODET].by(tags::BVTODET1).find(newest.oType, newest.orderNo, newest.itemNo).value();
     const auto open = [&] {
         auto user = p.open("Exchanges: open", [&p, order, item] { goodsin::runExchanges(p.context(), order, item); });
         user->press(Qt::Key_End);

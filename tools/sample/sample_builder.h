@@ -135,6 +135,9 @@ private:
     void invoice(const Order& order, int i);
     void exchange(const Order& order, int i);
 
+    // sample_despatch.cpp: despatch notes and their lines.
+    void writeDespatchNotes();
+
     static constexpr const char* sectors[] = {"Education", "Health", "Commercial", "Residential", "Industrial"};
 
     QString root_;

@@ -62,6 +62,12 @@ Stored<Order> Builder::raiseOrder(int i)
     order.terms = i % 10 == 0 ? "C.O.D." : "INVOICE";
     order.tbp = i % 6 == 0;
     order.quoteNo = i % 3 == 0 ? QString("Q%1").arg(40000 + i) : QString();
+    if (i % longEvery == 3) { // details at the full width of their columns
+        order.contact = "Alexandra Montgomery-Fairweath";
+        order.descrip = (order.descrip.trimmed() + ", delivered in phased loads to the plots of the second stage, as "
+                                                   "the site manager calls them off")
+                            .left(Text<100>::width);
+    }
     if (type == "PLT")
         order.reqdUntil = order.dateReqd.plusDays(7 * dice_.between(1, 12));
     enforce(orders::orderChecks(*db_, order, orders::OrderAct::save));
@@ -89,6 +95,9 @@ void Builder::addItem(const Stored<Order>& order, int n, bool hire)
     item.required = order.dateReqd;
     item.qty = Decimal(hire ? 1 : dice_.between(1, 60));
     item.descrip = QString(line[0]) + " (" + line[1] + ")";
+    if (n == 0 && order.code.trimmed().toInt() % longEvery == 3)
+        item.descrip = QString(line[0]) + ", to be delivered in two loads on the morning of the day required (" +
+                       line[1] + ")\r\nCall off from the site office.";
     // On hire, only a fixed charge counts towards the order's value: the rest is paid by the week.
     item.fixedPrice = hire && n % 3 == 2;
     item.unitCost = pounds(dice_.between(150, 25000));
@@ -155,7 +164,7 @@ void Builder::invoice(const Order& order, int i)
         goodsin::addInvoice(*db_, order, bill);
         return;
     }
-    for (const OrderItem& item : (*db_)[BVTODET].by("BVTODET1").under(order.oType, order.code).toVector()) {
+    for (const OrderItem& item : (*db_)[BVTODET].by(tags::BVTODET1).under(order.oType, order.code).toVector()) {
         OrderInvoice bill = goodsin::newInvoice(order, std::nullopt, order.dateReqd);
         bill.orderItem = item.itemNo;
         bill.endDate = order.dateReqd.plusDays(27);
@@ -167,7 +176,7 @@ void Builder::invoice(const Order& order, int i)
 /// One order in ten has called off more of its first item, which the vendor has invoiced on every other.
 void Builder::exchange(const Order& order, int i)
 {
-    const auto item = (*db_)[BVTODET].by("BVTODET1").under(order.oType, order.code).first();
+    const auto item = (*db_)[BVTODET].by(tags::BVTODET1).under(order.oType, order.code).first();
     if (!item)
         return;
     Exchange more = goodsin::newExchange(*db_, order, *item, std::nullopt, order.raisedBy, order.dateReqd);

@@ -29,6 +29,7 @@ public:
           loaded_(loaded),
           exchange_(loaded)
     {
+        edits(exchange_);
         // "To Be Priced" leaves the total alone: a fixed price must not turn into price times quantity.
         priced.total.setBold();
         contact.searchedBy([this] { pickSiteContact(); }, "Select a User");
@@ -177,7 +178,7 @@ private:
 /// change or go meanwhile.
 int exchangeCopies(const Database& db, const Text<3>& oType)
 {
-    const auto type = db[BVTOTYP].by("BVTOTYP1").find(oType);
+    const auto type = db[BVTOTYP].by(tags::BVTOTYP1).find(oType);
     return type && type->flag ? 3 : 2;
 }
 

@@ -39,9 +39,10 @@ public:
           loaded_(loaded),
           invoice_(loaded)
     {
+        edits(invoice_);
         if (material()) {
             // The order's value as it stands now, which its items may have changed since the list was opened.
-            const auto fresh = db_[BVTORDR].by("BVTORDR4").find(order.oType, order.code);
+            const auto fresh = db_[BVTORDR].by(tags::BVTORDR4).find(order.oType, order.code);
             orderValue_ = fresh ? fresh->netTotal : order.netTotal;
             invoicedSoFar_ =
                 invoicedToDate(db_, order, adding() ? std::nullopt : std::optional<Stored<OrderInvoice>>(loaded));
@@ -153,7 +154,7 @@ public:
         grid.column("Description", &OrderItem::descrip).width(50).styled(fullWidth);
         grid.setRowLines(3);
         grid.onChoose([this] { choose(); });
-        grid.show(context.db()[BVTODET].by("BVTODET1").under(order.oType, order.code));
+        grid.show(context.db()[BVTODET].by(tags::BVTODET1).under(order.oType, order.code));
         layOut(Column{grid, Buttons{Stretch{}, select, quit}});
         grid.focus();
     }
@@ -222,7 +223,7 @@ private:
         const auto listed = invoicesOf(db_, order_);
         if (material()) {
             // The order's value as it stands now: its items may have changed since the invoices were entered.
-            const auto order = db_[BVTORDR].by("BVTORDR4").find(order_.oType, order_.code);
+            const auto order = db_[BVTORDR].by(tags::BVTORDR4).find(order_.oType, order_.code);
             const auto invoices = listed.toVector();
             const auto balances = runningBalances(order ? Decimal(order->netTotal) : Decimal(), invoices);
             balances_.clear();

@@ -62,7 +62,7 @@ const ExchangePapers::Line& lineOf(const ExchangePapers& papers, const Exchange&
 
 Stored<Order> orderOf(const Database& db, const Text<3>& oType, const Text<10>& code)
 {
-    const auto order = db[BVTORDR].by("BVTORDR4").find(oType, code);
+    const auto order = db[BVTORDR].by(tags::BVTORDR4).find(oType, code);
     if (!order)
         throw Failure("The order " + oType.trimmed() + "/" + code.trimmed() + " has been deleted");
     return *order;
@@ -77,7 +77,7 @@ ExchangePapers::ExchangePapers(const Database& db, const Order& order, Date toda
       total(valueExchanges(db, order.code, order.oType)),
       firm(letterheadOf(db, today))
 {
-    for (const Exchange& exchange : db[BVTODEX].by("BVTODEX1").under(order.oType, order.code)) {
+    for (const Exchange& exchange : db[BVTODEX].by(tags::BVTODEX1).under(order.oType, order.code)) {
         QString raiser = getFullUserNameByNameRef(db, exchange.raisedBy, false).trimmed();
         exchanges.push_back({exchange, raiser.isEmpty() ? exchange.raisedBy.trimmed() : raiser});
     }

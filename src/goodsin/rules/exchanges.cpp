@@ -32,7 +32,7 @@ std::optional<Stored<Exchange>> freshOf(Transaction& transaction, const Stored<E
 
 Rows<Exchange> exchangesOf(const TableFolder& db, const OrderItem& item)
 {
-    return db[BVTODEX].by("BVTODEX1").under(item.oType, item.orderNo, item.itemNo);
+    return db[BVTODEX].by(tags::BVTODEX1).under(item.oType, item.orderNo, item.itemNo);
 }
 
 Exchange newExchange(const TableFolder& db, const Order& order, const OrderItem& item,
@@ -67,27 +67,28 @@ Decimal exchangeTotal(const Exchange& exchange)
 Checks exchangeChecks(const Exchange& exchange)
 {
     return {
-        refuseIf([&exchange] { return exchange.qty <= Decimal(0); }, "You must complete the Quantity").at(exchange.qty),
+        refuseIf([&exchange] { return exchange.qty <= Decimal(0); }, "You must complete the Quantity")
+            .at(&Exchange::qty),
         refuseIf([&exchange] { return isEmptyText(exchange.descrip.str()); }, "You must complete the Description")
-            .at(exchange.descrip),
-        require(exchange.required, "You must complete the Date Required"),
+            .at(&Exchange::descrip),
+        require(exchange, &Exchange::required, "You must complete the Date Required"),
         // A figure cut to its column would be a different price on the vendor's copy.
         refuseIf([&exchange] { return !exchange.unitCost.fitsColumn(); },
                  "The 'Price' is too large: it can be at most 9,999,999.99")
-            .at(exchange.unitCost),
+            .at(&Exchange::unitCost),
         refuseIf([&exchange] { return !exchange.totalCost.fitsColumn(); },
                  [&exchange] {
                      return "The 'Total Cost' of " + Decimal(exchange.totalCost).toGrouped() +
                             " is too large: it can be at most 9,999,999.99";
                  })
-            .at(exchange.unitCost),
+            .at(&Exchange::unitCost),
     };
 }
 
 Stored<Exchange> raiseExchange(Database& db, const Exchange& exchange)
 {
     Transaction transaction(db, BVTODEX, BVTODET);
-    if (!db[BVTODET].by("BVTODET1").contains(exchange.oType, exchange.orderNo, exchange.itemNo))
+    if (!db[BVTODET].by(tags::BVTODET1).contains(exchange.oType, exchange.orderNo, exchange.itemNo))
         throw Failure("Item No. " + exchange.itemNo.str() +
                       " has been deleted - probably by someone else, while you were working.");
     enforce(exchangeChecks(exchange));

@@ -17,7 +17,7 @@ bool isMaterial(const OrderInvoice& invoice)
 /// The invoices of one item with one start date.
 Rows<OrderInvoice> sameStart(const TableFolder& db, const OrderInvoice& invoice)
 {
-    return db[BVTOINV].by("BVTOINV1").under(invoice.oType, invoice.orderNo, invoice.orderItem, invoice.startDate);
+    return db[BVTOINV].by(tags::BVTOINV1).under(invoice.oType, invoice.orderNo, invoice.orderItem, invoice.startDate);
 }
 
 bool numberTaken(const TableFolder& db, const OrderInvoice& invoice)
@@ -65,7 +65,7 @@ bool hasTickets(InvoiceShape shape)
 
 Rows<OrderInvoice> invoicesOf(const TableFolder& db, const Order& order)
 {
-    return db[BVTOINV].by("BVTOINV2").under(order.oType, order.code);
+    return db[BVTOINV].by(tags::BVTOINV2).under(order.oType, order.code);
 }
 
 QString amountText(const Decimal& amount, const QString& figure)
@@ -85,7 +85,7 @@ Decimal amountIn(const QString& text)
 Decimal invoicedToDate(const TableFolder& db, const Order& order, const std::optional<Stored<OrderInvoice>>& without)
 {
     Decimal total;
-    for (const auto& invoice : db[BVTOINV].by("BVTOINV1").under(order.oType, order.code))
+    for (const auto& invoice : db[BVTOINV].by(tags::BVTOINV1).under(order.oType, order.code))
         if (!without || !sameInvoice(invoice, *without))
             total += amountIn(invoice.ticketNo.str());
     return total;
@@ -121,12 +121,12 @@ Checks invoiceChecks(const OrderInvoice& invoice, bool adding)
         return {};
     Checks checks;
     if (adding && hasItem(shape))
-        checks.push_back(require(invoice.orderItem, "You must complete the 'Order Item No.'"));
+        checks.push_back(require(invoice, &OrderInvoice::orderItem, "You must complete the 'Order Item No.'"));
     if (adding)
-        checks.push_back(require(invoice.startDate, "You must complete the 'Start Date'"));
+        checks.push_back(require(invoice, &OrderInvoice::startDate, "You must complete the 'Start Date'"));
     if (hasEndDate(shape))
-        checks.push_back(require(invoice.endDate, "You must complete the 'End Date'"));
-    checks.push_back(require(invoice.invoiceNo, "You must complete the 'Invoice No'"));
+        checks.push_back(require(invoice, &OrderInvoice::endDate, "You must complete the 'End Date'"));
+    checks.push_back(require(invoice, &OrderInvoice::invoiceNo, "You must complete the 'Invoice No'"));
     return checks;
 }
 
@@ -135,7 +135,7 @@ Stored<OrderInvoice> addInvoice(Database& db, const Order& order, const OrderInv
     enforce(invoiceChecks(invoice, true));
     Transaction transaction(db, BVTOINV, BVTORDR);
     // An invoice left behind by an order deleted meanwhile would pass to the next order given its number.
-    if (!db[BVTORDR].by("BVTORDR4").contains(order.oType, order.code))
+    if (!db[BVTORDR].by(tags::BVTORDR4).contains(order.oType, order.code))
         throw Failure("The order has been deleted - probably by someone else, while you were working.");
     OrderInvoice row = invoice;
     row.oType = order.oType;
@@ -147,7 +147,7 @@ Stored<OrderInvoice> addInvoice(Database& db, const Order& order, const OrderInv
         throw Refusal(isMaterial(row)
                           ? "There is already an invoice for that item on that Start Date with that invoice number"
                           : "There is already an invoice for that item on that Start Date with that invoice number!",
-                      "Problem", &invoice.invoiceNo);
+                      "Problem", &OrderInvoice::invoiceNo);
     const auto stored = transaction.append(BVTOINV, row);
     transaction.commit();
     return stored;
@@ -172,7 +172,7 @@ std::optional<Stored<OrderInvoice>> saveInvoice(Database& db, const Edit<OrderIn
     const bool moved = row.startDate != edit.loaded.startDate || row.invoiceNo != edit.loaded.invoiceNo;
     if (moved && numberTaken(db, row))
         throw Refusal("Very Sorry, but you cannot have the same invoice number starting on the same date.", "Problem",
-                      &edit.edited.invoiceNo);
+                      &OrderInvoice::invoiceNo);
     const auto fresh = transaction.reread(edit.loaded);
     if (!fresh || !sameInvoice(*fresh, edit.loaded))
         return std::nullopt;
