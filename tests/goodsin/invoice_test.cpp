@@ -120,8 +120,8 @@ TEST_F(Invoices, AMaterialOrderInvoicedTwiceWithTheBalanceWorkedByHand)
     EXPECT_EQ(user.value("Order Value"), "900.00");
     EXPECT_EQ(user.value("Invoiced To Date"), "0.00");
     user.fill("Invoice Date", "01/03/2027");
-    user.fill("This Invoice Value", "600");
-    EXPECT_EQ(user.value("Balance"), "300.00");
+    user.type("This Invoice Value", "600");
+    EXPECT_EQ(user.value("Balance"), "300.00") << "as it is typed";
     user.click("Save Invoice");
     user.expectMessage("You must complete the 'Invoice No'");
     EXPECT_EQ(user.focused(), "Invoice No.");
