@@ -8,6 +8,8 @@
 #include "goodsin/forms/invoices.h"
 #include "tables/database.h"
 
+#include <QDateTime>
+
 namespace borvantis::bench {
 namespace {
 
@@ -18,14 +20,14 @@ Stored<Order> orderOf(const Database& db, const Text<3>& oType, const Text<10>& 
 
 void invoices(Player& p)
 {
-    static int added = 0;
     const Database& db = p.context().db();
     const auto newest = db[BVTOINV].by(tags::BVTOINV1).under(Text<3>("MAT")).last().value();
     const Stored<Order> order = orderOf(db, newest.oType, newest.orderNo);
     auto user = p.open("Invoices: open", [&p, order] { goodsin::runOrderInvoices(p.context(), order); });
     p.time("Invoices: add one, with what is invoiced so far", [&] { user->click("Add Invoice"); });
     user->expectForm("AddMatlOrderInvoice");
-    user->fill("Invoice No.", QString("BENCH-%1").arg(++added));
+    // A number of its own at every run, since the firm is kept from one run to the next.
+    user->fill("Invoice No.", QString("BENCH-%1").arg(QDateTime::currentMSecsSinceEpoch()));
     user->fill("This Invoice Value", "12.50");
     p.time("Invoices: save one", [&] { user->click("Save Invoice"); });
     user->expectForm("OrderInvoices");

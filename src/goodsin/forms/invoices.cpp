@@ -182,7 +182,6 @@ public:
     {
         addColumns();
         invoices.grid.onRowChange([this] { shown_ = invoices.current().value_or(Stored<OrderInvoice>{}); });
-        invoices.grid.onChoose([this] { edit(); });
         comments.setReadOnly();
         invoices.reload();
         layOut(Column{invoices.grid, comments, Buttons{add, editButton, remove, Stretch{}, quit}});
