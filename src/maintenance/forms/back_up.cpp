@@ -39,7 +39,7 @@ public:
     explicit BackUp(Context& context)
         : Form(context, "BackUp", "Back-Up Data"), context_(context), where_(context.settings.exportPath)
     {
-        whereField_.searchedBy([this] { chooseWhere(); }, "Choose the back-up folder");
+        whereField_.searchedBy([this] { chooseWhere(); }, "Choose the back-up folder").keepButtonsEnabled();
         layOut(Column{Item{"Back-Up Data", headingText}, message_, Fields{whereField_, project_, data_},
                       Buttons{quit_, Stretch{}, backUp_}});
         backUp_.focus();

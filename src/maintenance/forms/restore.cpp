@@ -41,7 +41,7 @@ public:
     explicit Restore(Context& context)
         : Form(context, "Restore", "Restore Data"), context_(context), where_(context.settings.exportPath)
     {
-        whereField_.searchedBy([this] { chooseWhere(); }, "Choose the folder of the back-up");
+        whereField_.searchedBy([this] { chooseWhere(); }, "Choose the folder of the back-up").keepButtonsEnabled();
         layOut(Column{Item{"Restore Data", headingText}, message_, Fields{whereField_, project_, data_},
                       Buttons{quit_, Stretch{}, restore_}});
         restore_.focus();

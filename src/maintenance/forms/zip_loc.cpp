@@ -18,7 +18,7 @@ public:
           path_(context.settings.zipPath),
           exe_(context.settings.zipExe)
     {
-        exeField_.searchedBy([this] { find(); }, "Find the zip program");
+        exeField_.searchedBy([this] { find(); }, "Find the zip program").keepButtonsEnabled();
         layOut(Column{
             Item{"Location of BVZIP Program", headingText},
             message_,
