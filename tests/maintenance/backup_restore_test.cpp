@@ -41,6 +41,21 @@ Tree treeOf(const QString& folder, bool withMarks = true)
     return tree;
 }
 
+/// The files that differ between two trees, for a readable failure.
+QStringList differences(const Tree& left, const Tree& right)
+{
+    QStringList names;
+    for (const auto& [name, bytes] : left) {
+        if (!right.contains(name) || right.at(name) != bytes)
+            names << name;
+    }
+    for (const auto& [name, bytes] : right) {
+        if (!left.contains(name))
+            names << name;
+    }
+    return names;
+}
+
 void copyTree(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
@@ -294,6 +309,38 @@ TEST_F(BackUpAndRestore, ARestoreKilledAtAnyStepLeavesTheOldDatabaseOrTheNew)
         QDir(data).removeRecursively();
         copyTree(pristine, data);
     }
+}
+
+TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
+{
+    QTemporaryDir root;
+    outputOf(builtProgram("borvantis-sample"), {root.filePath("firm")});
+    const QString original = root.filePath("firm/SAMPLE/"); // where the sample writer puts its database
+    const QString where = root.filePath("backups/");
+    const QString fresh = root.filePath("fresh/");
+    QDir().mkpath(where);
+    QDir().mkpath(fresh);
+    const QString name = backupArchiveName(Text<10>("SAMPLE"));
+    // The back-up records its date in the original once it is packed, so the original is read first.
+    Tree expected = treeOf(original, false);
+    std::erase_if(expected, [](const auto& file) { return file.first.startsWith("Users/"); });
+    const QString reader = checkoutPath("tests/data/maintenance/read_tables.py");
+    const QString rows = outputOf("/usr/bin/python3", {reader, original});
+    {
+        database::LockedDatabase db(os::localFileSystem(), original);
+        backUp(db, os::systemPrograms(), {}, where, name, "15/06/2026");
+    }
+    restoreDatabase(os::systemPrograms(), {}, where + name, fresh);
+
+    // Every file of the database, tables, memos and tags, comes back byte for byte.
+    EXPECT_EQ(differences(treeOf(fresh, false), expected), QStringList());
+    // An independent reader of the format finds the same rows and memos in both.
+    EXPECT_GT(rows.count('\n'), 100);
+    EXPECT_TRUE(outputOf("/usr/bin/python3", {reader, fresh}) == rows);
+    // And the store opens it, with every tag whole.
+    const Database restored(fresh, {.container = containerName, .access = Access::readOnly});
+    for (const std::string& table : restored.tableNames())
+        EXPECT_NO_THROW(restored.verify(table)) << table;
 }
 
 TEST_F(BackUpAndRestore, NobodyElseCanBeInTheDatabase)

@@ -102,7 +102,7 @@ private:
     Label message_{"", redText | boldText, "Message"};
     TextField whereField_{"Where to Back-Up to:", where_, readOnly, 60};
     Shown project_{"Project Ref.", context_.project.number};
-    Shown data_{"Path To Data", context_.settings.dataLocation};
+    Shown data_{"Path To Data", context_.settings.dataLocation, plainStyle, 60};
     QuitButton quit_;
     Button backUp_{"Back-Up Data", [this] { backUp(); }, {.key = 'B', .primary = true}};
 };

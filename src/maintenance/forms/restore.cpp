@@ -109,7 +109,7 @@ private:
     Label message_{"", redText | boldText, "Message"};
     TextField whereField_{"Where to Restore From:", where_, readOnly, 60};
     Shown project_{"Project Ref.", context_.project.number};
-    Shown data_{"Path To Data", context_.settings.dataLocation};
+    Shown data_{"Path To Data", context_.settings.dataLocation, plainStyle, 60};
     QuitButton quit_;
     Button restore_{"Restore Data", [this] { restore(); }, {.key = 'R', .primary = true}};
 };
