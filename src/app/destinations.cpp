@@ -15,6 +15,7 @@
 #include "goodsin/forms/exchanges.h"
 #include "goodsin/forms/invoices.h"
 #include "goodsin/forms/receipt_registers.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
@@ -93,9 +94,9 @@ const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
 const Destination chanProj = database::chanProj;
 
-const Destination backup = notReadyYet;
-const Destination restore = notReadyYet;
-const Destination zipLoc = notReadyYet;
+const Destination backup = maintenance::backUpData;
+const Destination restore = maintenance::restoreData;
+const Destination zipLoc = maintenance::locateZipProgram;
 
 const Destination checkUpdateLocation = notReadyYet;
 const Destination onlineUpdate = notReadyYet;
