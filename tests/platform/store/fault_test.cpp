@@ -163,14 +163,16 @@ protected:
     {
         MemoryDisc disc(before_);
         old_ = contentsOf(open(disc.station()));
+        std::uint64_t start = 0;
         {
             auto db = open(disc.station());
-            const std::uint64_t start = disc.calls();
+            start = disc.calls();
             GetParam().work(db);
-            calls_ = disc.calls() - start;
-            for (const std::uint64_t call : disc.syncs())
-                syncs_.insert(call - start);
         }
+        // The workstation's closing counts, since it then syncs what its commits left unsynced.
+        calls_ = disc.calls() - start;
+        for (const std::uint64_t call : disc.syncs())
+            syncs_.insert(call - start);
         new_ = contentsOf(open(disc.station()));
         ASSERT_NE(old_, new_);
         quiet_ = callsToOpen(before_);
@@ -186,21 +188,22 @@ protected:
             bystander.emplace(openTables(disc.station()));
         }
         done_ = false;
+        std::uint64_t start = 0;
         {
             auto db = open(disc.station());
-            const std::uint64_t start = disc.calls();
+            start = disc.calls();
             disc.faultAt(start + at, cut.fault);
             try {
                 GetParam().work(db);
                 done_ = true;
             } catch (const Failure&) {
             }
-            workCalls_ = disc.calls() - start;
             // Only a workstation that has not died hears of the failure, and goes on.
             known_ = done_ || cut.fault == Fault::fail;
-            if (cut.fault == Fault::fail)
+            if (cut.fault == Fault::fail && disc.calls() - start >= at)
                 expectOldOrNew(db, "the workstation itself", false);
         }
+        workCalls_ = disc.calls() - start;
         if (bystander)
             expectOldOrNew(*bystander, "a workstation that had the tables open", false);
         if (cut.losesPower) {
@@ -310,10 +313,51 @@ TEST_P(Interrupted, LeavesTheOldOrTheNew)
     }
 }
 
+TEST_P(Interrupted, SurvivesAPowerCutOnceItHasReturned)
+{
+    done_ = known_ = true;
+    for (unsigned seed = 0; seed < 4 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(testing::Message() << "power cut with seed " << seed);
+        MemoryDisc disc(before_);
+        {
+            auto db = open(disc.station());
+            GetParam().work(db);
+            // Seed 0 loses every write that was not synced, the others keep some of them.
+            std::mt19937 chance(seed);
+            disc.cutPower(seed == 0 ? nullptr : &chance);
+        }
+        expectOldOrNew(open(disc.station()), "the next workstation");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, Interrupted,
                          testing::Values(Change{"ThreeTableTransaction", transfer, true}, Change{"Pack", pack, false},
                                          Change{"ColumnChange", changeColumns, false}),
                          [](const auto& info) { return info.param.name; });
+
+/// A save that changes keys waits for the disc twice: for the journal entry, and then for the rows. The tags follow
+/// when the workstation closes.
+TEST(DurableSave, WaitsForTheDiscTwice)
+{
+    MemoryDisc disc;
+    auto db = open(disc.station(), true);
+    db.create(tables[0], ITEM.structure());
+    const auto syncsOf = [&](const auto& save) {
+        const std::size_t before = disc.syncs().size();
+        Transaction transaction(db, tables[0]);
+        save(transaction);
+        transaction.commit();
+        return disc.syncs().size() - before;
+    };
+    syncsOf([&](Transaction& transaction) { transaction.append(tables[0], itemRow(db, tables[0], 1)); });
+    EXPECT_EQ(syncsOf([&](Transaction& transaction) { transaction.append(tables[0], itemRow(db, tables[0], 2)); }), 2);
+    EXPECT_EQ(syncsOf([&](Transaction& transaction) {
+                  auto row = *db[tables[0]].at(1);
+                  row.setText("CODE", "9");
+                  transaction.update(row);
+              }),
+              2);
+}
 
 } // namespace
 } // namespace borvantis::test

@@ -13,10 +13,32 @@ namespace borvantis::store {
 Folder::Folder(const QString& path, const FolderOptions& options)
     : path(QDir::cleanPath(path)),
       options(options),
-      journal(this->path, this->options, [this](Journal::State state, const JournalEntry& entry) {
-          state == Journal::State::moving ? moveFiles(*this, entry) : takeBack(*this, entry);
-      })
+      journal(this->path, this->options,
+              [this](Journal::State state, const JournalEntry* entry, const std::vector<std::string>& unsyncedTags) {
+                  recover(*this, state, entry, unsyncedTags);
+              })
 {}
+
+Folder::~Folder()
+{
+    if (unsyncedTags_.empty())
+        return;
+    try {
+        // Under the commit lock, so that no commit can write pages between our sync and the list's change.
+        const auto committing = journal.lockForCommit();
+        std::vector<std::string> synced;
+        for (const auto& [name, indexPath] : unsyncedTags_) {
+            if (Table& table = this->table(name); table.isOpen() && table.files().index)
+                table.files().index->file()->sync();
+            else if (const auto file = options.files->open(indexPath, os::OpenMode::write))
+                file->sync();
+            synced.push_back(name);
+        }
+        journal.forgetUnsynced(synced);
+    } catch (const std::exception&) {
+        // The list stays, and whoever next finds nobody holding its lock builds those tags again.
+    }
+}
 
 Table& Folder::table(std::string_view name)
 {
@@ -148,10 +170,26 @@ void Folder::write(const std::vector<Table*>& tables, JournalEntry entry)
     // even if the commit fails half-way.
     ++commits;
     const auto committing = journal.lockForCommit();
+    std::vector<std::string> keyed;
+    for (Table* table : tables) {
+        if (table->pending->changesKeys())
+            keyed.push_back(table->name());
+    }
     bool touched = false;
     try {
+        for (Table* table : tables)
+            table->pending->syncMemos();
+        // The tags of the tables listed in the journal are built again after a power cut, so their pages need not
+        // wait for the disc: the rows are enough to build them from.
+        const std::vector<std::string> unlisted = journal.begin(entry, keyed);
+        const auto isListed = [&](const Table* table) {
+            return std::find(unlisted.begin(), unlisted.end(), table->name()) == unlisted.end();
+        };
+        for (Table* table : tables) {
+            if (table->pending->changesKeys() && isListed(table))
+                unsyncedTags_.try_emplace(table->name(), table->files().index->file().path());
+        }
         // Readers stand back once they see the journal, so a stream of them cannot keep us from the latches.
-        journal.begin(entry);
         std::vector<HeldLock> latches;
         for (Table* table : tables) {
             latches.push_back(table->files().latch(os::LockKind::exclusive));
@@ -162,17 +200,25 @@ void Folder::write(const std::vector<Table*>& tables, JournalEntry entry)
             table->pending->write();
         latches.clear();
         for (Table* table : tables)
-            table->pending->sync();
-        journal.setState(entry.moves.empty() ? Journal::State::clear : Journal::State::moving);
+            table->pending->sync(!isListed(table));
     } catch (...) {
         abandon(tables, touched ? &entry : nullptr);
         throw;
     }
+    // Every row is on the disc, so the commit stands: whoever finds the entry after a crash finishes it.
     if (!entry.moves.empty()) {
         const bool failedBefore = std::exchange(hasFailed, true);
+        journal.setState(Journal::State::moving);
         moveFiles(*this, entry);
         journal.setState(Journal::State::clear);
         hasFailed = failedBefore;
+    } else {
+        try {
+            journal.setState(Journal::State::clear);
+        } catch (const os::FileError&) {
+            // Our own reads, too, then look at the journal and finish the commit.
+            hasFailed = true;
+        }
     }
     journal.shrink();
 }
@@ -184,10 +230,8 @@ void Folder::abandon(const std::vector<Table*>& tables, const JournalEntry* writ
             if (auto& index = table->files().index)
                 index->forget();
         }
-        if (written) {
-            journal.setState(Journal::State::writing);
+        if (written)
             takeBack(*this, *written);
-        }
         journal.setState(Journal::State::clear);
     } catch (const std::exception&) {
         // The journal stands, and whoever next uses the folder tries again.

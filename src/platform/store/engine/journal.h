@@ -28,14 +28,20 @@ struct JournalEntry {
 
 /// A folder's journal. Its first byte says whether a commit is under way, and whoever commits holds its lock;
 /// so a commit under way whose lock is free was cut short.
+///
+/// It also lists the tables whose tag pages may not yet be on the disc, since a commit waits for its rows only.
+/// Every workstation that has written such pages holds the journal's unsynced lock, shared, until it has synced them.
+/// A power cut or a restart frees every lock, so a list with nobody holding that lock may be out of step with the rows,
+/// and their tags are built again.
 class Journal {
 public:
     enum class State : char {
         clear = 0,
-        writing = 'W', ///< rows are being written: after a crash, take them back
+        writing = 'W', ///< rows are being written: after a crash, finish them if all were written, else take them back
         moving = 'M',  ///< the rows stand, and files are being replaced: after a crash, finish
     };
-    using Recovery = std::function<void(State, const JournalEntry&)>;
+    /// Given the entry that was cut short, if any is whole, and the tables whose tags are to be built again.
+    using Recovery = std::function<void(State, const JournalEntry*, const std::vector<std::string>& unsyncedTags)>;
     /// Shared by nested users; the last one unlocks. Null if the folder has no journal yet.
     using Lock = std::shared_ptr<HeldLock>;
 
@@ -53,23 +59,38 @@ public:
     /// Held by whoever is making a new table, whose files cannot yet be locked.
     HeldLock lockForCreating();
 
-    /// These return once the journal is on the disc.
-    void begin(const JournalEntry& entry);
+    /// Returns once the entry is on the disc, listing the tables named whose tags this commit will change and not
+    /// sync. Returns those for which the list has no room: their tags must be synced before the commit ends.
+    std::vector<std::string> begin(const JournalEntry& entry, const std::vector<std::string>& unsyncedTags);
+    /// Written, not synced: a state lost in a power cut only makes the next user check again what has been done.
     void setState(State state);
+    /// The holder has synced these tables' tags: they leave the list, and the unsynced lock goes.
+    void forgetUnsynced(const std::vector<std::string>& tables);
     /// Empties the file after a large entry or a replacement of files, once it is clear.
     void shrink() noexcept;
 
 private:
+    struct Head {
+        State state = State::clear;
+        std::vector<std::string> unsyncedTags;
+    };
+
     void create();
-    State state() const;
+    Head head() const;
     Lock hold(os::LockKind kind);
     std::optional<JournalEntry> read() const;
+    /// Whether nobody alive has seen the listed tables' tags written.
+    bool isOrphaned(const Head& head);
+    void writeList(const std::vector<std::string>& tables);
 
     const QString& folder_;
     const FolderOptions& options_;
     Recovery recover_;
     std::optional<SharedFile> file_;
     std::weak_ptr<HeldLock> held_;
+    /// As last read or written, under the commit lock.
+    Head state_;
+    HeldLock unsynced_;
     bool isNameSafe_ = false;
     bool shouldShrink_ = false;
 };
