@@ -13,6 +13,9 @@ using Fault = MemoryDisc::Fault;
 
 const QString place = "/shared/firm";
 const std::vector<std::string> tables = {"STOCK", "ORDERS", "LEDGER"};
+/// A companion product's folder, with one table.
+const QString companion = "/shared/jobs";
+const std::string jobs = "JOBS";
 
 /// Set BORVANTIS_LONG_TESTS to cut every mending short, not only one, and to lose power at every call.
 bool isLong()
@@ -26,27 +29,46 @@ TableFolder open(os::FileSystem& files, bool create = false)
         place, {.container = "Firm", .create = create, .files = &files, .patience = std::chrono::milliseconds(20)});
 }
 
+TableFolder openCompanion(os::FileSystem& files, bool create = false)
+{
+    return TableFolder(companion, {.create = create, .files = &files, .patience = std::chrono::milliseconds(20)});
+}
+
 /// Every column of every row, deleted ones too, and the tags. Every tag is then checked against its rows, unless
 /// another workstation is to check the same files.
+std::string contentsOf(TableFolder& db, const std::string& table, bool verifies)
+{
+    const Structure structure = db.structureOf(table);
+    std::string text = "\n" + table + ":";
+    for (const TableColumn& column : structure.columns)
+        text += ' ' + column.name + '(' + std::to_string(column.width) + ')';
+    for (const TableTag& tag : structure.tags)
+        text += " [" + tag.name + ' ' + tag.expression + ']';
+    for (const auto& row : db[table].withDeleted()) {
+        text += "\n" + std::to_string(row.rowNumber) + (row.isDeleted() ? "*" : " ");
+        for (const TableColumn& column : structure.columns)
+            text += '|' + row.text(column.name).toStdString();
+    }
+    if (verifies)
+        db.verify(table);
+    return text;
+}
+
+bool hasCompanion(os::FileSystem& files)
+{
+    return !files.list(companion).isEmpty();
+}
+
+/// Of every table of the folder, and of the companion's if there is one.
 std::string contentsOf(TableFolder& db, bool verifies = true)
 {
     std::string text;
-    for (const std::string& table : db.tableNames()) {
-        const Structure structure = db.structureOf(table);
-        text += "\n" + table + ":";
-        for (const TableColumn& column : structure.columns)
-            text += ' ' + column.name + '(' + std::to_string(column.width) + ')';
-        for (const TableTag& tag : structure.tags)
-            text += " [" + tag.name + ' ' + tag.expression + ']';
-        for (const auto& row : db[table].withDeleted()) {
-            text += "\n" + std::to_string(row.rowNumber) + (row.isDeleted() ? "*" : " ");
-            for (const TableColumn& column : structure.columns)
-                text += '|' + row.text(column.name).toStdString();
-        }
-        if (verifies)
-            db.verify(table);
-    }
-    return text;
+    for (const std::string& table : db.tableNames())
+        text += contentsOf(db, table, verifies);
+    if (!hasCompanion(*db.options().files))
+        return text;
+    TableFolder other = openCompanion(*db.options().files);
+    return text + contentsOf(other, jobs, verifies);
 }
 
 std::string contentsOf(TableFolder&& db)
@@ -71,6 +93,16 @@ Record itemRow(TableFolder& db, const std::string& table, int number)
         .setNumber("PRICE", Decimal::fromUnits(number * 101, 2))
         .setDate("DUE", number % 5 == 0 ? Date() : Date(2026, 3, 1).plusDays(number))
         .setText("NOTES", number % 3 == 0 ? QString(number * 10, 'm') : QString());
+}
+
+void prepareCompanion(os::FileSystem& files)
+{
+    TableFolder other = openCompanion(files, true);
+    other.create(jobs, ITEM.structure());
+    Transaction filling(other, jobs);
+    for (int number = 1; number <= 20; ++number)
+        filling.append(jobs, itemRow(other, jobs, number));
+    filling.commit();
 }
 
 /// Three tables with enough rows for trees of several pages, some of them deleted.
@@ -107,6 +139,24 @@ void transfer(TableFolder& db)
     transaction.commit();
 }
 
+/// Gives rows new codes in one of our tables and in the companion's as one change, as a contract's renumbering
+/// moves its documents in the job register.
+void acrossFolders(TableFolder& db)
+{
+    TableFolder other = openCompanion(*db.options().files);
+    Transaction ours(db, tables[0]);
+    Transaction theirs(other, jobs);
+    for (RowNumber row = 5; row < 9; ++row) {
+        auto found = *db[tables[0]].at(row);
+        found.setText("CODE", "R" + found.text("CODE"));
+        ours.update(found);
+        auto job = *other[jobs].at(row);
+        job.setText("CODE", "R" + job.text("CODE"));
+        theirs.update(job);
+    }
+    ours.commitWith(theirs);
+}
+
 void pack(TableFolder& db)
 {
     db.pack(tables[0]);
@@ -129,6 +179,7 @@ struct Change {
     void (*work)(TableFolder&);
     /// Whether a workstation may have the tables open meanwhile.
     bool isShared;
+    bool spansFolders = false;
 
     // NOLINTNEXTLINE(readability-identifier-naming): GoogleTest finds a printer by this name
     friend void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
@@ -157,6 +208,8 @@ protected:
     {
         auto db = open(before_.station(), true);
         prepare(db);
+        if (GetParam().spansFolders)
+            prepareCompanion(before_.station());
     }
 
     void SetUp() override
@@ -259,6 +312,8 @@ protected:
         auto db = open(files);
         for (const std::string& table : tables)
             db.rowCount(table);
+        if (hasCompanion(files))
+            openCompanion(files).rowCount(jobs);
         return db;
     }
 
@@ -332,7 +387,8 @@ TEST_P(Interrupted, SurvivesAPowerCutOnceItHasReturned)
 
 INSTANTIATE_TEST_SUITE_P(Changes, Interrupted,
                          testing::Values(Change{"ThreeTableTransaction", transfer, true}, Change{"Pack", pack, false},
-                                         Change{"ColumnChange", changeColumns, false}),
+                                         Change{"ColumnChange", changeColumns, false},
+                                         Change{"AcrossFolders", acrossFolders, true, true}),
                          [](const auto& info) { return info.param.name; });
 
 /// A save that changes keys waits for the disc twice: for the journal entry, and then for the rows. The tags follow

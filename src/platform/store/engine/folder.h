@@ -35,6 +35,9 @@ public:
     RowNumber append(Table& table, Record record);
     /// Ends the innermost transaction, also if it throws. The outermost writes, and then makes the entry's moves.
     void commit(JournalEntry entry = {});
+    /// Ends the outermost transactions of both folders, also if it throws, committing both or neither. This folder's
+    /// journal holds the decision.
+    void commitWith(Folder& other);
     /// By every folder of this program.
     static std::uint64_t commitsMade();
     void rollBack() noexcept;
@@ -46,7 +49,12 @@ private:
         std::optional<Record> earlier;
     };
 
+    /// The changed tables, and their rows in the entry.
+    std::vector<Table*> prepare(JournalEntry& entry);
     void write(const std::vector<Table*>& tables, JournalEntry entry);
+    /// Under the commit lock: the entry, then the rows and tags, and returns once the rows are on the disc. Sets
+    /// `touched` once tables may have been written to.
+    void writeRows(const std::vector<Table*>& tables, const JournalEntry& entry, bool& touched);
     void abandon(const std::vector<Table*>& tables, const JournalEntry* written) noexcept;
 
     std::map<std::string, Table> tables_; ///< by name in upper case

@@ -21,9 +21,17 @@ struct JournalEntry {
         QString to;
     };
 
+    /// One half of a change that spans two folders.
+    struct Link {
+        QString folder; ///< the other half's
+        std::string id;
+        bool decides = false; ///< this folder's journal holds the decision
+    };
+
     std::vector<Table> tables = {};
     std::string replaced = {}; ///< the table whose files the moves replace
     std::vector<Move> moves = {};
+    std::optional<Link> link = {};
 };
 
 /// A folder's journal. Its first byte says whether a commit is under way, and whoever commits holds its lock;
@@ -66,6 +74,23 @@ public:
     void setState(State state);
     /// The holder has synced these tables' tags: they leave the list, and the unsynced lock goes.
     void forgetUnsynced(const std::vector<std::string>& tables);
+
+    // A change across two folders commits at the moment that the deciding folder's journal, in one sector, turns
+    // clear and lists the change's id as decided. Until then, either half found after a crash is taken back.
+    /// Throws if the decision may not be on the disc.
+    void decide(const std::string& id);
+    /// After decide() failed: the entry is marked "writing" again, without the decision, and on the disc.
+    void undecide(const std::string& id);
+    /// Once the other half is clear and on the disc. Also forgets decisions on that folder that are settled.
+    void forgetDecision(const std::string& id);
+    /// Syncs a clear state, which the other half's decision must not outlive.
+    void clearAndSync();
+    /// Whether the deciding folder's journal lists the change as decided. Throws Failure if it cannot be read.
+    static bool isDecided(const QString& folder, const FolderOptions& options, const std::string& id);
+    /// Under that folder's commit lock. A failure only leaves the id there, where it takes a little room.
+    static void forgetDecision(const QString& folder, const FolderOptions& options, const std::string& id) noexcept;
+    /// For a change whose other half is in that folder.
+    static std::string newLinkId(const QString& otherFolder);
     /// Empties the file after a large entry or a replacement of files, once it is clear.
     void shrink() noexcept;
 
@@ -73,7 +98,10 @@ private:
     struct Head {
         State state = State::clear;
         std::vector<std::string> unsyncedTags;
+        std::vector<std::string> decided; ///< ids of changes across folders whose other half may not have heard
     };
+    static Head decodedHead(std::string_view bytes);
+    static std::string encodedLists(const Head& head);
 
     void create();
     Head head() const;
@@ -81,7 +109,7 @@ private:
     std::optional<JournalEntry> read() const;
     /// Whether nobody alive has seen the listed tables' tags written.
     bool isOrphaned(const Head& head);
-    void writeList(const std::vector<std::string>& tables);
+    void writeLists();
 
     const QString& folder_;
     const FolderOptions& options_;
@@ -90,6 +118,7 @@ private:
     std::weak_ptr<HeldLock> held_;
     /// As last read or written, under the commit lock.
     Head state_;
+    std::string header_; ///< of the entry last written
     HeldLock unsynced_;
     bool isNameSafe_ = false;
     bool shouldShrink_ = false;

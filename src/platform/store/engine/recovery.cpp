@@ -253,7 +253,11 @@ void recover(Folder& folder, Journal::State state, const JournalEntry* entry,
 {
     std::set<std::string> rebuilt;
     if (entry && state == Journal::State::writing) {
-        if (wasWritten(folder, *entry)) {
+        // Half of a change across two folders follows the decision, which its deciding half alone can take.
+        const auto& link = entry->link;
+        const bool finishes = link ? !link->decides && Journal::isDecided(link->folder, folder.options, link->id)
+                                   : wasWritten(folder, *entry);
+        if (finishes) {
             for (const JournalEntry::Table& written : entry->tables)
                 mendTable(folder, written.name,
                           [&](Table& table, RowLocks& locks) { finish(table.files(), locks, written); });
