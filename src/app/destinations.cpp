@@ -4,12 +4,15 @@
 #include "common/forms/notices.h"
 #include "common/forms/print_output.h"
 #include "contracts/forms/contract_appendix.h"
+#include "contracts/forms/contract_places.h"
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/make_tabl.h"
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "goodsin/forms/receipt_registers.h"
+#include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "suppliers/forms/cost_codes.h"
@@ -19,6 +22,22 @@
 #include "variations/forms/variation_codes.h"
 #include "vendors/forms/materials.h"
 #include "vendors/forms/vendors.h"
+
+namespace borvantis {
+
+void fillDestinations(Destinations& table)
+{
+    // Tendering and its document registers, reached from a contract's advanced menu.
+    table.set(contracts::to::tenderEnquiries, stillToCome);
+    table.set(contracts::to::jobDocuments, stillToCome);
+    table.set(contracts::to::contractDocuments, stillToCome);
+    // The goods-in work, reached from the order register and an order's details.
+    table.set(orders::to::receipts, goodsin::runOrderReceipts);
+    table.set(orders::to::invoices, stillToCome);
+    table.set(orders::to::exchanges, stillToCome);
+}
+
+} // namespace borvantis
 
 namespace borvantis::to {
 
@@ -42,7 +61,7 @@ Entrance database()
 
 const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = [](Context& context) { orders::runOrders(context); };
-const Destination receipts = notReadyYet;
+const Destination receipts = goodsin::runReceipts;
 const Destination despatchNotes = notReadyYet;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;

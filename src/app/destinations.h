@@ -1,11 +1,16 @@
 #pragma once
 
-// Where each button of the menus leads.
+// Where each button of the menus leads, and where the forms' buttons lead in the folders after their own.
 
 namespace borvantis {
 
 struct Context;
 struct Entrance;
+class Destinations;
+
+/// Fills the table that the forms ask (see common/destinations.h) with what this program has built. The program
+/// does it once at start-up.
+void fillDestinations(Destinations& table);
 
 using Destination = void (*)(Context&);
 

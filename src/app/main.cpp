@@ -5,10 +5,12 @@
 #include "app/start_up.h"
 #include "common/context.h"
 #include "platform/forms/theme.h"
+#include "platform/net/http.h"
 #include "platform/net/mail.h"
 #include "platform/office/word_processor.h"
 #include "platform/os/desktop.h"
 #include "platform/os/file_system.h"
+#include "platform/os/programs.h"
 #include "platform/print/system_printers.h"
 
 #include <QApplication>
@@ -23,11 +25,14 @@ int main(int argc, char* argv[])
     applyTheme();
 
     const SystemClock clock;
-    os::SystemDesktop desktop;
-    print::SystemPrinters printers;
+    os::Programs& programs = os::systemPrograms();
+    os::SystemDesktop desktop(programs);
+    print::SystemPrinters printers(programs);
     net::SmtpMailer mailer;
-    office::LibreOfficeWriter wordProcessor;
-    Context context({clock, os::localFileSystem(), desktop, printers, mailer, wordProcessor}, {});
+    office::LibreOfficeWriter wordProcessor(programs);
+    net::CurlHttp http;
+    Context context({clock, os::localFileSystem(), desktop, printers, mailer, wordProcessor, programs, http}, {});
+    fillDestinations(context.destinations);
     MainWindow mainWindow(context);
 
     try {

@@ -40,8 +40,13 @@ void makeWorkingFolders(const Context& context)
     QDir().mkpath(context.places.docLocation);
     if (context.viewOnly)
         return;
-    for (const char* name : {"TEMPLATES", "Attachments", "AcrobatFiles"})
-        QDir().mkpath(os::pathIn(context.settings.dataLocation, name));
+    for (const char* name : {"TEMPLATES", "Attachments", "AcrobatFiles"}) {
+        try {
+            os::makeRealFolder(os::pathIn(context.settings.dataLocation, name));
+        } catch (const Failure&) {
+            // reported by the form that needs it
+        }
+    }
 }
 
 bool logIn(Context& context, const Entrance& entrance)

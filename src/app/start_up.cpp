@@ -74,8 +74,7 @@ Places findPlaces(const CommandLine& commandLine)
 {
     const bool docDefault = commandLine.workstationFolder.isEmpty();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString temp = QDir::temp().filePath(systemName + '-' + os::loginName());
-    os::makePrivateFolder(temp);
+    const QString temp = os::makeOwnTemporaryFolder(systemName);
     return {.whereAmI = QCoreApplication::applicationDirPath() + '/',
             .docLocation = docDefault ? data + "/borvantis/workstation/"
                                       : QDir(commandLine.workstationFolder).absolutePath() + '/',

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/destinations.h"
 #include "common/installation.h"
 #include "common/places.h"
 #include "common/product.h"
@@ -17,13 +18,15 @@ class Database;
 namespace os {
 class Desktop;
 class FileSystem;
+class Programs;
 } // namespace os
 namespace print {
 class Printers;
 }
 namespace net {
 class Mailer;
-}
+class Http;
+} // namespace net
 namespace office {
 class WordProcessor;
 }
@@ -36,6 +39,8 @@ struct Services {
     print::Printers& printers;
     net::Mailer& mailer;
     office::WordProcessor& wordProcessor;
+    os::Programs& programs; ///< other programs, run and waited for
+    net::Http& http;
 };
 
 /// Everything that outlasts a form. Forms take it; rules never do: they take the Database, the User and today.
@@ -49,6 +54,8 @@ struct Context : Desk, Services {
     Settings settings;                 ///< saveSettings() writes them
     bool settingsWarningGiven = false; ///< a settings file that cannot be written is reported once in a run
     QString fixDays; ///< weekdays off from the command line; when set, they replace those of every database
+    /// Where the buttons of a form lead in other folders: filled at start-up, and by a test with its fakes.
+    Destinations destinations;
 
     /// Null while the user is at the list of databases. See openDatabase().
     std::shared_ptr<Database> database;

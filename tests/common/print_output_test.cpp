@@ -225,8 +225,9 @@ TEST_F(Printing, TheRememberedPrinters)
 TEST_F(Printing, APdfFileIsWrittenWhereTheUserSays)
 {
     print::SystemPrinters system;
-    Context context({pc.clock, os::unsyncedFileSystem(), pc.desktop, system, pc.mailer, pc.wordProcessor},
-                    pc.context.places);
+    Context context(
+        {pc.clock, os::unsyncedFileSystem(), pc.desktop, system, pc.mailer, pc.wordProcessor, pc.programs, pc.http},
+        pc.context.places);
     context.settings = pc.context.settings;
     context.settings.acrobat = print::pdfFileEntry;
     const QString path = QDir(pc.context.places.tempDir).filePath("variation.pdf");

@@ -2,6 +2,7 @@
 #include "support/tables/test_database.h"
 #include "support/values/printing.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -88,7 +89,11 @@ TEST_F(ContractAppendix, ItsRowsSavedAsDefaultsReachTheNextContractButKeyRowsAre
         ASSERT_TRUE(changeAppendixRow(db, {row, edited}));
     }
     add(db, BVTAPPX, {.cType = "SC", .contract = first.code, .itemNo = "090", .itemDesc = "Added", .comments = "New"});
-    saveAsDefaults(db, first, {.nameRef = "ADMIN", .superUser = true});
+    const User admin{.nameRef = "ADMIN", .superUser = true};
+    EXPECT_THROW(saveAsDefaults(db, first, admin), Failure) << "only a superuser as his row is now";
+    EXPECT_EQ(appendixOf(db, "SC").count(), 8U);
+    add(db, BVTUSER, {.nameRef = admin.nameRef, .superUser = true});
+    saveAsDefaults(db, first, admin);
     EXPECT_EQ(appendixOf(db, "SC").count(), 9U);
 
     const Contract next = contract(58, 10);

@@ -1,7 +1,9 @@
 #include "contracts/forms/contract_review.h"
+#include "contracts/rules/review.h"
 #include "platform/forms/control.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "tables/contracts.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +96,64 @@ TEST(ContractReviewForm, TheReviewerAndDateButtonsFillTheirBoxesBeforeTheReviewI
     EXPECT_FALSE(answers.contRevw || answers.revwMtch);
     EXPECT_EQ(answers.revwBy, "ANN");
     EXPECT_EQ(answers.revwDate, Date(2026, 6, 18));
+}
+
+TEST(ReviewedSave, SavesThenReviewsThenStoresTheAnswersAndThenTells)
+{
+    const Date today(2026, 6, 15);
+    QStringList steps;
+    std::vector<ReviewAnswers> asked;
+    const auto stepsFor = [&](const std::optional<Stored<Contract>>& first) {
+        return ReviewedSave<Contract>{
+            .save =
+                [&steps, first] {
+                    steps << "save";
+                    return first;
+                },
+            .review =
+                [&](const ReviewAnswers& given) {
+                    steps << "review";
+                    asked.push_back(given);
+                    ReviewAnswers confirmed = given;
+                    confirmed.contRevw = true;
+                    confirmed.revwBy = "ANN";
+                    return confirmed;
+                },
+            .storeAnswers =
+                [&](const Stored<Contract>& saved, const Contract& answered) {
+                    steps << "store " + saved.code.trimmed();
+                    Stored<Contract> stored = saved;
+                    stored.row() = answered;
+                    return stored;
+                },
+            .tell = [&](const Stored<Contract>& reviewed) { steps << "tell " + reviewed.revwBy.trimmed(); },
+        };
+    };
+    Stored<Contract> contract;
+    contract.code = "57";
+    contract.revwBy = "BOB";
+    contract.revwComm = "Seen";
+    contract.mcd = true;
+
+    // A new contract starts from a blank review, which asks the discount question unanswered.
+    const auto raised = saveReviewed(stepsFor(contract), ReviewFrom::blank, today);
+    EXPECT_EQ(steps, QStringList({"save", "review", "store 57", "tell ANN"}));
+    ASSERT_TRUE(raised);
+    EXPECT_TRUE(raised->contRevw);
+    EXPECT_EQ(asked.back().revwDate, today);
+    EXPECT_EQ(asked.back().revwBy, Text<8>());
+    EXPECT_EQ(asked.back().mcd, false);
+
+    // A changed one starts from its own answers.
+    saveReviewed(stepsFor(contract), ReviewFrom::stored, today);
+    EXPECT_EQ(asked.back().revwBy, Text<8>("BOB"));
+    EXPECT_EQ(asked.back().revwComm, "Seen");
+    EXPECT_EQ(asked.back().mcd, true);
+
+    // Nothing saved: nothing is reviewed, stored or told.
+    steps.clear();
+    EXPECT_FALSE(saveReviewed(stepsFor(std::nullopt), ReviewFrom::stored, today));
+    EXPECT_EQ(steps, QStringList{"save"});
 }
 
 } // namespace

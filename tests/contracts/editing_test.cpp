@@ -31,13 +31,13 @@ protected:
 
     std::unique_ptr<Driver> open(Workstation& at, const Stored<Contract>& shown)
     {
-        contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
-        links.pickAnySupplier = [this](Context&, const suppliers::SupplierPick& pick) {
-            picks.push_back(pick);
-            return std::optional<Text<10>>("ACME");
-        };
-        return std::make_unique<Driver>(
-            [&at, shown, links, this] { saved = contracts::editContract(at.context, shown, links); });
+        at.context.destinations.set(contracts::to::supplierDetails, [](Context&, const auto&) { return true; });
+        at.context.destinations.set(contracts::to::pickAnySupplier,
+                                    [this](Context&, const suppliers::SupplierPick& pick) {
+                                        picks.push_back(pick);
+                                        return std::optional<Text<10>>("ACME");
+                                    });
+        return std::make_unique<Driver>([&at, shown, this] { saved = contracts::editContract(at.context, shown); });
     }
 
     std::optional<Stored<Contract>> saved;
@@ -261,11 +261,11 @@ TEST_F(EditContract, TheSearchByTradeOffersOnlyTheSuppliersLinkedToTheTrade)
     add(pc.db(), BVTSUPP, {.code = "DEFAULTED", .desc = "DEFAULTED DRAINS", .costCode = "DRN"});
     add(pc.db(), BVTSUPP, {.code = "LINKED", .desc = "LINKED DRAINS", .costCode = "BRK"});
     add(pc.db(), BVTSTRA, {.trade = "DRN", .supplier = "LINKED"});
-    const contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
+    pc.context.destinations.set(contracts::to::supplierDetails, [](Context&, const auto&) { return true; });
     for (const bool adding : {true, false}) {
         Driver user([&] {
-            adding ? contracts::addContract(pc.context, {.code = "SC", .descrip = "Sub-Contract"}, links)
-                   : contracts::editContract(pc.context, contract, links);
+            adding ? contracts::addContract(pc.context, {.code = "SC", .descrip = "Sub-Contract"})
+                   : contracts::editContract(pc.context, contract);
         });
         user.clickBeside("Supplier");
         GridSteps(user).select("Drainage");

@@ -102,12 +102,11 @@ TEST_F(FindContract, TheRegisterMovesToTheFoundContractAndSortsByTheBoxOrStaysAs
 TEST_F(FindContract, AllPicksAnySupplierEvenOneWithARedCard)
 {
     std::vector<suppliers::SupplierPick> picks;
-    contracts::RegisterLinks links;
-    links.pickAnySupplier = [&](Context&, const suppliers::SupplierPick& pick) {
+    pc.context.destinations.set(contracts::to::pickAnySupplier, [&](Context&, const suppliers::SupplierPick& pick) {
         picks.push_back(pick);
         return std::optional<Text<10>>("ZED");
-    };
-    Driver user([&] { contracts::runContracts(pc.context, links); });
+    });
+    Driver user([&] { contracts::runContracts(pc.context); });
     user.click("Find Contract/Order");
     user.click("All");
     ASSERT_EQ(picks.size(), 1U);

@@ -64,6 +64,18 @@ TEST_F(OrderPlaced, TheFormGoesIntoTheJobsOwnFolderOnceAndIsNeverReplaced)
     EXPECT_EQ(os::readFile(expected), "first"); // what the site has filled in stays
 }
 
+TEST_F(OrderPlaced, ALinkPlantedAmongTheJobFoldersNeverTakesTheForm)
+{
+    const QTemporaryDir elsewhere;
+    makeFolder("2026 YEAR 1001 to PRESENT");
+    QFile::link(elsewhere.path(), root.filePath("2026 YEAR 1001 to PRESENT/1001 HARBOUR"));
+    EXPECT_EQ(place().problem, "Unable to locate job folder");
+    const QString job = makeFolder("2026 YEAR 1001 to PRESENT/1001 HARBOUR Warehouse Refit");
+    QFile::link(elsewhere.path(), job + "Procurement");
+    EXPECT_FALSE(place().document);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
 TEST_F(OrderPlaced, AMissingYearFolderIsMadeButAJobFolderIsOnlyFound)
 {
     const auto started = companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(1001)).value();
@@ -108,6 +120,16 @@ TEST_F(OrderPlaced, TheRiskAssessmentButtonsOpenTheFormAndTheBlankFormsStoreNoRo
     makeFolder("2026 YEAR 1001 to PRESENT/1001 HARBOUR");
     const auto rowsNow = [&] { return pc.db()[BVTCONT].by("BVTCONT1").withDeleted().count(); };
     const std::size_t rows = rowsNow();
+    // Tendering is reached through the table of destinations, and each place is handed the contract in hand.
+    QStringList reached;
+    pc.context.destinations.set(contracts::to::tenderEnquiries, [&](Context&, const Stored<Contract>& of) {
+        reached << "tenders of " + of.code.trimmed();
+    });
+    pc.context.destinations.set(contracts::to::contractDocuments, [&](Context&, const Stored<Contract>& of) {
+        reached << "documents of " + of.code.trimmed();
+    });
+    pc.context.destinations.set(contracts::to::jobDocuments,
+                                [&](Context&, const Text<10>& job) { reached << "documents of job " + job.trimmed(); });
     Driver user([&] { contracts::advancedContracts(pc.context, contract); });
     EXPECT_TRUE(user.has("Tender Enquiries for Contract/Order: 57"));
     EXPECT_TRUE(user.has("Document Register for Job/Project No.: 1001"));
@@ -123,8 +145,9 @@ TEST_F(OrderPlaced, TheRiskAssessmentButtonsOpenTheFormAndTheBlankFormsStoreNoRo
         user.press(Qt::Key_Escape);
     }
     user.click("Tender Enquiries for Contract/Order: 57");
-    user.expectForm("NotReadyYet");
-    user.press(Qt::Key_Escape);
+    user.click("Document Register for Job/Project No.: 1001");
+    user.click("Document Register for Contract/Order: 57");
+    EXPECT_EQ(reached, QStringList({"tenders of 57", "documents of job 1001", "documents of 57"}));
     user.click("Close");
     user.expectFinished();
     EXPECT_EQ(rowsNow(), rows);

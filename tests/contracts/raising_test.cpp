@@ -5,6 +5,7 @@
 #include "support/variations/let_contract.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -69,6 +70,22 @@ TEST(OrderNumbers, TheFullReferenceLeavesOutAMissingJobAndIsCutToItsColumn)
         "8888888888/SCX/999999999");
 }
 
+using RaisedBy = LetContract;
+
+TEST_F(RaisedBy, OnlyASignatoryOrABuyerAsHisRowIsNowRaisesAContractInAnotherUsersName)
+{
+    const QString refused = "Only a signatory can raise a contract in another user's name.";
+    Contract entered = contracts::newContract(db, "SC", clerk, today);
+    entered.raisedBy = ann.nameRef;
+    EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, clerk, today); }), refused);
+    change(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(buyer.nameRef),
+           [](UserRecord& row) { row.buySign = false; });
+    EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, buyer, today); }), refused);
+    // A signatory may, and the other checks then speak.
+    EXPECT_NE(refusalOf([&] { contracts::raiseContract(db, entered, bob, today); }), refused);
+    EXPECT_EQ(db[BVTCONT].count(), 1U);
+}
+
 class AddContract : public ContractDesk {
 protected:
     AddContract()
@@ -79,13 +96,13 @@ protected:
 
     std::unique_ptr<Driver> open(Workstation& at)
     {
-        contracts::RegisterLinks links{.supplierDetails = [this](Context&, const suppliers::SupplierCheck& check) {
-            vetted.push_back(check.supplier.trimmed());
-            return check.supplier != Text<10>("BODGE");
-        }};
+        at.context.destinations.set(contracts::to::supplierDetails,
+                                    [this](Context&, const suppliers::SupplierCheck& check) {
+                                        vetted.push_back(check.supplier.trimmed());
+                                        return check.supplier != Text<10>("BODGE");
+                                    });
         const ContractType type{.code = "SC", .descrip = "Sub-Contract", .approvals = 2};
-        return std::make_unique<Driver>(
-            [&at, links, type, this] { added = contracts::addContract(at.context, type, links); });
+        return std::make_unique<Driver>([&at, type, this] { added = contracts::addContract(at.context, type); });
     }
 
     static void fillIn(Driver& user, const QString& job)

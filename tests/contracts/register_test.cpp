@@ -16,11 +16,12 @@ protected:
     /// Opens the register at a workstation, whose supplier details check accepts or rejects as `accepting` says.
     std::unique_ptr<Driver> open(Workstation& at)
     {
-        contracts::RegisterLinks links{.supplierDetails = [this](Context&, const suppliers::SupplierCheck& check) {
-            checked.push_back(check.supplier.trimmed());
-            return accepting;
-        }};
-        return std::make_unique<Driver>([&at, links] { runContracts(at.context, links); });
+        at.context.destinations.set(contracts::to::supplierDetails,
+                                    [this](Context&, const suppliers::SupplierCheck& check) {
+                                        checked.push_back(check.supplier.trimmed());
+                                        return accepting;
+                                    });
+        return std::make_unique<Driver>([&at] { runContracts(at.context); });
     }
 
     /// Presses an approval button and gives the signatory password; gives the message that follows.

@@ -1,6 +1,7 @@
 #include "contracts/rules/deleting.h"
 #include "contracts/rules/signing.h"
 #include "support/variations/let_contract.h"
+#include "tables/users.h"
 #include "variations/rules/payments.h"
 
 namespace borvantis::contracts {
@@ -36,6 +37,26 @@ TEST_F(Signatures, AContractIsSignedAfterTheSupplierCheckAndWithdrawnByItsSigner
     EXPECT_EQ(sign(db, now(contract), cat, today, passed), done);
     EXPECT_EQ(withdraw(db, now(contract), admin), done);
     EXPECT_EQ(signers(now(contract)), "/");
+}
+
+TEST_F(Signatures, TheRightsAreTheUsersRowAsItIsNowNotAsItWasAtTheLogin)
+{
+    const auto shown = pay(1'000);
+    const auto rowOf = [&](const User& user) { return *elsewhere[BVTUSER].by("BVTUSER1").find(user.nameRef); };
+    change(elsewhere, rowOf(ann), [](UserRecord& row) { row.signatory = false; });
+    EXPECT_EQ(sign(db, shown, ann, today), notAllowed);
+    erase(elsewhere, rowOf(bob));
+    EXPECT_EQ(sign(db, shown, bob, today), notAllowed);
+    EXPECT_EQ(signers(now(shown)), "/");
+
+    // A right given at another desk counts at once too, and so does one taken from a superuser.
+    change(elsewhere, rowOf(clerk), [](UserRecord& row) { row.signatory = true; });
+    EXPECT_EQ(sign(db, shown, clerk, today), done);
+    change(elsewhere, rowOf(admin), [](UserRecord& row) { row.superUser = false, row.signatory = false; });
+    EXPECT_EQ(withdraw(db, now(shown), admin), notAllowed);
+    EXPECT_EQ(signers(now(shown)), "CLERK/");
+    EXPECT_EQ(refusalOf([&] { deleteContract(db, contract, admin); }),
+              "Only a signatory or a superuser can delete a Contract / Purchase Order.");
 }
 
 TEST_F(Signatures, ASecondSignatureNeverBecomesAFirstThatSkippedTheSupplierCheck)

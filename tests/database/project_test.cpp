@@ -109,6 +109,11 @@ TEST_F(Projects, TheFolderIsRenamedOnlyWhenEmptyOfUsersAndTheListFollows)
     const auto below = list.addNew("ARCHIVE", base, from + "Archives/19/");
     EXPECT_EQ(renamedFolder(from, "MAIN_DB", "HEAD_OFF"), to);
     EXPECT_FALSE(renamedFolder(from, "OTHER_DB", "HEAD_OFF"));
+    // The number higher up the path names other folders, which stay.
+    const QString nested = base + "A1/data/A1/";
+    createEmptyDatabase(nested);
+    EXPECT_EQ(renamedFolder(nested, "A1", "B2"), base + "A1/data/B2/");
+    EXPECT_FALSE(renamedFolder(base + "A1/data/", "A1", "B2")) << "only the folder's own name counts";
     {
         const Database colleague = openDatabase(from);
         EXPECT_FALSE(renameFolder(files, from, to));
@@ -181,10 +186,28 @@ TEST_F(Projects, AScanAddsEachDatabaseOnce)
 
 TEST_F(Projects, ALoggedInUserHoldsAFile)
 {
-    auto mark = markLoggedIn(base, "j.smith");
+    auto mark = markLoggedIn(base, "j.smith", true);
     EXPECT_TRUE(os::isHeld(base + "Users/j_smith"));
     mark.reset();
     EXPECT_FALSE(os::isHeld(base + "Users/j_smith"));
+}
+
+TEST_F(Projects, TheLoggedInMarkFollowsNoLinkAndAViewerMakesNoFolder)
+{
+    const QString other = base + "Other/";
+    QDir().mkpath(other);
+    const QString viewed = base + "Viewed/";
+    QDir().mkpath(viewed);
+    EXPECT_FALSE(markLoggedIn(viewed, "j.smith", false));
+    EXPECT_FALSE(QFileInfo::exists(viewed + "Users")) << "a database open for viewing only makes no folders";
+
+    QFile::link(other, base + "Users");
+    EXPECT_FALSE(markLoggedIn(base, "j.smith", true)) << "a planted folder link";
+    QFile::remove(base + "Users");
+    QDir().mkpath(base + "Users");
+    QFile::link(other + "victim", base + "Users/j_smith");
+    EXPECT_FALSE(markLoggedIn(base, "j.smith", true)) << "a planted file link";
+    EXPECT_TRUE(QDir(other).isEmpty());
 }
 
 TEST_F(Projects, NamedSettingsMatchWholeNames)

@@ -22,9 +22,9 @@ protected:
 
     std::unique_ptr<Context> restart()
     {
-        auto context = std::make_unique<Context>(
-            Services{pc.clock, os::unsyncedFileSystem(), pc.desktop, pc.printers, pc.mailer, pc.wordProcessor},
-            pc.context.places);
+        auto context = std::make_unique<Context>(Services{pc.clock, os::unsyncedFileSystem(), pc.desktop, pc.printers,
+                                                          pc.mailer, pc.wordProcessor, pc.programs, pc.http},
+                                                 pc.context.places);
         context->settings = readIniFile(context->places, {});
         return context;
     }

@@ -59,8 +59,8 @@ protected:
     /// front at a time, so the two desks take turns.
     static void atRegister(Workstation& desk, const std::function<void(Driver&)>& steps)
     {
-        const contracts::RegisterLinks links{.supplierDetails = [](Context&, const auto&) { return true; }};
-        Driver user([&desk, links] { contracts::runContracts(desk.context, links); });
+        desk.context.destinations.set(contracts::to::supplierDetails, [](Context&, const auto&) { return true; });
+        Driver user([&desk] { contracts::runContracts(desk.context); });
         if (GridSteps(user, "Contract List").column("Order No.").contains("56"))
             GridSteps(user, "Contract List").select("56", "Order No.");
         steps(user);

@@ -1,6 +1,7 @@
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
+#include "orders/forms/order_places.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "support/forms/small_screen.h"
@@ -130,6 +131,13 @@ TEST_F(OrderForms, TheDetailsListOpensTheFirstItemAndStoresTheTotalOfWhatIsStore
     user.click("Quit");
     GridSteps grid(user);
     grid.select("003");
+    QStringList reached;
+    pc.context.destinations.set(orders::to::exchanges,
+                                [&](Context&, const Stored<Order>& of, const Stored<OrderItem>& item) {
+                                    reached << of.code.trimmed() + "/" + item.itemNo.trimmed();
+                                });
+    user.click("Exchanges");
+    EXPECT_EQ(reached, QStringList{"1/003"});
     user.click("Delete Item");
     user.expectMessage("Delete Item 003", "Yes");
     user.expectMessage("Unable to delete - Exchanges Exist");
@@ -172,11 +180,11 @@ TEST_F(OrderForms, EditingKeepsOtherDesksChangesAndVetsOnlyAChangedVendor)
         row.status = "R";
     });
     QStringList vetted;
-    VendorLinks vendors{.vendorDetails = [&](Context&, const Text<10>& vendor) {
+    pc.context.destinations.set(orders::to::vendorDetails, [&](Context&, const Text<10>& vendor) {
         vetted << vendor.trimmed();
         return vendor != "BARRED";
-    }};
-    Driver user([&] { runEditOrder(pc.context, order, vendors); });
+    });
+    Driver user([&] { runEditOrder(pc.context, order); });
     EXPECT_FALSE(user.has("Reserve Order"));
     user.fill("Supplier", "BUILDBASE");
     EXPECT_TRUE(vetted.isEmpty());

@@ -88,6 +88,12 @@ TEST_F(OrderRegisterForm, FiltersByTypeFindsWithinTheTypeStoodOnAndDeletesBehind
     const auto plant = test::addOrder(db, "P", 2);
     test::addItem(db, plant, "001", 1, 10);
     add(db, BVTOTYP, {.code = "W", .descrip = "Waste"});
+    // The goods-in work is handed the order that the register stands on.
+    QStringList reached;
+    for (const auto& [place, name] : {std::pair{&to::receipts, "receipts"}, {&to::invoices, "invoices"}})
+        pc.context.destinations.set(*place, [&reached, name](Context&, const Stored<Order>& order) {
+            reached << name + QString(" of ") + order.oType.trimmed() + order.code.trimmed();
+        });
 
     Driver user([&] { runOrders(pc.context); });
     GridSteps grid(user);
@@ -111,6 +117,9 @@ TEST_F(OrderRegisterForm, FiltersByTypeFindsWithinTheTypeStoodOnAndDeletesBehind
     grid.select("P/2/1001", "Order No.");
     user.fill("Order No.", "1");
     EXPECT_EQ(grid.cell("Order No."), "P/2/1001"); // no plant order 1: the row stays
+    user.click("Returns");                         // the caption of a hire order's button
+    user.click("Invoices");
+    EXPECT_EQ(reached, QStringList({"receipts of P2", "invoices of P2"}));
 
     user.click("Delete");
     user.type("Password", test::Workstation::password);

@@ -4,7 +4,9 @@
 #include "orders/rules/orders.h"
 #include "support/common/workstation.h"
 #include "support/orders/order_book.h"
+#include "support/variations/let_contract.h"
 #include "tables/project.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -144,13 +146,29 @@ TEST_F(OrderRules, AnEditWritesOnlyWhatItChangedAndTheDerivedFields)
     EXPECT_FALSE(saveOrder(db, {saved, edited}));
 }
 
+TEST_F(OrderRules, OnlyAUserWhoMayAsHisRowIsNowDeletesAnOrder)
+{
+    const auto order = test::addOrder(db, "M", 1);
+    const User clerk{.nameRef = "CLERK"}, buyer{.nameRef = "BUYER", .buySign = true};
+    pc.logIn(clerk);
+    pc.logIn(buyer);
+    const QString refusal = "Only a signatory, a buyer or a superuser can delete an order.";
+    EXPECT_EQ(test::refusalOf([&] { deleteOrder(db, order, clerk); }), refusal);
+    // The login still says he may; his row, changed at another desk, says he may not.
+    change(db, *db[BVTUSER].by("BVTUSER1").find(buyer.nameRef), [](UserRecord& row) { row.buySign = false; });
+    EXPECT_EQ(test::refusalOf([&] { deleteOrder(db, order, buyer); }), refusal);
+    EXPECT_TRUE(db[BVTORDR].by("BVTORDR4").find(order.oType, order.code));
+}
+
 TEST_F(OrderRules, AnOrderOrAnItemWithAnythingAgainstItIsNotDeleted)
 {
+    const User buyer{.nameRef = "BUYER", .buySign = true};
+    pc.logIn(buyer);
     const auto withNothing = test::addOrder(db, "M", 1);
     test::addItem(db, withNothing, "001", 1, 10);
-    EXPECT_TRUE(deleteOrder(db, withNothing));
+    EXPECT_TRUE(deleteOrder(db, withNothing, buyer));
     EXPECT_TRUE(db[BVTODET].isEmpty());
-    EXPECT_FALSE(deleteOrder(db, withNothing));
+    EXPECT_FALSE(deleteOrder(db, withNothing, buyer));
 
     const auto order = test::addOrder(db, "M", 2);
     const auto item = test::addItem(db, order, "001", 1, 10);
@@ -171,7 +189,7 @@ TEST_F(OrderRules, AnOrderOrAnItemWithAnythingAgainstItIsNotDeleted)
         c.hang();
         EXPECT_EQ(whyNotDeleteOrder(db, order), c.orderRefusal);
         EXPECT_EQ(whyNotDeleteItem(db, item), c.itemRefusal);
-        EXPECT_THROW(deleteOrder(db, order), Failure);
+        EXPECT_THROW(deleteOrder(db, order, buyer), Failure);
         EXPECT_THROW(deleteItem(db, item), Failure);
         for (auto& row : db[BVTRECP].toVector())
             erase(db, row);

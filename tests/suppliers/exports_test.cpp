@@ -1,9 +1,11 @@
 #include "suppliers/layouts/supplier_exports.h"
 #include "suppliers/rules/supplier_values.h"
+#include "suppliers/rules/supplier_writes.h"
 #include "support/print/printed.h"
 #include "support/suppliers/suppliers.h"
 #include "support/tables/test_database.h"
 #include "tables/contracts.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +36,11 @@ protected:
 
     std::vector<Stored<Supplier>> suppliers() const { return db[BVTSUPP].by(&Supplier::code).toVector(); }
 
+    std::vector<PeriodSum> values(const PeriodFilter& filter) { return supplierValues(db, director, filter); }
+
     test::TestDatabase db;
+    const User director{.nameRef = "DIR", .signatory = true};
+    const Stored<UserRecord> directorsRow = add(db, BVTUSER, {.nameRef = director.nameRef, .signatory = true});
 };
 
 QStringList periodsOf(const std::vector<PeriodSum>& sums)
@@ -53,14 +59,22 @@ TEST_F(SupplierExports, ValuesAreSummedPerSupplierAndYearOrMonthInFull)
     let(3, "ACME", {});
     let(4, "ACMEX", Date(2025, 1, 1));
     let(5, "BOLT", Date(2026, 1, 1));
-    EXPECT_EQ(periodsOf(supplierValues(db, {.year = 2026, .party = "ACME"})), QStringList({"ACME:2026=2000000999.98"}));
-    EXPECT_EQ(periodsOf(supplierValues(db, {.year = 2026, .party = "ACME", .byMonth = true})),
+    EXPECT_EQ(periodsOf(values({.year = 2026, .party = "ACME"})), QStringList({"ACME:2026=2000000999.98"}));
+    EXPECT_EQ(periodsOf(values({.year = 2026, .party = "ACME", .byMonth = true})),
               QStringList({"ACME:202603=1000.00", "ACME:202605=1999999999.98"}));
-    EXPECT_EQ(periodsOf(supplierValues(db, {})),
+    EXPECT_EQ(periodsOf(values({})),
               QStringList({"ACME:=1000.00", "ACME:2026=2000000999.98", "ACMEX:2025=1000.00", "BOLT:2026=1000.00"}));
-    EXPECT_TRUE(supplierValues(db, {.year = 2024}).empty());
-    EXPECT_EQ(valuesSheet(supplierValues(db, {.year = 2024})).headings,
+    EXPECT_TRUE(values({.year = 2024}).empty());
+    EXPECT_EQ(valuesSheet(values({.year = 2024})).headings,
               QStringList({"SUPPLIER", "PERIOD", "LET", "APPROVED", "PENDING", "TOTAL", "RETENTION"}));
+
+    // The right is the director's row's now: a buyer's authority, or none at all, sees no values.
+    for (const auto rights :
+         {+[](UserRecord& row) { row.buySign = true; }, +[](UserRecord& row) { row.signatory = false; }}) {
+        test::change(db, directorsRow, [](UserRecord& row) { row.signatory = true, row.buySign = false; });
+        test::change(db, directorsRow, rights);
+        EXPECT_THROW(values({}), NoAuthority);
+    }
 
     EXPECT_EQ(reportYear("5"), 2005);
     EXPECT_EQ(reportYearText("5"), "05");

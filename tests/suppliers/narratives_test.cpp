@@ -4,6 +4,7 @@
 #include "suppliers/rules/supplier_writes.h"
 #include "support/suppliers/suppliers.h"
 #include "support/tables/test_database.h"
+#include "support/users/user_rows.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,8 @@ const Party acme{PartyType::supplier, "ACME"};
 
 class Narratives : public testing::Test {
 protected:
+    Narratives() { test::addUserRows(db, {signatory, superUser, clerk}); }
+
     NarrativeSaved add(const QString& status, const User& user = signatory, Authority authority = {})
     {
         return addNarrative(db, user, acme, {.status = status, .text = status + " text"}, clock, wait, authority,

@@ -160,6 +160,13 @@ TEST_F(SupplierExtras, PrintsLabelsAndExportsFromTheSelectForm)
 
     user.click("Supplier Logs (All)");
     EXPECT_EQ(user.caption(), "Print Preview - Suppliers Logs");
+    user.click("Print");
+    ASSERT_EQ(pc.printers.jobs.size(), 1U);
+    EXPECT_EQ(pc.printers.jobs[0].printer, pc.printers.current());
+    pc.printers.switchedOff = true; // a printer that refuses is the user's to sort out, not a fault of the program
+    user.click("Print");
+    user.expectMessage("IF NONE OF THE ABOVE WORK, CONTACT YOUR IT SUPPORT");
+    pc.printers.switchedOff = false;
     user.press(Qt::Key_Escape);
     user.click("Last Orders!");
     EXPECT_EQ(user.caption(), "Print Preview - Last Orders - Approved Suppliers without an Order for a Year");

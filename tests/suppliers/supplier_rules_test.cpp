@@ -4,6 +4,7 @@
 #include "suppliers/rules/supplier_writes.h"
 #include "support/suppliers/suppliers.h"
 #include "support/tables/test_database.h"
+#include "support/users/user_rows.h"
 #include "tables/contracts.h"
 #include "tables/tenders.h"
 
@@ -57,6 +58,8 @@ TEST(SupplierRecord, SavingAsksForTheFirstGapAndTheQualityDetailsOnlyOutsideTend
 
 class SupplierWrites : public testing::Test {
 protected:
+    SupplierWrites() { test::addUserRows(db, {director, clerk, admin}); }
+
     test::TestDatabase db;
 };
 

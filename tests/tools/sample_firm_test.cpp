@@ -3,6 +3,7 @@
 #include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/orders.h"
+#include "tables/receipts.h"
 #include "tables/schema.h"
 #include "tables/suppliers.h"
 #include "tables/vendors.h"
@@ -92,6 +93,18 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
             sum = sum + (hire && !item.fixedPrice ? Decimal() : Decimal(item.totalCost));
         EXPECT_EQ(order.netTotal, sum) << order.orderNo.str().toStdString();
     }
+
+    // What is received of each item is what its receipt lines add up to.
+    int lines = 0;
+    for (const auto& item : db[BVTODET].by("BVTODET1")) {
+        Decimal booked;
+        for (const auto& line : db[BVTRDET].by("BVTRDET2").under(item.oType, item.orderNo, item.itemNo)) {
+            booked = booked + Decimal(line.qty) - Decimal(line.returned);
+            ++lines;
+        }
+        EXPECT_EQ(Decimal(item.received), booked) << item.orderNo.str().toStdString();
+    }
+    EXPECT_GT(lines, 40);
 }
 
 TEST_F(SampleFirm, TagsAreSoundAndEveryLoginWorks)

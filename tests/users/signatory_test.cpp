@@ -63,6 +63,18 @@ TEST_F(SignatoryPrompt, WithoutAMasterPasswordOnlyTheUsersOwnPasses)
     EXPECT_TRUE(answers({"SECRET"}));
 }
 
+TEST_F(SignatoryPrompt, APasswordResetAtAnotherDeskCountsAtOnce)
+{
+    Workstation other(pc, {.nameRef = "ADMIN", .superUser = true});
+    change(other.db(), *other.db()[BVTUSER].by("BVTUSER1").find(Text<8>("ANN")),
+           [](UserRecord& row) { row.password = digestPassword("FRESH", DigestCost::cheap); });
+    EXPECT_FALSE(answers({"SECRET"}));
+    EXPECT_TRUE(answers({"FRESH"}));
+    erase(other.db(), *other.db()[BVTUSER].by("BVTUSER1").find(Text<8>("ANN")));
+    EXPECT_FALSE(answers({"FRESH"})) << "a user who has gone signs nothing";
+    EXPECT_TRUE(answers({"MASTERKEY"}));
+}
+
 TEST_F(SignatoryPrompt, APasswordChangedInTheCompanionRegisterCountsAtOnce)
 {
     Companions companions(pc.db());

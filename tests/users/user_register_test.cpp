@@ -4,6 +4,7 @@
 #include "tables/users.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/user_register.h"
+#include "users/rules/users.h"
 
 #include <gmock/gmock.h>
 
@@ -306,6 +307,32 @@ TEST_F(UserRegister, APasswordThatTheCompanionCannotHoldIsRefused)
     user.expectFinished();
     EXPECT_EQ(row("BOBBY")->password, before.password);
     EXPECT_EQ(twin(companions, "BOBBY")->password, Text<10>("BOBBY"));
+}
+
+TEST_F(UserRegister, OnlyASuperuserAsHisRowIsNowChangesTheUsers)
+{
+    const User ann = pc.context.user;
+    setRights("ANN", [](UserRecord&) {}); // taken at another desk while the register is open
+    const auto bobby = row("BOBBY").value();
+    const QString refused = "Only a superuser can change the users, so nothing has been changed.";
+    const std::vector<std::pair<const char*, std::function<void()>>> acts{
+        {"add", [&] { users::addUser(pc.db(), ann, {.nameRef = "CARL"}); }},
+        {"edit", [&] { users::editUser(pc.db(), ann, bobby, {.nameRef = "BOBBY", .surname = "Changed"}); }},
+        {"rights", [&] { users::storeRights(pc.db(), ann, bobby, {.nameRef = "BOBBY", .superUser = true}); }},
+        {"reset", [&] { users::resetPassword(pc.db(), pc.context.user, bobby); }},
+        {"delete", [&] { users::deleteUser(pc.db(), ann, bobby); }},
+    };
+    for (const auto& [name, act] : acts) {
+        try {
+            act();
+            ADD_FAILURE() << name << " was allowed";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.text(), refused) << name;
+        }
+    }
+    EXPECT_EQ(row("BOBBY")->surname, bobby.surname);
+    EXPECT_EQ(row("BOBBY")->password, bobby.password);
+    EXPECT_FALSE(row("CARL"));
 }
 
 TEST_F(UserRegister, DeletesAnyoneButAdmin)

@@ -138,6 +138,10 @@ TEST_F(PaymentForms, TheSamePaymentRaisedAtTwoDesksIsPaidOnce)
     EXPECT_EQ(second.thisRet, Decimal(100));
 }
 
+const QString withdrawn =
+    "This Payment has been approved by ANN.\n\nChanging its amounts withdraws the approval, and it will need to be "
+    "approved again.\n\nDo you want to save the changes?";
+
 TEST_F(PaymentForms, ASecondSignatureGivenElsewhereWhileTheFormIsOpenStopsTheEdit)
 {
     Driver raise([&] { added = addPayment(pc.context, contract); });
@@ -153,6 +157,7 @@ TEST_F(PaymentForms, ASecondSignatureGivenElsewhereWhileTheFormIsOpenStopsTheEdi
         row.approv2dDt = {2026, 6, 15};
     });
     user.click("Save  & Return");
+    user.expectMessage(withdrawn, "Yes");
     user.expectMessage("This Payment has been approved - Unable to Save");
     user.click("Quit");
     user.expectFinished();
@@ -160,7 +165,7 @@ TEST_F(PaymentForms, ASecondSignatureGivenElsewhereWhileTheFormIsOpenStopsTheEdi
     EXPECT_EQ(now(*added).approv2dBy, Text<8>("BOB"));
 }
 
-TEST_F(PaymentForms, AnEditKeepsItsSignatureAndOnlyLooksOnceBothAreGiven)
+TEST_F(PaymentForms, AnEditOfTheAmountsAsksBeforeItWithdrawsTheSignatureAndOnlyLooksOnceBothAreGiven)
 {
     Driver raise([&] { added = addPayment(pc.context, contract); });
     value(raise, "30%");
@@ -175,12 +180,23 @@ TEST_F(PaymentForms, AnEditKeepsItsSignatureAndOnlyLooksOnceBothAreGiven)
     EXPECT_EQ(user.value("1st Approval"), "ANN");
     user.fill("Date Raised", "01/06/2026");
     EXPECT_EQ(user.value("Payment Date"), "22/06/2026"); // only a new payment's follows
-    user.type("Retention Note", "2.5%");
-    user.click("Save  & Return"); // no question about the retention here
+    user.click("Save  & Return");
     user.expectFinished();
+    EXPECT_EQ(now(*added).approvedBy, Text<8>("ANN")) << "a date is no amount";
+
+    Driver again([&] { editPayment(pc.context, now(*added)); });
+    again.type("Retention Note", "2.5%");
+    again.click("Save  & Return"); // no question about the retention here, only about the approval
+    again.expectMessage(withdrawn, "No");
+    EXPECT_EQ(again.value("Retention Note"), "2.5%");
+    EXPECT_EQ(now(*added).grossRet, Decimal(150));
+    again.click("Save  & Return");
+    again.expectMessage(withdrawn, "Yes");
+    again.expectFinished();
     auto stored = now(*added);
     EXPECT_EQ(stored.grossRet, Decimal(75));
-    EXPECT_EQ(stored.approvedBy, Text<8>("ANN"));
+    EXPECT_EQ(stored.approvedBy, Text<8>());
+    stored = change(pc.db(), stored, [](Payment& row) { row.approvedBy = "ANN"; });
 
     stored = change(pc.db(), stored, [](Payment& row) { row.approv2dBy = "BOB"; });
     Driver looker([&] { editPayment(pc.context, stored); });

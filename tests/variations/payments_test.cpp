@@ -1,5 +1,6 @@
 #include "support/variations/let_contract.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 
@@ -137,7 +138,23 @@ TEST_F(Payments, OnlyASignatoryRaisingInTheirOwnNameGivesTheFirstApproval)
     EXPECT_EQ(own.approvedBy, "ANN");
     EXPECT_EQ(own.approvedDt, today);
     Payment forAnn = draftPayment(200, ann);
-    EXPECT_EQ(raisePayment(db, contract, forAnn, clerk, today).approvedBy, "");
+    EXPECT_EQ(raisePayment(db, contract, forAnn, bob, today).approvedBy, "");
+}
+
+TEST_F(Payments, OnlyASignatoryAsHisRowIsNowRaisesOneInAnotherUsersName)
+{
+    Payment forAnn = draftPayment(200, ann);
+    EXPECT_EQ(refusalOf([&] { raisePayment(db, contract, forAnn, clerk, today); }),
+              "Only a signatory can raise a payment in another user's name.");
+    // A right withdrawn at another desk counts at once, though the login still carries it.
+    change(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(bob.nameRef),
+           [](UserRecord& row) { row.signatory = false; });
+    EXPECT_EQ(refusalOf([&] { raisePayment(db, contract, forAnn, bob, today); }),
+              "Only a signatory can raise a payment in another user's name.");
+    erase(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(bob.nameRef));
+    Payment own = draftPayment(200, bob);
+    EXPECT_TRUE(refusalOf([&] { raisePayment(db, contract, own, bob, today); }).startsWith("Your user details have"));
+    EXPECT_TRUE(db[BVTPAYA].by("BVTPAYA1").under(contract.code).isEmpty());
 }
 
 TEST_F(Payments, ExtendATaxCertificateTo730DaysAfterThePaymentDate)
@@ -159,16 +176,26 @@ TEST_F(Payments, ExtendATaxCertificateTo730DaysAfterThePaymentDate)
     EXPECT_EQ(now(supplier).taxExp, extended);
 }
 
-TEST_F(Payments, AnEditSurvivesOneApprovalGivenMeanwhileButNotTwo)
+TEST_F(Payments, ASingleApprovalSurvivesAnEditOnlyWhileTheAmountsStand)
 {
     const auto loaded = pay(1'000);
-    change(elsewhere, loaded, [](Payment& row) { row.approvedBy = "ANN"; });
-    EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.grossVal = 2'000; }), "");
+    change(elsewhere, loaded, [](Payment& row) { row.approvedBy = "ANN", row.approvedDt = Date(2026, 3, 1); });
+    EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.invoiceNo = "INV-9", row.comments = "Chased"; }), "");
     EXPECT_EQ(now(loaded).approvedBy, "ANN");
+    EXPECT_FALSE(withdrawsSignature(now(loaded), now(loaded)));
     EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.raisedBy = "BOB"; }),
               "Only a signatory can change 'Raised By'.");
 
-    change(elsewhere, loaded, [](Payment& row) { row.approv2dBy = "BOB"; });
+    // The signatory saw 1,000.00: the second signature must never complete an approval of 2,000.00.
+    Payment edited = now(loaded);
+    edited.grossVal = 2'000;
+    EXPECT_TRUE(withdrawsSignature(now(loaded), edited));
+    EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.grossVal = 2'000; }), "");
+    EXPECT_EQ(now(loaded).approvedBy, "");
+    EXPECT_EQ(now(loaded).approvedDt, Date());
+    EXPECT_EQ(now(loaded).totalVal, 1'950);
+
+    change(elsewhere, loaded, [](Payment& row) { row.approvedBy = "ANN", row.approv2dBy = "BOB"; });
     EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.grossVal = 3'000; }),
               "This Payment has been approved - Unable to Save");
     EXPECT_EQ(now(loaded).totalVal, 1'950);

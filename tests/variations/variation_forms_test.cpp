@@ -135,10 +135,17 @@ TEST_F(VariationForms, AnApprovalLocksWhatItCoversAndTheRestCanStillChange)
     EXPECT_TRUE(user.isEnabled("Sell Cost"));
     user.fill("Sell Cost", "1,400");
     user.click("Save  & Return");
+    const QString withdrawn = "This Variation has been approved by ANN.\n\nChanging its amounts withdraws the "
+                              "approval, and it will need to be "
+                              "approved again.\n\nDo you want to save the changes?";
+    user.expectMessage(withdrawn, "No");
+    EXPECT_EQ(now(*added).approvedBy, Text<8>("ANN"));
+    user.click("Save  & Return");
+    user.expectMessage(withdrawn, "Yes");
     user.expectFinished();
     const auto stored = now(*added);
     EXPECT_EQ(stored.suppCost, Decimal(1400));
-    EXPECT_EQ(stored.approvedBy, Text<8>("ANN"));
+    EXPECT_EQ(stored.approvedBy, Text<8>()) << "the signatory never saw this sell cost";
 }
 
 TEST_F(VariationForms, OnlyThoseWithSigningRightsPutAReportedCostUp)

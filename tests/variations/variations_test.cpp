@@ -102,12 +102,19 @@ TEST_F(Variations, AnApprovalGivenDuringAnEditStandsAndLocksItsTerms)
           +[](Variation& row) { row.workscope = "More"; }})
         EXPECT_TRUE(refusalToSave(loaded, bob, edit).startsWith("This Variation has been approved by ANN"));
 
+    EXPECT_EQ(refusalToSave(loaded, bob, [](Variation& row) { row.descrip = "DRAINAGE AND KERBS"; }), "");
+    EXPECT_EQ(now(loaded).approvedBy, "ANN");
+    EXPECT_EQ(now(loaded).prefix, "X");
+
+    // A cost that the signatory did not see takes the signature away with it.
+    Variation edited = now(loaded);
+    edited.suppCost = 1'200;
+    EXPECT_TRUE(withdrawsSignature(db, now(loaded), edited));
     EXPECT_EQ(refusalToSave(loaded, bob, [](Variation& row) { row.suppCost = 1'200; }), "");
     const auto saved = now(loaded);
-    EXPECT_EQ(saved.approvedBy, "ANN");
+    EXPECT_EQ(saved.approvedBy, "");
     EXPECT_EQ(saved.reptCost, 950);
     EXPECT_EQ(saved.suppCost, 1'200);
-    EXPECT_EQ(saved.prefix, "X");
 
     erase(elsewhere, loaded);
     EXPECT_EQ(refusalToSave(loaded, bob, [](Variation&) {}), "Variation has been deleted");

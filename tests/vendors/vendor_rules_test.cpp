@@ -1,8 +1,10 @@
 #include "common/colours.h"
 #include "support/tables/test_database.h"
+#include "support/users/user_rows.h"
 #include "support/vendors/vendors.h"
 #include "tables/orders.h"
 #include "tables/receipts.h"
+#include "tables/users.h"
 #include "vendors/rules/vendor_findings.h"
 #include "vendors/rules/vendor_lists.h"
 #include "vendors/rules/vendor_values.h"
@@ -26,6 +28,7 @@ Stored<Vendor> stored(const TableFolder& db, const QString& code)
 TEST(VendorWrites, AddingRefusesATakenCodeButNotOneThatOnlyBeginsSo)
 {
     TestDatabase db;
+    addUserRows(db, {signatory, clerk});
     add(db, BVTVEND, reviewedVendor("AB1"));
     Vendor typed = reviewedVendor("ab");
     typed.preferred = typed.nrb = typed.prefVend = true;
@@ -79,6 +82,7 @@ TEST(VendorWrites, AnEditWritesOnlyWhatTheFormChangedAndKeepsTheMarks)
 TEST(VendorWrites, TheDoNotUseMarkNeedsAuthorityAndFollowsTheRowAsShown)
 {
     TestDatabase db;
+    addUserRows(db, {signatory, clerk, User{.nameRef = "CAT", .buySign = true}});
     add(db, BVTVEND, reviewedVendor("JEWSON"));
     const auto shown = stored(db, "JEWSON");
     EXPECT_THROW(setDoNotUse(db, clerk, shown), Refusal);
@@ -202,6 +206,8 @@ TEST(VendorValues, NetTotalsPerVendorAndPeriodCountingCancelledOrders)
              .status = status,
              .netTotal = Decimal::leading(net)});
     };
+    const User director{.nameRef = "DIR", .signatory = true};
+    add(db, BVTUSER, {.nameRef = director.nameRef, .signatory = true});
     order("1", "JEWSON", Date(2025, 12, 30), "100.10", "O");
     order("2", "JEWSON", Date(2026, 1, 2), "999999999.99", "X");
     order("3", "JEWSON", Date(2026, 1, 20), "0.01", "O");
@@ -209,7 +215,7 @@ TEST(VendorValues, NetTotalsPerVendorAndPeriodCountingCancelledOrders)
     order("5", "ALDER", Date(2026, 1, 3), "7.00", "O");
     const auto sumsOf = [&](const suppliers::PeriodFilter& filter) {
         QStringList rows;
-        for (const auto& sum : vendorValues(db, filter))
+        for (const auto& sum : vendorValues(db, director, filter))
             rows << sum.party.trimmed() + " " + sum.period + " " + sum.sums.at(0).toText(2);
         return rows;
     };

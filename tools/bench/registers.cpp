@@ -27,7 +27,12 @@
 namespace borvantis::bench {
 namespace {
 
-const contracts::RegisterLinks contractLinks{.supplierDetails = [](Context&, const auto&) { return true; }};
+/// The contract register, whose supplier check accepts every supplier: the bench times the register, not the check.
+void openContracts(Context& context)
+{
+    context.destinations.set(contracts::to::supplierDetails, [](Context&, const auto&) { return true; });
+    contracts::runContracts(context);
+}
 
 /// The order type with the fewest orders.
 QString rarestOrderType(const Database& db)
@@ -188,7 +193,7 @@ void findContracts(Player& p, Driver& user)
 
 void contractRegister(Player& p)
 {
-    auto user = p.open("Contracts: open", [&p] { contracts::runContracts(p.context(), contractLinks); });
+    auto user = p.open("Contracts: open", [&p] { openContracts(p.context()); });
     p.sortAndJump(*user, "Contracts", "Contract List");
     p.selectRow(*user, "Contracts: select", "Contract List");
     findContracts(p, *user);
@@ -214,7 +219,7 @@ void contractRegister(Player& p)
     user->abandon();
 
     // A new contract on the job of the newest, which is known to be fit for one, with a supplier not yet let there.
-    user = p.open("Contracts: open", [&p] { contracts::runContracts(p.context(), contractLinks); });
+    user = p.open("Contracts: open", [&p] { openContracts(p.context()); });
     const QString job = GridSteps(*user, "Contract List").cell("Job/Project");
     const QString supplier = supplierNewTo(p.context(), Text<10>::rightJustified(job));
     const QWidget* back = user->window();

@@ -553,7 +553,7 @@ private:
         dither();
         const QString mark = shown->descrip.trimmed();
         tried({"delete-order", mark});
-        orders::deleteOrder(db_, *shown);
+        orders::deleteOrder(db_, *shown, pickFrom(random_, people_.buyers));
         done({"delete-order", mark});
     }
 

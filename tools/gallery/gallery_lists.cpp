@@ -30,6 +30,10 @@
 #include "database/forms/sel_project.h"
 #include "database/forms/structur.h"
 #include "database/rules/version.h"
+#include "goodsin/forms/receipt_details.h"
+#include "goodsin/forms/receipt_form.h"
+#include "goodsin/forms/receipt_registers.h"
+#include "goodsin/layouts/receipt_note.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -39,6 +43,9 @@
 #include "orders/layouts/order_documents.h"
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
+#include "reports/forms/prn_retention.h"
+#include "reports/layouts/retentions.h"
+#include "reports/rules/retentions.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -182,6 +189,17 @@ print::Document historyOf(const Sitting& s, const Order& order)
                                           s.today());
 }
 
+/// The first note of the order.
+Stored<Receipt> noteOf(const Sitting& s, const Order& order)
+{
+    return s.db()[BVTRECP].by("BVTRECP2").under(order.oType, order.code).first().value();
+}
+
+std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
+{
+    return s.db()[BVTORDR].by("BVTORDR5").under(s.order().supplier, s.order().oType).toVector();
+}
+
 QStringList labels(const Sitting& s)
 {
     QStringList texts;
@@ -273,12 +291,11 @@ std::vector<Shown> forms()
         {"AddMatl", [](Sitting& s) { vendors::runMaterials(s.context); }, pressing("Add Plant / Materials")},
         {"SelMaterial", [](Sitting& s) { vendors::selMaterial(s.context); }},
         {"Contracts", [](Sitting& s) { contracts::runContracts(s.context); }},
-        {"AddContract",
-         [](Sitting& s) { contracts::addContract(s.context, contracts::typeOf(s.db(), s.contract()), {}); }},
-        {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract(), {}); }},
+        {"AddContract", [](Sitting& s) { contracts::addContract(s.context, contracts::typeOf(s.db(), s.contract())); }},
+        {"EditContract", [](Sitting& s) { contracts::editContract(s.context, s.contract()); }},
         {"ContractReview", [](Sitting& s) { contracts::contractReview(s.context, contracts::freshReview(s.today())); }},
         {"PrnContract", [](Sitting& s) { contracts::prnContract(s.context, s.contract()); }},
-        {"FindContract", [](Sitting& s) { contracts::findContract(s.context, {}); }},
+        {"FindContract", [](Sitting& s) { contracts::findContract(s.context); }},
         {"AdvancedContracts", [](Sitting& s) { contracts::advancedContracts(s.context, s.contract()); }},
         {"PrnOptions", [](Sitting& s) { prnOptions(s.context, 2); }},
         {"PrnCopies", [](Sitting& s) { prnCopies(s.context, 2); }},
@@ -310,6 +327,14 @@ std::vector<Shown> forms()
         {"AddOrderItem", [](Sitting& s) { orders::runAddOrderItem(s.context, s.order()); }},
         {"EditOrderItem", [](Sitting& s) { orders::runEditOrderItem(s.context, s.order(), s.item()); }},
         {"PrnOrder", [](Sitting& s) { orders::prnOrder(s.context, s.order().oType, s.order().code); }},
+        {"Receipts", [](Sitting& s) { goodsin::runReceipts(s.context); }},
+        {"OrderReceipts", [](Sitting& s) { goodsin::runOrderReceipts(s.context, hireOrder(s)); }},
+        {"AddReceipt", [](Sitting& s) { goodsin::runAddReceipt(s.context, "MAT"); }},
+        {"EditReceipt", [](Sitting& s) { goodsin::runEditReceipt(s.context, noteOf(s, s.order())); }},
+        {"SelOrder", [](Sitting& s) { goodsin::selOrder(s.context, ordersOfVendor(s)); }},
+        {"ReceiptDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, s.order())); }},
+        {"ReturnDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, hireOrder(s))); }},
+        {"PrnReceipt", [](Sitting& s) { goodsin::prnReceipt(s.context, noteOf(s, s.order())); }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
@@ -348,6 +373,7 @@ std::vector<Shown> forms()
              database::updateStru(s.context);
              database::updateStpm(s.db(), programVersion);
          }},
+        {"PrnRetention", [](Sitting& s) { reports::prnRetention(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -381,6 +407,20 @@ std::vector<Printed> layouts()
         {"RentalOrder",
          [](const Sitting& s) {
              return orders::orderDocument(s.db(), "PLT", Text<10>::rightJustified("1"), 1, s.today());
+         }},
+        {"Receipt",
+         [](const Sitting& s) {
+             return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), noteOf(s, s.order()), s.today()), 1);
+         }},
+        {"Returns",
+         [](const Sitting& s) {
+             return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), noteOf(s, hireOrder(s)), s.today()), 2);
+         }},
+        {"BlankReceipt",
+         [](const Sitting& s) {
+             Receipt blank = noteOf(s, s.order());
+             blank.code = Text<10>::rightJustified("99999"); // a number without lines
+             return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), blank, s.today()), 0);
          }},
         {"ReceiptsHistory", [](const Sitting& s) { return historyOf(s, s.order()); }},
         {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
@@ -418,6 +458,12 @@ std::vector<Printed> layouts()
         {"CostCodes", [](const Sitting& s) { return codeList(s.letterhead(), "Cost Codes", s.db(), BVTCCOD); }},
         {"Materials", [](const Sitting& s) { return codeList(s.letterhead(), "Plant / Materials", s.db(), BVTMATL); }},
         {"MaterialDirectory", [](const Sitting& s) { return vendors::materialDirectory(s.letterhead(), s.db()); }},
+        {"Retention",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             return reports::retention(s.letterhead(), s.db(), {},
+                                       reports::retentionsHeld(s.db(), {}, s.today(), tally));
+         }},
     };
 }
 

@@ -131,6 +131,7 @@ private:
     void writeOrders();
     Stored<Order> raiseOrder(int i);
     void addItem(const Stored<Order>& order, int n, bool hire);
+    void receive(const Stored<Order>& order, int i);
 
     static constexpr const char* sectors[] = {"Education", "Health", "Commercial", "Residential", "Industrial"};
 
@@ -141,6 +142,7 @@ private:
     Firm firm_;
     Dice dice_{seed};
     const Date today_{2026, 6, 15};
+    int notes_ = 0; ///< receipt and return notes written
     FixedClock clock_{today_, QTime(8, 30)};
     Database* db_ = nullptr;
     User admin_;

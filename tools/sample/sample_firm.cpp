@@ -295,11 +295,11 @@ void Builder::addPerson(const QString& id, const QString& forename, const QStrin
     details.telNo = "0117 496 " + QString::number(1000 + dice_.below(9000));
     details.email = QString(forename.left(1) + '.' + surname).remove('\'').toLower() + "@kingsmead.example";
     details.dept = position.contains("Director") ? "BOARD" : "COMM";
-    const Stored<UserRecord> added = users::addUser(*db_, details);
+    const Stored<UserRecord> added = users::addUser(*db_, admin_, details);
     UserRecord withRights = added;
     for (const users::Right right : rights)
         withRights = users::withRight(withRights, right, true).user;
-    users::storeRights(*db_, added, withRights);
+    users::storeRights(*db_, admin_, added, withRights);
 
     const QString first = users::resetPassword(*db_, admin_, added);
     User person = users::logIn(*db_, id, first).value();

@@ -1,5 +1,6 @@
 #include "sample/sample_builder.h"
 
+#include "goodsin/rules/receipts.h"
 #include "orders/rules/items.h"
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
@@ -10,7 +11,7 @@ namespace borvantis::sample {
 /// Material, plant hire and skip orders, each raised as the order form raises it and then given its items.
 void Builder::writeOrders()
 {
-    Batch batch(*db_, {BVTORDR, BVTODET}, 500);
+    Batch batch(*db_, {BVTORDR, BVTODET, BVTRECP, BVTRDET, BVTVEND}, 500);
     for (int i = 0; i < counts_.orders; ++i) {
         batch.step();
         const Stored<Order> order = raiseOrder(i);
@@ -18,6 +19,8 @@ void Builder::writeOrders()
         for (int n = 0; n < shareOf(counts_.items, i, counts_.orders); ++n)
             addItem(order, n, hire);
         orders::storeNetTotal(*db_, order);
+        if (i % 4 != 1 && order.dateReqd <= today_)
+            receive(order, i);
         if (i % 5000 == 4999)
             tell(QString("  %1 orders").arg(i + 1));
     }
@@ -88,6 +91,33 @@ void Builder::addItem(const Stored<Order>& order, int n, bool hire)
         item.location = "Plot " + QString::number(1 + n);
     enforce(orders::itemChecks(item, order, hire));
     orders::addItem(*db_, item);
+}
+
+/// Three orders in four have been delivered, or for hire taken off hire, on one note booking every item: now and
+/// then a line is short, and on a material order one of its goods is sent back.
+void Builder::receive(const Stored<Order>& order, int i)
+{
+    ++notes_;
+    Receipt note{.code = Text<10>::rightJustified(QString::number(notes_)),
+                 .raisedBy = order.raisedBy,
+                 .date = order.dateReqd,
+                 .supplier = order.supplier,
+                 .comments = i % 7 == 0 ? QString("Delivered late, driver waited for the forklift") : QString()};
+    // Numbered in turn here: the form's proposal looks for gaps below the highest, of which a new firm has none.
+    const auto added = std::get<Stored<Receipt>>(goodsin::addReceipt(*db_, note, order));
+    goodsin::addOutstandingLines(*db_, added);
+    if (i % 5 != 0)
+        return;
+    const auto line = goodsin::linesOf(*db_, added.code).first();
+    if (!line || line->qty < Decimal(2))
+        return;
+    ReceiptLine short_ = *line;
+    short_.qty = Decimal(line->qty) - Decimal(1);
+    if (order.oType != Text<3>("PLT")) {
+        short_.returned = 1;
+        short_.retNo = QString("RN%1").arg(notes_);
+    }
+    goodsin::changeLine(*db_, *line, short_);
 }
 
 } // namespace borvantis::sample

@@ -1,5 +1,6 @@
 #include "sitting/sitting.h"
 
+#include "app/destinations.h"
 #include "common/forms/hooks.h"
 #include "common/open_database.h"
 #include "common/settings.h"
@@ -11,7 +12,7 @@
 namespace borvantis::tools {
 
 Sitting::Sitting(const sample::Firm& firm, os::FileSystem& files)
-    : firm(firm), context{{clock, files, desktop, printers, mailer, wordProcessor}, makePlaces()}
+    : firm(firm), context{{clock, files, desktop, printers, mailer, wordProcessor, programs, http}, makePlaces()}
 {
     context.settings = defaultSettings(context.places);
     context.settings.dataLocation = firm.database;
@@ -21,6 +22,7 @@ Sitting::Sitting(const sample::Firm& firm, os::FileSystem& files)
     context.user = users::logIn(context.db(), "ADMIN", firm.logins.front().password).value_or(User{.nameRef = "ADMIN"});
     users::refreshRights(context.db(), context.user);
     connectFields(context);
+    fillDestinations(context.destinations);
 }
 
 Places Sitting::makePlaces() const

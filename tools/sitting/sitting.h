@@ -1,12 +1,14 @@
 #pragma once
 
 #include "common/context.h"
+#include "platform/net/http.h"
 #include "platform/os/file_system.h"
 #include "platform/values/clock.h"
 #include "sample/sample_firm.h"
 #include "support/net/fake_mailer.h"
 #include "support/office/fake_word_processor.h"
 #include "support/os/fake_desktop.h"
+#include "support/os/fake_programs.h"
 #include "support/print/printed.h"
 
 #include <QElapsedTimer>
@@ -44,6 +46,8 @@ public:
     test::FakePrinters printers;
     test::FakeMailer mailer;
     test::FakeWordProcessor wordProcessor;
+    test::FakePrograms programs;
+    net::CurlHttp http;
     Context context;
 
 private:

@@ -6,8 +6,10 @@
 #include "common/text_functions.h"
 #include "platform/forms/kit.h"
 #include "platform/net/mail.h"
+#include "platform/office/titled_sheet.h"
 #include "platform/office/word_processor.h"
 #include "platform/os/desktop.h"
+#include "platform/os/paths.h"
 #include "tables/database.h"
 
 #include <QRegularExpression>
@@ -79,6 +81,21 @@ void browser(Context& context, const QString& fileName, Browsing how)
     } catch (const Failure& failure) {
         warn(context, failure.text());
     }
+}
+
+QString showSheet(Context& context, const office::TitledSheet& sheet, const QString& name)
+{
+    const QByteArray workbook = sheet.workbook();
+    const QString safe = dosFile(name, ' ').trimmed();
+    constexpr int mostTries = 1000;
+    for (int tries = 1; tries <= mostTries; ++tries) {
+        const QString path = context.places.tempDir + safe + (tries == 1 ? "" : QString(" (%1)").arg(tries)) + ".xlsx";
+        if (os::createFile(path, workbook)) {
+            context.desktop.open(path);
+            return path;
+        }
+    }
+    throw Failure("Unable to write " + context.places.tempDir + safe + ".xlsx");
 }
 
 void quickEmail(Context& context, const QString& emailAddress, const QString& messageString, const QString& attFile1)

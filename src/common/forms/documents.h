@@ -7,6 +7,9 @@
 #include <QString>
 
 namespace borvantis {
+namespace office {
+class TitledSheet;
+}
 
 class Form;
 struct Context;
@@ -29,6 +32,11 @@ struct Browsing {
 /// Shows a file or a web page with the program that the desktop has for it, and does not wait. That the desktop
 /// has no such program is not reported: the user sees that nothing opened.
 void browser(Context& context, const QString& fileName, Browsing how = {});
+
+/// Writes the sheet into the user's temporary folder under a name that no earlier sheet has, "Title.xlsx" or
+/// "Title (2).xlsx" and so on, so that a workbook that the user still has open is never touched, and opens it on the
+/// desktop, unsaved for the user to keep or not. Gives the file's path. Throws Failure if it cannot be written.
+QString showSheet(Context& context, const office::TitledSheet& sheet, const QString& name);
 
 /// Sends one alert to each address of a list, one per line, through the settings' mail server; the first line of
 /// the message is its subject. An address that fails is shown its error for a while, and the next is tried; the

@@ -1,8 +1,8 @@
 #include "contracts/forms/advanced_contracts.h"
 
 #include "common/context.h"
-#include "common/forms/notices.h"
 #include "common/forms/print_output.h"
+#include "contracts/forms/contract_places.h"
 #include "contracts/forms/order_placed.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/rules/approval.h"
@@ -37,11 +37,12 @@ public:
 private:
     bool hasDocumentRegister() const { return context_.db().companion(QRVDOCS).has_value(); }
 
-    /// The tender enquiries and the document registers belong to tendering, which is still to come.
-    void toCome(bool needsRegister)
+    /// The document registers are the companion's, and without it there is none to open.
+    template <class... Args>
+    void openDocuments(const Place<void(Args...)>& place, std::type_identity_t<Args>... given)
     {
-        if (!needsRegister || hasDocumentRegister())
-            notReadyYet(context_);
+        if (hasDocumentRegister())
+            context_.destinations.reach(place, context_, given...);
     }
 
     /// A form that is stored nowhere: no row is added to the contracts for it, so no one else ever sees one.
@@ -56,9 +57,12 @@ private:
     const Stored<Contract> contract_;
     const ContractType type_;
 
-    Button tenders{"Tender Enquiries for Contract/Order: ", [this] { toCome(false); }, menuButton};
-    Button jobDocuments{"Document Register for Job/Project No.: ", [this] { toCome(true); }, menuButton};
-    Button contractDocuments{"Document Register for Contract/Order: ", [this] { toCome(true); }, menuButton};
+    Button tenders{"Tender Enquiries for Contract/Order: ",
+                   [this] { context_.destinations.reach(to::tenderEnquiries, context_, contract_); }, menuButton};
+    Button jobDocuments{"Document Register for Job/Project No.: ",
+                        [this] { openDocuments(to::jobDocuments, contract_.projectNo); }, menuButton};
+    Button contractDocuments{"Document Register for Contract/Order: ",
+                             [this] { openDocuments(to::contractDocuments, contract_); }, menuButton};
     Button rams{"Risk Assessment / Method Statement Evaluation", [this] { openRiskAssessment(context_, contract_); },
                 menuButton};
     Button blankForm{"Print a Blank ", [this] { previewBlank(false); }, menuButton};

@@ -4,14 +4,17 @@
 #include "common/context.h"
 #include "common/forms/code_choices.h"
 #include "common/forms/documents.h"
+#include "common/forms/user_choices.h"
 #include "common/lookups.h"
 #include "contracts/forms/contract_review.h"
 #include "contracts/forms/order_placed.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
+#include "contracts/rules/review.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/supplier_details.h"
+#include "suppliers/rules/papers.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
@@ -23,25 +26,21 @@ namespace borvantis::contracts {
 namespace {
 
 constexpr int workscopeLines = 23;
-/// Papers that run out within so many days count as run out.
-constexpr int expireDays = 7;
 constexpr const char* money = "999,999,999.99";
 
 std::vector<Choice> directorChoices(const Database& db)
 {
-    return variations::userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
+    return userChoices(db, [](const UserRecord& user) { return user.signatory && !user.accounts; });
 }
 
 class ContractForm : public FormFor<Stored<Contract>> {
 public:
     /// In an add, `start` is the new contract, which nothing has stored yet.
-    ContractForm(Context& context, const ContractType& type, const RegisterLinks& links, const Stored<Contract>& start,
-                 bool adding)
+    ContractForm(Context& context, const ContractType& type, const Stored<Contract>& start, bool adding)
         : FormFor(context, adding ? "AddContract" : "EditContract",
                   (adding ? "Add " : "Edit ") + type.descrip.trimmed()),
           context_(context),
           db_(context.db()),
-          links_(links),
           adding_(adding),
           locked_(!adding && isLocked(start, type)),
           loaded_(start),
@@ -52,8 +51,8 @@ public:
         // The payments deduct the levy, which only a labour-only subcontract bears.
         contract.citbLevy = contract.citbLevy && contract.labour;
         all.skipInTabOrder(); // like the search button beside it
-        raisedBy.setChoices(variations::userChoices(db_));
-        raisedBy.setEnabled(context.user.signatory || context.user.buySign);
+        raisedBy.setChoices(userChoices(db_));
+        raisedBy.setEnabled(maySetRaisedBy(context.user));
         director.setChoices(directorChoices(db_));
         costCode.setChoices(codeChoices(db_, BVTCCOD));
         supervision.setCaption(context.project.title.trimmed() + " Supervision Required (H & Safety)");
@@ -122,12 +121,10 @@ private:
         citb.enabledWhen([this] { return contract.labour; });
         workscope.spellChecked().onLeave([this] { return maxLines(*this, contract.workscope.str(), workscopeLines); });
         comments.spellChecked();
-        margin.inkedBy([this] { return marginNow() < 0 ? ink::red : ink::blue; });
+        margin.inkedBy([this] { return figures_.margin < 0 ? ink::red : ink::blue; });
         siteContact.searchedBy([this] { pickSiteContact(); }, "Pick a user");
-        if (links_.pickJob)
-            job.searchedBy([this] { pickJob(); }, "Pick a job");
-        if (links_.pickSupplier)
-            supplier.searchedBy([this] { pickByTrade(); }, "Pick a supplier by trade");
+        job.searchedBy([this] { pickJob(); }, "Pick a job");
+        supplier.searchedBy([this] { pickByTrade(); }, "Pick a supplier by trade");
     }
 
     void recompute()
@@ -135,6 +132,7 @@ private:
         contract.code = Text<10>::rightJustified(contract.code.str());
         contract.projectNo = Text<10>::rightJustified(contract.projectNo.str());
         contract.contractNo = fullReference(contract);
+        workOutFigures();
         jobEnd_ = {};
         if (!contract.descrip.isBlank() || contract.projectNo.isBlank())
             return;
@@ -142,6 +140,28 @@ private:
             contract.descrip = found->location.toUpper();
             jobEnd_ = found->endDate;
         }
+    }
+
+    /// The figures are worked out at each recompute, and the boxes show them until the next: the variations that
+    /// they add up are read once, not at every refresh of the form.
+    void workOutFigures()
+    {
+        figures_.approvedTotal = contract.letValue + contract.appValue;
+        figures_.totalPayments = contract.appPay + contract.pndPay;
+        figures_.finalCost = estimatedFinalCost(contract);
+        if (adding_) {
+            figures_.margin = contract.budget - contract.letValue;
+            figures_.marginPercent = marginPercentText(contract);
+            return;
+        }
+        // The variations stay under the number that the contract is stored with until the save moves them, so a
+        // number typed in the box must not change what they add.
+        const Contract own = underItsOwnNumber();
+        figures_.sellVariations = getContractVariSuppCost(db_, own.code);
+        figures_.finalValue = estimatedFinalValue(db_, own);
+        figures_.margin = figures_.finalValue - figures_.finalCost;
+        figures_.marginPercent =
+            figures_.finalValue == 0 ? "0 %" : figures_.margin.scaledBy(100, figures_.finalValue, 0).toText(0) + " %";
     }
 
     bool supplierLeft()
@@ -165,17 +185,18 @@ private:
     {
         const auto found = db_[BVTSUPP].by("BVTSUPP").find(contract.supplier);
         contract.supervisn = !found || found->hsRevw.isEmpty() || found->hsAdvisor.isBlank();
-        const Date soon = context_.today().plusDays(expireDays);
-        const QString days = QString::number(expireDays);
-        if (!found || found->insurExp.isEmpty() || found->insurExp < soon) {
+        const auto papers =
+            suppliers::papersOf(found ? found->row() : Supplier(), context_.today(), suppliers::contractWindow);
+        const QString days = QString::number(suppliers::contractWindow);
+        if (papers.publicLiability.expiry != suppliers::Expiry::inDate) {
             warn("The 'Supplier' has no insurance details - or they expire within " + days + " days");
             return false;
         }
-        if (!found->taxExp.isEmpty() && found->taxExp < soon)
+        if (papers.tax.expiry == suppliers::Expiry::runsOut)
             return confirm("The 'Supplier' has TAX/CIS details - but they expire within " + days +
                                " days.\n\nDo you want to use them anyway?",
                            "Problem", MessageIcon::exclamation);
-        if (found->taxSeenBy.isBlank()) {
+        if (!papers.approved) {
             warn("The 'Supplier' has not been approved by a Director - Please get approval before placing "
                  "order/subcontract");
             return false;
@@ -189,11 +210,11 @@ private:
 
     bool vet()
     {
-        const bool accepted =
-            links_.supplierDetails && links_.supplierDetails(context_, {.supplier = contract.supplier,
-                                                                        .projectNo = contract.projectNo,
-                                                                        .contractCode = underItsOwnNumber().code,
-                                                                        .jobEnd = jobEnd_});
+        const bool accepted = context_.destinations.reach(to::supplierDetails, context_,
+                                                          {.supplier = contract.supplier,
+                                                           .projectNo = contract.projectNo,
+                                                           .contractCode = underItsOwnNumber().code,
+                                                           .jobEnd = jobEnd_});
         if (accepted)
             vettedSupplier_ = contract.supplier;
         return accepted;
@@ -201,24 +222,24 @@ private:
 
     void pickJob()
     {
-        if (const auto picked = links_.pickJob(context_, contract.projectNo))
+        if (const auto picked = context_.destinations.reach(to::pickJob, context_, contract.projectNo))
             job.enter(*picked);
     }
 
     void pickByTrade()
     {
         const auto search = adding_ ? suppliers::TradeSearch::withDefaultCostCode : suppliers::TradeSearch::linksOnly;
-        if (const auto picked = links_.pickSupplier(context_, contract.supplier, search))
+        if (const auto picked =
+                context_.destinations.reach(to::pickSupplierByTrade, context_, contract.supplier, search))
             supplier.enter(*picked);
     }
 
     /// Any supplier of the register, but not one with a red card.
     void pickAnySupplier()
     {
-        if (!links_.pickAnySupplier)
-            return;
         const Text<10> startAt = contract.supplier.isBlank() ? Text<10>(QString(99, '-')) : contract.supplier;
-        if (const auto picked = links_.pickAnySupplier(context_, {.startAt = startAt, .enablePickBad = false});
+        if (const auto picked = context_.destinations.reach(to::pickAnySupplier, context_,
+                                                            {.startAt = startAt, .enablePickBad = false});
             picked && !picked->isBlank())
             supplier.enter(*picked);
     }
@@ -241,31 +262,31 @@ private:
             supplier.focus();
             return;
         }
-        const Stored<Contract> saved = adding_ ? raiseContract(db_, contract, context_.user, context_.today())
-                                               : saveContract(db_, loaded_, contract, context_.user);
-        if (adding_)
-            addRiskAssessment(context_, saved);
-        const Stored<Contract> reviewed = review(saved);
-        if (adding_)
-            sendOmAlert(context_, reviewed);
-        finish(reviewed);
+        // Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
+        const auto reviewed = saveReviewed<Contract>(
+            {
+                .save = [this] { return std::optional(saved()); },
+                .review = [this](const ReviewAnswers& given) { return contractReview(context_, given); },
+                .storeAnswers = [this](const Stored<Contract>& saved,
+                                       const Contract& answered) { return storeReview(db_, saved, answered); },
+                .tell =
+                    [this](const Stored<Contract>& done) {
+                        if (adding_)
+                            sendOmAlert(context_, done);
+                    },
+            },
+            adding_ ? ReviewFrom::blank : ReviewFrom::stored, context_.today());
+        finish(*reviewed);
     }
 
-    /// Every saved contract is reviewed, a new one from a blank review and a changed one from its own.
-    Stored<Contract> review(const Stored<Contract>& saved)
+    /// A new contract is raised and its risk assessment form put in the job's folder; a changed one is saved.
+    Stored<Contract> saved()
     {
-        const ReviewAnswers given = adding_ ? freshReview(context_.today(), false)
-                                            : ReviewAnswers{saved.contRevw, saved.revwMtch,       saved.revwBy,
-                                                            saved.revwDate, saved.revwComm.str(), saved.mcd};
-        const ReviewAnswers answers = contractReview(context_, given);
-        Contract reviewed = saved;
-        reviewed.contRevw = answers.contRevw;
-        reviewed.revwMtch = answers.revwMtch;
-        reviewed.revwBy = answers.revwBy;
-        reviewed.revwDate = answers.revwDate;
-        reviewed.revwComm = answers.revwComm;
-        reviewed.mcd = answers.mcd.value_or(saved.mcd);
-        return storeReview(db_, saved, reviewed);
+        if (!adding_)
+            return saveContract(db_, loaded_, contract, context_.user);
+        const Stored<Contract> raised = raiseContract(db_, contract, context_.user, context_.today());
+        addRiskAssessment(context_, raised);
+        return raised;
     }
 
     bool passesChanges()
@@ -298,13 +319,17 @@ private:
 
     Context& context_;
     Database& db_;
-    RegisterLinks links_;
     const bool adding_;
     const bool locked_;
     const Stored<Contract> loaded_;
     Contract contract;
     Text<10> vettedSupplier_;
     Date jobEnd_;
+    /// What the display boxes show, as the last recompute worked them out.
+    struct Figures {
+        Decimal margin, sellVariations, finalValue, approvedTotal, finalCost, totalPayments;
+        QString marginPercent;
+    } figures_;
 
     TextField orderNo{"Order No.", contract.code, upperCase};
     TextField job{"Project/Job No.", contract.projectNo, upperCase};
@@ -315,39 +340,25 @@ private:
     TextField description{"Description", contract.descrip, upperCase};
     AmountField sellCost{"'Sell Cost'", contract.budget, money};
     AmountField letValue{"Let Value", contract.letValue, money};
-    /// The variations stay under the number that the contract is stored with until the save moves them, so a
-    /// number typed in the box must not change what they add.
+    /// The contract as its variations are stored: under the number that it had when the form opened.
     Contract underItsOwnNumber() const
     {
         Contract own = contract;
         own.code = loaded_.code;
         return own;
     }
-    Decimal marginNow() const
-    {
-        return adding_ ? Decimal(contract.budget - contract.letValue)
-                       : estimatedFinalValue(db_, underItsOwnNumber()) - estimatedFinalCost(contract);
-    }
-    QString marginPercentNow() const
-    {
-        if (adding_)
-            return marginPercentText(contract);
-        const Decimal value = estimatedFinalValue(db_, underItsOwnNumber());
-        return value == 0 ? "0 %" : marginNow().scaledBy(100, value, 0).toText(0) + " %";
-    }
 
-    Shown margin{"Margin", [this] { return marginNow(); }, boldText};
-    Shown marginPercent{"Margin %", [this] { return marginPercentNow(); }, boldText | noLabel, 6};
-    Shown sellVariations{"Sell Cost Variations",
-                         [this] { return getContractVariSuppCost(db_, underItsOwnNumber().code); }};
-    Shown finalValue{"Estimated Final Value", [this] { return estimatedFinalValue(db_, underItsOwnNumber()); }};
+    Shown margin{"Margin", figures_.margin, boldText};
+    Shown marginPercent{"Margin %", figures_.marginPercent, boldText | noLabel, 6};
+    Shown sellVariations{"Sell Cost Variations", figures_.sellVariations};
+    Shown finalValue{"Estimated Final Value", figures_.finalValue};
     Shown approvedVariations{"Approved Variations", contract.appValue};
-    Shown approvedTotal{"Approved Total", [this] { return Decimal(contract.letValue + contract.appValue); }};
+    Shown approvedTotal{"Approved Total", figures_.approvedTotal};
     Shown pendingVariations{"Pending Variations", contract.pndValue};
-    Shown finalCost{"E. Final Cost", [this] { return estimatedFinalCost(contract); }};
+    Shown finalCost{"E. Final Cost", figures_.finalCost};
     Shown approvedPayments{"Approved Payments", contract.appPay};
     Shown pendingPayments{"Pending Payments", contract.pndPay};
-    Shown totalPayments{"Total Payments", [this] { return Decimal(contract.appPay + contract.pndPay); }};
+    Shown totalPayments{"Total Payments", figures_.totalPayments};
     Shown retentionHeld{"App. Ret. Amount", contract.retValue};
     Shown firstApproval{"1st Approval", contract.approvedBy, plainStyle, 9};
     Shown firstDate{"Date", contract.approvedDt, plainStyle, 10};
@@ -375,18 +386,17 @@ private:
 
 } // namespace
 
-std::optional<Stored<Contract>> addContract(Context& context, const ContractType& type, const RegisterLinks& links)
+std::optional<Stored<Contract>> addContract(Context& context, const ContractType& type)
 {
     Stored<Contract> start;
     start.row() = newContract(context.db(), type.code, context.user, context.today());
-    return ContractForm(context, type, links, start, true).ask();
+    return ContractForm(context, type, start, true).ask();
 }
 
-std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown,
-                                             const RegisterLinks& links)
+std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown)
 {
     const auto type = context.db()[BVTCTYP].by("BVTCTYP1").find(shown.cType);
-    return ContractForm(context, type ? type->row() : ContractType(), links, shown, false).ask();
+    return ContractForm(context, type ? type->row() : ContractType(), shown, false).ask();
 }
 
 } // namespace borvantis::contracts

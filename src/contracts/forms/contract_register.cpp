@@ -16,11 +16,10 @@ QColor marginInk(Decimal margin)
 
 } // namespace
 
-ContractRegister::ContractRegister(Context& context, const RegisterLinks& links)
+ContractRegister::ContractRegister(Context& context)
     : Form(context, "Contracts", "Contracts & Purchase Orders"),
       context_(context),
       db_(context.db()),
-      links_(links),
       contracts_("Contract List"),
       variations_("Variation List"),
       payments_("Payment List")
@@ -104,9 +103,9 @@ void ContractRegister::wireBoxes()
     safetyNote.spellChecked("Comments");
 }
 
-void runContracts(Context& context, const RegisterLinks& links)
+void runContracts(Context& context)
 {
-    ContractRegister(context, links).run();
+    ContractRegister(context).run();
 }
 
 } // namespace borvantis::contracts

@@ -22,7 +22,7 @@ enum PageNo { workscopePage, commentsPage, variationsPage, paymentsPage, safetyP
 
 class ContractRegister : public Form {
 public:
-    ContractRegister(Context& context, const RegisterLinks& links);
+    explicit ContractRegister(Context& context);
 
 private:
     // The contract grid and what shows beside it.
@@ -101,7 +101,6 @@ private:
 
     Context& context_;
     Database& db_;
-    RegisterLinks links_;
     std::optional<Stored<Contract>> contract_;
     ContractType type_;
     variations::Ledger ledger_;
@@ -120,7 +119,7 @@ private:
     Shown jobLine{"Job/Project", shown_.descrip, fullWidth};
     Button firstButton{"First", [this] { contracts_.first(); }, {.icon = "first", .pictureOnly = true}};
     Button findButton{
-        "Find Contract/Order", [this] { findInRegister(context_, links_, contracts_); }, {.key = 'F', .icon = "find"}};
+        "Find Contract/Order", [this] { findInRegister(context_, contracts_); }, {.key = 'F', .icon = "find"}};
     Button lastButton{"Last", [this] { contracts_.last(); }, {.icon = "last", .pictureOnly = true}};
     Shown supplierLine{"Supplier", [this] { return supplierText(); }, fullWidth};
     Shown firstApproval{"1st Approval", shown_.approvedBy, plainStyle, 9};

@@ -103,11 +103,6 @@ private:
 
 } // namespace
 
-ReviewAnswers freshReview(Date today, std::optional<bool> mcd)
-{
-    return {.contRevw = false, .revwMtch = true, .revwDate = today, .mcd = mcd};
-}
-
 ReviewAnswers contractReview(Context& context, const ReviewAnswers& given)
 {
     return ContractReview(context, given).ask().value_or(given);

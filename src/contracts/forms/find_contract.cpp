@@ -2,6 +2,7 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
 #include "tables/users.h"
@@ -13,19 +14,12 @@ namespace {
 
 std::vector<Choice> signatoryChoices(const Database& db)
 {
-    std::vector<Choice> choices;
-    for (const Choice& choice : variations::userChoices(db)) {
-        const auto user = db[BVTUSER].by("BVTUSER1").find(Text<8>(choice.front()));
-        if (user && user->signatory)
-            choices.push_back(choice);
-    }
-    return choices;
+    return userChoices(db, [](const UserRecord& user) { return user.signatory; });
 }
 
 class FindContract : public FormFor<FoundContract> {
 public:
-    FindContract(Context& context, const RegisterLinks& links)
-        : FormFor(context, "FindContract", "Find Contract"), context_(context), links_(links)
+    explicit FindContract(Context& context) : FormFor(context, "FindContract", "Find Contract"), context_(context)
     {
         director.setChoices(signatoryChoices(context.db()));
         all.skipInTabOrder();
@@ -44,20 +38,20 @@ private:
     /// Without the job register there is nothing to pick from.
     void pickJob()
     {
-        if (!links_.pickJob || !JobRegister(context_.db()).isPresent())
+        if (!JobRegister(context_.db()).isPresent())
             return;
-        if (const auto picked = links_.pickJob(context_, Text<10>::rightJustified(search_.projectNo)))
+        if (const auto picked =
+                context_.destinations.reach(to::pickJob, context_, Text<10>::rightJustified(search_.projectNo)))
             job.enter(*picked);
     }
 
     /// Red-carded suppliers may be picked: an old contract is sought, not a new one placed.
     void pickSupplier()
     {
-        if (!links_.pickAnySupplier)
-            return;
         const QString typed = search_.supplier.trimmed();
         const Text<10> startAt(typed.isEmpty() ? QString(99, '-') : typed);
-        if (const auto picked = links_.pickAnySupplier(context_, {.startAt = startAt, .enablePickBad = true});
+        if (const auto picked =
+                context_.destinations.reach(to::pickAnySupplier, context_, {.startAt = startAt, .enablePickBad = true});
             picked && !picked->isBlank())
             supplier.enter(*picked);
     }
@@ -77,7 +71,6 @@ private:
     }
 
     Context& context_;
-    RegisterLinks links_;
     ContractSearch search_;
 
     TextField orderNo{"Order No.", search_.orderNo, upperCase, 10};
@@ -92,16 +85,16 @@ private:
 
 } // namespace
 
-std::optional<FoundContract> findContract(Context& context, const RegisterLinks& links)
+std::optional<FoundContract> findContract(Context& context)
 {
-    return FindContract(context, links).ask();
+    return FindContract(context).ask();
 }
 
-void findInRegister(Context& context, const RegisterLinks& links, Grid<Stored<Contract>>& contracts)
+void findInRegister(Context& context, Grid<Stored<Contract>>& contracts)
 {
     const QString heading = contracts.sortHeading();
     const auto shown = contracts.current();
-    const auto found = findContract(context, links);
+    const auto found = findContract(context);
     if (found && found->contract) {
         if (found->heading != heading)
             contracts.sortBy(found->heading);

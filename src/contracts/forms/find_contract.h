@@ -14,10 +14,10 @@ struct FoundContract {
 };
 
 /// The search dialog. Nothing if the user closed it, also after a search that found nothing.
-std::optional<FoundContract> findContract(Context& context, const RegisterLinks& links);
+std::optional<FoundContract> findContract(Context& context);
 
 /// The register's search: a contract found becomes current, and the register is then sorted by the box that found
 /// it. After Close it is as it was.
-void findInRegister(Context& context, const RegisterLinks& links, Grid<Stored<Contract>>& contracts);
+void findInRegister(Context& context, Grid<Stored<Contract>>& contracts);
 
 } // namespace borvantis::contracts

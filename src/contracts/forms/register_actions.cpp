@@ -93,7 +93,7 @@ void ContractRegister::raiseContract()
     const auto type = selectCType(context_, contract_ ? contract_->cType : Code());
     if (!type)
         return;
-    if (const auto added = contracts::addContract(context_, *type, links_)) {
+    if (const auto added = contracts::addContract(context_, *type)) {
         contracts_.reload();
         contracts_.select(*added);
         if (type->appendix)
@@ -114,7 +114,7 @@ void ContractRegister::changeContract()
 {
     if (!contract_)
         return;
-    if (const auto saved = contracts::editContract(context_, *contract_, links_)) {
+    if (const auto saved = contracts::editContract(context_, *contract_)) {
         contracts_.reload();
         contracts_.select(*saved);
     }

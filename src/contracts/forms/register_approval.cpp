@@ -65,10 +65,11 @@ void ContractRegister::signContract()
 bool ContractRegister::supplierAccepted(const Contract& contract)
 {
     const auto job = findJob(db_, contract.projectNo);
-    return links_.supplierDetails(context_, {.supplier = contract.supplier,
-                                             .projectNo = contract.projectNo,
-                                             .contractCode = contract.code,
-                                             .jobEnd = job ? job->endDate : Date()});
+    return context_.destinations.reach(to::supplierDetails, context_,
+                                       {.supplier = contract.supplier,
+                                        .projectNo = contract.projectNo,
+                                        .contractCode = contract.code,
+                                        .jobEnd = job ? job->endDate : Date()});
 }
 
 template <class Row>

@@ -3,6 +3,8 @@
 #include "common/companions.h"
 #include "contracts/rules/approval.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 
 namespace borvantis::contracts {
 namespace {
@@ -77,9 +79,12 @@ bool changeAppendixRow(Database& db, const Edit<AppendixRow>& edit)
 
 void saveAsDefaults(Database& db, const Contract& contract, const User& user)
 {
-    if (!user.superUser)
-        throw Refusal("Only a superuser may change the default appendix.");
-    Transaction transaction(db, BVTAPPX);
+    const QString refusal = QStringLiteral("Only a superuser may change the default appendix.");
+    const auto isSuperUser = [](const User& now) { return now.superUser; };
+    if (!isSuperUser(user))
+        throw Refusal(refusal);
+    Transaction transaction(db, BVTAPPX, BVTUSER);
+    users::actingUser(transaction, db, user, isSuperUser, refusal);
     for (AppendixRow row : appendixOf(db, contract.cType, contract.code).toVector()) {
         row.contract = {};
         if (auto old = db[BVTAPPX].by("BVTAPPX1").find(row.cType, row.contract, row.itemNo)) {

@@ -2,6 +2,8 @@
 
 #include "common/lookups.h"
 #include "tables/database.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 #include "variations/rules/ledger.h"
 #include "variations/rules/payments.h"
 #include "variations/rules/raising.h"
@@ -31,10 +33,12 @@ bool mayDeleteContracts(const User& user)
 
 void deleteContract(Database& db, const Stored<Contract>& shown, const User& user)
 {
+    const QString refusal = QStringLiteral("Only a signatory or a superuser can delete a Contract / Purchase Order.");
     if (!mayDeleteContracts(user))
-        throw Refusal("Only a signatory or a superuser can delete a Contract / Purchase Order.");
+        throw Refusal(refusal);
 
-    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTAPPX);
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTAPPX, BVTUSER);
+    users::actingUser(transaction, db, user, mayDeleteContracts, refusal);
     const auto contract = variations::freshContract(transaction, shown);
     const auto isNew = [](const Text<8>& now, const Text<8>& before) { return !now.isBlank() && now != before; };
     if (isNew(contract.approvedBy, shown.approvedBy) || isNew(contract.approv2dBy, shown.approv2dBy))

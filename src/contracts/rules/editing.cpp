@@ -6,6 +6,8 @@
 #include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 
 namespace borvantis::contracts {
 
@@ -103,16 +105,17 @@ Checks changedTermChecks(const Database& db, const Contract& edited, const Contr
            levyQuestions(edited);
 }
 
-Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Contract& edited, const User& user)
+Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Contract& edited, const User& loggedIn)
 {
-    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTAPPX);
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTAPPX, BVTUSER);
+    const User user = users::actingUser(transaction, db, loggedIn);
     const auto fresh = transaction.reread(loaded);
     if (!fresh)
         throw Refusal("Contract / Purchase Order has been deleted");
     const ContractType type = typeOf(db, *fresh);
     if (isLocked(*fresh, type))
         throw Refusal("This " + type.descrip.trimmed() + " has been approved by someone else - Unable to Save");
-    if (edited.raisedBy != loaded.raisedBy && !user.signatory && !user.buySign)
+    if (edited.raisedBy != loaded.raisedBy && !maySetRaisedBy(user))
         throw Refusal("Only a signatory can change 'Raised By'.");
     edited.code = Text<10>::rightJustified(edited.code.str());
     edited.projectNo = Text<10>::rightJustified(edited.projectNo.str());

@@ -5,6 +5,8 @@
 #include "contracts/rules/approval.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 #include "variations/rules/raising.h"
 
 namespace borvantis::contracts {
@@ -148,6 +150,11 @@ QString marginPercentText(const Contract& contract)
     return (contract.budget - contract.letValue).scaledBy(100, contract.budget, 0).toText(0) + " %";
 }
 
+bool maySetRaisedBy(const User& user)
+{
+    return user.signatory || user.buySign;
+}
+
 Contract newContract(const Database& db, const Text<3>& type, const User& user, Date today)
 {
     Contract contract;
@@ -203,9 +210,12 @@ Checks newContractChecks(const Database& db, const Contract& contract, const Con
            levyQuestions(contract);
 }
 
-Stored<Contract> raiseContract(Database& db, Contract& entered, const User& user, Date today)
+Stored<Contract> raiseContract(Database& db, Contract& entered, const User& loggedIn, Date today)
 {
-    Transaction transaction(db, BVTCONT);
+    Transaction transaction(db, BVTCONT, BVTUSER);
+    const User user = users::actingUser(transaction, db, loggedIn);
+    if (entered.raisedBy != user.nameRef && !maySetRaisedBy(user))
+        throw Refusal("Only a signatory can raise a contract in another user's name.", "Problem", &entered.raisedBy);
     entered.code = Text<10>::rightJustified(entered.code.str());
     entered.projectNo = Text<10>::rightJustified(entered.projectNo.str());
     entered.contractNo = fullReference(entered);

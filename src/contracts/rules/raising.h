@@ -22,6 +22,9 @@ Text<24> fullReference(const Contract& contract);
 /// The sell cost less the let value, as a share of the sell cost to the nearest whole number: "12 %".
 QString marginPercentText(const Contract& contract);
 
+/// Who may put another user's name in a contract's "Raised By".
+bool maySetRaisedBy(const User& user);
+
 /// A contract of this type as the add form first shows it: numbered, with the firm's usual retention terms.
 Contract newContract(const Database& db, const Text<3>& type, const User& user, Date today);
 

@@ -2,6 +2,8 @@
 
 #include "platform/values/checks.h"
 #include "tables/database.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 
 namespace borvantis::contracts {
 
@@ -69,10 +71,13 @@ void storeHealthAndSafety(Database& db, const Stored<Contract>& shown, const Con
 
 void markFinalAccount(Database& db, const Stored<Payment>& shown, bool isFinal, const User& user)
 {
-    if (!user.signatory)
-        throw Refusal("Only a signatory can mark the final account.");
+    const QString refusal = QStringLiteral("Only a signatory can mark the final account.");
+    const auto isSignatory = [](const User& now) { return now.signatory; };
+    if (!isSignatory(user))
+        throw Refusal(refusal);
 
-    Transaction transaction(db, BVTPAYA);
+    Transaction transaction(db, BVTPAYA, BVTUSER);
+    users::actingUser(transaction, db, user, isSignatory, refusal);
     const auto marked = transaction.reread(shown);
     if (!marked)
         throw Refusal("Payment has been deleted");

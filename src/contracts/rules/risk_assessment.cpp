@@ -12,12 +12,13 @@ namespace borvantis::contracts {
 
 namespace {
 
-/// The folders of `parent` that pass the test, in the order in which they are listed.
+/// The folders of `parent` that pass the test, in the order in which they are listed. Links are passed over: the job
+/// folders are shared, and a link planted there must not steer the form elsewhere.
 QStringList foldersWhere(const QString& parent, const std::function<bool(const QString&)>& isWanted)
 {
     QStringList wanted;
     for (const QString& name : os::foldersIn(parent)) {
-        if (isWanted(name))
+        if (isWanted(name) && os::isRealFolder(parent + name))
             wanted << name;
     }
     return wanted;
@@ -78,14 +79,17 @@ RiskFormPlacing placeRiskAssessment(const Database& db, const Contract& contract
 
     const QString jobFolder = yearFolder + jobFolders.front() + '/';
     const QString procurement = os::pathIn(jobFolder, "Procurement");
-    if (!QFileInfo(procurement).isDir())
-        QDir(jobFolder).mkdir("Procurement");
+    try {
+        os::makeRealFolder(procurement);
+    } catch (const Failure&) {
+        // a folder that cannot be made, or a link, is passed over below
+    }
     const auto name = riskFormName(contract.code);
     if (!name)
         return {.problem = "The 'Order No.' cannot be part of a file name"};
     const QString document = procurement + '/' + *name;
     try {
-        if (QFileInfo(procurement).isDir())
+        if (os::isRealFolder(procurement))
             os::createFile(document, form); // false when one is there already, which stays
     } catch (const Failure&) {
         // The folder may be read-only for this user; whether the form is there is all that counts.

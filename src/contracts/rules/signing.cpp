@@ -2,6 +2,7 @@
 
 #include "contracts/rules/totals.h"
 #include "tables/database.h"
+#include "users/rules/users.h"
 #include "variations/rules/valuation.h"
 
 namespace borvantis::contracts {
@@ -52,19 +53,21 @@ void updateTotals(Database& db, const auto& row)
         storeTotals(db, *contract);
 }
 
-/// `change` alters the fresh row's signatures, or says why it will not.
+/// `change` alters the fresh row's signatures for the user as his row is now, or says why it will not. The rights
+/// are his row's at this moment, not the login's, so a right withdrawn at another desk stops him at once.
 template <class Row, class Change>
-Signing perform(Act act, Database& db, const Stored<Row>& shown, const User& user, Change change)
+Signing perform(Act act, Database& db, const Stored<Row>& shown, const User& loggedIn, Change change)
 {
-    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA);
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTUSER);
     auto fresh = transaction.reread(shown);
     if (!fresh)
         return Signing::gone;
     if (act == Act::sign && figuresOf(*fresh) != figuresOf(shown))
         return Signing::figuresChanged;
-    if (user.nameRef.isBlank() || allowedAct(db, fresh->row(), user) != act)
+    const auto user = users::userAsNow(transaction, db, loggedIn.nameRef);
+    if (!user || allowedAct(db, fresh->row(), *user) != act)
         return sameSigners(*fresh, shown) ? Signing::notAllowed : Signing::signaturesChanged;
-    if (const Signing outcome = change(fresh->row()); outcome != Signing::done)
+    if (const Signing outcome = change(fresh->row(), *user); outcome != Signing::done)
         return outcome;
 
     transaction.update(*fresh);
@@ -98,47 +101,60 @@ Signing clearSignatures(Row& row, const Row& shown, const User& user, bool every
     return Signing::done;
 }
 
+/// `everyones` says whose signatures a user may take back: all of them, or only his own.
 template <class Row>
-Signing withdrawFrom(Database& db, const Stored<Row>& shown, const User& user, bool everyones)
+Signing withdrawFrom(Database& db, const Stored<Row>& shown, const User& user, bool (*everyones)(const User&))
 {
     return perform(Act::withdraw, db, shown, user,
-                   [&](Row& row) { return clearSignatures<Row>(row, shown, user, everyones); });
+                   [&](Row& row, const User& now) { return clearSignatures<Row>(row, shown, now, everyones(now)); });
+}
+
+bool isSuperUser(const User& user)
+{
+    return user.superUser;
+}
+
+bool anyone(const User&)
+{
+    return true;
 }
 
 } // namespace
 
 Signing sign(Database& db, const Stored<Contract>& shown, const User& user, Date today, SupplierCheck supplier)
 {
-    return perform(Act::sign, db, shown, user, [&](Contract& contract) {
+    return perform(Act::sign, db, shown, user, [&](Contract& contract, const User& now) {
         if (needsSupplierCheck(contract) && supplier != SupplierCheck::passed)
             return needsSupplierCheck(shown) ? Signing::supplierNotAccepted : Signing::signaturesChanged;
-        return addSignature(contract, user, today);
+        return addSignature(contract, now, today);
     });
 }
 
 Signing sign(Database& db, const Stored<Variation>& shown, const User& user, Date today)
 {
-    return perform(Act::sign, db, shown, user, [&](Variation& row) { return addSignature(row, user, today); });
+    return perform(Act::sign, db, shown, user,
+                   [&](Variation& row, const User& now) { return addSignature(row, now, today); });
 }
 
 Signing sign(Database& db, const Stored<Payment>& shown, const User& user, Date today)
 {
-    return perform(Act::sign, db, shown, user, [&](Payment& row) { return addSignature(row, user, today); });
+    return perform(Act::sign, db, shown, user,
+                   [&](Payment& row, const User& now) { return addSignature(row, now, today); });
 }
 
 Signing withdraw(Database& db, const Stored<Contract>& shown, const User& user)
 {
-    return withdrawFrom(db, shown, user, user.superUser);
+    return withdrawFrom(db, shown, user, isSuperUser);
 }
 
 Signing withdraw(Database& db, const Stored<Variation>& shown, const User& user)
 {
-    return withdrawFrom(db, shown, user, true);
+    return withdrawFrom(db, shown, user, anyone);
 }
 
 Signing withdraw(Database& db, const Stored<Payment>& shown, const User& user)
 {
-    return withdrawFrom(db, shown, user, user.superUser);
+    return withdrawFrom(db, shown, user, isSuperUser);
 }
 
 SigningReport report(Signing outcome, Act act, const QString& subject)

@@ -66,7 +66,7 @@ private:
     /// Anyone can tell who is in the database from the marks that they cannot delete.
     void markLoggedIn()
     {
-        if (auto mark = database::markLoggedIn(context.settings.dataLocation, os::loginName()))
+        if (auto mark = database::markLoggedIn(context.settings.dataLocation, os::loginName(), !context.viewOnly))
             context.heldFiles.push_back(std::make_shared<os::HeldFile>(std::move(*mark)));
     }
 

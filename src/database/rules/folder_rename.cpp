@@ -8,9 +8,15 @@ namespace borvantis::database {
 
 std::optional<QString> renamedFolder(const QString& folder, const Text<10>& oldNumber, const Text<10>& newNumber)
 {
-    if (oldNumber.isBlank() || !folder.contains(oldNumber.str()) || upperCased(folder).contains(newNumber.str()))
+    // Only the database's own folder is renamed: the same letters higher up belong to other folders, and replacing
+    // them would move the database into another tree.
+    const QString cleaned = QDir::cleanPath(folder);
+    const QString name = QFileInfo(cleaned).fileName();
+    if (oldNumber.isBlank() || !name.contains(oldNumber.str()) || upperCased(name).contains(newNumber.str()))
         return std::nullopt;
-    const QString renamed = QString(folder).replace(oldNumber.str(), newNumber.str());
+    const QString closing = folder.endsWith('/') ? QStringLiteral("/") : QString();
+    const QString renamed =
+        QFileInfo(cleaned).dir().filePath(QString(name).replace(oldNumber.str(), newNumber.str())) + closing;
     if (QFileInfo::exists(renamed) || !QFileInfo::exists(folder))
         return std::nullopt;
     return renamed;

@@ -6,10 +6,13 @@
 
 namespace borvantis::database {
 
-std::optional<os::HeldFile> markLoggedIn(const QString& databaseFolder, const QString& loginName)
+std::optional<os::HeldFile> markLoggedIn(const QString& databaseFolder, const QString& loginName, bool mayMakeFolder)
 try {
     const QString users = os::pathIn(databaseFolder, "Users");
-    os::makeFolder(users);
+    if (mayMakeFolder)
+        os::makeRealFolder(users);
+    else if (!os::isRealFolder(users))
+        return std::nullopt;
     // Shared, so that someone who is logged in at two desks stays marked until both have left.
     return os::HeldFile::tryHold(os::pathIn(users, dosFile(loginName).trimmed()), os::Hold::shared);
 } catch (const Failure&) {

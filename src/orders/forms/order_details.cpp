@@ -1,9 +1,9 @@
 #include "orders/forms/order_details.h"
 
 #include "common/context.h"
-#include "common/forms/notices.h"
 #include "common/forms/print_output.h"
 #include "orders/forms/order_item_form.h"
+#include "orders/forms/order_places.h"
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
 #include "platform/forms/grid.h"
@@ -91,6 +91,12 @@ private:
                 [&](int) { return receiptHistoryDocument(db_, order_, lines, context_.today()); });
     }
 
+    void showExchanges()
+    {
+        if (const auto item = grid.current())
+            context_.destinations.reach(to::exchanges, context_, order_, *item);
+    }
+
     void leave()
     {
         storeNetTotal(db_, order_);
@@ -105,7 +111,7 @@ private:
     Button editButton{"Edit Item", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
     Button remove{"Delete Item", [this] { removeItem(); }, {.key = 'D', .icon = "delete"}};
     Button history{"Receipt / Returns History", [this] { showHistory(); }, {.key = 'R', .icon = "preview"}};
-    Button exchanges{"Exchanges", [this] { notReadyYet(context_); }, {.key = 'X'}};
+    Button exchanges{"Exchanges", [this] { showExchanges(); }, {.key = 'X'}};
     CloseButton closeButton{[this] { leave(); }};
 };
 

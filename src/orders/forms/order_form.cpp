@@ -2,19 +2,19 @@
 
 #include "common/context.h"
 #include "common/forms/code_choices.h"
+#include "common/forms/user_choices.h"
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "contracts/forms/contract_review.h"
+#include "contracts/rules/review.h"
 #include "orders/forms/delivery_block.h"
+#include "orders/forms/order_places.h"
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
 #include "users/forms/sel_user.h"
-#include "vendors/forms/vendor_details.h"
-#include "vendors/forms/vendor_pickers.h"
-#include "vendors/forms/vendors.h"
 
 namespace borvantis::orders {
 namespace {
@@ -22,15 +22,6 @@ namespace {
 std::vector<Choice> choicesOf(const std::vector<QStringList>& list)
 {
     return {list.begin(), list.end()};
-}
-
-std::vector<Choice> userChoices(const Database& db)
-{
-    std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
-        choices.push_back(
-            {user.nameRef.trimmed(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
-    return choices;
 }
 
 QString telephoneOf(const Database& db, const Text<8>& nameRef)
@@ -42,11 +33,10 @@ QString telephoneOf(const Database& db, const Text<8>& nameRef)
 /// The add and the edit form of an order, which differ as `act` says.
 class OrderForm : public FormFor<Stored<Order>> {
 public:
-    OrderForm(Context& context, OrderAct act, const Stored<Order>& loaded, const VendorLinks& vendors)
+    OrderForm(Context& context, OrderAct act, const Stored<Order>& loaded)
         : FormFor(context, act == OrderAct::edit ? "EditOrder" : "AddOrder", {}),
           context_(context),
           db_(context.db()),
-          vendors_(vendors),
           act_(act),
           loaded_(loaded),
           order_(loaded),
@@ -118,21 +108,18 @@ private:
         Form::refresh();
     }
 
-    void pickVendorByMaterial() { pickVendor(vendors_.pickByMaterial, order_.supplier); }
+    void pickVendorByMaterial() { pickVendor(to::pickVendorByMaterial, order_.supplier); }
 
     /// The register opens as a picker only when given something to start on, so an empty box passes a code that
     /// no vendor has.
     void pickAnyVendor()
     {
-        pickVendor(vendors_.pickVendor, order_.supplier.isBlank() ? Text<10>(QString(99, '-')) : order_.supplier);
+        pickVendor(to::pickVendor, order_.supplier.isBlank() ? Text<10>(QString(99, '-')) : order_.supplier);
     }
 
-    void pickVendor(const std::function<std::optional<Text<10>>(Context&, const Text<10>&)>& picker,
-                    const Text<10>& startAt)
+    void pickVendor(const Place<std::optional<Text<10>>(const Text<10>&)>& picker, const Text<10>& startAt)
     {
-        if (!picker)
-            return;
-        if (const auto picked = picker(context_, startAt); picked && !picked->isBlank())
+        if (const auto picked = context_.destinations.reach(picker, context_, startAt); picked && !picked->isBlank())
             supplier.enter(*picked);
     }
 
@@ -147,7 +134,7 @@ private:
     /// The vendor check, which refuses a vendor marked "do not use" or red-carded. A refused vendor is taken out.
     bool vet()
     {
-        if (!vendors_.vendorDetails(context_, order_.supplier)) {
+        if (!context_.destinations.reach(to::vendorDetails, context_, order_.supplier)) {
             order_.supplier = {};
             vettedVendor_ = {};
             return false;
@@ -202,29 +189,39 @@ private:
         }
         const auto& stored = std::get<Stored<Order>>(added);
         reserved_ = act == OrderAct::reserve;
-        finish(reserved_ ? stored : review(stored, contracts::freshReview(context_.today())));
+        if (reserved_)
+            finish(stored);
+        else
+            finish(*reviewedSave([&] { return std::optional(stored); }, contracts::ReviewFrom::blank));
     }
 
     void saveEdit()
     {
-        const auto saved = saveOrder(db_, {loaded_, order_});
-        if (!saved)
-            return; // deleted at another workstation meanwhile: there is nothing to save to
-        finish(
-            review(*saved, {saved->contRevw, saved->revwMtch, saved->revwBy, saved->revwDate, saved->revwComm.str()}));
+        // An order deleted at another workstation meanwhile has nothing to save to, and the form stays open.
+        if (const auto saved = reviewedSave(
+                [this] {
+                    return saveOrder(db_, {loaded_, order_});
+                },
+                contracts::ReviewFrom::stored))
+            finish(*saved);
     }
 
-    /// The review answers are written into the order just saved, and only they.
-    Stored<Order> review(const Stored<Order>& saved, const contracts::ReviewAnswers& given)
+    /// The saved order is reviewed, and the answers alone are written into the order just saved.
+    std::optional<Stored<Order>> reviewedSave(const std::function<std::optional<Stored<Order>>()>& save,
+                                              contracts::ReviewFrom from)
     {
-        const auto answers = contracts::contractReview(context_, given);
-        Order reviewed = saved;
-        reviewed.contRevw = answers.contRevw;
-        reviewed.revwMtch = answers.revwMtch;
-        reviewed.revwBy = answers.revwBy;
-        reviewed.revwDate = answers.revwDate;
-        reviewed.revwComm = answers.revwComm;
-        return saveOrder(db_, {saved, reviewed}).value_or(saved);
+        return contracts::saveReviewed<Order>({
+                                                  .save = save,
+                                                  .review =
+                                                      [this](const contracts::ReviewAnswers& given) {
+                                                          return contracts::contractReview(context_, given);
+                                                      },
+                                                  .storeAnswers =
+                                                      [this](const Stored<Order>& saved, const Order& answered) {
+                                                          return saveOrder(db_, {saved, answered}).value_or(saved);
+                                                      },
+                                              },
+                                              from, context_.today());
     }
 
     void quitting()
@@ -238,7 +235,6 @@ private:
 
     Context& context_;
     Database& db_;
-    VendorLinks vendors_;
     OrderAct act_;
     Stored<Order> loaded_;
     Order order_;
@@ -277,32 +273,23 @@ private:
 
 } // namespace
 
-VendorLinks vendorLinks()
-{
-    return {.vendorDetails = vendors::vendorDetails,
-            .pickVendor = [](Context& context,
-                             const Text<10>& startAt) { return vendors::pickVendor(context, startAt.str()); },
-            .pickByMaterial = [](Context& context,
-                                 const Text<10>& startAt) { return vendors::pickVendorByMaterial(context, startAt); }};
-}
-
-std::optional<AddedOrder> runAddOrder(Context& context, const Text<3>& oType, const VendorLinks& vendors)
+std::optional<AddedOrder> runAddOrder(Context& context, const Text<3>& oType)
 {
     Database& db = context.db();
     Stored<Order> order{newOrder(db, oType, context.today())};
     order.raisedBy = context.user.nameRef;
     order.raisedTel = telephoneOf(db, order.raisedBy);
     order.code = proposeOrderCode(db, oType);
-    OrderForm form(context, OrderAct::save, order, vendors);
+    OrderForm form(context, OrderAct::save, order);
     const auto added = form.ask();
     if (!added)
         return std::nullopt;
     return AddedOrder{*added, form.wasReserved()};
 }
 
-std::optional<Stored<Order>> runEditOrder(Context& context, const Stored<Order>& order, const VendorLinks& vendors)
+std::optional<Stored<Order>> runEditOrder(Context& context, const Stored<Order>& order)
 {
-    return OrderForm(context, OrderAct::edit, order, vendors).ask();
+    return OrderForm(context, OrderAct::edit, order).ask();
 }
 
 } // namespace borvantis::orders

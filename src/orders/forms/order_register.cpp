@@ -2,7 +2,6 @@
 
 #include "common/colours.h"
 #include "common/context.h"
-#include "common/forms/notices.h"
 #include "common/lookups.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
@@ -40,11 +39,8 @@ std::vector<Choice> typeChoices(const Database& db)
 
 class OrderRegister : public Form {
 public:
-    OrderRegister(Context& context, const VendorLinks& vendors)
-        : Form(context, "Orders", "Materials / Plant Purchase Orders"),
-          context_(context),
-          db_(context.db()),
-          vendors_(vendors)
+    explicit OrderRegister(Context& context)
+        : Form(context, "Orders", "Materials / Plant Purchase Orders"), context_(context), db_(context.db())
     {
         addColumns();
         grid.colourRows([this](const Order& order) { return QColor(rgbOf(orderColor(db_, order, context_.today()))); });
@@ -52,8 +48,7 @@ public:
         grid.onChoose([this] { edit(); });
         typeList.onChange([this] { filterChanged(); });
         connectFinds();
-        remove.enabledWhen(
-            [this] { return context_.user.signatory || context_.user.superUser || context_.user.buySign; });
+        remove.enabledWhen([this] { return orders::mayDeleteOrders(context_.user); });
         grid.sortBy("Order No.");
         grid.last();
         fillScreen();
@@ -189,7 +184,7 @@ private:
         // The filter is lifted while the order is added; one that was on follows the type just added to, whether
         // or not an order was saved, so that a new order shows.
         const bool filtered = !std::exchange(typeFilter_, QString()).trimmed().isEmpty();
-        const auto added = runAddOrder(context_, type->code, vendors_);
+        const auto added = runAddOrder(context_, type->code);
         if (added && !added->reserved)
             runOrderDetails(context_, added->order);
         if (filtered)
@@ -207,7 +202,7 @@ private:
         if (!order)
             return;
         const QString sort = grid.sortHeading();
-        if (runEditOrder(context_, *order, vendors_))
+        if (runEditOrder(context_, *order))
             standOn(order->oType, order->code, sort);
         grid.reload();
         grid.focus();
@@ -234,7 +229,7 @@ private:
             warn(*refusal);
             return;
         }
-        orders::deleteOrder(db_, *order);
+        orders::deleteOrder(db_, *order, context_.user);
         inform("Contract / Purchase Order Deleted", "Done");
         grid.reload();
         grid.focus();
@@ -256,16 +251,17 @@ private:
         grid.focus();
     }
 
-    /// Receipts and invoices come with the goods-in work; until then their buttons say so.
-    void notYet()
+    /// The goods-in work of the order in hand: its receipts or its invoices.
+    void goodsIn(const Place<void(const Stored<Order>&)>& place)
     {
-        notReadyYet(context_);
+        if (const auto order = grid.current())
+            context_.destinations.reach(place, context_, *order);
+        grid.reload(); // the order stays current, and its button shows whether it now has notes
         grid.focus();
     }
 
     Context& context_;
     Database& db_;
-    VendorLinks vendors_;
     QString typeFilter_;
     std::map<const TextField*, QString> finds_;
 
@@ -280,8 +276,8 @@ private:
     Button editButton{"Edit  Order", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
     Button details{"Review Details", [this] { reviewDetails(); }, {.key = 'R', .icon = "list"}};
     Button remove{"Delete", [this] { deleteOrder(); }, {.key = 'D', .icon = "delete"}};
-    Button receipts{"Receipts / Returns", [this] { notYet(); }, {.icon = "receipts"}};
-    Button invoices{"Invoices", [this] { notYet(); }, {.key = 'I'}};
+    Button receipts{"Receipts / Returns", [this] { goodsIn(to::receipts); }, {.icon = "receipts"}};
+    Button invoices{"Invoices", [this] { goodsIn(to::invoices); }, {.key = 'I'}};
     PictureButton print{"print", "Print", [this] { printOrder(); }};
     PictureButton first{"first", "First", [this] { backToGrid([this] { grid.first(); }); }};
     PictureButton last{"last", "Last", [this] { backToGrid([this] { grid.last(); }); }};
@@ -316,9 +312,9 @@ private:
 
 } // namespace
 
-void runOrders(Context& context, const VendorLinks& vendors)
+void runOrders(Context& context)
 {
-    OrderRegister(context, vendors).run();
+    OrderRegister(context).run();
 }
 
 void legendOrders(Context& context)

@@ -7,7 +7,9 @@
 #include "platform/store/transaction.h"
 #include "tables/database.h"
 #include "tables/receipts.h"
+#include "tables/users.h"
 #include "tables/vendors.h"
+#include "users/rules/users.h"
 
 namespace borvantis::orders {
 namespace {
@@ -226,9 +228,18 @@ std::optional<QString> whyNotDeleteOrder(const TableFolder& db, const Order& ord
     return std::nullopt;
 }
 
-bool deleteOrder(Database& db, const Stored<Order>& order)
+bool mayDeleteOrders(const User& user)
 {
-    Transaction transaction(db, BVTORDR, BVTODET, BVTRECP, BVTODEX, BVTOINV);
+    return user.signatory || user.superUser || user.buySign;
+}
+
+bool deleteOrder(Database& db, const Stored<Order>& order, const User& user)
+{
+    const QString refusal = QStringLiteral("Only a signatory, a buyer or a superuser can delete an order.");
+    if (!mayDeleteOrders(user))
+        throw Failure(refusal);
+    Transaction transaction(db, BVTORDR, BVTODET, BVTRECP, BVTODEX, BVTOINV, BVTUSER);
+    users::actingUser(transaction, db, user, mayDeleteOrders, refusal);
     const auto fresh = transaction.reread(order);
     if (!fresh)
         return false;

@@ -3,6 +3,7 @@
 // Raising, changing and deleting an order. Every write is decided on the rows as they are at that moment: another
 // workstation may have taken the number, changed the order or received goods against it meanwhile.
 
+#include "common/user.h"
 #include "platform/store/stored.h"
 #include "platform/values/checks.h"
 #include "tables/orders.h"
@@ -55,8 +56,10 @@ std::optional<Stored<Order>> saveOrder(Database& db, Edit<Order> edit);
 /// Why the order may not be deleted: anything that hangs on its type and number would pass to the next order given
 /// that number. Nothing when it may.
 std::optional<QString> whyNotDeleteOrder(const TableFolder& db, const Order& order);
-/// Deletes the order and its items, unless whyNotDeleteOrder() refuses (its text is thrown as a Failure). False if
-/// it had gone already.
-bool deleteOrder(Database& db, const Stored<Order>& order);
+/// Who may delete orders, as his row is now.
+bool mayDeleteOrders(const User& user);
+/// Deletes the order and its items, unless the user may not, as his row is now, or whyNotDeleteOrder() refuses
+/// (the text is thrown as a Failure). False if it had gone already.
+bool deleteOrder(Database& db, const Stored<Order>& order, const User& user);
 
 } // namespace borvantis::orders

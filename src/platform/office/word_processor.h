@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/os/programs.h"
+
+#include <QJsonArray>
 #include <QString>
 
 #include <chrono>
@@ -38,15 +41,20 @@ public:
         std::chrono::milliseconds timeLimit = std::chrono::seconds(90);
     };
 
-    LibreOfficeWriter() = default;
-    explicit LibreOfficeWriter(Options options) : options_(std::move(options)) {}
+    explicit LibreOfficeWriter(os::Programs& programs = os::systemPrograms()) : programs_(programs) {}
+    explicit LibreOfficeWriter(Options options, os::Programs& programs = os::systemPrograms())
+        : options_(std::move(options)), programs_(programs)
+    {}
 
     void replaceTexts(const QString& document, const std::vector<Replacement>& replacements) override;
     void makeDocument(const QString& skeleton, const QString& document) override;
     void print(const QString& document, const QString& printer) override;
 
 private:
+    QByteArray convert(const QString& document, const QString& format, const QJsonArray& replacements = {});
+
     Options options_;
+    os::Programs& programs_;
 };
 
 } // namespace borvantis::office

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/programs.h"
+
 #include <QString>
 
 namespace borvantis::os {
@@ -17,7 +19,12 @@ public:
 /// Hands the name to xdg-open as one argument, never through a shell.
 class SystemDesktop final : public Desktop {
 public:
+    explicit SystemDesktop(Programs& programs = systemPrograms()) : programs_(programs) {}
+
     bool open(const QString& fileOrAddress) override;
+
+private:
+    Programs& programs_;
 };
 
 } // namespace borvantis::os

@@ -27,7 +27,7 @@ bool stillNamed(int descriptor, const QByteArray& name)
 {
     struct stat held {};
     struct stat named {};
-    return ::fstat(descriptor, &held) == 0 && ::stat(name, &named) == 0 && held.st_dev == named.st_dev &&
+    return ::fstat(descriptor, &held) == 0 && ::lstat(name, &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }
 
@@ -43,10 +43,12 @@ std::optional<HeldFile> HeldFile::tryHold(const QString& path, Hold hold)
 {
     const QByteArray name = QFile::encodeName(path);
     // Someone may delete the file between the opening and the lock; a hold on that file would be seen by nobody.
+    // Held files lie in shared folders, where a link planted in their place must not make us create or write a
+    // file elsewhere: such a name is refused.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        int descriptor = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor < 0 && hold == Hold::shared && QFileInfo::exists(path))
-            descriptor = ::open(name, O_RDONLY | O_CLOEXEC);
+        int descriptor = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (descriptor < 0 && errno != ELOOP && hold == Hold::shared && QFileInfo::exists(path))
+            descriptor = ::open(name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (descriptor < 0)
             throw cannot("open", path);
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <pwd.h>
@@ -125,6 +126,21 @@ void makeFolder(const QString& path)
         throw cannot("create the folder", path);
 }
 
+bool isRealFolder(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(withoutClosingSlash(path)), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void makeRealFolder(const QString& path)
+{
+    const QString folder = withoutClosingSlash(path);
+    if (folder.isEmpty() || (::mkdir(QFile::encodeName(folder), 0777) != 0 && errno != EEXIST))
+        throw cannot("create the folder", path, qt_error_string());
+    if (!isRealFolder(folder))
+        throw cannot("use the folder", path, "It is a link or not a folder.");
+}
+
 QString makePrivateFolder(const QString& path)
 {
     const QString folder = withoutClosingSlash(path);
@@ -138,6 +154,18 @@ QString makePrivateFolder(const QString& path)
         ::chmod(name, S_IRWXU) != 0)
         throw cannot("use the folder", path, "It is not a folder of your own.");
     return path;
+}
+
+QString makeOwnTemporaryFolder(const QString& name)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat status {};
+    const bool runtimeIsOurs = !runtime.isEmpty() && ::lstat(QFile::encodeName(runtime), &status) == 0 &&
+                               S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+                               (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    const QString base =
+        runtimeIsOurs ? runtime : QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return makePrivateFolder(withoutClosingSlash(base) + '/' + name);
 }
 
 QByteArray readFile(const QString& path)

@@ -34,9 +34,21 @@ QStringList foldersIn(const QString& folder);
 /// Makes a folder and those above it where they are missing. Throws Failure.
 void makeFolder(const QString& path);
 
+/// Whether the path names a folder itself, not a link to one.
+bool isRealFolder(const QString& path);
+
+/// Makes a folder, inside one that others share, where it is missing: one that is a link or no folder is refused,
+/// so that a link planted in a shared folder cannot make the program write elsewhere. Throws Failure.
+void makeRealFolder(const QString& path);
+
 /// Makes or takes over a folder that only this user can enter (mode 0700), and returns its path.
 /// Throws Failure if the name is a link or belongs to someone else.
 QString makePrivateFolder(const QString& path);
+
+/// Makes or takes over the program's temporary folder, `name` under the user's own runtime folder or, without a
+/// safe one, under his cache folder: never in the machine's shared temporary folder, where another user could make
+/// the name first and so stop the program. Mode 0700. Throws Failure.
+QString makeOwnTemporaryFolder(const QString& name);
 
 /// Throws Failure naming the file.
 QByteArray readFile(const QString& path);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,22 +18,23 @@ QString fileNameFor(QString title)
     return title.replace(QRegularExpression(R"([/\\:*?"<>|\x00-\x1f])"), "-") + ".pdf";
 }
 
+} // namespace
+
 /// Whether the queue took the job. QPrinter cannot tell: it reports success for a job that CUPS refused.
-bool spool(const QString& printer, const Document& document)
+bool SystemPrinters::spool(const QString& printer, const Document& document)
 {
-    constexpr int patienceMs = 30'000;
     const QTemporaryDir folder;
     const QString path = folder.filePath("job.pdf");
     writePdf(document, path);
 
     // Copies go to different people, so one must never start on the back of another. Labels must not be scaled.
-    QProcess lp;
-    lp.start("lp", {"-d", printer, "-t", document.title, "-o", "media=A4", "-o", "sides=one-sided", "-o",
-                    "print-scaling=none", "--", path});
-    return lp.waitForFinished(patienceMs) && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+    return programs_
+        .run({.program = "lp",
+              .arguments = {"-d", printer, "-t", document.title, "-o", "media=A4", "-o", "sides=one-sided", "-o",
+                            "print-scaling=none", "--", path},
+              .timeLimit = std::chrono::seconds(30)})
+        .succeeded();
 }
-
-} // namespace
 
 QStringList SystemPrinters::installed() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/programs.h"
 #include "platform/print/printers.h"
 
 namespace borvantis::print {
@@ -7,6 +8,8 @@ namespace borvantis::print {
 /// The queues of CUPS.
 class SystemPrinters final : public Printers {
 public:
+    explicit SystemPrinters(os::Programs& programs = os::systemPrograms()) : programs_(programs) {}
+
     bool send(const QString& printer, const Document& document) override;
 
 private:
@@ -14,6 +17,9 @@ private:
     QString systemDefault() const override;
 
     bool saveAsPdf(const Document& document);
+    bool spool(const QString& printer, const Document& document);
+
+    os::Programs& programs_;
 
     QString lastPdfFolder_;
 };

@@ -30,7 +30,7 @@ private:
     {
         const PeriodFilter filter{reportYear(year_), party_.trimmed(), use_.wholeParty, byMonthTicked_};
         const QString path = context_.places.tempDir + use_.fileName;
-        office::writeExcel2(path, use_.sheet(use_.sums(context_.db(), filter)));
+        office::writeExcel2(path, use_.sheet(use_.sums(context_.db(), context_.user, filter)));
         browser(context_, path);
     }
 

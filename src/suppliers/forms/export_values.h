@@ -3,6 +3,7 @@
 // The export of the money placed with suppliers or vendors, summed per party and per year or month, to a sheet
 // that the desktop opens.
 
+#include "common/user.h"
 #include "platform/forms/choices.h"
 #include "platform/office/sheet.h"
 #include "suppliers/rules/period_sums.h"
@@ -25,7 +26,7 @@ struct ValuesExport {
     std::vector<Choice> parties;
     /// A chosen party counts whole, not as the beginning of a code.
     bool wholeParty = false;
-    std::function<std::vector<PeriodSum>(const TableFolder&, const PeriodFilter&)> sums;
+    std::function<std::vector<PeriodSum>(const Database&, const User&, const PeriodFilter&)> sums;
     std::function<office::Sheet(const std::vector<PeriodSum>&)> sheet;
 };
 

@@ -1,11 +1,10 @@
 #include "suppliers/rules/hs_record.h"
 #include "common/context.h"
-#include "common/text_functions.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "tables/contracts.h"
-#include "tables/users.h"
 
 namespace borvantis::suppliers {
 namespace {
@@ -23,10 +22,7 @@ public:
         grid.onRowChange([this] { showCurrent(); });
         grid.setRowsWanted(8);
         grid.show(std::move(contracts));
-        std::vector<Choice> users;
-        for (const auto& user : context.db()[BVTUSER].by("BVTUSER1"))
-            users.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
-        hsBy_.setChoices(std::move(users));
+        hsBy_.setChoices(userChoices(context.db()));
         // A choice is stored as it is made, and a typed entry as it is left.
         hsRate_.onChange([this] { store(); });
         hsBy_.onChange([this] { store(); });

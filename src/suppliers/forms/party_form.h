@@ -10,8 +10,6 @@ namespace borvantis::suppliers {
 
 /// A code set as the lines of a list.
 std::vector<Choice> choicesOf(const std::vector<CodeText>& codes);
-/// Each user by reference, with the full name: the reviewers of a supplier or a vendor.
-std::vector<Choice> userChoices(const TableFolder& db);
 
 /// The fields that the forms of suppliers and vendors share: the code, the name, the addresses and the contacts.
 /// Each form lays them out itself.

@@ -1,11 +1,10 @@
 #include "common/colours.h"
 #include "common/context.h"
 #include "common/forms/documents.h"
+#include "common/forms/print_output.h"
 #include "common/layouts/letterhead.h"
 #include "platform/forms/kit.h"
 #include "platform/office/sheet.h"
-#include "platform/print/forms/preview.h"
-#include "platform/print/printers.h"
 #include "suppliers/forms/export_values.h"
 #include "suppliers/forms/supplier_extras.h"
 #include "suppliers/layouts/supplier_exports.h"
@@ -15,9 +14,10 @@
 namespace borvantis::suppliers {
 namespace {
 
+/// The lists and labels are looked at first, and printed from the preview to the current printer.
 void preview(Context& context, const print::Document& document)
 {
-    print::Preview(context, document, [&] { (void)context.printers.send(context.printers.current(), document); }).run();
+    printTo(context, {.output = PrintOutput::preview}, [&](int) { return document; });
 }
 
 std::vector<Stored<Supplier>> allSuppliers(const TableFolder& db)
@@ -97,7 +97,7 @@ public:
     PrnComp(Context& context, const Text<10>& current)
         : Form(context, "PrnComp", "Supplier Print Select"), context_(context), db_(context.db()), current_(current)
     {
-        values_.setVisible(context.user.signatory && !context.user.buySign);
+        values_.setVisible(mayExportValues(context.user));
         layOut(Column{
             Row{Group("Reports", Column{list_, logs_, noInsurance_, notApproved_, checkList_, trades_, lastOrders_}),
                 Group("Labels and Spreadsheets",

@@ -2,13 +2,12 @@
 
 #include "common/context.h"
 #include "common/forms/code_choices.h"
-#include "common/text_functions.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/party_form.h"
 #include "suppliers/rules/supplier_record.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "tables/database.h"
-#include "tables/users.h"
 
 namespace borvantis::suppliers {
 
@@ -17,14 +16,6 @@ std::vector<Choice> choicesOf(const std::vector<CodeText>& codes)
     std::vector<Choice> choices;
     for (const auto& [code, text] : codes)
         choices.push_back({code, text});
-    return choices;
-}
-
-std::vector<Choice> userChoices(const TableFolder& db)
-{
-    std::vector<Choice> choices;
-    for (const auto& user : db[BVTUSER].by("BVTUSER1"))
-        choices.push_back({user.nameRef.str(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
     return choices;
 }
 

@@ -2,13 +2,12 @@
 
 #include "common/colours.h"
 #include "common/context.h"
+#include "common/forms/print_output.h"
 #include "common/layouts/letterhead.h"
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
-#include "platform/print/forms/preview.h"
-#include "platform/print/printers.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/party_register.h"
@@ -116,9 +115,7 @@ private:
     {
         const QString title = listTitle("Suppliers of/ Skilled in ");
         const auto document = suppliersOfTradeList(letterheadOf(db_, context_.today()), title, listed_);
-        print::Preview(context_, document, [this, &document] {
-            (void)context_.printers.send(context_.printers.current(), document);
-        }).run();
+        printTo(context_, {.output = PrintOutput::preview}, [&](int) { return document; });
         parties.focus();
     }
 

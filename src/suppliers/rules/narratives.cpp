@@ -2,6 +2,8 @@
 
 #include "platform/values/clock.h"
 #include "suppliers/rules/supplier_writes.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 
 namespace borvantis::suppliers {
 namespace {
@@ -146,9 +148,10 @@ Checks narrativeChecks(const NewNarrative& entry)
     };
 }
 
-NarrativeSaved addNarrative(Database& db, const User& user, const Party& party, const NewNarrative& entry,
+NarrativeSaved addNarrative(Database& db, const User& loggedIn, const Party& party, const NewNarrative& entry,
                             const Clock& clock, const std::function<void()>& wait, Authority authority, DateOrder order)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     enforce(narrativeChecks(entry));
     for (;;) {
         {
@@ -174,9 +177,10 @@ NarrativeSaved addNarrative(Database& db, const User& user, const Party& party, 
     }
 }
 
-std::optional<NarrativeSaved> editNarrative(Database& db, const User& user, const Stored<Narrative>& shown,
+std::optional<NarrativeSaved> editNarrative(Database& db, const User& loggedIn, const Stored<Narrative>& shown,
                                             const NewNarrative& entry, Authority authority, DateOrder order)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     enforce(narrativeChecks(entry));
     Transaction transaction(db, BVTNARR);
     auto narrative = fresh(db, shown);
@@ -198,12 +202,15 @@ std::optional<NarrativeSaved> editNarrative(Database& db, const User& user, cons
     return NarrativeSaved{*narrative, alertOf(status, *narrative, *narrative, order)};
 }
 
-NarrativeRemoval removeNarrative(Database& db, const User& user, const Stored<Narrative>& shown, Authority authority,
-                                 DateOrder order)
+NarrativeRemoval removeNarrative(Database& db, const User& loggedIn, const Stored<Narrative>& shown,
+                                 Authority authority, DateOrder order)
 {
+    if (!loggedIn.signatory && !loggedIn.superUser)
+        throw NoAuthority();
+    Transaction transaction(db, BVTNARR, BVTUSER);
+    const User user = users::rightsAsNow(db, loggedIn);
     if (!user.signatory && !user.superUser)
         throw NoAuthority();
-    Transaction transaction(db, BVTNARR);
     const PartyType type = typeOf(shown);
     passRedCard(db, user, type, shown.supplier, NarrativeAct::remove, authority);
     auto newest = newestOf(db, type, shown.supplier);

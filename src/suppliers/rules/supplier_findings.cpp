@@ -1,5 +1,6 @@
 #include "suppliers/rules/supplier_findings.h"
 
+#include "suppliers/rules/papers.h"
 #include "tables/contracts.h"
 #include "tables/database.h"
 
@@ -51,9 +52,12 @@ Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work
         findings.text = "One or more contracts/orders have ALREADY been let to " + supplier.code.str() + lineBreak +
                         "on this Project/Job No. [" + work.projectNo.str() + "]" + lineBreak + lineBreak;
     }
-    const Date soon = today.plusDays(10);
+    const Papers papers = papersOf(supplier, today, detailsCheckWindow);
+    const auto beforeJobEnds = [&](const Paper& paper) {
+        return !work.jobEnd.isEmpty() && paper.expires < work.jobEnd;
+    };
     const auto jobEndText = [&] { return "[" + work.jobEnd.toText(order) + "]."; };
-    if (!supplier.taxSeenBy.isBlank())
+    if (papers.approved)
         find.add("Supplier Approved by " + supplier.taxSeenBy.trimmed() + " on " + supplier.taxSeenDt.toText(order));
     else
         find.add("Supplier Not Approved at this time, seek from a Director before placing an order with this company.",
@@ -67,31 +71,33 @@ Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work
     if (supplier.wmRegNo.isBlank())
         find.add("Supplier may not have a Waste Carrier Reg. No.", {Flagged::wmRegNo});
 
-    if (supplier.emplIns.isBlank())
+    const Paper& employers = papers.employersLiability;
+    if (!employers.given)
         find.add("No Employers Insurance Details at this time.", {Flagged::emplIns});
-    else if (supplier.emplExp.isEmpty())
+    else if (employers.expiry == Expiry::none)
         find.add("No Employers Insurance Expiry Date", {Flagged::emplExp});
-    else if (supplier.emplExp < soon)
+    else if (employers.expiry == Expiry::runsOut)
         find.add("Potential Problem - Employers Insurance Expiry Date is within the next 10 Days.", {Flagged::emplExp});
-    else if (!work.jobEnd.isEmpty() && supplier.emplExp < work.jobEnd)
+    else if (beforeJobEnds(employers))
         find.add("Potential Problem - Employers Insurance Expires before the Job Ends " + jobEndText(),
                  {Flagged::emplExp});
 
     const QString noPublicLiability =
         "Orders cannot be placed with suppliers without Public Liability Insurance Details";
-    if (supplier.insurance.isBlank())
+    const Paper& publicLiability = papers.publicLiability;
+    if (!publicLiability.given)
         find.add(noPublicLiability, {Flagged::insurance}, true);
-    else if (supplier.insurExp.isEmpty())
+    else if (publicLiability.expiry == Expiry::none)
         find.add(noPublicLiability, {Flagged::insurExp}, true);
-    else if (supplier.insurExp < soon)
+    else if (publicLiability.expiry == Expiry::runsOut)
         find.add("Problem - Public Liability Insurance Expires within the new 10 Days.", {Flagged::insurExp});
-    else if (!work.jobEnd.isEmpty() && supplier.insurExp < work.jobEnd)
+    else if (beforeJobEnds(publicLiability))
         find.add("Problem - Public Liability Insurance Expires before the Job Ends " + jobEndText(),
                  {Flagged::insurExp});
 
     if (supplier.hsRevw.isEmpty())
         find.add("No Health and Safety Review has been completed on this Supplier", {Flagged::hsRevw});
-    if (supplier.taxExp.isEmpty() || supplier.taxExp < soon)
+    if (papers.tax.expiry != Expiry::inDate)
         find.add("Potential problem with Tax Exemption Expiry Date", {Flagged::taxExp});
     if (!supplier.comments.isEmpty())
         find.add("--- Terms Agreed/Comments ---" + lineBreak + supplier.comments.str());

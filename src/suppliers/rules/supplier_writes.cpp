@@ -5,6 +5,8 @@
 #include "suppliers/rules/supplier_record.h"
 #include "tables/contracts.h"
 #include "tables/tenders.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 
 namespace borvantis::suppliers {
 namespace {
@@ -22,8 +24,9 @@ Rows<Supplier> byCode(const TableFolder& db)
 
 } // namespace
 
-Stored<Supplier> addSupplier(Database& db, const User& user, Supplier supplier, bool tenderRegisterOpen)
+Stored<Supplier> addSupplier(Database& db, const User& loggedIn, Supplier supplier, bool tenderRegisterOpen)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     if (!user.hasAnyAuthority() && !tenderRegisterOpen)
         throw NoAuthority();
     if (!user.hasAnyAuthority())
@@ -34,8 +37,9 @@ Stored<Supplier> addSupplier(Database& db, const User& user, Supplier supplier, 
     return appendParty(db, BVTSUPP, supplier);
 }
 
-std::optional<Stored<Supplier>> editSupplier(Database& db, const User& user, const Edit<Supplier>& edit)
+std::optional<Stored<Supplier>> editSupplier(Database& db, const User& loggedIn, const Edit<Supplier>& edit)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     Supplier edited = edit.edited;
     edited.code = edit.loaded.code;
     edited.taxSeenBy = edit.loaded.taxSeenBy;
@@ -49,10 +53,12 @@ std::optional<Stored<Supplier>> editSupplier(Database& db, const User& user, con
     return applyPartyEdit(db, BVTSUPP, Edit{edit.loaded, edited});
 }
 
-Approval setApproval(Database& db, const User& user, const Stored<Supplier>& shown, bool approve, Date today)
+Approval setApproval(Database& db, const User& loggedIn, const Stored<Supplier>& shown, bool approve, Date today)
 {
+    requireAuthority(loggedIn);
+    Transaction transaction(db, BVTSUPP, BVTUSER);
+    const User user = users::rightsAsNow(db, loggedIn);
     requireAuthority(user);
-    Transaction transaction(db, BVTSUPP);
     auto supplier = transaction.reread(shown);
     if (!supplier)
         return Approval::gone;
@@ -93,8 +99,9 @@ bool deleteSupplier(Database& db, const Stored<Supplier>& shown)
     return true;
 }
 
-int copyCostCodes(Database& db, const User& user)
+int copyCostCodes(Database& db, const User& loggedIn)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     if (!user.superUser)
         throw NoAuthority();
     Transaction transaction(db, BVTSUPP, BVTSTRA);
@@ -110,8 +117,9 @@ int copyCostCodes(Database& db, const User& user)
     return added;
 }
 
-bool saveCostCode(Database& db, const User& user, const Text<10>& code, const Code& costCode)
+bool saveCostCode(Database& db, const User& loggedIn, const Text<10>& code, const Code& costCode)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     requireAuthority(user);
     Transaction transaction(db, BVTSUPP);
     auto supplier = byCode(db).find(code);
@@ -166,7 +174,7 @@ PartyBook<Supplier> supplierBook()
 ReferenceChanged changeSupplierReference(Database& db, const User& user, const Text<10>& from, const Text<10>& to,
                                          bool mergeAgreed)
 {
-    requireAuthority(user);
+    requireAuthority(users::rightsAsNow(db, user));
     return changeReference(db, supplierBook(), from, Text<10>(to.str().toUpper()), mergeAgreed);
 }
 

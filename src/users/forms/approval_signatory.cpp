@@ -4,6 +4,7 @@
 #include "common/passwords.h"
 #include "common/user_alignment.h"
 #include "platform/forms/kit.h"
+#include "users/rules/users.h"
 
 namespace borvantis::users {
 namespace {
@@ -12,7 +13,8 @@ class ApprovalSignatory : public Form {
 public:
     ApprovalSignatory(Context& context)
         : Form(context, "ApprovalSignatory", "Signatory Password"),
-          signPword_(context.user.signPword),
+          db_(context.db()),
+          nameRef_(context.user.nameRef),
           master_(context.installation.masterSignatoryDigest)
     {
         layOut(Column{Fields{password_},
@@ -26,8 +28,10 @@ public:
 private:
     void check()
     {
-        // The whole entry is tested against each stored form, so a password's first letters never pass.
-        if (passwordMatches(entry_, master_) || passwordMatches(entry_, signPword_)) {
+        // The whole entry is tested against each stored form, so a password's first letters never pass. The user's
+        // is read now, so that a password reset at another desk counts at once and the old one no longer signs.
+        const auto user = userAsNow(db_, nameRef_);
+        if (passwordMatches(entry_, master_) || (user && passwordMatches(entry_, user->signPword))) {
             accept();
             return;
         }
@@ -35,7 +39,8 @@ private:
         password_.focus();
     }
 
-    QString signPword_;
+    const Database& db_;
+    Text<8> nameRef_;
     QString master_;
     QString entry_;
     PasswordField password_{"Password", entry_, upperCase, longestPassword};

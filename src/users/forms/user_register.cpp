@@ -20,6 +20,7 @@ public:
         : Form(context, purpose == Purpose::add ? "AddUser" : "EditUser",
                purpose == Purpose::add ? "Add User" : "Edit User"),
           user(current),
+          acting_(context.user),
           db_(context.db()),
           purpose_(purpose),
           loaded_(current)
@@ -44,16 +45,17 @@ private:
         if (purpose_ == Purpose::add) {
             if (!passes(newUserChecks(db_, user)))
                 return;
-            added = addUser(db_, user);
+            added = addUser(db_, acting_, user);
         } else {
             if (!passes({require(user.nameRef, "Sorry - You must complete the User ID").titled("Error")}))
                 return;
-            if (!editUser(db_, loaded_, user))
+            if (!editUser(db_, acting_, loaded_, user))
                 warn("Sorry - User seems to have vanished?", "Error");
         }
         accept();
     }
 
+    const User& acting_;
     Database& db_;
     Purpose purpose_;
     Stored<UserRecord> loaded_;
@@ -103,7 +105,7 @@ private:
     {
         grid.column(heading, flag).onEdit([this, right](const Stored<UserRecord>& shown, bool ticked) {
             const RightsChange change = withRight(shown, right, ticked);
-            if (!storeRights(db_, shown, change.user))
+            if (!storeRights(db_, context_.user, shown, change.user))
                 warn("This user has been deleted by another user.");
             else if (!change.refusal.isEmpty())
                 warn(change.refusal);
@@ -146,7 +148,7 @@ private:
         }
         if (!confirm("Are You Sure", "Delete User", MessageIcon::exclamation))
             return;
-        deleteUser(db_, *current);
+        deleteUser(db_, context_.user, *current);
         warn("User Deleted", "Done");
         grid.reload();
         grid.focus();

@@ -10,6 +10,20 @@ namespace {
 
 const Text<8> admin("ADMIN");
 
+bool isSuperUser(const User& user)
+{
+    return user.superUser;
+}
+
+const QString onlySuperUsers = QStringLiteral("Only a superuser can change the users, so nothing has been changed.");
+
+/// Refuses anyone who is not a superuser as his row is now.
+void requireSuperUser(Database& db, const User& acting)
+{
+    Transaction transaction(db, BVTUSER);
+    actingUser(transaction, db, acting, isSuperUser, onlySuperUsers);
+}
+
 Rows<UserRecord> byId(const Database& db)
 {
     return db[BVTUSER].by("BVTUSER1");
@@ -110,6 +124,8 @@ QString storedForm(const QString& password, bool readableElsewhere)
 /// Gives a user a new password, in the companion first: if that fails, the user keeps the old one in both.
 QString storePassword(Database& db, User& loggedIn, const Stored<UserRecord>& user, const QString& password)
 {
+    if (user.nameRef != loggedIn.nameRef)
+        requireSuperUser(db, loggedIn);
     const bool inCompanion = setCompanionPassword(db, user.nameRef, password);
     const QString stored = storedForm(password, inCompanion); // slow on purpose, so made before the lock
     Transaction transaction(db, BVTUSER);
@@ -141,10 +157,49 @@ std::optional<User> logIn(const Database& db, const QString& typedId, const QStr
     return std::nullopt;
 }
 
+std::optional<User> userAsNow(const Database& db, const Text<8>& nameRef)
+{
+    if (nameRef.isBlank())
+        return std::nullopt;
+    const auto row = byId(db).find(nameRef);
+    return row ? std::optional(loggedInAs(*row)) : std::nullopt;
+}
+
+std::optional<User> userAsNow(Transaction& transaction, const Database& db, const Text<8>& nameRef)
+{
+    if (nameRef.isBlank())
+        return std::nullopt;
+    const auto row = byId(db).find(nameRef);
+    const auto locked = row ? transaction.reread(*row) : std::nullopt;
+    return locked ? std::optional(loggedInAs(*locked)) : std::nullopt;
+}
+
+User actingUser(Transaction& transaction, const Database& db, const User& loggedIn)
+{
+    if (auto now = userAsNow(transaction, db, loggedIn.nameRef))
+        return *now;
+    throw Failure("Your user details have been deleted by another user, so nothing has been changed.");
+}
+
+User actingUser(Transaction& transaction, const Database& db, const User& loggedIn, bool (*allowed)(const User&),
+                const QString& refusal)
+{
+    User now = actingUser(transaction, db, loggedIn);
+    if (!allowed(now))
+        throw Failure(refusal);
+    return now;
+}
+
+User rightsAsNow(const Database& db, const User& loggedIn)
+{
+    User now = loggedIn;
+    refreshRights(db, now);
+    return now;
+}
+
 void refreshRights(const Database& db, User& loggedIn)
 {
-    const auto row = byId(db).find(loggedIn.nameRef);
-    const User fresh = row ? loggedInAs(*row) : User{};
+    const User fresh = userAsNow(db, loggedIn.nameRef).value_or(User{});
     loggedIn.superUser = fresh.superUser;
     loggedIn.signatory = fresh.signatory;
     loggedIn.accounts = fresh.accounts;
@@ -194,7 +249,7 @@ RightsChange withRight(const UserRecord& user, Right right, bool ticked)
     return change;
 }
 
-bool storeRights(Database& db, const Stored<UserRecord>& shown, const UserRecord& changed)
+bool storeRights(Database& db, const User& acting, const Stored<UserRecord>& shown, const UserRecord& changed)
 {
     UserRecord edited = shown;
     edited.superUser = changed.superUser;
@@ -204,6 +259,7 @@ bool storeRights(Database& db, const Stored<UserRecord>& shown, const UserRecord
     edited.qa = changed.qa;
     edited.smallOrder = changed.smallOrder;
     Transaction transaction(db, BVTUSER);
+    actingUser(transaction, db, acting, isSuperUser, onlySuperUsers);
     const bool stored = transaction.apply(Edit{shown, edited}).has_value();
     transaction.commit();
     return stored;
@@ -219,8 +275,9 @@ Checks newUserChecks(const Database& db, const UserRecord& user)
     };
 }
 
-Stored<UserRecord> addUser(Database& db, const UserRecord& details)
+Stored<UserRecord> addUser(Database& db, const User& acting, const UserRecord& details)
 {
+    requireSuperUser(db, acting);
     UserRecord user;
     user.nameRef = Text<8>(details.nameRef.str().toUpper());
     copyPersonalDetails(details, user);
@@ -228,6 +285,7 @@ Stored<UserRecord> addUser(Database& db, const UserRecord& details)
     const QString password = randomPassword();
     user.password = storedForm(password, db.companion(QRVUSR).has_value());
     Transaction transaction(db, BVTUSER);
+    actingUser(transaction, db, acting, isSuperUser, onlySuperUsers);
     enforce(newUserChecks(db, user));
     copyToCompanion(db, user, password);
     auto stored = transaction.append(BVTUSER, user);
@@ -235,12 +293,13 @@ Stored<UserRecord> addUser(Database& db, const UserRecord& details)
     return stored;
 }
 
-bool editUser(Database& db, const Stored<UserRecord>& loaded, const UserRecord& edited)
+bool editUser(Database& db, const User& acting, const Stored<UserRecord>& loaded, const UserRecord& edited)
 {
     UserRecord details = loaded;
     copyPersonalDetails(edited, details);
 
     Transaction transaction(db, BVTUSER);
+    actingUser(transaction, db, acting, isSuperUser, onlySuperUsers);
     const auto fresh = transaction.apply(Edit{loaded, details});
     if (!fresh)
         return false;
@@ -256,16 +315,18 @@ QString resetPassword(Database& db, User& loggedIn, const Stored<UserRecord>& us
     return password;
 }
 
-void deleteUser(Database& db, const Stored<UserRecord>& user)
+void deleteUser(Database& db, const User& acting, const Stored<UserRecord>& user)
 {
     if (isAdmin(user))
         throw Failure("User [ADMIN] cannot be deleted.");
+    requireSuperUser(db, acting);
     if (auto morrowdesk = db.companion(QRVUSR)) {
         Transaction transaction(*morrowdesk, QRVUSR);
         transaction.removeAll((*morrowdesk)[QRVUSR.name()].by("QRVUSR").under(user.nameRef));
         transaction.commit();
     }
     Transaction transaction(db, BVTUSER);
+    actingUser(transaction, db, acting, isSuperUser, onlySuperUsers);
     transaction.remove(user);
     transaction.commit();
 }

@@ -25,6 +25,20 @@ std::optional<User> logIn(const Database& db, const QString& typedId, const QStr
 /// Gives the logged-in user the rights of his row as it is now; no rights if it has gone.
 void refreshRights(const Database& db, User& loggedIn);
 
+/// The user with this reference as his row is now, with its rights and its password's stored form. Nothing if the
+/// row has gone or the reference is blank.
+std::optional<User> userAsNow(const Database& db, const Text<8>& nameRef);
+/// The same, with the row locked by `transaction`, which must name BVTUSER. A rule that needs a right decides on
+/// this, never on what the login read, so a right withdrawn or a user deleted at another desk counts at once.
+std::optional<User> userAsNow(Transaction& transaction, const Database& db, const Text<8>& nameRef);
+/// The logged-in user with the rights of his row as it is now, and none if it has gone.
+User rightsAsNow(const Database& db, const User& loggedIn);
+/// userAsNow() for the logged-in user. Throws Failure if his row has gone.
+User actingUser(Transaction& transaction, const Database& db, const User& loggedIn);
+/// actingUser(), refused unless `allowed` holds for him: `refusal` is the text.
+User actingUser(Transaction& transaction, const Database& db, const User& loggedIn, bool (*allowed)(const User&),
+                const QString& refusal);
+
 enum class Right { superUser, signatory, buySign, accounts, qa, smallOrder };
 
 /// A user's rights after one tick box was ticked or cleared, kept consistent: a superuser never signs, and buy
@@ -35,18 +49,21 @@ struct RightsChange {
 };
 RightsChange withRight(const UserRecord& user, Right right, bool ticked);
 
+/// Only a superuser manages the other users: each change of the register below throws Failure unless `acting` is
+/// one as his row is now.
+
 /// Stores the rights of withRight(). False if the user has been deleted meanwhile.
-bool storeRights(Database& db, const Stored<UserRecord>& shown, const UserRecord& changed);
+bool storeRights(Database& db, const User& acting, const Stored<UserRecord>& shown, const UserRecord& changed);
 
 /// What a new user's ID must pass: it is given, and no other user has it.
 Checks newUserChecks(const Database& db, const UserRecord& user);
 
 /// Adds a user with these details and no rights, and a first password that nobody is shown. Throws the Refusal of
 /// newUserChecks().
-Stored<UserRecord> addUser(Database& db, const UserRecord& details);
+Stored<UserRecord> addUser(Database& db, const User& acting, const UserRecord& details);
 
 /// Stores the personal details of the edited row. False if the user has been deleted meanwhile.
-bool editUser(Database& db, const Stored<UserRecord>& loaded, const UserRecord& edited);
+bool editUser(Database& db, const User& acting, const Stored<UserRecord>& loaded, const UserRecord& edited);
 
 /// Gives the user a new password, which is returned so that it can be passed on. The logged-in user's own
 /// `signPword` follows.
@@ -54,7 +71,7 @@ QString resetPassword(Database& db, User& loggedIn, const Stored<UserRecord>& us
 
 /// Throws Failure for ADMIN. The companion register loses the user first, so that a failure there leaves the user
 /// whole rather than brought back without rights by the next alignment.
-void deleteUser(Database& db, const Stored<UserRecord>& user);
+void deleteUser(Database& db, const User& acting, const Stored<UserRecord>& user);
 
 enum class PasswordChange { changed, userNotFound, oldWrong, newMismatch, newBlank };
 

@@ -1,21 +1,8 @@
 #include "variations/forms/choice_lists.h"
 
-#include "common/text_functions.h"
 #include "tables/database.h"
-#include "tables/users.h"
 
 namespace borvantis::variations {
-
-std::vector<Choice> userChoices(const Database& db, const std::function<bool(const UserRecord&)>& wanted)
-{
-    std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1")) {
-        if (!wanted || wanted(user))
-            choices.push_back({user.nameRef.trimmed(),
-                               fullName(user.title.trimmed(), user.forename.trimmed(), user.surname.trimmed())});
-    }
-    return choices;
-}
 
 std::vector<Choice> causeChoices(const Database& db)
 {

@@ -1,6 +1,8 @@
 #include "common/context.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
+#include "variations/forms/approval_question.h"
 #include "variations/forms/choice_lists.h"
 #include "variations/forms/variation_forms.h"
 #include "variations/rules/numbering.h"
@@ -91,7 +93,7 @@ private:
         if (adding_)
             return;
         identNo.setReadOnly().setBold();
-        raisedBy.setEnabled(context_.user.signatory);
+        raisedBy.setEnabled(maySetRaisedBy(context_.user));
         save.setVisible(!isApproved(loaded_));
     }
 
@@ -99,7 +101,10 @@ private:
     {
         Database& db = context_.db();
         if (!adding_) {
-            finish(savePayment(db, loaded_, payment, context_.user));
+            if (!withdrawsSignature(loaded_, payment) ||
+                confirm(approvalWithdrawnQuestion("Payment", loaded_), approvalWithdrawnTitle, MessageIcon::exclamation,
+                        Answer::no))
+                finish(savePayment(db, loaded_, payment, context_.user));
             return;
         }
         payment.identNo = paddedNumber(payment.identNo);

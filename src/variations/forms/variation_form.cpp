@@ -1,7 +1,9 @@
 #include "common/context.h"
 #include "common/forms/documents.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
+#include "variations/forms/approval_question.h"
 #include "variations/forms/choice_lists.h"
 #include "variations/forms/variation_forms.h"
 #include "variations/rules/variations.h"
@@ -90,7 +92,10 @@ private:
         if (mode_.adding) {
             finish(raiseVariation(db, contract_, variation, context_.user, context_.today()));
         } else {
-            finish(saveVariation(db, loaded_, variation, context_.user));
+            if (!withdrawsSignature(db, loaded_, variation) ||
+                confirm(approvalWithdrawnQuestion("Variation", loaded_), approvalWithdrawnTitle,
+                        MessageIcon::exclamation, Answer::no))
+                finish(saveVariation(db, loaded_, variation, context_.user));
         }
     }
 

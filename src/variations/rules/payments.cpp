@@ -2,6 +2,8 @@
 
 #include "tables/database.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 #include "variations/rules/ledger.h"
 #include "variations/rules/numbering.h"
 #include "variations/rules/raising.h"
@@ -108,7 +110,37 @@ auto fixedPartOf(auto& payment)
                     payment.notesDis, payment.finAcct, payment.printed);
 }
 
+/// What a signature on a payment vouches for: the money it pays.
+auto amountsOf(const Payment& payment)
+{
+    return std::tuple(toDate(payment), thisPayment(payment), payment.totalVal);
+}
+
+/// The edit as it would be stored on `base`: the changed fields copied, the valuation taken whole, what no edit
+/// changes kept, and the sums worked out again.
+Stored<Payment> changedOn(const Stored<Payment>& base, const Stored<Payment>& loaded, const Payment& edited)
+{
+    Stored<Payment> changed = base;
+    BVTPAYA.copyChanges(loaded, edited, changed);
+    if (valuationOf(edited) != valuationOf(loaded))
+        valuationOf(changed) = valuationOf(edited);
+    fixedPartOf(changed) = fixedPartOf(base);
+    recalculate(changed);
+    return changed;
+}
+
 } // namespace
+
+bool maySetRaisedBy(const User& user)
+{
+    return user.signatory;
+}
+
+bool withdrawsSignature(const Stored<Payment>& loaded, const Payment& edited)
+{
+    const bool signed_ = !loaded.approvedBy.isBlank() || !loaded.approv2dBy.isBlank();
+    return signed_ && amountsOf(changedOn(loaded, loaded, edited)) != amountsOf(loaded);
+}
 
 Payment newPayment(const Database& db, const Contract& contract, const User& user, Date today)
 {
@@ -148,10 +180,13 @@ Checks newPaymentChecks(const Payment& payment, const Contract& contract, bool r
            retentionChecks(payment, retentionReviewed) + levyChecks(payment, contract);
 }
 
-Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Payment& entered, const User& user,
+Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Payment& entered, const User& loggedIn,
                              Date today)
 {
-    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP);
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP, BVTUSER);
+    const User user = users::actingUser(transaction, db, loggedIn);
+    if (entered.raisedBy != user.nameRef && !maySetRaisedBy(user))
+        throw Refusal("Only a signatory can raise a payment in another user's name.", "Problem", &entered.raisedBy);
     const auto owner = withApprovedVariations(db, freshContract(transaction, contract));
     entered.contract = owner.code;
     entered.identNo = paddedNumber(entered.identNo);
@@ -180,11 +215,12 @@ Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Pay
     return raised;
 }
 
-Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const Payment& edited, const User& user)
+Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const Payment& edited, const User& loggedIn)
 {
-    if (edited.raisedBy != loaded.raisedBy && !user.signatory)
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP, BVTUSER);
+    const User user = users::actingUser(transaction, db, loggedIn);
+    if (edited.raisedBy != loaded.raisedBy && !maySetRaisedBy(user))
         throw Refusal("Only a signatory can change 'Raised By'.");
-    Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP);
     const auto stored = transaction.reread(loaded);
     const auto missing = [&edited] { return Refusal("Ident No. Missing!", "Problem", &edited.comments); };
     if (!stored && !db[BVTCONT].by("BVTCONT1").contains(loaded.contract))
@@ -197,12 +233,12 @@ Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const P
     if (isApproved(*stored))
         throw Refusal("This Payment has been approved - Unable to Save");
 
-    Stored<Payment> changed = *stored;
-    BVTPAYA.copyChanges(loaded, edited, changed);
-    if (valuationOf(edited) != valuationOf(loaded))
-        valuationOf(changed) = valuationOf(edited);
-    fixedPartOf(changed) = fixedPartOf(*stored);
-    recalculate(changed);
+    Stored<Payment> changed = changedOn(*stored, loaded, edited);
+    // A signature belongs to the amounts its signatory saw: once they change, the approval must be given again.
+    if (amountsOf(changed) != amountsOf(*stored)) {
+        changed.approvedBy = changed.approv2dBy = {};
+        changed.approvedDt = changed.approv2dDt = {};
+    }
     const bool paysOtherwise =
         thisPayment(changed) != thisPayment(*stored) || isCancelled(changed) != isCancelled(*stored);
     if (paysOtherwise && laterPaymentRestsOn(db, *stored))

@@ -17,6 +17,13 @@ namespace borvantis::variations {
 /// A payment as the add form first shows it: numbered, and valued at what the earlier ones covered.
 Payment newPayment(const Database& db, const Contract& contract, const User& user, Date today);
 
+/// Who may put another user's name in a payment's "Raised By".
+bool maySetRaisedBy(const User& user);
+
+/// Whether saving the edit would withdraw the payment's approval: it carries a signature, and the edit changes the
+/// amounts it pays. The form asks before it saves.
+bool withdrawsSignature(const Stored<Payment>& loaded, const Payment& edited);
+
 /// The payment date that goes with a date raised.
 Date paymentDateFor(Date raised);
 
@@ -36,8 +43,8 @@ Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Pay
 bool laterPaymentRestsOn(const Database& db, const Stored<Payment>& payment);
 
 /// Stores what differs between `loaded` and `edited`, unless the payment has both approvals by now. A single approval
-/// stands. Its amounts and its cancellation stay as they are once laterPaymentRestsOn(). Throws Refusal at a member
-/// of `edited`.
+/// stands only while the amounts stay as they are: a change of them withdraws it in the same save. The amounts and
+/// the cancellation stay as they are once laterPaymentRestsOn(). Throws Refusal at a member of `edited`.
 Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const Payment& edited, const User& user);
 
 } // namespace borvantis::variations

@@ -1,7 +1,10 @@
 #include "variations/rules/variations.h"
 
+#include "common/lookups.h"
 #include "common/product.h"
 #include "tables/database.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 #include "variations/rules/ledger.h"
 #include "variations/rules/numbering.h"
 #include "variations/rules/raising.h"
@@ -49,6 +52,12 @@ auto approvedTerms(const Variation& variation)
                     variation.workscope);
 }
 
+/// What a signature on a variation vouches for: its money.
+auto amountsOf(const Variation& variation)
+{
+    return std::tie(variation.origCost, variation.reptCost, variation.suppCost);
+}
+
 void keepIdentityAndApproval(const Variation& stored, Variation& changed)
 {
     const auto fixed = [](auto& row) {
@@ -59,6 +68,18 @@ void keepIdentityAndApproval(const Variation& stored, Variation& changed)
 }
 
 } // namespace
+
+bool withdrawsSignature(const Database& db, const Stored<Variation>& loaded, const Variation& edited)
+{
+    Variation changed = loaded;
+    BVTVARI.copyChanges(loaded, edited, changed);
+    return isSigned(loaded) && !vTypeFinal(db, loaded.vType) && amountsOf(changed) != amountsOf(loaded);
+}
+
+bool isSigned(const Variation& variation)
+{
+    return !variation.approvedBy.isBlank() || !variation.approv2dBy.isBlank();
+}
 
 bool maySignForCosts(const User& user)
 {
@@ -80,15 +101,16 @@ Variation newVariation(const Database& db, const Contract& contract, const Text<
     return variation;
 }
 
-Stored<Variation> raiseVariation(Database& db, const Stored<Contract>& contract, Variation& entered, const User& user,
-                                 Date today)
+Stored<Variation> raiseVariation(Database& db, const Stored<Contract>& contract, Variation& entered,
+                                 const User& loggedIn, Date today)
 {
     enforce(Checks{mustComplete(entered.serialNo, "Serial No."), mustComplete(entered.identNo, "Ident. No.")} +
             detailChecks(entered) + workDateChecks(entered));
+
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTUSER);
+    const User user = users::actingUser(transaction, db, loggedIn);
     if (entered.originator != user.nameRef && !maySignForCosts(user))
         throw Refusal("You can only raise a variation in your own name.");
-
-    Transaction transaction(db, BVTCONT, BVTVARI);
     const auto owner = freshContract(transaction, contract);
     entered.contract = owner.code;
     entered.serialNo = paddedNumber(entered.serialNo);
@@ -109,11 +131,12 @@ Stored<Variation> raiseVariation(Database& db, const Stored<Contract>& contract,
 }
 
 Stored<Variation> saveVariation(Database& db, const Stored<Variation>& loaded, const Variation& edited,
-                                const User& user)
+                                const User& loggedIn)
 {
     enforce(detailChecks(edited));
 
-    Transaction transaction(db, BVTCONT, BVTVARI);
+    Transaction transaction(db, BVTCONT, BVTVARI, BVTUSER);
+    const User user = users::actingUser(transaction, db, loggedIn);
     const auto stored = transaction.reread(loaded);
     // What was typed is judged first, on the row as it is now or, if it has gone, as it was shown: the user hears
     // of every slip before hearing that there is nothing left to save it to.
@@ -140,6 +163,12 @@ Stored<Variation> saveVariation(Database& db, const Stored<Variation>& loaded, c
 
     if (type)
         changed.prefix = type->prefix;
+    // A signature belongs to the amounts its signatory saw: once they change, the approval must be given again. The
+    // final account's retention stays open to the end, whoever approved the account.
+    if (!isFinalAccount && amountsOf(changed) != amountsOf(*stored)) {
+        changed.approvedBy = changed.approv2dBy = {};
+        changed.approvedDt = changed.approv2dDt = {};
+    }
     transaction.update(changed);
     if (changed.reptCost != stored->reptCost || isCancelled(changed) != isCancelled(*stored))
         requireTotalsFit(db, contractNumbered(db, changed.contract));

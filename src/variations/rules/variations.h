@@ -17,6 +17,12 @@ namespace borvantis::variations {
 /// Who may raise a variation in another's name, and put a reported cost up.
 bool maySignForCosts(const User& user);
 
+/// Whether the variation carries a signature, first or second.
+bool isSigned(const Variation& variation);
+/// Whether saving the edit would withdraw the variation's approval: it carries a signature, is no final account,
+/// and the edit changes its costs. The form asks before it saves.
+bool withdrawsSignature(const Database& db, const Stored<Variation>& loaded, const Variation& edited);
+
 /// A variation as the add form first shows it, with both numbers proposed.
 Variation newVariation(const Database& db, const Contract& contract, const Text<3>& type, const User& user, Date today);
 

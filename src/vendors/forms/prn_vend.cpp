@@ -6,6 +6,7 @@
 #include "platform/forms/kit.h"
 #include "suppliers/forms/export_values.h"
 #include "suppliers/layouts/supplier_exports.h"
+#include "suppliers/rules/supplier_values.h"
 #include "users/forms/approval_signatory.h"
 #include "vendors/layouts/vendor_lists.h"
 #include "vendors/rules/vendor_values.h"
@@ -23,7 +24,7 @@ class PrnVend : public Form {
 public:
     explicit PrnVend(Context& context) : Form(context, "PrnVend", "Vendor Print Select"), context_(context)
     {
-        values_.setVisible(context.user.signatory && !context.user.buySign);
+        values_.setVisible(suppliers::mayExportValues(context.user));
         layOut(Column{detailed_, full_, values_, Buttons{Stretch{}, close_}});
     }
 

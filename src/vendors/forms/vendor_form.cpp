@@ -1,6 +1,7 @@
 #include "vendors/forms/vendor_form.h"
 
 #include "common/context.h"
+#include "common/forms/user_choices.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/party_form.h"
 #include "vendors/rules/vendor_record.h"
@@ -26,7 +27,7 @@ public:
             if (record.qaStatus.trimmed() == "OK")
                 record.qaStatus = {};
         }
-        qaBy_.setChoices(suppliers::userChoices(context.db()));
+        qaBy_.setChoices(userChoices(context.db()));
         qaStatus_.setChoices(choicesOf(vendorQaStatuses()));
         fields_.code.setReadOnly(loaded_.has_value());
         // Addresses are added to the list more often than it is retyped.

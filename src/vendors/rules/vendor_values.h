@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/user.h"
 #include "suppliers/rules/period_sums.h"
 #include "tables/database.h"
 
@@ -7,6 +8,8 @@ namespace borvantis::vendors {
 
 /// The net values of the vendors' orders, cancelled ones included, summed per vendor and period. Only the chosen
 /// vendor's orders are read, through the tag, when one is chosen.
-std::vector<suppliers::PeriodSum> vendorValues(const TableFolder& db, const suppliers::PeriodFilter& filter);
+/// Throws NoAuthority as suppliers::supplierValues() does.
+std::vector<suppliers::PeriodSum> vendorValues(const Database& db, const User& user,
+                                               const suppliers::PeriodFilter& filter);
 
 } // namespace borvantis::vendors

@@ -6,13 +6,16 @@
 #include "tables/orders.h"
 #include "tables/receipts.h"
 #include "tables/suppliers.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 
 namespace borvantis::vendors {
 
 using suppliers::NoAuthority;
 
-Stored<Vendor> addVendor(Database& db, const User& user, Vendor vendor)
+Stored<Vendor> addVendor(Database& db, const User& loggedIn, Vendor vendor)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     vendor.nrb = vendor.flag = vendor.prefVend = false;
     vendor.costCode = {};
     if (!user.hasAnyAuthority())
@@ -20,8 +23,9 @@ Stored<Vendor> addVendor(Database& db, const User& user, Vendor vendor)
     return suppliers::appendParty(db, BVTVEND, vendor);
 }
 
-std::optional<Stored<Vendor>> editVendor(Database& db, const User& user, const Edit<Vendor>& edit)
+std::optional<Stored<Vendor>> editVendor(Database& db, const User& loggedIn, const Edit<Vendor>& edit)
 {
+    const User user = users::rightsAsNow(db, loggedIn);
     Vendor edited = edit.edited;
     edited.code = edit.loaded.code;
     edited.nrb = edit.loaded.nrb;
@@ -38,7 +42,9 @@ DoNotUse setDoNotUse(Database& db, const User& user, const Stored<Vendor>& shown
     if (!user.hasAnyAuthority())
         throw NoAuthority();
     const bool mark = !shown.nrb;
-    Transaction transaction(db, BVTVEND);
+    Transaction transaction(db, BVTVEND, BVTUSER);
+    if (!users::rightsAsNow(db, user).hasAnyAuthority())
+        throw NoAuthority();
     auto vendor = transaction.reread(shown);
     if (!vendor)
         return DoNotUse::gone;

@@ -36,6 +36,41 @@ TEST(Paths, APrivateFolderIsClosedToOthersAndIsNoLink)
     EXPECT_THROW(makePrivateFolder(root.filePath("link/")), Failure);
 }
 
+TEST(Paths, TheTemporaryFolderIsTheUsersOwnAndNeverTheSharedOne)
+{
+    const QTemporaryDir root;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), cache = qgetenv("XDG_CACHE_HOME");
+    makeFolder(root.filePath("run"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root.filePath("cache")));
+    for (const auto& [mode, expected] :
+         {std::pair{QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, "run/Borvantis"},
+          {QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther | QFile::ExeOther,
+           "cache/Borvantis"}}) {
+        QFile::setPermissions(root.filePath("run"), mode);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath("run")));
+        const QString folder = makeOwnTemporaryFolder("Borvantis");
+        EXPECT_EQ(folder, root.filePath(expected)) << "a runtime folder that others may enter is passed over";
+        EXPECT_FALSE(QFileInfo(folder).permission(QFile::ReadGroup | QFile::ExeOther));
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(makeOwnTemporaryFolder("Borvantis"), root.filePath("cache/Borvantis"));
+    runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime);
+    cache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", cache);
+}
+
+TEST(Paths, AFolderMadeInASharedOneIsNoLink)
+{
+    const QTemporaryDir root, elsewhere;
+    makeRealFolder(root.filePath("Users"));
+    makeRealFolder(root.filePath("Users/")); // there already
+    EXPECT_TRUE(isRealFolder(root.filePath("Users")));
+    QFile::link(elsewhere.path(), root.filePath("Planted"));
+    EXPECT_FALSE(isRealFolder(root.filePath("Planted")));
+    EXPECT_THROW(makeRealFolder(root.filePath("Planted")), Failure);
+    QFile(root.filePath("File")).open(QIODevice::WriteOnly);
+    EXPECT_THROW(makeRealFolder(root.filePath("File")), Failure);
+}
+
 TEST(Paths, CreatingNeverReplaces)
 {
     const QTemporaryDir root;
@@ -66,6 +101,24 @@ TEST(HeldFile, CannotBeDeletedUntilTheLastHolderLetsGo)
     EXPECT_FALSE(isHeld(path));
     EXPECT_TRUE(tryToDelete(path));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(HeldFile, ALinkPlantedInItsPlaceIsNeverFollowed)
+{
+    const QTemporaryDir root, elsewhere;
+    const QString target = elsewhere.filePath("victim");
+    for (const bool targetExists : {false, true}) {
+        if (targetExists)
+            QFile(target).open(QIODevice::WriteOnly);
+        QFile::remove(root.filePath("LOCKED.DCT"));
+        QFile::link(target, root.filePath("LOCKED.DCT"));
+        for (const Hold hold : {Hold::shared, Hold::exclusive})
+            EXPECT_THROW(HeldFile::tryHold(root.filePath("LOCKED.DCT"), hold), Failure);
+        EXPECT_EQ(QFileInfo::exists(target), targetExists) << "nothing is made where the link points";
+        if (targetExists) {
+            EXPECT_EQ(QFileInfo(target).size(), 0);
+        }
+    }
 }
 
 } // namespace borvantis::os

@@ -1,6 +1,7 @@
 // Files that another program or a fault has spoilt: the store refuses them with TableDamaged, naming the file.
 
 #include "platform/store/fixture.h"
+#include "support/store/foreign_packing.h"
 
 #include <QtEndian>
 
@@ -24,7 +25,33 @@ struct Damage {
     std::function<void(TableFolder& db)> use;
 };
 
-TEST(Damaged, FilesAreNamedInTheError)
+/// Where the leaf of ITEM1, which holds the codes A and B, begins.
+std::uint64_t codeLeaf(const QString& index)
+{
+    const auto pages = pagesOf(contentsOf(index).toStdString(), [](std::string_view) { return std::optional(' '); });
+    for (const PageSeen& page : pages.value_or(std::vector<PageSeen>())) {
+        if (page.children.empty() && page.entries.size() == 2 && page.entries[0].first == "A     ")
+            return page.page;
+    }
+    ADD_FAILURE() << "no leaf holds the codes";
+    return 0;
+}
+
+/// Adds to a byte of the leaf that holds the codes.
+std::function<void(const QString& index)> raiseByte(std::uint64_t at, char by = 1)
+{
+    return [=](const QString& index) {
+        const std::uint64_t leaf = codeLeaf(index);
+        overwrite(index, leaf + at, std::string(1, char(contentsOf(index).at(qsizetype(leaf + at)) + by)));
+    };
+}
+
+void appendC(TableFolder& db)
+{
+    add(db, {{"C", "C"}});
+}
+
+TEST(Damaged, FilesAreNamedInTheErrorAndLeftAsTheyWere)
 {
     const auto seekEveryTag = [](TableFolder& db) {
         for (const auto& tag : db.structureOf("ITEM").tags)
@@ -41,6 +68,11 @@ TEST(Damaged, FilesAreNamedInTheError)
         {"a tag whose key another program has given fewer columns",
          [](const QString& index) { replaceIn(index, "NAME+CODE", std::string("NAME\0\0\0\0\0", 9)); },
          [](TableFolder& db) { db[ITEM].by("ITEM2").find(Text<40>("B"), Text<6>("B")); }},
+        // A page whose parts disagree could be read more than one way, so nothing may be written over it.
+        {"a leaf whose count of free bytes disagrees with its keys", raiseByte(12), appendC},
+        {"a leaf whose bit counts do not make up its entries' width", raiseByte(20), appendC},
+        // Six-byte keys take three bits for each count, above 18 for the row: this is the first key's trail.
+        {"a leaf whose first key leaves bytes unread", raiseByte(24 + 2, 0x20), appendC},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -50,12 +82,15 @@ TEST(Damaged, FilesAreNamedInTheError)
         add(spoilt, {{"A", "A"}, {"B", "B"}});
         spoilt.closeTables();
         damage.spoil(folder.path("ITEM.CDX"));
+        const QByteArray rows = contentsOf(folder.path("ITEM.DBF"));
+        const QByteArray index = contentsOf(folder.path("ITEM.CDX"));
         try {
             damage.use(spoilt);
             ADD_FAILURE() << "nothing was refused";
         } catch (const TableDamaged& damaged) {
             EXPECT_THAT(damaged.text().toStdString(), testing::HasSubstr("ITEM.CDX"));
         }
+        EXPECT_TRUE(contentsOf(folder.path("ITEM.DBF")) == rows && contentsOf(folder.path("ITEM.CDX")) == index);
     }
 }
 

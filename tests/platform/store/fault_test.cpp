@@ -3,6 +3,7 @@
 
 #include "platform/store/fixture.h"
 #include "platform/store/memory_disc.h"
+#include "support/store/foreign_packing.h"
 
 #include <set>
 
@@ -174,11 +175,25 @@ void changeColumns(TableFolder& db)
     });
 }
 
+/// Another program packs every tag of the three tables again its own way, filling leaves to the last byte.
+void packTheOtherWay(os::FileSystem& files)
+{
+    for (const std::string& table : tables) {
+        const auto index = files.open(place + '/' + QString::fromStdString(table) + ".CDX", os::OpenMode::write);
+        std::string bytes(index->size(), '\0');
+        index->read(0, bytes);
+        ASSERT_TRUE(packAsAnotherProgram(bytes, [](std::string_view) { return std::optional(' '); }));
+        index->write(0, bytes);
+        index->sync();
+    }
+}
+
 struct Change {
     const char* name;
     void (*work)(TableFolder&);
     /// Whether a workstation may have the tables open meanwhile.
     bool isShared;
+    bool startsPackedTheOtherWay = false;
     bool spansFolders = false;
 
     // NOLINTNEXTLINE(readability-identifier-naming): GoogleTest finds a printer by this name
@@ -206,8 +221,12 @@ class Interrupted : public testing::TestWithParam<Change> {
 protected:
     Interrupted()
     {
-        auto db = open(before_.station(), true);
-        prepare(db);
+        {
+            auto db = open(before_.station(), true);
+            prepare(db);
+        }
+        if (GetParam().startsPackedTheOtherWay)
+            packTheOtherWay(before_.station());
         if (GetParam().spansFolders)
             prepareCompanion(before_.station());
     }
@@ -386,9 +405,10 @@ TEST_P(Interrupted, SurvivesAPowerCutOnceItHasReturned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, Interrupted,
-                         testing::Values(Change{"ThreeTableTransaction", transfer, true}, Change{"Pack", pack, false},
-                                         Change{"ColumnChange", changeColumns, false},
-                                         Change{"AcrossFolders", acrossFolders, true, true}),
+                         testing::Values(Change{"ThreeTableTransaction", transfer, true},
+                                         Change{"ThreeTableTransactionOnPagesPackedTheOtherWay", transfer, true, true},
+                                         Change{"Pack", pack, false}, Change{"ColumnChange", changeColumns, false},
+                                         Change{"AcrossFolders", acrossFolders, true, false, true}),
                          [](const auto& info) { return info.param.name; });
 
 /// A save that changes keys waits for the disc twice: for the journal entry, and then for the rows. The tags follow

@@ -1,4 +1,5 @@
 #include "platform/store/fixture.h"
+#include "support/store/foreign_packing.h"
 
 #include <random>
 
@@ -30,8 +31,9 @@ int rounds()
     return qEnvironmentVariableIsSet("BORVANTIS_LONG_TESTS") ? 600 : 120;
 }
 
-/// Random work on a table and on a list in memory, which must always agree.
-class Model : public StoreTest {
+/// Random work on a table and on a list in memory, which must always agree. With the parameter set, the tags are
+/// packed again from time to time as another program packs them, so that the work meets pages of both kinds.
+class Model : public StoreTest, public testing::WithParamInterface<bool> {
 protected:
     using List = std::vector<std::optional<Item>>; ///< by row number; nothing for a deleted row
 
@@ -41,7 +43,9 @@ protected:
     Item randomItem()
     {
         const QString name = QString::number(100 + drift + below(6)) + QString(below(36), QChar('a' + below(3)));
-        return {QString::number(below(400)),
+        // A code with a space lets another program's duplicate counts reach into the previous key's fill.
+        const QString code = QString::number(below(400));
+        return {GetParam() && below(3) == 0 ? code + ' ' + QString::number(below(10)) : code,
                 below(20) == 0 ? QString() : name,
                 Decimal::fromUnits(below(9999) - 5000, 2),
                 below(5) == 0 ? Date() : Date(2026, 1, 1).plusDays(below(40)),
@@ -182,15 +186,33 @@ protected:
                   lastRowOf(byDue, [&](const Position& at) { return compareStart(at.key, due.toDigits()) >= 0; }));
     }
 
+    /// Another program packs the tags anew while our workstations have the table closed.
+    void packTheOtherWay(TableFolder& other)
+    {
+        if (!GetParam())
+            return;
+        db.closeTables();
+        other.closeTables();
+        std::string index = contentsOf(folder.path("ITEM.CDX")).toStdString();
+        const auto packed = packAsAnotherProgram(index, [](std::string_view) { return std::optional(' '); });
+        ASSERT_TRUE(packed);
+        for (const PackedTag& tag : *packed)
+            tighterLeaves += tag.tighterLeaves;
+        overwrite(folder.path("ITEM.CDX"), 0, index);
+    }
+
     std::mt19937 random{20260101};
     List list;
+    int tighterLeaves = 0; ///< leaves that another program packed more tightly than we would
     int drift = 0;
 };
 
-TEST_F(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
+TEST_P(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
 {
     TableFolder other = another();
     for (int round = 1; round <= rounds() && !HasFailure(); ++round) {
+        if (round % 5 == 2)
+            packTheOtherWay(other);
         drift += below(3);
         work(below(2) == 0 ? db : other, below(8) == 0 ? 250 : 1 + below(10), 0);
         // Besides comparing every tag with the rows, this checks the trees: neighbour links, parents' keys and
@@ -204,10 +226,15 @@ TEST_F(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
             if (round % 90 == 0)
                 std::erase(list, std::nullopt);
             compare(db);
+            packTheOtherWay(other);
         }
     }
     EXPECT_GT(list.size(), 400U);
+    EXPECT_EQ(tighterLeaves > 0, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Packed, Model, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheOtherWay" : "OurWay"; });
 
 } // namespace
 } // namespace borvantis::test

@@ -1,8 +1,14 @@
 // Tables that another program wrote, each with a listing of its rows and of the order of its tags.
 
+#include "platform/store/fixture.h"
+#include "support/store/foreign_packing.h"
 #include "support/store/scratch_folder.h"
 #include "support/values/checkout.h"
 #include "support/values/printing.h"
+
+#include <QProcess>
+
+#include <random>
 
 namespace borvantis {
 namespace {
@@ -122,6 +128,81 @@ TEST(SampleContainer, ListsItsTables)
                          {.container = "CATALOG", .access = Access::readOnly});
     EXPECT_THAT(db.tableNames(), testing::ElementsAre("EMPTY"));
 }
+
+/// What the independent reader finds in a tag, in stored order: the row numbers.
+QStringList dumpedRows(const QString& index, const std::string& tag)
+{
+    QProcess dump;
+    dump.start("index_dump", {"--type=char", "--tag=" + QString::fromStdString(tag), index});
+    EXPECT_TRUE(dump.waitForFinished() && dump.exitCode() == 0) << tag;
+    QStringList rows;
+    for (const QString& line : QString::fromLatin1(dump.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        rows << line.section(' ', -1);
+    return rows;
+}
+
+/// Appends and updates with random keys, as a second writer would, on a table whose pages another program packed
+/// by its own rule and some of which it filled to the last byte. Our reader and an independent one must then find
+/// every tag as the rows say, and every page whose entries stayed must have kept its bytes.
+class SharedSample : public testing::TestWithParam<unsigned> {};
+
+TEST_P(SharedSample, StaysSoundThroughRandomAppendsAndUpdates)
+{
+    const QString samples = test::checkoutPath("tests/data/samples/");
+    const std::string original = test::contentsOf(samples + "SHARED.CDX").toStdString();
+    const auto fillOf = [](std::string_view expression) { return std::optional(expression == "HITS" ? '\0' : ' '); };
+    test::ScratchFolder folder;
+    for (const char* file : {"SHARED.DBF", "SHARED.CDX"})
+        QFile::copy(samples + file, folder.path(file));
+    auto db = folder.open();
+    ASSERT_NO_THROW(db.verify("SHARED"));
+    std::mt19937 random(GetParam());
+    const auto below = [&](int limit) { return static_cast<int>(random() % unsigned(limit)); };
+    // The letters that the table's rows are made of, so that the new keys fall among the old ones.
+    const QString letters = QString::fromUtf8(" 01234ABCDEabcde£é");
+    const auto randomText = [&](int longest) {
+        QString text;
+        for (int length = 1 + below(longest); length > 0; --length)
+            text += letters[below(int(letters.size()))];
+        return text;
+    };
+    const auto fill = [&](Record& row) {
+        row.setText("CODE", randomText(10))
+            .setText("NAME", randomText(30))
+            .setNumber("HITS", Decimal(below(5) - 1))
+            .setNumber("AMOUNT", Decimal::fromUnits(below(2'000'000) - 1'000'000, 2))
+            .setDate("RAISED", below(6) == 0 ? Date() : Date(2020, 1, 1).plusDays(below(2000)));
+    };
+    for (const bool appends : {true, false}) {
+        for (int done = 0; done < 1500;) {
+            Transaction transaction(db, "SHARED");
+            for (int step = std::min(1 + below(100), 1500 - done); step > 0; --step, ++done) {
+                Stored<Record> row = appends ? Stored<Record>{db.blank("SHARED")}
+                                             : *db["SHARED"].at(1 + below(int(db.rowCount("SHARED"))));
+                fill(row);
+                appends ? void(transaction.append("SHARED", row)) : transaction.update(row);
+            }
+            transaction.commit();
+        }
+    }
+    ASSERT_NO_THROW(db.verify("SHARED"));
+
+    for (const auto& tag : db.structureOf("SHARED").tags) {
+        QStringList ours;
+        for (const auto& row : db["SHARED"].by(tag.name).withDeleted())
+            ours << QString::number(row.rowNumber);
+        if (tag.descending)
+            std::reverse(ours.begin(), ours.end());
+        EXPECT_TRUE(dumpedRows(folder.path("SHARED.CDX"), tag.name) == ours) << tag.name;
+    }
+    db.closeTables();
+    const auto [kept, spoilt] =
+        test::pagesKept(original, test::contentsOf(folder.path("SHARED.CDX")).toStdString(), fillOf);
+    EXPECT_EQ(spoilt, 0) << "pages whose entries stayed but whose bytes changed";
+    EXPECT_GT(kept, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SharedSample, testing::Values(1U, 2U, 3U));
 
 } // namespace
 } // namespace borvantis

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/context.h"
+#include "platform/net/http.h"
 #include "support/forms/driver.h"
 #include "support/net/fake_mailer.h"
 #include "support/office/fake_word_processor.h"
 #include "support/os/fake_desktop.h"
+#include "support/os/fake_programs.h"
 #include "support/print/printed.h"
 #include "support/tables/test_database.h"
 #include "support/values/printing.h"
@@ -36,7 +38,10 @@ public:
     FakePrinters printers;
     FakeMailer mailer;
     FakeWordProcessor wordProcessor;
-    Context context{{clock, os::unsyncedFileSystem(), desktop, printers, mailer, wordProcessor}, makePlaces()};
+    FakePrograms programs;
+    net::CurlHttp http; ///< the real one: tests point it at a test::FakeWebServer
+    Context context{{clock, os::unsyncedFileSystem(), desktop, printers, mailer, wordProcessor, programs, http},
+                    makePlaces()};
 
 private:
     Places makePlaces() const;

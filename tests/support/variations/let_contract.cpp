@@ -1,6 +1,6 @@
 #include "support/variations/let_contract.h"
 
-#include "tables/users.h"
+#include "support/users/user_rows.h"
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 #include "variations/rules/variations.h"
@@ -19,8 +19,7 @@ QString refusalOf(const std::function<void()>& act)
 
 LetContract::LetContract()
 {
-    for (const User& user : {clerk, ann, bob, cat, buyer, foreman, accountant, admin})
-        add(db, BVTUSER, {.nameRef = user.nameRef, .signatory = user.signatory});
+    addUserRows(db, {clerk, ann, bob, cat, buyer, foreman, accountant, admin});
     add(db, BVTCTYP, {.code = "SC", .descrip = "Sub-Contract", .approvals = 2});
     add(db, BVTVTYP, {.code = "VO", .descrip = "Variation Order", .prefix = "V"});
     add(db, BVTVTYP, {.code = "DW", .descrip = "Daywork", .prefix = "D"});

@@ -1,5 +1,6 @@
 #include "platform/store/format/index_file.h"
 
+#include "platform/store/errors.h"
 #include "platform/store/format/bytes.h"
 #include "platform/store/format/tree.h"
 
@@ -113,7 +114,7 @@ std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page, 
 {
     std::shared_ptr<const Node> node;
     if (const auto changed = changed_.find(page); changed != changed_.end())
-        node = changed->second;
+        node = changed->second.node;
     else if (const auto cached = cache_.find(page); cached != cache_.end())
         node = cached->second;
     if (node) {
@@ -123,7 +124,7 @@ std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page, 
     }
 
     node = std::make_shared<const Node>(Node::unpack(file_, page, tag.keyLength, tag.fill, pageBytes(page, along)));
-    cachedBytes_ += sizeof(Node) + node->size() * (tag.keyLength + 8);
+    cachedBytes_ += sizeof(Node) + pageSize + node->size() * (tag.keyLength + 8);
     if (cachedBytes_ > cacheLimit) {
         cache_.clear();
         cachedBytes_ = 0;
@@ -160,9 +161,13 @@ void IndexFile::forgetStretches()
 
 void IndexFile::put(std::uint32_t page, Node node)
 {
+    // Packed now, so that a page that would not hold its entries stops the change before anything is written.
+    std::optional<std::string> bytes = node.pack();
+    if (!bytes)
+        throw WriteRefused(file_.path(), QString("the page at %1 would not hold its keys").arg(page));
     cache_.erase(page);
     stretches_.erase(page / stretchSize * stretchSize);
-    changed_[page] = std::make_shared<const Node>(std::move(node));
+    changed_[page] = {std::make_shared<const Node>(std::move(node)), std::move(*bytes)};
 }
 
 std::uint32_t IndexFile::allocate()
@@ -245,12 +250,12 @@ void IndexFile::writePages()
 {
     std::string run;
     std::uint64_t start = 0;
-    for (const auto& [page, node] : changed_) {
+    for (const auto& [page, changed] : changed_) {
         if (!run.empty() && (page != start + run.size() || run.size() >= longestWrite))
             file_->write(start, std::exchange(run, {}));
         if (run.empty())
             start = page;
-        run += node->pack();
+        run += changed.bytes;
     }
     file_->write(start, run);
 }

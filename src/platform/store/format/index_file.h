@@ -36,6 +36,7 @@ public:
     /// same call, since leaves are mostly laid out one after another, and on a shared drive each call is a round
     /// trip.
     std::shared_ptr<const Node> node(const Tag& tag, std::uint32_t page, bool along = false);
+    /// Throws WriteRefused if the entries do not fit the page.
     void put(std::uint32_t page, Node node);
     std::uint32_t allocate();
     void release(std::uint32_t page);
@@ -68,7 +69,12 @@ private:
     std::unordered_map<std::uint32_t, std::string> stretches_;
     std::size_t stretchBytes_ = 0;
 
-    std::map<std::uint32_t, std::shared_ptr<const Node>> changed_;
+    /// Each changed page, with its bytes as they will be written.
+    struct Changed {
+        std::shared_ptr<const Node> node;
+        std::string bytes;
+    };
+    std::map<std::uint32_t, Changed> changed_;
     std::set<std::uint32_t> allocated_;
     std::vector<std::uint32_t> released_;
     std::set<Tag*> movedRoots_;

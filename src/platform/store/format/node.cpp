@@ -74,16 +74,25 @@ std::vector<std::size_t> interiorEnds(const Node& node, std::size_t mostEntries)
     return ends;
 }
 
-void packLeaf(const Node& node, char* page)
+/// Packs by the stricter rule, which every reader understands. False if the entries do not fit.
+bool packLeaf(const Node& node, char* page)
 {
     const RowNumber highest = node.rows.empty() ? 0 : *std::max_element(node.rows.begin(), node.rows.end());
     const std::size_t width = entryBytes(node.keyLength, highest);
+    std::vector<Squeezed> keys(node.size());
+    std::size_t stored = 0;
+    for (std::size_t at = 0; at < node.size(); ++at) {
+        keys[at] = squeeze(node, at, at > 0 ? &keys[at - 1] : nullptr);
+        stored += keys[at].stored;
+    }
+    if (node.size() * width + stored > leafRoom)
+        return false;
+
     const std::size_t countBits = std::bit_width(node.keyLength);
     const std::size_t rowBits = 8 * width - 2 * countBits;
     std::size_t end = pageSize;
-    Squeezed key;
     for (std::size_t at = 0; at < node.size(); ++at) {
-        key = squeeze(node, at, at > 0 ? &key : nullptr);
+        const Squeezed& key = keys[at];
         putLittle(page + leafStart + at * width, width,
                   node.rows[at] | (key.duplicate | key.trail << countBits) << rowBits);
         end -= key.stored;
@@ -95,9 +104,12 @@ void packLeaf(const Node& node, char* page)
     page[20] = static_cast<char>(rowBits);
     page[21] = page[22] = static_cast<char>(countBits);
     page[23] = static_cast<char>(width);
+    return true;
 }
 
-bool unpackLeaf(Node& node, const char* page, std::size_t count, bool strict)
+/// Reads keys packed by either rule: other programs let a key's duplicate bytes reach into the previous key's
+/// fill, which is why each key is rebuilt with its fill before the next is read.
+bool unpackLeaf(Node& node, const char* page, std::size_t count)
 {
     const std::size_t rowBits = little(page + 20, 1);
     const std::size_t duplicateBits = little(page + 21, 1);
@@ -106,7 +118,9 @@ bool unpackLeaf(Node& node, const char* page, std::size_t count, bool strict)
     if (count == 0)
         return node.isRoot;
     if (width == 0 || width > 8 || rowBits > 40 || duplicateBits > 8 || trailBits > 8 ||
-        rowBits + duplicateBits + trailBits > 8 * width || count * width > leafRoom)
+        rowBits + duplicateBits + trailBits != 8 * width || count * width > leafRoom ||
+        little32(page + 14) != static_cast<std::uint32_t>(mask(rowBits)) ||
+        little(page + 18, 1) != mask(duplicateBits) || little(page + 19, 1) != mask(trailBits))
         return false;
 
     const std::size_t length = node.keyLength;
@@ -128,9 +142,8 @@ bool unpackLeaf(Node& node, const char* page, std::size_t count, bool strict)
         std::memcpy(key + duplicate, page + end, stored);
         node.rows[at] = static_cast<RowNumber>(bits & mask(rowBits));
     }
-    return !strict || (little(page + 12, 2) == end - entriesEnd && rowBits + duplicateBits + trailBits == 8 * width &&
-                       little32(page + 14) == static_cast<std::uint32_t>(mask(rowBits)) &&
-                       little(page + 18, 1) == mask(duplicateBits) && little(page + 19, 1) == mask(trailBits));
+    // A count of free bytes that disagrees means that keys and entries overlap, or that bytes lie unaccounted for.
+    return little(page + 12, 2) == end - entriesEnd;
 }
 
 bool unpackInterior(Node& node, const char* page, std::size_t count)
@@ -154,33 +167,23 @@ bool ascends(const Node& node)
     return true;
 }
 
-Node unpacked(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill, bool strict,
-              const std::string& known)
-{
-    if (offset == 0 || offset % pageSize != 0)
-        file.damaged("a tag points at no page");
-    const std::string bytes = known.empty() ? file.read(offset, pageSize) : known;
-    const char* page = bytes.data();
-    const auto flags = little(page, 2);
-    const std::size_t count = little(page + 2, 2);
-    Node node{keyLength,         fill, (flags & leafFlag) != 0, (flags & rootFlag) != 0, little32(page + 4),
-              little32(page + 8)};
-    if (!(node.isLeaf ? unpackLeaf(node, page, count, strict) : unpackInterior(node, page, count)) || !ascends(node))
-        file.damaged(QString("the page at %1 makes no sense").arg(offset));
-    return node;
-}
-
 } // namespace
-
-Node Node::unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill, bool strict)
-{
-    return unpacked(file, offset, keyLength, fill, strict, {});
-}
 
 Node Node::unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
                   const std::string& bytes)
 {
-    return unpacked(file, offset, keyLength, fill, false, bytes);
+    if (offset == 0 || offset % pageSize != 0)
+        file.damaged("a tag points at no page");
+    auto read = std::make_shared<const std::string>(bytes.empty() ? file.read(offset, pageSize) : bytes);
+    const char* page = read->data();
+    const auto flags = little(page, 2);
+    const std::size_t count = little(page + 2, 2);
+    Node node{keyLength,         fill, (flags & leafFlag) != 0, (flags & rootFlag) != 0, little32(page + 4),
+              little32(page + 8)};
+    if (!(node.isLeaf ? unpackLeaf(node, page, count) : unpackInterior(node, page, count)) || !ascends(node))
+        file.damaged(QString("the page at %1 makes no sense").arg(offset));
+    node.read = std::move(read);
+    return node;
 }
 
 bool Node::isLeafAt(const SharedFile& file, std::uint32_t offset)
@@ -188,24 +191,31 @@ bool Node::isLeafAt(const SharedFile& file, std::uint32_t offset)
     return (little(file.read(offset, 2).data(), 2) & leafFlag) != 0;
 }
 
-std::string Node::pack() const
+std::optional<std::string> Node::pack() const
 {
-    std::string bytes(pageSize, '\0');
+    const std::size_t entryLength = keyLength + 8;
+    if (!isLeaf && size() * entryLength > interiorRoom)
+        return std::nullopt;
+    std::string bytes = read ? *read : std::string(pageSize, '\0');
     char* page = bytes.data();
-    putLittle(page, 2, (isRoot ? rootFlag : 0) | (isLeaf ? leafFlag : 0));
+    const std::size_t countRead = little(page + 2, 2);
+    // Bits above the two marks are other programs' own.
+    putLittle(page, 2, (little(page, 2) & ~(rootFlag | leafFlag)) | (isRoot ? rootFlag : 0) | (isLeaf ? leafFlag : 0));
     putLittle(page + 2, 2, size());
     putLittle(page + 4, 4, left);
     putLittle(page + 8, 4, right);
-    if (isLeaf) {
-        packLeaf(*this, page);
-        return bytes;
-    }
+    if (isLeaf)
+        return read || packLeaf(*this, page) ? std::optional(std::move(bytes)) : std::nullopt;
     for (std::size_t at = 0; at < size(); ++at) {
-        char* entry = page + interiorStart + at * (keyLength + 8);
+        char* entry = page + interiorStart + at * entryLength;
         std::memcpy(entry, keys.data() + at * keyLength, keyLength);
         putBig(entry + keyLength, 4, rows[at]);
         putBig(entry + keyLength + 4, 4, children[at]);
     }
+    // Entries that the page no longer holds are cleared.
+    if (countRead > size())
+        std::memset(page + interiorStart + size() * entryLength, 0,
+                    std::min(countRead * entryLength, interiorRoom) - size() * entryLength);
     return bytes;
 }
 

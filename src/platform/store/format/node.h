@@ -6,6 +6,8 @@
 #include "platform/store/stored.h"
 
 #include <compare>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace borvantis::store {
@@ -31,15 +33,18 @@ struct Node {
     std::string keys = {};
     std::vector<RowNumber> rows = {};
     std::vector<std::uint32_t> children = {}; ///< each entry of an interior node repeats the last below its child
+    /// The page as it was read, so that a change of its links, its root mark or a parent's key changes only those
+    /// bytes: other programs pack leaves more tightly than we do, and such a page is kept as they packed it. A leaf
+    /// keeps these bytes only while its entries are the ones read; an interior page's entries are written over them.
+    std::shared_ptr<const std::string> read = {};
 
-    /// Throws TableDamaged. Only a strict reading minds what no reader needs, such as the count of free bytes.
-    static Node unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
-                       bool strict = false);
+    /// Throws TableDamaged for a page whose counts, widths, free bytes, keys or order disagree with each other.
     /// From the page's bytes, already read; read from the file if they are empty.
     static Node unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
-                       const std::string& bytes);
+                       const std::string& bytes = {});
     static bool isLeafAt(const SharedFile& file, std::uint32_t offset);
-    std::string pack() const;
+    /// Nothing if the entries do not fit one page.
+    std::optional<std::string> pack() const;
 
     std::size_t size() const { return rows.size(); }
     Entry entry(std::size_t at) const { return {{keys.data() + at * keyLength, keyLength}, rows[at]}; }

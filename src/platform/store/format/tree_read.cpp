@@ -129,7 +129,7 @@ Node checkTree(IndexFile& index, Tag& tag)
         const auto& pages = parents.children;
         Node level = parents.sibling();
         for (std::size_t at = 0; at < pages.size(); ++at) {
-            const Node node = Node::unpack(index.file(), pages[at], tag.keyLength, tag.fill, true);
+            const Node node = Node::unpack(index.file(), pages[at], tag.keyLength, tag.fill);
             if (at == 0)
                 level.isLeaf = node.isLeaf;
             require(node.isLeaf == level.isLeaf, "leaves of unequal depth");

@@ -57,6 +57,8 @@ private:
             return parent.add(old->last(), page);
         fresh.left = old->left;
         fresh.right = old->right;
+        if (!fresh.isLeaf)
+            fresh.read = old->read;
         layOut(fresh, page, parent);
     }
 
@@ -94,6 +96,9 @@ private:
         for (std::size_t i = 0; i < ends.size(); ++i) {
             Node piece = entries.sibling();
             piece.add(entries, i > 0 ? ends[i - 1] : 0, ends[i]);
+            // An interior page that stays where it was is written over its old bytes, changing only what changed.
+            if (i == 0 && !piece.isLeaf)
+                piece.read = entries.read;
             piece.left = left;
             const std::uint32_t right = piece.right = i + 1 < ends.size() ? index_.allocate() : entries.right;
             parent.add(piece.last(), page);
@@ -104,6 +109,7 @@ private:
             relink(entries.right, &Node::left, left);
     }
 
+    /// Changes nothing of the page but the link: its entries stay as they were packed, by whichever program.
     void relink(std::uint32_t page, std::uint32_t Node::*side, std::uint32_t neighbour)
     {
         if (page == noPage)

@@ -1,0 +1,244 @@
+#include "reports/forms/report_dialog.h"
+
+#include "common/context.h"
+#include "common/forms/code_choices.h"
+#include "common/forms/documents.h"
+#include "common/forms/print_output.h"
+#include "common/layouts/letterhead.h"
+#include "database/forms/sel_project.h"
+#include "platform/forms/kit.h"
+#include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/suppliers.h"
+#include "tables/suppliers.h"
+#include "tables/vendors.h"
+#include "vendors/forms/vendors.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+namespace borvantis::reports {
+
+Checks dateRangeChecks(const Filters& filters)
+{
+    return {
+        require(filters.from, "The start date must be completed"),
+        require(filters.to, "The end date must be completed"),
+        refuseIf([&filters] { return filters.to <= filters.from; }, "The end date must be after the start date")
+            .at(filters.to),
+    };
+}
+
+Checks jobOrPartyChecks(const Filters& filters)
+{
+    return {refuseIf([&filters] { return filters.projectNo.isBlank() && filters.party.isBlank(); },
+                     "You must specify either a Job/Project No. or Supplier")};
+}
+
+namespace {
+
+/// While it lives, the keyboard and the mouse reach no window: Esc is noted, and all else is dropped, so that a
+/// click cannot start a second run inside the first. The screen is repainted as the rows are counted.
+class EscapeWatch final : public Tally, public QObject {
+public:
+    EscapeWatch() { qApp->installEventFilter(this); }
+    ~EscapeWatch() override { qApp->removeEventFilter(this); }
+    EscapeWatch(const EscapeWatch&) = delete;
+    EscapeWatch& operator=(const EscapeWatch&) = delete;
+
+    bool next() override
+    {
+        if (sinceLooked_.hasExpired(lookEvery)) {
+            QApplication::processEvents();
+            sinceLooked_.start();
+        }
+        return !stopped_;
+    }
+
+private:
+    static constexpr qint64 lookEvery = 20; // milliseconds
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                stopped_ = true;
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride: return true;
+        default: return false;
+        }
+    }
+
+    bool stopped_ = false;
+    QElapsedTimer sinceLooked_ = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+};
+
+std::vector<Choice> partyChoices(const TableFolder& db, Party party)
+{
+    std::vector<Choice> choices;
+    if (party == Party::vendors) {
+        for (const auto& vendor : db[BVTVEND].by(&Vendor::code))
+            choices.push_back({vendor.code.str(), vendor.desc.trimmed()});
+        return choices;
+    }
+    for (const auto& supplier : db[BVTSUPP].by(&Supplier::code)) {
+        if (party == Party::allSuppliers || !supplier.taxSeenBy.isBlank())
+            choices.push_back({supplier.code.str(), supplier.desc.trimmed()});
+    }
+    return choices;
+}
+
+class ReportFrame : public Form {
+public:
+    ReportFrame(Context& context, const Frame& frame)
+        : Form(context, frame.name, frame.caption),
+          context_(context),
+          frame_(frame),
+          run_(frame.runIcon, frame.runTip, [this] { report(); })
+    {
+        if (frame.defaults)
+            frame.defaults(filters_, context.today());
+        std::vector<Item> fields;
+        if (frame.job) {
+            job_.emplace("Project/Job No.", filters_.projectNo, upperCase, Text<10>::width);
+            job_->onLeave([this] { filters_.projectNo = Text<10>::rightJustified(filters_.projectNo.str()); });
+            job_->searchedBy([this] { pickJob(); }, "Find a Job");
+            fields.emplace_back(*job_);
+        }
+        if (frame.party != Party::none) {
+            party_.emplace("Supplier", filters_.party, partyChoices(context.db(), frame.party), upperCase | typable);
+            party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
+            fields.emplace_back(*party_);
+        }
+        if (!frame.fromLabel.isEmpty())
+            fields.emplace_back(from_.emplace(frame.fromLabel, filters_.from));
+        if (!frame.toLabel.isEmpty())
+            fields.emplace_back(to_.emplace(frame.toLabel, filters_.to));
+        if (frame.costCode) {
+            costCode_.emplace("Cost Code", filters_.costCode, codeChoices(context.db(), BVTCCOD), upperCase | typable);
+            costCode_->searchedBy([this] { pickCostCode(); }, "Find a Cost Code");
+            fields.emplace_back(*costCode_);
+        }
+        std::vector<Item> rows{Fields(std::move(fields))};
+        for (int tick = 0; tick < std::min<int>(frame.ticks.size(), filters_.ticks.size()); ++tick)
+            rows.emplace_back(
+                *ticks_.emplace_back(std::make_unique<TickField>(frame.ticks[tick], filters_.ticks[tick])));
+        if (!frame.options.isEmpty())
+            rows.emplace_back(options_.emplace(frame.optionsLabel, filters_.option, frame.options));
+        if (frame.messageLine || frame.stoppable)
+            rows.insert(rows.begin(), message_.emplace("", redText | boldText, "Message"));
+        rows.emplace_back(Buttons{Stretch{}, run_, quit_});
+        layOut(Column(std::move(rows)));
+    }
+
+private:
+    void pickJob()
+    {
+        if (const auto chosen = database::selProject(context_, filters_.projectNo))
+            job_->enter(*chosen);
+    }
+
+    /// A report may be run for a supplier with a red card, who may not be chosen for new work.
+    void pickParty()
+    {
+        const Text<10> startAt = filters_.party.isBlank() ? Text<10>("?") : filters_.party;
+        const auto chosen = frame_.party == Party::vendors
+                                ? vendors::pickVendor(context_, startAt.str())
+                                : suppliers::pickSupplier(context_, {.startAt = startAt, .enablePickBad = true});
+        party_->setChoices(partyChoices(context_.db(), frame_.party));
+        if (chosen) {
+            filters_.party = *chosen;
+            party_->focus();
+        }
+    }
+
+    void pickCostCode()
+    {
+        if (const auto chosen = suppliers::selTrade(context_, filters_.costCode)) {
+            filters_.costCode = *chosen;
+            costCode_->focus();
+        }
+    }
+
+    void say(const QString& text)
+    {
+        if (message_)
+            message_->showNow(text);
+    }
+
+    void report()
+    {
+        if (frame_.checks && !passes(frame_.checks(filters_)))
+            return;
+        std::optional<PrintRequest> request = PrintRequest{};
+        if (frame_.printed && frame_.asks == Asks::first && !(request = prnOptions(context_, 1)))
+            return;
+        const Database& db = context_.db();
+        const ReportPapers papers{letterheadOf(db, context_.today()), db, filters_, context_.today()};
+        const Gathered gathered = gather(papers);
+        if (gathered.empty && frame_.nothingToReport) {
+            warn(frame_.nothingToReport->text, frame_.nothingToReport->title);
+            return;
+        }
+        if (frame_.printed) {
+            if (frame_.asks == Asks::afterGathering && !(request = prnOptions(context_, 1)))
+                return;
+            const print::Document document = gathered.document();
+            printTo(context_, *request, [&document](int) { return document; });
+            return;
+        }
+        say("Loading Excel...");
+        showSheet(context_, gathered.sheet(), frame_.caption);
+        if (message_)
+            say("Done...");
+        else
+            inform("Done", "Done");
+    }
+
+    Gathered gather(const ReportPapers& papers)
+    {
+        if (!frame_.stoppable) {
+            Unstopped tally;
+            return frame_.gather(papers, tally);
+        }
+        say("Extracting Data...");
+        EscapeWatch watch;
+        Gathered gathered = frame_.gather(papers, watch);
+        say("");
+        return gathered;
+    }
+
+    Context& context_;
+    const Frame& frame_;
+    Filters filters_;
+    std::optional<Label> message_;
+    std::optional<TextField> job_;
+    std::optional<DropDown> party_;
+    std::optional<DateField> from_;
+    std::optional<DateField> to_;
+    std::optional<DropDown> costCode_;
+    std::vector<std::unique_ptr<TickField>> ticks_;
+    std::optional<OptionGroup> options_;
+    PictureButton run_;
+    QuitButton quit_;
+};
+
+} // namespace
+
+void runFrame(Context& context, const Frame& frame)
+{
+    ReportFrame(context, frame).run();
+}
+
+} // namespace borvantis::reports

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the user asks of a report in its dialog, and the ways in which every report compares its rows with it.
+
+#include "platform/values/date.h"
+#include "platform/values/text.h"
+
+#include <array>
+
+namespace borvantis::reports {
+
+/// The filters of a report dialog as the user left them. A report reads only those its dialog shows; a filter left
+/// empty selects every row on that point.
+struct Filters {
+    Text<10> projectNo; ///< right-justified, as jobs are stored
+    Text<10> party;     ///< a supplier's or a vendor's code
+    Date from;          ///< inclusive
+    Date to;            ///< inclusive; a dialog with one date, such as "Retention Due", has only this
+    Text<3> costCode;
+    std::array<bool, 4> ticks{}; ///< in the order the dialog shows them
+    int option = 0;              ///< of the dialog's options, counted from 0
+};
+
+/// Counts the rows that a selection looks at. The user may stop a long selection with Esc: the rows taken until
+/// then are reported.
+class Tally {
+public:
+    virtual ~Tally() = default;
+    /// One more row looked at; false once the user has asked to stop.
+    virtual bool next() = 0;
+};
+
+/// For selections that nobody stops: the tests, and the reports that are over at once.
+class Unstopped final : public Tally {
+public:
+    bool next() override { return true; }
+};
+
+/// The job matches exactly, so that job 123 never takes job 1234.
+bool jobMatches(const Filters& filters, const Text<10>& projectNo);
+/// A code from the list or the picker is whole, and matches exactly.
+bool partyMatches(const Filters& filters, const Text<10>& code);
+/// An empty date is earlier than every other, so it is on or before every bound and on or after none.
+bool onOrBefore(Date date, Date bound);
+bool onOrAfter(Date date, Date bound);
+
+} // namespace borvantis::reports

@@ -1,0 +1,178 @@
+#include "platform/archive/zip_archive.h"
+#include "platform/os/paths.h"
+#include "platform/values/failure.h"
+#include "support/os/run_program.h"
+#include "support/values/checkout.h"
+#include "support/values/printing.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace borvantis::archive {
+namespace {
+
+using testing::HasSubstr;
+
+/// Every file and folder under a folder, by its path below it, with a file's content.
+std::map<QString, QByteArray> treeOf(const QString& folder)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo entry(walk.next());
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        tree[entry.isDir() ? name + "/" : name] = entry.isDir() ? QByteArray() : os::readFile(entry.filePath());
+    }
+    return tree;
+}
+
+QString failureOf(const std::function<void()>& act)
+{
+    try {
+        act();
+    } catch (const Failure& failure) {
+        return failure.text();
+    }
+    return "no failure";
+}
+
+class ZipTest : public testing::Test {
+protected:
+    void put(const QString& name, const QByteArray& content) const
+    {
+        os::makeFolder(QFileInfo(data.filePath(name)).path());
+        os::replaceFile(data.filePath(name), content);
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    QString archive = elsewhere.filePath("DEMO backup.zip");
+};
+
+// A back-up is only as good as the restore that some other program could make of it.
+TEST_F(ZipTest, PacksAFolderTreeThatUnzipReadsBackWhole)
+{
+    QByteArray binary(300'000, '\0');
+    for (qsizetype at = 0; at < binary.size(); ++at)
+        binary[at] = static_cast<char>(at * 13 % 256);
+    put("BVTCONT.DBF", binary);
+    put("BVTCONT.CDX", "index");
+    put("Café déjà.txt", "name in UTF-8");
+    put(".hidden", "kept");
+    put("TEMPLATES/Letter 1.doc", "letter");
+    put("AcrobatFiles/Order 12.pdf", "left out by its path");
+    put("AcrobatFiles/notes.txt", "kept");
+    put("Attachments/TEMP/scratch.txt", "left out with its folder");
+    put("BVTCONT.lck", "left out by its name, whatever its case");
+    put("old/BACKUP.ZIP", "left out by its name in any folder");
+    os::makeFolder(data.filePath("Empty"));
+    QFile::link(data.filePath("BVTCONT.DBF"), data.filePath("link to the table"));
+    QFile::link("/etc", data.filePath("link to a folder"));
+    const QString inside = data.filePath("inside.zip");
+
+    std::vector<std::pair<qint64, qint64>> progress;
+    pack(data.path(), inside, {"*.LCK", "temp", "AcrobatFiles/*.pdf", "*.zip"}, [&](qint64 done, qint64 total) {
+        progress.push_back({done, total});
+    });
+    QFile::rename(inside, archive);
+
+    EXPECT_THAT(test::outputOf("unzip", {"-t", archive}).toStdString(), HasSubstr("No errors detected"));
+    const QStringList expected{".hidden",
+                               "AcrobatFiles/",
+                               "AcrobatFiles/notes.txt",
+                               "Attachments/",
+                               "BVTCONT.CDX",
+                               "BVTCONT.DBF",
+                               "Café déjà.txt",
+                               "Empty/",
+                               "TEMPLATES/",
+                               "TEMPLATES/Letter 1.doc",
+                               "old/"};
+    EXPECT_EQ(test::outputOf("unzip", {"-Z1", archive}).split('\n', Qt::SkipEmptyParts), expected);
+
+    const qint64 total = binary.size() + 5 + 13 + 4 + 6 + 4;
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), std::make_pair(total, total));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+
+    const std::vector<ZipEntry> entries = check(archive);
+    EXPECT_EQ(entries.size(), expected.size());
+    EXPECT_TRUE(std::ranges::any_of(
+        entries, [&](const ZipEntry& entry) { return entry.name == "BVTCONT.DBF" && entry.size == binary.size(); }));
+
+    const QTemporaryDir restored;
+    unpack(archive, restored.filePath("DEMO"));
+    std::map<QString, QByteArray> tree = treeOf(data.path());
+    for (const char* gone : {"AcrobatFiles/Order 12.pdf", "Attachments/TEMP/", "Attachments/TEMP/scratch.txt",
+                             "BVTCONT.lck", "old/BACKUP.ZIP", "link to the table", "link to a folder/"})
+        tree.erase(gone);
+    EXPECT_EQ(treeOf(restored.filePath("DEMO")), tree);
+}
+
+TEST_F(ZipTest, AFailedPackLeavesTheArchiveThatWasThere)
+{
+    os::replaceFile(archive, "last week's back-up");
+    EXPECT_THAT(failureOf([&] { pack(data.filePath("missing"), archive); }).toStdString(), HasSubstr("not there"));
+    EXPECT_THAT(failureOf([&] { pack(data.path(), archive); }).toStdString(), HasSubstr("nothing to pack"));
+    // A file that goes while the archive is written, as when another program takes it away.
+    put("BVTCONT.CDX", "index");
+    put("BVTCONT.DBF", "rows");
+    const auto removeTheTable = [&](qint64 done, qint64) {
+        if (done > 0)
+            QFile::remove(data.filePath("BVTCONT.DBF"));
+    };
+    EXPECT_THAT(failureOf([&] { pack(data.path(), archive, {}, removeTheTable); }).toStdString(),
+                HasSubstr("DEMO backup.zip"));
+    EXPECT_EQ(os::readFile(archive), "last week's back-up");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"DEMO backup.zip"});
+
+    put("BVTCONT.DBF", "rows");
+    pack(data.path(), archive);
+    EXPECT_EQ(check(archive).size(), 2);
+}
+
+// What is unpacked may come from the web or from a stranger's disc: it must never write outside its folder.
+TEST_F(ZipTest, RefusesAHostileArchiveWholeBeforeWritingAnything)
+{
+    test::outputOf("/usr/bin/python3", {test::checkoutPath("tests/data/archive/hostile_zips.py"), elsewhere.path()});
+    for (const auto& [name, reason] : {std::pair{"climbs.zip", "climbs out"},
+                                       {"climbs-inside.zip", "climbs out"},
+                                       {"absolute.zip", "outside the folder"},
+                                       {"drive.zip", "outside the folder"},
+                                       {"backslash.zip", "outside the folder"},
+                                       {"link.zip", "link or a device"},
+                                       {"device.zip", "link or a device"},
+                                       {"fifo.zip", "link or a device"}}) {
+        const QTemporaryDir target;
+        const QString hostile = elsewhere.filePath(name);
+        EXPECT_THAT(failureOf([&] { unpack(hostile, target.filePath("in")); }).toStdString(), HasSubstr(reason))
+            << name;
+        EXPECT_FALSE(QFile::exists(target.filePath("in"))) << name;
+        EXPECT_FALSE(QFile::exists(target.filePath("evil.txt"))) << name;
+    }
+    EXPECT_FALSE(QFile::exists("/tmp/evil.txt"));
+
+    // A link already in the folder would carry what is unpacked elsewhere.
+    put("jobs/12.txt", "job");
+    pack(data.path(), archive);
+    const QTemporaryDir target;
+    QFile::link(elsewhere.path(), target.filePath("jobs"));
+    EXPECT_THAT(failureOf([&] { unpack(archive, target.path()); }).toStdString(), HasSubstr("through a link"));
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath("12.txt")));
+}
+
+TEST_F(ZipTest, FindsADamagedEntryByItsCrc)
+{
+    test::outputOf("/usr/bin/python3", {test::checkoutPath("tests/data/archive/hostile_zips.py"), elsewhere.path()});
+    const QString damaged = elsewhere.filePath("damaged.zip");
+    EXPECT_THAT(failureOf([&] { check(damaged); }).toStdString(), HasSubstr("BVTCONT.DBF is damaged"));
+    EXPECT_THAT(failureOf([&] { unpack(damaged, data.path()); }).toStdString(), HasSubstr("BVTCONT.DBF is damaged"));
+    EXPECT_FALSE(QFile::exists(data.filePath("BVTCONT.DBF")));
+
+    os::replaceFile(archive, "not a zip at all");
+    EXPECT_NE(failureOf([&] { check(archive); }), "no failure");
+}
+
+} // namespace
+} // namespace borvantis::archive
