@@ -41,6 +41,7 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
         transaction.commit();
     }
 
+    ASSERT_FALSE(payment.approvedBy.isBlank()) << "the sample's first payment is approved";
     struct Case {
         QString journal;
         QString fault;
@@ -52,6 +53,9 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
         {"try\tedit-payment\t" + payment.invoiceNo.trimmed() + "\t0.01\ndone\tedit-payment\t" +
              payment.invoiceNo.trimmed() + "\t0.01",
          "lost its acknowledged valuation"},
+        // A signature that stands on amounts its signatory was never shown.
+        {"try\tsign-payment\t" + payment.invoiceNo.trimmed() + "\t" + payment.approvedBy.trimmed() + "\t0.01",
+         "carries the signature of " + payment.approvedBy.trimmed()},
         {"try\trenumber-contract\t" + contract.descrip.trimmed() + "\t99999\ndone\trenumber-contract\t" +
              contract.descrip.trimmed() + "\t99999",
          "was acknowledged as renumbered 99999"},

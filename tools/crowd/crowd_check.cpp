@@ -286,11 +286,27 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (found != payments.end() && !variations::isCancelled(found->second))
             faults << "Payment " + save.value(0) + " was acknowledged as cancelled and still pays";
     });
+    // A revaluation withdraws the signatures that the earlier amounts carried, so only a payment that nobody tried
+    // to revalue must keep them; and a signature that stands must be on amounts that its signatory saw.
     each("sign-payment", [&](const QStringList& save) {
         const auto found = payments.find(save.value(0));
-        if (found != payments.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
+        if (found != payments.end() && !journals.wasTried("edit-payment", save.value(0)) &&
+            !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
             faults << "Payment " + save.value(0) + " lost the signature of " + save.value(1);
     });
+    for (const auto& [mark, payment] : payments) {
+        const QString value = variations::toDate(payment).value.toText();
+        for (const Text<8>* signer : {&payment.approvedBy, &payment.approv2dBy}) {
+            QStringList seen;
+            for (const QStringList& tried : journals.triesOn("sign-payment", mark)) {
+                if (tried.value(0) == signer->trimmed())
+                    seen << tried.value(1);
+            }
+            if (!seen.isEmpty() && !seen.contains(value))
+                faults << "Payment " + mark + " carries the signature of " + signer->trimmed() + " on " + value +
+                              ", which was never shown to him";
+        }
+    }
 
     each("order", [&](const QStringList& save) {
         const auto found = orders.find(save.value(0));

@@ -306,8 +306,9 @@ private:
 
     /// A signatory signs a variation or a payment that waits for his signature; `act` and `mark` name it in the log.
     template <class Row>
+    /// `figures` are what the signer saw, where the check holds a signature to them.
     void signRow(const std::optional<Stored<Row>>& shown, const QString& act,
-                 const std::function<QString(const Row&)>& mark)
+                 const std::function<QString(const Row&)>& mark, const std::function<QString(const Row&)>& figures = {})
     {
         if (!shown)
             return;
@@ -315,7 +316,9 @@ private:
         if (contracts::actOn(*shown, signer) != contracts::Act::sign)
             return;
         dither();
-        const QStringList line{act, mark(*shown), signer.nameRef.trimmed()};
+        QStringList line{act, mark(*shown), signer.nameRef.trimmed()};
+        if (figures)
+            line << figures(*shown);
         tried(line);
         if (contracts::sign(db_, *shown, signer, Date(2026, 6, 16)) == contracts::Signing::done)
             done(line);
@@ -400,7 +403,9 @@ private:
 
     void signPayment()
     {
-        signRow<Payment>(somePayment(), "sign-payment", [](const Payment& row) { return row.invoiceNo.trimmed(); });
+        signRow<Payment>(
+            somePayment(), "sign-payment", [](const Payment& row) { return row.invoiceNo.trimmed(); },
+            [](const Payment& row) { return variations::toDate(row).value.toText(); });
     }
 
     /// A surveyor revalues an application that nobody has approved yet.

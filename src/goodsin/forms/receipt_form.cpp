@@ -1,27 +1,17 @@
 #include "goodsin/forms/receipt_form.h"
 
 #include "common/context.h"
+#include "common/forms/user_choices.h"
 #include "common/lookups.h"
-#include "common/text_functions.h"
 #include "goodsin/rules/receipts.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
-#include "tables/users.h"
 #include "vendors/forms/vendor_pickers.h"
 #include "vendors/forms/vendors.h"
 
 namespace borvantis::goodsin {
 namespace {
-
-std::vector<Choice> userChoices(const Database& db)
-{
-    std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1"))
-        choices.push_back(
-            {user.nameRef.trimmed(), fullName(user.title.str(), user.forename.str(), user.surname.str())});
-    return choices;
-}
 
 enum class Act { add, edit };
 
