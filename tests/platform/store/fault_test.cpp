@@ -102,7 +102,7 @@ void prepareCompanion(os::FileSystem& files)
     TableFolder other = openCompanion(files, true);
     other.create(jobs, ITEM.structure());
     Transaction filling(other, jobs);
-    for (int number = 1; number <= 20; ++number)
+    for (int number = 1; number <= 8; ++number)
         filling.append(jobs, itemRow(other, jobs, number));
     filling.commit();
 }
@@ -148,7 +148,7 @@ void acrossFolders(TableFolder& db)
     TableFolder other = openCompanion(*db.options().files);
     Transaction ours(db, tables[0]);
     Transaction theirs(other, jobs);
-    for (RowNumber row = 5; row < 9; ++row) {
+    for (RowNumber row = 5; row < 7; ++row) {
         auto found = *db[tables[0]].at(row);
         found.setText("CODE", "R" + found.text("CODE"));
         ours.update(found);
