@@ -8,6 +8,9 @@
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -78,9 +81,9 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     EXPECT_EQ(now(contract).contingcy, Decimal(2800));
     EXPECT_TRUE(variationsOf57().empty());
     EXPECT_TRUE(paymentsOf57().empty());
-    EXPECT_EQ(pc.db()[BVTVARI].by("BVTVARI1").under(number(60)).count(), 1U);
-    EXPECT_EQ(pc.db()[BVTPAYA].by("BVTPAYA1").under(number(60)).count(), 1U);
-    EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), number(60)).count(), 1U);
+    EXPECT_EQ(pc.db()[BVTVARI].by(tags::BVTVARI1).under(number(60)).count(), 1U);
+    EXPECT_EQ(pc.db()[BVTPAYA].by(tags::BVTPAYA1).under(number(60)).count(), 1U);
+    EXPECT_EQ(pc.db()[BVTAPPX].by(tags::BVTAPPX1).under(Text<3>("SC"), number(60)).count(), 1U);
 }
 
 TEST_F(EditContract, ANegativeMarginIsQuestionedAndYesGoesBackToTheSellCost)
@@ -139,7 +142,11 @@ TEST_F(EditContract, AChosenSupplierMustBeInsuredAndApprovedByADirector)
     EXPECT_TRUE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)")); // no safety review
     user->fill("Supplier", "unseen");
     user->expectMessage("The 'Supplier' has not been approved by a Director");
-    user->fill("Supplier", "acme");
+    user->fill("Supplier", "acme"); // accepted, it lets the focus go on to its search button and "All"
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Pick a supplier by trade");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "All");
+    user->press(Qt::Key_Tab);
     EXPECT_EQ(user->focused(), "Description");
     EXPECT_FALSE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)"));
     user->click("Quit");
@@ -155,6 +162,16 @@ TEST_F(EditContract, FromTheFirstSignatureOnItOnlyShows)
     EXPECT_FALSE(user->isEnabled("Supplier"));
     EXPECT_EQ(user->focused(), "Description");
     EXPECT_EQ(user->value("2nd Approval"), "BOB");
+    // What could not be kept cannot be typed either.
+    const QString description = user->value("Description");
+    user->typeText("MORE WORK");
+    EXPECT_EQ(user->value("Description"), description);
+    for (const char* box : {"Description", "Commence Works By", "Retention %", "Dir. Responsible",
+                            "'Labour Only' Sub-Contract ?", "Workscope"}) {
+        auto* line = qobject_cast<QLineEdit*>(&user->widget(box));
+        auto* memo = qobject_cast<QPlainTextEdit*>(&user->widget(box));
+        EXPECT_TRUE(line ? line->isReadOnly() : memo ? memo->isReadOnly() : !user->widget(box).isEnabled()) << box;
+    }
     user->press(Qt::Key_Escape);
     user->expectFinished();
     EXPECT_FALSE(saved);
@@ -175,7 +192,7 @@ TEST_F(EditContract, ANewNumberTakesTheContractsOwnDocumentRegisterWithIt)
     const auto registerOf = [&](const QString& type, int code) {
         QStringList drawings;
         for (const RegisteredDocument& row :
-             companions.quennick[QRVDOCS].by("QRVDOCS1").under(Text<3>(type), number(code)))
+             companions.quennick[QRVDOCS].by(tags::QRVDOCS1).under(Text<3>(type), number(code)))
             drawings << row.clientDrg.trimmed();
         return drawings;
     };
@@ -201,7 +218,7 @@ TEST_F(EditContract, ARenumberingCutShortAtAnyCallLeavesTheContractAndItsDocumen
     companions.withUsualJobs();
     add(companions.quennick, QRVDOCS, {.dType = "SC", .code = number(57), .madeBy = "ARCH", .clientDrg = "D-101"});
     const auto documentsUnder = [&](const Text<10>& code) {
-        return companions.quennick[QRVDOCS].by("QRVDOCS1").under(Text<3>("SC"), code).count();
+        return companions.quennick[QRVDOCS].by(tags::QRVDOCS1).under(Text<3>("SC"), code).count();
     };
     add(pc.db(), BVTVARI, {.contract = contract.code, .identNo = "0000000001", .vType = "VO", .vStatus = "INI"});
 
@@ -235,7 +252,7 @@ TEST_F(EditContract, ARenumberingCutShortAtAnyCallLeavesTheContractAndItsDocumen
             const Text<10> other = found == number(57) ? number(60) : number(57);
             EXPECT_EQ(documentsUnder(found), 1U);
             EXPECT_EQ(documentsUnder(other), 0U);
-            EXPECT_EQ(pc.db()[BVTVARI].by("BVTVARI1").under(found).count(), 1U);
+            EXPECT_EQ(pc.db()[BVTVARI].by(tags::BVTVARI1).under(found).count(), 1U);
             if (calls < cut || HasFailure())
                 break;
         }

@@ -74,11 +74,20 @@ TEST_F(OrderPlaced, ALinkPlantedAmongTheJobFoldersNeverTakesTheForm)
     QFile::link(elsewhere.path(), job + "Procurement");
     EXPECT_FALSE(place().document);
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+
+    // Nor is a link in the form's own place handed to the word processor, where the user would edit what it names.
+    QFile::remove(job + "Procurement");
+    QDir(job).mkdir("Procurement");
+    const QString theirs = elsewhere.filePath("theirs.doc");
+    os::replaceFile(theirs, "not a form");
+    QFile::link(theirs, job + "Procurement/" + formName("        57"));
+    EXPECT_FALSE(place().document);
+    EXPECT_EQ(os::readFile(theirs), "not a form");
 }
 
 TEST_F(OrderPlaced, AMissingYearFolderIsMadeButAJobFolderIsOnlyFound)
 {
-    const auto started = companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(1001)).value();
+    const auto started = companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(1001)).value();
     change(companions.quennick, started, [](Job& job) { job.startDate = {}; }); // so this year's folder is used
     pc.clock.set(Date(2027, 2, 1));
     const auto placed = place();
@@ -118,7 +127,7 @@ TEST_F(OrderPlaced, WithoutTheRegistersJobOrFoldersNothingIsWritten)
 TEST_F(OrderPlaced, TheRiskAssessmentButtonsOpenTheFormAndTheBlankFormsStoreNoRow)
 {
     makeFolder("2026 YEAR 1001 to PRESENT/1001 HARBOUR");
-    const auto rowsNow = [&] { return pc.db()[BVTCONT].by("BVTCONT1").withDeleted().count(); };
+    const auto rowsNow = [&] { return pc.db()[BVTCONT].by(tags::BVTCONT1).withDeleted().count(); };
     const std::size_t rows = rowsNow();
     // Tendering is reached through the table of destinations, and each place is handed the contract in hand.
     QStringList reached;
@@ -182,7 +191,7 @@ TEST_F(OrderPlaced, TheOmPreparersEachGetTheOrdersDetailsEscaped)
     add(companions.quennick, QRVPM,
         {.designator = "0", .code = "-5", .comment = "om@one.test\r\n\r\n  \r\nom@two.test"});
     const QString emails = "accounts@acme-drainage.test, site.office@acme-drainage.test";
-    change(pc.db(), pc.db()[BVTSUPP].by("BVTSUPP").find(Text<10>("ACME")).value(), [&](Supplier& row) {
+    change(pc.db(), pc.db()[BVTSUPP].by(tags::BVTSUPP).find(Text<10>("ACME")).value(), [&](Supplier& row) {
         row.email = emails;
         row.invAddress = "1 Dock St\r\nBristol";
     });
@@ -197,7 +206,11 @@ TEST_F(OrderPlaced, TheOmPreparersEachGetTheOrdersDetailsEscaped)
     ASSERT_EQ(sent.size(), 2U); // the blank lines are no one
     EXPECT_EQ(sent[1].mail.recipients, QStringList{"om@two.test"});
     EXPECT_EQ(sent[0].mail.subject, "Sub-Contract Order Placed on Job No. :      1001");
-    EXPECT_THAT(sent[0].mail.body.toStdString(), testing::HasSubstr("Supplier Address :1 Dock St\nBristol\r\n"));
+    EXPECT_THAT(
+        sent[0].mail.body.toStdString(),
+        testing::HasSubstr(("Placed with :ACME      \r\nACME DRAINAGE LTD" + QString("\r\nWorks Description :") +
+                            contract.descrip.str().leftJustified(100) + "\r\nSupplier Address :1 Dock St\nBristol\r\n")
+                               .toStdString()));
 
     QString root;
     auto elements = elementsOf(sent[0].attached, root);

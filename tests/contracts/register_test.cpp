@@ -1,9 +1,12 @@
 #include "contracts/forms/contract_register.h"
+#include "platform/forms/grid_base.h"
+#include "platform/forms/grid_view.h"
 #include "suppliers/forms/supplier_details.h"
 #include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
 #include "tables/database.h"
 
+#include <QTabWidget>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -164,9 +167,9 @@ TEST_F(Register, TheFirstOpeningOfTheAppendixMakesItFromTheTypesDefaults)
     user->expectForm("Contracts");
     EXPECT_TRUE(user->has("*Appendix"));
     // The register has merged the built-in rows into the type's defaults, and the contract has each of them.
-    const auto defaults = pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), Text<10>()).count();
+    const auto defaults = pc.db()[BVTAPPX].by(tags::BVTAPPX1).under(Text<3>("SC"), Text<10>()).count();
     EXPECT_GT(defaults, 1U);
-    EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), contract.code).count(), defaults);
+    EXPECT_EQ(pc.db()[BVTAPPX].by(tags::BVTAPPX1).under(Text<3>("SC"), contract.code).count(), defaults);
 }
 
 TEST_F(Register, ADeletedContractTakesItsOwnAppendixAndLeavesTheOneBeforeItSelected)
@@ -189,7 +192,7 @@ TEST_F(Register, ADeletedContractTakesItsOwnAppendixAndLeavesTheOneBeforeItSelec
     EXPECT_EQ(user->expectMessage("Contract / Purchase Order Deleted"), "Done");
     EXPECT_FALSE(pc.db().reread(highest).has_value());
     EXPECT_EQ(grid.cell("Order No."), "57");
-    const auto appendix = pc.db()[BVTAPPX].by("BVTAPPX1");
+    const auto appendix = pc.db()[BVTAPPX].by(tags::BVTAPPX1);
     EXPECT_TRUE(appendix.under(Text<3>("SC"), number(60)).isEmpty());
     EXPECT_TRUE(appendix.contains(Text<3>("SC"), Text<10>(), Text<6>("1"))); // the type's default row stays
     user->click("Close");
@@ -255,6 +258,31 @@ TEST_F(Register, OnlyASignatoryMarksTheFinalAccountAndItMovesFromPaymentToPaymen
     clerk->click("Payments");
     GridSteps(*clerk, "Payment List").select("0000000001");
     EXPECT_FALSE(GridSteps(*clerk, "Payment List").isEditable("F.Acct"));
+}
+
+TEST_F(Register, OnALargeScreenTheListsShareTheHeightAndTheRowOfApprovalsKeepsItsPlaceOnEveryPage)
+{
+    auto user = open(pc);
+    user->perform([&] { user->window()->setGeometry(QRect(1366 + 10, 40, 1900, 1000)); });
+    user->perform({});
+    const auto rowsOf = [&](const QString& list) { return GridSteps(*user, list).grid().view().capacity(); };
+    EXPECT_GE(rowsOf("Contract List"), 14);
+    // A user who is no superuser has nothing else in the row, which must not fold away on the safety page.
+    const auto* pages = user->window()->findChild<QTabWidget*>();
+    ASSERT_TRUE(pages);
+    const auto place = [&] { return pages->geometry(); };
+    const QRect pagesPlace = place();
+    QStringList shown;
+    for (const char* page : {"Workscope", "Comments", "Variations", "Payments", "Health and Safety Assessment"}) {
+        user->click(page);
+        EXPECT_EQ(place(), pagesPlace) << page;
+        if (user->has("Margin"))
+            shown << page;
+    }
+    EXPECT_EQ(shown, QStringList({"Workscope", "Comments"}));
+    user->click("Variations");
+    EXPECT_GE(rowsOf("Variation List"), 8);
+    user->click("Close");
 }
 
 } // namespace

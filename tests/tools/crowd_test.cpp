@@ -32,8 +32,8 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
     const QTemporaryDir folder;
     const sample::Firm firm = sample::writeFirm(folder.path() + "/firm", sample::Size::small);
     Database db(firm.database);
-    auto contract = db[BVTCONT].by("BVTCONT1").toVector().front();
-    const auto payment = db[BVTPAYA].by("BVTPAYA1").toVector().front();
+    auto contract = db[BVTCONT].by(tags::BVTCONT1).toVector().front();
+    const auto payment = db[BVTPAYA].by(tags::BVTPAYA1).toVector().front();
     { // as if a workstation of the crowd had raised it
         Transaction transaction(db, BVTCONT);
         contract.descrip = "Crowd works W0.0.1";

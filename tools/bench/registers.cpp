@@ -7,6 +7,7 @@
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/pick_data.h"
+#include "despatch/forms/despatch_forms.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "platform/forms/form.h"
@@ -39,9 +40,9 @@ QString rarestOrderType(const Database& db)
 {
     QString rarest;
     std::size_t fewest = SIZE_MAX;
-    for (const OrderType& type : db[BVTOTYP].by("BVTOTYP1")) {
+    for (const OrderType& type : db[BVTOTYP].by(tags::BVTOTYP1)) {
         std::size_t count = 0;
-        for ([[maybe_unused]] const auto& order : db[BVTORDR].by("BVTORDR4").under(type.code))
+        for ([[maybe_unused]] const auto& order : db[BVTORDR].by(tags::BVTORDR4).under(type.code))
             ++count;
         if (count > 0 && count < fewest) {
             fewest = count;
@@ -100,7 +101,7 @@ QString supplierNewTo(const Context& context, const Text<10>& job)
 {
     const Database& db = context.db();
     std::set<Text<10>> let;
-    for (const Contract& contract : db[BVTCONT].by("BVTCONT3").under(job))
+    for (const Contract& contract : db[BVTCONT].by(tags::BVTCONT3).under(job))
         let.insert(contract.supplier);
     const Date later = context.today().plusDays(30);
     for (const Supplier& supplier : db[BVTSUPP].by(&Supplier::code)) {
@@ -141,6 +142,18 @@ void orderRegister(Player& p)
     p.time(
         "Orders: propose a number", [&] { user->click("Ok"); }, Wait::work);
     user->expectForm("AddOrder");
+    user->abandon();
+}
+
+/// The despatch register, sorted and searched as the yard looks for a note, and a new note's number proposed.
+void despatchRegister(Player& p)
+{
+    auto user = p.open("Despatch notes: open", [&p] { despatch::runDespatchNotes(p.context()); });
+    p.sortAndJump(*user, "Despatch notes");
+    p.selectRow(*user, "Despatch notes: select");
+    p.time("Despatch notes: find a job", [&] { user->fill("Job/Project No.", "1001"); });
+    p.time("Despatch notes: propose a number", [&] { user->click("Add Despatch"); });
+    user->expectForm("AddDespatch");
     user->abandon();
 }
 
@@ -281,6 +294,7 @@ void registers(Player& p)
         user->abandon();
     }
     orderRegister(p);
+    despatchRegister(p);
     contractRegister(p);
 }
 

@@ -46,11 +46,11 @@ public:
           loaded_(start),
           contract(start)
     {
+        edits(contract);
         if (!adding)
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
         // The payments deduct the levy, which only a labour-only subcontract bears.
         contract.citbLevy = contract.citbLevy && contract.labour;
-        all.skipInTabOrder(); // like the search button beside it
         raisedBy.setChoices(userChoices(db_));
         raisedBy.setEnabled(maySetRaisedBy(context.user));
         director.setChoices(directorChoices(db_));
@@ -109,6 +109,11 @@ private:
             Row{firstApproval, firstDate, secondApproval, secondDate, Stretch{}},
             Buttons{save, quit},
         });
+        // A signed contract can no longer be saved here, so nothing on it takes typing that would be thrown away.
+        if (locked_)
+            for (Control* control : controls())
+                if (auto* field = dynamic_cast<Field*>(control))
+                    field->setReadOnly();
     }
 
     void wire()
@@ -183,7 +188,7 @@ private:
     /// On a changed order, the supplier's papers are looked at again as it is chosen.
     bool standsForTheOrder()
     {
-        const auto found = db_[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+        const auto found = db_[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
         contract.supervisn = !found || found->hsRevw.isEmpty() || found->hsAdvisor.isBlank();
         const auto papers =
             suppliers::papersOf(found ? found->row() : Supplier(), context_.today(), suppliers::contractWindow);
@@ -304,7 +309,7 @@ private:
 
     ContractType currentType() const
     {
-        const auto type = db_[BVTCTYP].by("BVTCTYP1").find(contract.cType);
+        const auto type = db_[BVTCTYP].by(tags::BVTCTYP1).find(contract.cType);
         return type ? type->row() : ContractType{.code = contract.cType};
     }
 
@@ -395,7 +400,7 @@ std::optional<Stored<Contract>> addContract(Context& context, const ContractType
 
 std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown)
 {
-    const auto type = context.db()[BVTCTYP].by("BVTCTYP1").find(shown.cType);
+    const auto type = context.db()[BVTCTYP].by(tags::BVTCTYP1).find(shown.cType);
     return ContractForm(context, type ? type->row() : ContractType(), shown, false).ask();
 }
 

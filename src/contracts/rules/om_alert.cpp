@@ -60,22 +60,24 @@ private:
 QString omAlertRecipients(const Database& db)
 {
     const auto quennick = db.companion(QRVPM);
-    const auto row = quennick ? (*quennick)[QRVPM].by("QRVPM").find("0", "-5") : std::nullopt;
+    const auto row = quennick ? (*quennick)[QRVPM].by(tags::QRVPM).find("0", "-5") : std::nullopt;
     return row ? row->comment.str().trimmed() : QString();
 }
 
 QString omAlertMessage(const Database& db, const Contract& contract)
 {
+    // The job, the supplier's code and the works go as stored, padded to their columns, as the preparers' tools
+    // read them; only the name and the address are trimmed.
     const QString crlf = "\r\n";
-    return "Sub-Contract Order Placed on Job No. :" + contract.projectNo.str() + crlf + crlf +
-           "Placed with :" + contract.supplier.str() + crlf + getSupplierDesc(db, contract.supplier).trimmed() + crlf +
-           "Works Description :" + contract.descrip.str() + crlf +
+    return "Sub-Contract Order Placed on Job No. :" + contract.projectNo.padded() + crlf + crlf +
+           "Placed with :" + contract.supplier.padded() + crlf + getSupplierDesc(db, contract.supplier).trimmed() +
+           crlf + "Works Description :" + contract.descrip.padded() + crlf +
            "Supplier Address :" + getSupplierInvAddress(db, contract.supplier).trimmed() + crlf;
 }
 
 QByteArray omAlertXml(const Database& db, const Contract& contract)
 {
-    const auto found = db[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+    const auto found = db[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
     const Supplier supplier = found ? found->row() : Supplier();
 
     QByteArray bytes;

@@ -25,7 +25,7 @@ public:
     {
         grid.column("Item", &OrderItem::itemNo);
         grid.column("Quantity", &OrderItem::qty);
-        grid.column("Description", [](const OrderItem& item) { return firstLine(item); }).width(28);
+        grid.column("Description", [](const OrderItem& item) { return firstLine(item); }).width(28).styled(fullWidth);
         grid.column("Unit Cost", &OrderItem::unitCost);
         grid.column("Fixed Price", &OrderItem::fixedPrice);
         grid.column("Total Cost", &OrderItem::totalCost);
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    Rows<OrderItem> items() const { return db_[BVTODET].by("BVTODET1").under(order_.oType, order_.code); }
+    Rows<OrderItem> items() const { return db_[BVTODET].by(tags::BVTODET1).under(order_.oType, order_.code); }
 
     void select(const std::optional<Stored<OrderItem>>& item)
     {

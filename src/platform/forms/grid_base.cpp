@@ -108,12 +108,18 @@ void GridBase::reload()
     change([this] { window_->reload(); });
 }
 
-void GridBase::sortBy(const QString& heading)
+void GridBase::sortBy(GridColumnHandle column)
 {
-    const auto found = std::ranges::find(columns_, heading, &GridColumnSpec::heading);
+    const auto found =
+        std::ranges::find_if(columns_, [&](const GridColumnSpec& spec) { return &spec == column.spec(); });
     if (found == columns_.end() || !found->sorted)
-        throw std::logic_error("The grid does not sort by " + heading.toStdString());
+        throw std::logic_error("The grid " + name().toStdString() + " has no such column that sorts");
     sortByColumn(static_cast<int>(found - columns_.begin()));
+}
+
+GridColumnHandle GridBase::sortColumn() const
+{
+    return sortColumn_ < 0 ? GridColumnHandle() : GridColumnHandle(spec(sortColumn_));
 }
 
 QString GridBase::sortHeading() const
@@ -189,14 +195,19 @@ bool GridBase::selectRow(const GridRow& row)
     return true;
 }
 
-bool GridBase::selectFirst(const std::function<bool(const GridRow&)>& matches)
+bool GridBase::selectFirst(const std::function<bool(const GridRow&)>& matches,
+                           const std::function<bool(const GridRow&)>& passed)
 {
     constexpr int batch = 100;
     const GridSource& source = window_->source();
     for (auto rows = source.read(nullptr, GridSource::Direction::down, batch); !rows.empty();
          rows = source.read(&rows.back(), GridSource::Direction::down, batch)) {
-        if (const auto found = std::ranges::find_if(rows, matches); found != rows.end())
-            return selectRow(*found);
+        for (const GridRow& row : rows) {
+            if (matches(row))
+                return selectRow(row);
+            if (passed && passed(row))
+                return false;
+        }
     }
     return false;
 }
@@ -321,6 +332,7 @@ ShownColumn GridBase::shownColumn(int column) const
             .alignment = alignmentOf(own.blank.kind, own.style),
             .characters = characters,
             .stretch = share,
+            .yields = (own.style & fullWidth) != 0,
             .sorts = own.sorted != nullptr,
             .isSort = column == sortColumn_};
 }

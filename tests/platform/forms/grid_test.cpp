@@ -30,11 +30,14 @@ struct Article {
     Memo note;
 };
 
+const TagOf<Article> BYCODE = tag("BYCODE", &Article::code);
+const TagOf<Article> BYNAME = tag("BYNAME", &Article::name);
+
 const TableOf<Article> ARTICLE{"ARTICLE",
                                {column("CODE", &Article::code), column("NAME", &Article::name),
                                 column("PRICE", &Article::price), column("DUE", &Article::due),
                                 column("HIRED", &Article::hired), column("NOTE", &Article::note)},
-                               {tag("BYCODE", &Article::code), tag("BYNAME", &Article::name)}};
+                               {BYCODE, BYNAME}};
 
 constexpr QColor red{255, 128, 128};
 constexpr QColor cyan{128, 255, 255};
@@ -43,14 +46,14 @@ class Articles : public Form {
 public:
     Articles(Desk& desk, TableFolder& db) : Form(desk, "GridSample", "Articles")
     {
-        grid.column("Code", &Article::code).sortedBy(db[ARTICLE].by("BYCODE"));
-        grid.column("State",
-                    [this](const Article& row) {
-                        ++cellsMade;
-                        return Cell::picture(row.hired ? "tick" : "cross");
-                    })
-            .width(3);
-        grid.column("Name", &Article::name).sortedBy(db[ARTICLE].by("BYNAME")).editable(10);
+        byCode = grid.column("Code", &Article::code).sortedBy(db[ARTICLE].by(BYCODE));
+        state = grid.column("State",
+                            [this](const Article& row) {
+                                ++cellsMade;
+                                return Cell::picture(row.hired ? "tick" : "cross");
+                            })
+                    .width(3);
+        grid.column("Name", &Article::name).sortedBy(db[ARTICLE].by(BYNAME)).editable(10);
         grid.column("Price", &Article::price).editable().vettedBy([](Decimal price) { return price < 5000; });
         grid.column("Due", &Article::due).editable();
         grid.column("Hired", &Article::hired).editable().editableWhen([this] { return mayHire; });
@@ -66,9 +69,9 @@ public:
         grid.onRowChange([this] { events << "row " + currentCode(); });
         grid.onChoose([this] { events << "chose " + currentCode(); }, {"Code"});
         grid.chooseUnder("State", [this] { return currentCode().endsWith('8'); });
-        find.onChange([this, &db] { grid.select(db[ARTICLE].by("BYCODE").startingWith(wanted).first()); });
+        find.onChange([this, &db] { grid.select(db[ARTICLE].by(BYCODE).startingWith(wanted).first()); });
         comment.onLeave([this] { events << "left on " + currentCode(); });
-        grid.sortBy("Code");
+        grid.sortBy(byCode);
         grid.last();
         layOut(Column{grid, Fields{find, comment}, Buttons{reload, closeButton}});
     }
@@ -80,6 +83,7 @@ public:
     bool mayHire = true;
     QString wanted, remark;
     Grid<Stored<Article>> grid{"Articles"};
+    GridColumnHandle byCode, state;
     TextField find{"Find", wanted};
     TextField comment{"Comment", remark};
     Button reload{"Reload", [this] { grid.reload(); }};
@@ -108,7 +112,7 @@ protected:
         grid.emplace(*user);
     }
 
-    Stored<Article> stored(const char* code) { return db[ARTICLE].by("BYCODE").find(code).value(); }
+    Stored<Article> stored(const char* code) { return db[ARTICLE].by(BYCODE).find(code).value(); }
 
     void erase(const char* code)
     {
@@ -146,6 +150,14 @@ TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
     user->press(Qt::Key_End);
     EXPECT_EQ(grid->cell("Code"), "100002");
     EXPECT_LT(form->cellsMade, 100);
+
+    // A column is named by the handle that column() gave, and only one that sorts will do.
+    EXPECT_NE(form->grid.sortColumn(), form->byCode);
+    user->perform([&] { form->grid.sortBy(form->byCode); });
+    EXPECT_EQ(form->grid.sortColumn(), form->byCode);
+    EXPECT_EQ(grid->sortHeading(), "Code");
+    EXPECT_THROW(form->grid.sortBy(form->state), std::logic_error);
+    EXPECT_THROW(form->grid.sortBy(GridColumnHandle()), std::logic_error);
 }
 
 TEST_F(GridTest, KeysMeetEveryRowOnceThoughKeysRepeat)
@@ -159,7 +171,7 @@ TEST_F(GridTest, KeysMeetEveryRowOnceThoughKeysRepeat)
         met << grid->cell("Code");
     }
     QStringList expected;
-    for (const Article& row : db[ARTICLE].by("BYNAME"))
+    for (const Article& row : db[ARTICLE].by(BYNAME))
         expected << row.code.str();
     EXPECT_EQ(met, expected);
 
@@ -203,7 +215,7 @@ TEST_F(GridTest, AFilterOnKeyBytesShowsOnlyItsRowsAndARowThatLeavesItHandsOver)
     open(30'000);
     const auto endsInSeven = [](std::string_view key) { return key.substr(5, 1) == "7"; }; // "N99997"
     form->cellsMade = 0;
-    user->perform([&] { form->grid.show(db[ARTICLE].by("BYNAME").whereKey(endsInSeven)); });
+    user->perform([&] { form->grid.show(db[ARTICLE].by(BYNAME).whereKey(endsInSeven)); });
     EXPECT_EQ(grid->cell("Code"), "129976"); // the current row was filtered out, so the first stands
     for (const QString& name : grid->column("Name"))
         EXPECT_TRUE(name.endsWith('7')) << name.toStdString();
@@ -250,6 +262,18 @@ TEST_F(GridTest, AFieldIsLeftBeforeTheRowChangesAndFindKeepsTheFocus)
     grid->select("100008");
     grid->doubleClick("State");
     EXPECT_EQ(form->events, QStringList({"row 100008", "chose 100008"}));
+}
+
+TEST_F(GridTest, TypingOnAGridGoesToTheFirstRowThatBeginsSoUnderTheColumnItIsSortedBy)
+{
+    open(300);
+    grid->select("100007");
+    user->typeText("10012");
+    EXPECT_EQ(grid->cell("Code"), "100120");
+    user->typeText("2"); // still within the second: "100122"
+    EXPECT_EQ(grid->cell("Code"), "100122");
+    user->typeText("9");
+    EXPECT_EQ(grid->cell("Code"), "100122") << "nothing begins so, and nothing moves";
 }
 
 TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
@@ -394,7 +418,7 @@ TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
         // About halfway down the names.
         int place = 0;
         const QString top = grid.column("Code").first();
-        for (const Article& row : db[ARTICLE].by("BYNAME")) {
+        for (const Article& row : db[ARTICLE].by(BYNAME)) {
             if (row.code == top)
                 break;
             ++place;
@@ -481,6 +505,33 @@ TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
     EXPECT_EQ(form.grid.view().rowHeight(0), shortRows);
 }
 
+TEST(GridOverAList, APickerWithoutASortFindsUnderItsFirstColumnOfText)
+{
+    struct Name {
+        Text<30> name;
+    };
+    struct Names : Form {
+        explicit Names(Desk& desk) : Form(desk, "GridTypedSample", "Names")
+        {
+            grid.column("Name", &Name::name);
+            grid.show(std::vector<Name>{{"ASHTON GROUNDWORKS"}, {"BLACKDOWN JOINERY"}, {"CHALFORD SCAFFOLDING"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Name> grid{"Names"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    Names form(desk);
+    Driver user([&] { form.run(); });
+    GridSteps grid(user);
+    user.typeText("ch");
+    EXPECT_EQ(grid.cell("Name"), "CHALFORD SCAFFOLDING");
+    user.typeText("x");
+    EXPECT_EQ(grid.cell("Name"), "CHALFORD SCAFFOLDING");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
 {
     struct Person {
@@ -538,6 +589,72 @@ TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
     const QWidget& codes = user.widget("Codes");
     EXPECT_EQ(codes.width(), codes.sizeHint().width());
     EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
+}
+
+TEST(GridOverAList, TheNameTakesTheSpareWidthGivesWayWhenThereIsNoneAndIsWholeInItsTooltip)
+{
+    struct Firm {
+        Text<10> code;
+        Text<50> name;
+        Text<20> telephone;
+    };
+    struct Firms : Form {
+        explicit Firms(Desk& desk) : Form(desk, "GridNameSample", "Firms")
+        {
+            grid.column("Code", &Firm::code).width(10);
+            grid.column("Name", &Firm::name).width(20).styled(fullWidth);
+            grid.column("Telephone", &Firm::telephone).width(20);
+            grid.show(
+                std::vector<Firm>{{"ACME", "ACME LTD", "0117 496 0100"},
+                                  {"WEST", "WESTCOUNTRY MECHANICAL AND ELECTRICAL SERVICES LTD", "029 250 4998"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Firm> grid{"Firms"};
+        CloseButton closeButton;
+    };
+    applyTheme();
+    Desk desk;
+    Firms form(desk);
+    Driver user([&] { form.run(); });
+    auto* view = user.window()->findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    const auto widths = [&] {
+        QApplication::processEvents();
+        std::array<int, 3> sections{};
+        for (int column = 0; column < 3; ++column)
+            sections.at(static_cast<std::size_t>(column)) = view->horizontalHeader()->sectionSize(column);
+        return sections;
+    };
+    const auto tooltip = [&](int row) { return view->model()->index(row, 1).data(Qt::ToolTipRole).toString(); };
+
+    user.window()->resize(1200, 400);
+    const auto wide = widths();
+    EXPECT_GT(wide[1], 2 * wide[2]) << "the spare width goes to the name alone";
+    EXPECT_TRUE(tooltip(1).isEmpty()) << "a name that fits needs no tooltip";
+
+    user.window()->resize(420, 400);
+    const auto narrow = widths();
+    EXPECT_EQ(narrow[0], wide[0]);
+    EXPECT_EQ(narrow[2], wide[2]);
+    EXPECT_LT(narrow[1], wide[1]);
+    EXPECT_LE(narrow[0] + narrow[1] + narrow[2], view->viewport()->width()) << "the name gives way; nothing scrolls";
+    EXPECT_EQ(tooltip(1), "WESTCOUNTRY MECHANICAL AND ELECTRICAL SERVICES LTD");
+    EXPECT_TRUE(tooltip(0).isEmpty());
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(GridOverAList, TheScrollBarsThumbStandsOutFromItsTrack)
+{
+    applyTheme();
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 100);
+    bar.setPageStep(25);
+    bar.resize(16, 300);
+    const QImage image = bar.grab().toImage();
+    const int thumbAt = 50; // at the top, a quarter of the track long
+    const auto lightness = [&](int y) { return image.pixelColor(image.width() / 2, y).lightness(); };
+    EXPECT_GT(lightness(image.height() - 40) - lightness(thumbAt), 60) << "the thumb reads apart from the track";
 }
 
 } // namespace

@@ -132,10 +132,10 @@ void transfer(TableFolder& db)
         found.setText("NAME", "moved " + found.text("NAME")).setText("NOTES", "transferred");
         transaction.update(found);
     }
-    transaction.remove(*db[tables[1]].by("ITEM2").first());
+    transaction.remove(*db[tables[1]].byName("ITEM2").first());
     for (int number = 200; number < 210; ++number)
         transaction.append(tables[1], itemRow(db, tables[1], number));
-    auto last = *db[tables[2]].by("ITEM3").last();
+    auto last = *db[tables[2]].byName("ITEM3").last();
     last.setDate("DUE", Date(2030, 1, 1));
     transaction.update(last);
     transaction.commit();

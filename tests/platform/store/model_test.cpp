@@ -70,7 +70,7 @@ protected:
         for (int step = 0; step < steps; ++step) {
             const int choice = below(20);
             auto row = choice < 6    ? std::nullopt
-                       : choice < 15 ? station[ITEM].by("ITEM2").first()
+                       : choice < 15 ? station[ITEM].byName("ITEM2").first()
                                      : station[ITEM].at(below(list.size() + 1));
             if (choice == 0 && depth < 2) {
                 work(station, 4, depth + 1);
@@ -117,7 +117,7 @@ protected:
         for (const TagOf& tag : tags) {
             SCOPED_TRACE(tag.name);
             const auto positions = expected(tag);
-            const auto rows = station[ITEM].by(tag.name);
+            const auto rows = station[ITEM].byName(tag.name);
             expectRows(rows, positions);
             auto backwards = positions;
             std::ranges::reverse(backwards);
@@ -172,13 +172,13 @@ protected:
 
         const Text<6> code = QString::number(below(400));
         const auto byCode = expected(tags[0]);
-        EXPECT_EQ(numberOf(station[ITEM].by("ITEM1").find(code)),
+        EXPECT_EQ(numberOf(station[ITEM].byName("ITEM1").find(code)),
                   firstRowOf(byCode, [&](const Position& at) { return at.key == std::string(code.bytes()); }));
 
         const QString name = QString::number(100 + drift + below(10)) + QString(below(3), QChar('a' + below(3)));
         const std::string prefix = name.toStdString();
         const auto byName = expected(tags[1]);
-        const auto rows = station[ITEM].by("ITEM2");
+        const auto rows = station[ITEM].byName("ITEM2");
         EXPECT_EQ(rows.startingWith(name).count(),
                   std::ranges::count_if(byName, [&](const Position& at) { return compareStart(at.key, prefix) == 0; }));
         EXPECT_EQ(numberOf(rows.from(name).first()),
@@ -189,7 +189,7 @@ protected:
         // A descending tag reads from the highest key down, so "from" there means from this key downwards.
         const Date due = Date(2026, 1, 1).plusDays(below(45));
         const auto byDue = expected(tags[2]);
-        const auto dues = station[ITEM].by("ITEM3");
+        const auto dues = station[ITEM].byName("ITEM3");
         EXPECT_EQ(numberOf(dues.from(due).first()),
                   firstRowOf(byDue, [&](const Position& at) { return compareStart(at.key, due.toDigits()) <= 0; }));
         EXPECT_EQ(numberOf(dues.upTo(due).last()),

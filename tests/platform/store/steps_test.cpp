@@ -23,7 +23,7 @@ protected:
     static void change(TableFolder& station)
     {
         Transaction transaction(station, ITEM);
-        const auto codes = station[ITEM].by("ITEM1");
+        const auto codes = station[ITEM].byName("ITEM1");
         auto bob = *codes.find("B");
         bob.name = "Bert";
         transaction.update(bob);
@@ -36,16 +36,16 @@ protected:
 
     void expectChanged()
     {
-        EXPECT_EQ(db[ITEM].by("ITEM1").find("B")->name, "Bert");
-        EXPECT_EQ(codesOf(db[ITEM].by("ITEM1")), "0C A B D");
+        EXPECT_EQ(db[ITEM].byName("ITEM1").find("B")->name, "Bert");
+        EXPECT_EQ(codesOf(db[ITEM].byName("ITEM1")), "0C A B D");
         EXPECT_EQ(db.rowCount("ITEM"), 4U);
     }
 
     /// Reads what change() changes, so that the step keeps the latch, the pages, the rows and the count.
     void readAll()
     {
-        ASSERT_EQ(db[ITEM].by("ITEM1").find("B")->name, "Bob");
-        ASSERT_EQ(codesOf(db[ITEM].by("ITEM1")), "A B C");
+        ASSERT_EQ(db[ITEM].byName("ITEM1").find("B")->name, "Bob");
+        ASSERT_EQ(codesOf(db[ITEM].byName("ITEM1")), "A B C");
         ASSERT_EQ(db.rowCount("ITEM"), 3U);
     }
 
@@ -77,7 +77,7 @@ TEST_F(Steps, AWorkstationHereThatWouldWaitEndsTheStepAndItsCommitShows)
 
 TEST_F(Steps, ATransactionRereadsWhatAnotherProgramWroteDuringTheStep)
 {
-    const auto bob = *db[ITEM].by("ITEM1").find("B");
+    const auto bob = *db[ITEM].byName("ITEM1").find("B");
     // Another program renames B in place, as a program may whose write changes no key and so leaves the tags alone.
     const QString rows = folder.path("ITEM.DBF");
     const QByteArray bytes = contentsOf(rows);
@@ -91,7 +91,7 @@ TEST_F(Steps, ATransactionRereadsWhatAnotherProgramWroteDuringTheStep)
         EXPECT_EQ(transaction.reread(bob)->name, "Bill");
     }
     endStep();
-    EXPECT_EQ(db[ITEM].by("ITEM1").find("B")->name, "Bill");
+    EXPECT_EQ(db[ITEM].byName("ITEM1").find("B")->name, "Bill");
 }
 
 } // namespace
