@@ -1,4 +1,5 @@
 #include "reports/forms/prn_liabilities.h"
+#include "reports/forms/prn_trade_directory.h"
 #include "reports/forms/reports_menu.h"
 #include "support/common/workstation.h"
 #include "tables/contracts.h"
@@ -25,6 +26,8 @@ TEST(ReportsMenu, LeadsToEachReportAndNamesTheReviewsRegistersAgainAfterEach)
              {"Outstanding Liabilities", "Outstanding Liability Report"},
              {"Costs Report", "Costs Report"},
              {"Costs By Cost Code Report", "Costs By Cost Code Report"},
+             {"Trade Directory", "Trade Directory"},
+             {"CITB Report", "CITB Payments Report"},
          }) {
         SCOPED_TRACE(button.toStdString());
         user.click(button);
@@ -64,6 +67,21 @@ TEST(LiabilitiesDialog, TakesTheYearAsTwoDigitsAndSaysWhenNothingIsOwed)
     EXPECT_THAT(test::textOf(pc.printers.jobs.back().document, "Liabilities"),
                 testing::AllOf(testing::HasSubstr("Outstanding Liabilities by Job"), testing::HasSubstr("No job"),
                                testing::HasSubstr("Over £24.99"), testing::HasSubstr("Not approved")));
+    user.click("Quit");
+    user.expectFinished();
+}
+
+TEST(TradeDirectoryDialog, PreviewsAtNormalSizeWithoutAskingForCopies)
+{
+    test::Workstation pc;
+    Driver user([&] { prnTradeDirectory(pc.context); });
+    for (int run = 0; run < 2; ++run) {
+        user.click("Preview / Print Report");
+        user.expectForm("Preview");
+        EXPECT_FALSE(user.window()->isMaximized()) << "read beside other work";
+        user.press(Qt::Key_Escape);
+        user.expectForm("Trade Directory");
+    }
     user.click("Quit");
     user.expectFinished();
 }

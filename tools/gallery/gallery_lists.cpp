@@ -46,13 +46,18 @@
 #include "orders/layouts/order_documents.h"
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
+#include "reports/forms/prn_citb.h"
 #include "reports/forms/prn_costs.h"
 #include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
+#include "reports/forms/prn_trade_directory.h"
 #include "reports/forms/reports_menu.h"
+#include "reports/layouts/citb.h"
 #include "reports/layouts/costs.h"
 #include "reports/layouts/liabilities.h"
 #include "reports/layouts/retentions.h"
+#include "reports/layouts/trade_directory.h"
+#include "reports/rules/citb.h"
 #include "reports/rules/costs.h"
 #include "reports/rules/liabilities.h"
 #include "reports/rules/retentions.h"
@@ -412,6 +417,8 @@ std::vector<Shown> forms()
         {"PrnLiabilities", [](Sitting& s) { reports::prnLiabilities(s.context); }},
         {"PrnCosts", [](Sitting& s) { reports::prnCosts(s.context); }},
         {"PrnCostsByCostCode", [](Sitting& s) { reports::prnCostsByCostCode(s.context); }},
+        {"PrnTradeDirectory", [](Sitting& s) { reports::prnTradeDirectory(s.context); }},
+        {"PrnCitbReport", [](Sitting& s) { reports::prnCitbReport(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -528,6 +535,19 @@ std::vector<Printed> layouts()
              const reports::Filters filters{.ticks = {false}};
              return reports::costsByCostCodeReport(s.letterhead(), s.db(), filters,
                                                    reports::costsByCostCode(s.db(), filters, s.today(), tally));
+         }},
+        {"TradeDirectory",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             return reports::tradeDirectoryList(s.letterhead(), s.db(),
+                                                reports::tradeDirectory(s.db(), {}, s.today(), tally));
+         }},
+        {"CitbReport",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::citbReport(s.letterhead(), s.db(), filters,
+                                        reports::citbPayments(s.db(), filters, s.today(), tally));
          }},
     };
 }

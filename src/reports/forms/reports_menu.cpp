@@ -3,9 +3,11 @@
 #include "common/context.h"
 #include "common/forms/notices.h"
 #include "platform/forms/kit.h"
+#include "reports/forms/prn_citb.h"
 #include "reports/forms/prn_costs.h"
 #include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
+#include "reports/forms/prn_trade_directory.h"
 
 #include <deque>
 
@@ -31,7 +33,7 @@ std::vector<Entry> leftColumn()
         {"Costs Report", prnCosts},
         {contractsReview, notReadyYet},
         {ordersReview, notReadyYet},
-        {"Trade Directory", notReadyYet},
+        {"Trade Directory", prnTradeDirectory},
         {"Supplier / Sub-Contract Allocation Report", notReadyYet},
         {"H & S Assessment Summary", notReadyYet},
         {"Current 'Red Cards' Export", notReadyYet},
@@ -48,7 +50,7 @@ std::vector<Entry> rightColumn()
         {"Vendor QA Status Summary", notReadyYet},
         {"Despatch Note Summary", notReadyYet},
         {"Tender Enquiry Summary", notReadyYet},
-        {"CITB Report", notReadyYet},
+        {"CITB Report", prnCitbReport},
         {"Supplier Narratives Report", notReadyYet},
         {"Tender Enquiry Vendor Summary", notReadyYet},
         {"Variations by Job Export", notReadyYet},
