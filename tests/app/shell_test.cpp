@@ -112,7 +112,11 @@ TEST(StartUp, AnUnexpectedErrorIsReportedAndEndsTheProgram)
 TEST(MainMenu, ReloadsTheDaysOffAndAsksBeforeQuitting)
 {
     Workstation pc;
+    QWidget mainWindow;
+    pc.context.mainWindow = &mainWindow;
     Driver user([&] { menuMain(pc.context); });
+    EXPECT_EQ(mainWindow.windowTitle(), "Borvantis Project:DEMO       Name:DEMO CONSTRUCTION LTD");
+    EXPECT_TRUE(user.sees("Version 1.42       R"));
     EXPECT_EQ(user.focused(), "Contracts & Purchase Orders");
     user.click("Contracts & Purchase Orders");
     user.expectForm("Select Contract/Order Type");

@@ -56,6 +56,12 @@ Stored<Order> Builder::raiseOrder(int i)
     order.terms = i % 10 == 0 ? "C.O.D." : "INVOICE";
     order.tbp = i % 6 == 0;
     order.quoteNo = i % 3 == 0 ? QString("Q%1").arg(40000 + i) : QString();
+    if (i % longEvery == 3) { // details at the full width of their columns
+        order.contact = "Alexandra Montgomery-Fairweath";
+        order.descrip = (order.descrip.trimmed() + ", delivered in phased loads to the plots of the second stage, as "
+                                                   "the site manager calls them off")
+                            .left(Text<100>::width);
+    }
     if (type == "PLT")
         order.reqdUntil = order.dateReqd.plusDays(7 * dice_.between(1, 12));
     enforce(orders::orderChecks(*db_, order, orders::OrderAct::save));
@@ -83,6 +89,9 @@ void Builder::addItem(const Stored<Order>& order, int n, bool hire)
     item.required = order.dateReqd;
     item.qty = Decimal(hire ? 1 : dice_.between(1, 60));
     item.descrip = QString(line[0]) + " (" + line[1] + ")";
+    if (n == 0 && order.code.trimmed().toInt() % longEvery == 3)
+        item.descrip = QString(line[0]) + ", to be delivered in two loads on the morning of the day required (" +
+                       line[1] + ")\r\nCall off from the site office.";
     // On hire, only a fixed charge counts towards the order's value: the rest is paid by the week.
     item.fixedPrice = hire && n % 3 == 2;
     item.unitCost = pounds(dice_.between(150, 25000));
