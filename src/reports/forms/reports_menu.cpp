@@ -18,6 +18,7 @@ using Run = void (*)(Context&);
 
 struct Entry {
     QString caption;
+    char key;
     Run run;
 };
 
@@ -28,33 +29,33 @@ const QString ordersReview = "Materials / Plant Orders";
 std::vector<Entry> leftColumn()
 {
     return {
-        {"Retentions Held", prnRetention},
-        {"Outstanding Liabilities", prnLiabilities},
-        {"Costs Report", prnCosts},
-        {contractsReview, notReadyYet},
-        {ordersReview, notReadyYet},
-        {"Trade Directory", prnTradeDirectory},
-        {"Supplier / Sub-Contract Allocation Report", notReadyYet},
-        {"H & S Assessment Summary", notReadyYet},
-        {"Current 'Red Cards' Export", notReadyYet},
-        {"Current 'Yellow Cards' Export", notReadyYet},
-        {"Costs By Cost Code Report", prnCostsByCostCode},
+        {"Retentions Held", 'R', prnRetention},
+        {"Outstanding Liabilities", 'O', prnLiabilities},
+        {"Costs Report", 'C', prnCosts},
+        {contractsReview, 'S', notReadyYet},
+        {ordersReview, 'M', notReadyYet},
+        {"Trade Directory", 'T', prnTradeDirectory},
+        {"Supplier / Sub-Contract Allocation Report", 'A', notReadyYet},
+        {"H & S Assessment Summary", 'H', notReadyYet},
+        {"Current 'Red Cards' Export", 'u', notReadyYet},
+        {"Current 'Yellow Cards' Export", 'Y', notReadyYet},
+        {"Costs By Cost Code Report", 'B', prnCostsByCostCode},
     };
 }
 
 std::vector<Entry> rightColumn()
 {
     return {
-        {"Job/Project Material/Plant Report", notReadyYet},
-        {"Supplier QA Status Summary", notReadyYet},
-        {"Vendor QA Status Summary", notReadyYet},
-        {"Despatch Note Summary", notReadyYet},
-        {"Tender Enquiry Summary", notReadyYet},
-        {"CITB Report", prnCitbReport},
-        {"Supplier Narratives Report", notReadyYet},
-        {"Tender Enquiry Vendor Summary", notReadyYet},
-        {"Variations by Job Export", notReadyYet},
-        {"Order Items by Job No. (For O&M Manuals)", notReadyYet},
+        {"Job/Project Material/Plant Report", 'J', notReadyYet},
+        {"Supplier QA Status Summary", 'Q', notReadyYet},
+        {"Vendor QA Status Summary", 'V', notReadyYet},
+        {"Despatch Note Summary", 'D', notReadyYet},
+        {"Tender Enquiry Summary", 'N', notReadyYet},
+        {"CITB Report", 'I', prnCitbReport},
+        {"Supplier Narratives Report", 'P', notReadyYet},
+        {"Tender Enquiry Vendor Summary", 'E', notReadyYet},
+        {"Variations by Job Export", 'X', notReadyYet},
+        {"Order Items by Job No. (For O&M Manuals)", 'F', notReadyYet},
     };
 }
 
@@ -77,7 +78,8 @@ private:
         std::vector<Item> items;
         for (const Entry& entry : entries) {
             Button& button = buttons_.emplace_back(
-                entry.caption, [this, run = entry.run] { run(context_); }, ButtonOptions{.large = true});
+                entry.caption, [this, run = entry.run] { run(context_); },
+                ButtonOptions{.key = entry.key, .large = true});
             if (entry.caption == contractsReview)
                 contractsButton_ = &button;
             if (entry.caption == ordersReview)
