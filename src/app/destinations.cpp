@@ -13,6 +13,7 @@
 #include "database/forms/structur.h"
 #include "despatch/forms/despatch_forms.h"
 #include "goodsin/forms/receipt_registers.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
@@ -91,9 +92,9 @@ const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
 const Destination chanProj = database::chanProj;
 
-const Destination backup = notReadyYet;
-const Destination restore = notReadyYet;
-const Destination zipLoc = notReadyYet;
+const Destination backup = maintenance::backUpData;
+const Destination restore = maintenance::restoreData;
+const Destination zipLoc = maintenance::locateZipProgram;
 
 const Destination checkUpdateLocation = notReadyYet;
 const Destination onlineUpdate = notReadyYet;

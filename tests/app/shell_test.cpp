@@ -160,7 +160,7 @@ TEST(Utilities, TheAdvancedPageIsForAdministratorsOfAWritableDatabase)
         // Back from a form run on another page, only an administrator is still on that page.
         user.press(QKeyCombination(Qt::AltModifier, Qt::Key_I));
         user.click("Back-Up Data");
-        user.expectForm("NotReadyYet");
+        user.expectForm("BackUp");
         user.press(Qt::Key_Escape);
         user.expectForm("OthUtils");
         EXPECT_EQ(user.has("Back-Up Data"), superUser && !viewOnly);

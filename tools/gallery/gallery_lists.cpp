@@ -37,6 +37,7 @@
 #include "goodsin/forms/receipt_form.h"
 #include "goodsin/forms/receipt_registers.h"
 #include "goodsin/layouts/receipt_note.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -88,6 +89,16 @@ namespace borvantis::gallery {
 namespace {
 
 /// Reaching a form by one press in the form before it.
+/// The sitting's back-up folder, with an archive of its database in it, so that the warnings show.
+Sitting& withBackUp(Sitting& s)
+{
+    const QString folder = s.context.places.tempDir + "backups/";
+    QDir().mkpath(folder);
+    QFile(folder + s.context.project.number.trimmed() + "(Borvantis).ZIP").open(QIODevice::WriteOnly);
+    s.context.settings.exportPath = folder;
+    return s;
+}
+
 std::function<void(test::Driver&)> pressing(const QString& button)
 {
     return [button](test::Driver& user) { user.click(button); };
@@ -243,6 +254,11 @@ std::vector<Shown> forms()
              selDates(s.context, {s.today().plusDays(-30), s.today()});
          }},
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
+        {"ZipLoc", [](Sitting& s) { maintenance::locateZipProgram(s.context); }},
+        {"BackUp", [](Sitting& s) { maintenance::backUpData(s.context); }},
+        {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
+        {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
+        {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},
