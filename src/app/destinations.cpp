@@ -11,6 +11,7 @@
 #include "database/forms/pick_data.h"
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
+#include "despatch/forms/despatch_forms.h"
 #include "goodsin/forms/receipt_registers.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
@@ -73,7 +74,7 @@ Entrance database()
 const Destination contracts = [](Context& context) { borvantis::contracts::runContracts(context); };
 const Destination orders = [](Context& context) { orders::runOrders(context); };
 const Destination receipts = goodsin::runReceipts;
-const Destination despatchNotes = notReadyYet;
+const Destination despatchNotes = despatch::runDespatchNotes;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;
 const Destination tenderEnquiries = tenders::tenderEnquiries;

@@ -5,6 +5,7 @@
 #include "app/start_up.h"
 #include "common/context.h"
 #include "platform/forms/theme.h"
+#include "platform/forms/user_steps.h"
 #include "platform/net/http.h"
 #include "platform/net/mail.h"
 #include "platform/office/word_processor.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(systemName);
     QApplication::setQuitOnLastWindowClosed(false);
     applyTheme();
+    const UserSteps userSteps;
 
     const SystemClock clock;
     os::Programs& programs = os::systemPrograms();

@@ -14,7 +14,7 @@ constexpr int yellowCardDays = 90;
 
 std::optional<Stored<Narrative>> newestNarrative(const TableFolder& db, const char* partyType, const Text<10>& party)
 {
-    return db[BVTNARR].by("BVTNARR1").under(partyType, party).first();
+    return db[BVTNARR].by(tags::BVTNARR1).under(partyType, party).first();
 }
 
 } // namespace
@@ -28,7 +28,7 @@ RowColor supplierColor(const Text<10>& taxSeenBy, bool subcSent)
 
 RowColor supplierColorByRef(const TableFolder& db, const Text<10>& supplier)
 {
-    const Supplier row = rowOrBlank(db[BVTSUPP].by("BVTSUPP"), supplier);
+    const Supplier row = rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), supplier);
     return supplierColor(row.taxSeenBy, row.subcSent);
 }
 
@@ -76,7 +76,7 @@ Text<10> contractApprovedImage(const TableFolder& db, const Text<8>& approvedBy,
 {
     if (approvedBy.isBlank())
         return approv2dBy.isBlank() ? image::third : image::none;
-    const bool complete = !approv2dBy.isBlank() || rowOrBlank(db[BVTCTYP].by("BVTCTYP1"), cType).approvals == 1;
+    const bool complete = !approv2dBy.isBlank() || rowOrBlank(db[BVTCTYP].by(tags::BVTCTYP1), cType).approvals == 1;
     return complete ? image::first : image::second;
 }
 
@@ -94,7 +94,7 @@ Text<10> contractPaymentsImage(const Contract& contract)
 
 Text<10> tenderEnquiriesSentImage(const TableFolder& db, const Text<10>& enquiry)
 {
-    for (const auto& tenderer : db[BVTTDETL].by("BVTTDET1").under(enquiry)) {
+    for (const auto& tenderer : db[BVTTDETL].by(tags::BVTTDET1).under(enquiry)) {
         if (tenderer.sentDt.isEmpty())
             return image::first;
     }

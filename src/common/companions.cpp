@@ -4,6 +4,7 @@
 #include "tables/tenders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace borvantis {
 
@@ -14,12 +15,13 @@ bool meansEnquiry(const Text<3>& enqType)
     return enqType.startsWith("E");
 }
 
-/// The first folder in `parent` whose name passes the test, or else one made under `name`. It ends in "/".
+/// The first folder in `parent` whose name passes the test, or else one made under `name`. It ends in "/". The tree
+/// is shared, so a link planted in it is passed over and never steers our files elsewhere.
 std::optional<QString> foundOrMade(const QString& parent, const QString& name,
                                    const std::function<bool(const QString&)>& isWanted)
 {
     for (const QString& present : os::foldersIn(parent)) {
-        if (isWanted(present))
+        if (isWanted(present) && os::isRealFolder(parent + present))
             return parent + present + '/';
     }
     if (!os::isOnePathComponent(name) || !QDir(parent).mkdir(name))
@@ -37,7 +39,7 @@ std::optional<QString> foundOrMade(const QString& parent, const QString& name)
 QString treeRoot(const Database& db, bool ofEnquiries)
 {
     const auto quennick = db.companion(QRVPM);
-    const auto roots = quennick ? (*quennick)[QRVPM].by("QRVPM").find("0", "-2") : std::nullopt;
+    const auto roots = quennick ? (*quennick)[QRVPM].by(tags::QRVPM).find("0", "-2") : std::nullopt;
     if (!roots || roots->notes.isBlank())
         return {};
     return db.localFolder(ofEnquiries ? roots->comment.str() : roots->notes.str());
@@ -47,7 +49,7 @@ QString treeRoot(const Database& db, bool ofEnquiries)
 
 Rows<Job> JobRegister::jobs() const
 {
-    return folder_.value()[QRVJOBS].by("QRVJOBS1");
+    return folder_.value()[QRVJOBS].by(tags::QRVJOBS1);
 }
 
 bool JobRegister::hasEnquiries() const
@@ -57,7 +59,7 @@ bool JobRegister::hasEnquiries() const
 
 Rows<JobEnquiry> JobRegister::enquiries() const
 {
-    return folder_.value()[QRVENQ].by("QRVENQ1");
+    return folder_.value()[QRVENQ].by(tags::QRVENQ1);
 }
 
 std::optional<Stored<Job>> JobRegister::job(const Text<10>& code) const
@@ -81,7 +83,7 @@ QString JobRegister::getEnqClientNameByRef(const QString& client) const
 {
     if (!isPresent() || !folder_->has(QRVCLNT.name()))
         return {};
-    const auto row = (*folder_)[QRVCLNT].by("QRVCLNT").find(client);
+    const auto row = (*folder_)[QRVCLNT].by(tags::QRVCLNT).find(client);
     return row ? row->desc : QString();
 }
 
@@ -99,7 +101,7 @@ QString JobRegister::prnJobFullDesc(const Text<10>& code) const
 
 Rows<RegisteredDocument> DocumentRegister::of(const Text<3>& dType, const Text<10>& code) const
 {
-    return folder_.value()[QRVDOCS].by(&RegisteredDocument::dType, &RegisteredDocument::code).under(dType, code);
+    return folder_.value()[QRVDOCS].by(tags::QRVDOCS1).under(dType, code);
 }
 
 bool DocumentRegister::holdsAny(const Text<3>& dType, const Text<10>& code) const
@@ -134,7 +136,7 @@ QString getEnqAddress(const Database& db, const Text<10>& code)
 void offerDeliveryAddress(const Database& db, const Text<10>& code, const QString& address)
 {
     auto quennick = db.companion(QRVJOBS);
-    const auto seen = quennick ? (*quennick)[QRVJOBS].by("QRVJOBS1").find(code) : std::nullopt;
+    const auto seen = quennick ? (*quennick)[QRVJOBS].by(tags::QRVJOBS1).find(code) : std::nullopt;
     if (!seen || !seen->delAddr.isBlank() || db.isReadOnly())
         return;
 
@@ -184,8 +186,14 @@ QString getTenderEnquiryLocation(const Database& db, const TenderEnquiry& enquir
     if (!folder)
         return ownFolder;
 
-    for (const QString& name : below)
-        folder = foundOrMade(*folder, name).value_or(*folder + name + '/');
+    for (const QString& name : below) {
+        const QString path = *folder + name + '/';
+        // A folder that could not be made is still the place, but a link or a file under its name is not ours.
+        if (const QFileInfo present(*folder + name);
+            (present.exists() || present.isSymLink()) && !os::isRealFolder(path))
+            return ownFolder;
+        folder = foundOrMade(*folder, name).value_or(path);
+    }
     return *folder;
 }
 

@@ -19,14 +19,14 @@ QString longDate(Date date)
 
 EnquiryMerge enquiryMerge(const Database& db, const Text<10>& tenqNo, const Text<10>& supplier, Date today)
 {
-    const TenderEnquiry enquiry = rowOrBlank(db[BVTTENQ].by("BVTTENQ1"), tenqNo);
-    const UserRecord raiser = rowOrBlank(db[BVTUSER].by("BVTUSER1"), enquiry.raisedBy);
-    const Supplier firm = supplier.isBlank() ? Supplier{} : rowOrBlank(db[BVTSUPP].by("BVTSUPP"), supplier);
+    const TenderEnquiry enquiry = rowOrBlank(db[BVTTENQ].by(tags::BVTTENQ1), tenqNo);
+    const UserRecord raiser = rowOrBlank(db[BVTUSER].by(tags::BVTUSER1), enquiry.raisedBy);
+    const Supplier firm = supplier.isBlank() ? Supplier{} : rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), supplier);
 
     EnquiryMerge merge;
     Tenderer tenderer;
     if (!supplier.isBlank()) {
-        if (auto found = db[BVTTDETL].by("BVTTDET1").find(tenqNo, supplier)) {
+        if (auto found = db[BVTTDETL].by(tags::BVTTDET1).find(tenqNo, supplier)) {
             tenderer = found->row();
             if (tenderer.sentDt.isEmpty()) {
                 tenderer.sentDt = today;

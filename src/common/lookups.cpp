@@ -13,117 +13,117 @@ namespace borvantis {
 
 Text<50> getCostCodeDesc(const TableFolder& db, const Text<3>& code)
 {
-    return rowOrBlank(db[BVTCCOD].by("BVTCCOD1"), code).descrip;
+    return rowOrBlank(db[BVTCCOD].by(tags::BVTCCOD1), code).descrip;
 }
 
 QString getMatlDesc(const TableFolder& db, const Text<3>& code)
 {
-    return rowOrBlank(db[BVTMATL].by("BVTMATL1"), code).descrip.str();
+    return rowOrBlank(db[BVTMATL].by(tags::BVTMATL1), code).descrip.str();
 }
 
 QString getSupplierDesc(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTSUPP].by("BVTSUPP"), code).desc.str();
+    return rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), code).desc.str();
 }
 
 QString getSupplierInvAddress(const TableFolder& db, const Text<10>& code)
 {
-    return withoutTrailingBlanks(rowOrBlank(db[BVTSUPP].by("BVTSUPP"), code).invAddress.str());
+    return withoutTrailingBlanks(rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), code).invAddress.str());
 }
 
 QString getSupplierTelNo(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTSUPP].by("BVTSUPP"), code).tfNo.str();
+    return rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), code).tfNo.str();
 }
 
 QString getSupplierContact(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTSUPP].by("BVTSUPP"), code).contact.str();
+    return rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), code).contact.str();
 }
 
 QString getSupplierEmail(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTSUPP].by("BVTSUPP"), code).email.str();
+    return rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), code).email.str();
 }
 
 QString getSupplierFaxNo(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTSUPP].by("BVTSUPP"), code).faxNo.str();
+    return rowOrBlank(db[BVTSUPP].by(tags::BVTSUPP), code).faxNo.str();
 }
 
 QString getVendorDesc(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTVEND].by("BVTVEND1"), code).desc.str();
+    return rowOrBlank(db[BVTVEND].by(tags::BVTVEND1), code).desc.str();
 }
 
 QString getVendorTelNo(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTVEND].by("BVTVEND1"), code).tfNo.str();
+    return rowOrBlank(db[BVTVEND].by(tags::BVTVEND1), code).tfNo.str();
 }
 
 QString getVendorFaxNo(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTVEND].by("BVTVEND1"), code).faxNo.str();
+    return rowOrBlank(db[BVTVEND].by(tags::BVTVEND1), code).faxNo.str();
 }
 
 QString getVendorContact(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTVEND].by("BVTVEND1"), code).contact.str();
+    return rowOrBlank(db[BVTVEND].by(tags::BVTVEND1), code).contact.str();
 }
 
 Text<25> getTenderNoByTenqNo(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTTENQ].by("BVTTENQ1"), code).tenderNo;
+    return rowOrBlank(db[BVTTENQ].by(tags::BVTTENQ1), code).tenderNo;
 }
 
 Text<1> getStatusByTenqNo(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTTENQ].by("BVTTENQ1"), code).status;
+    return rowOrBlank(db[BVTTENQ].by(tags::BVTTENQ1), code).status;
 }
 
 Text<8> getRaisedByByTenqNo(const TableFolder& db, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTTENQ].by("BVTTENQ1"), code).raisedBy;
+    return rowOrBlank(db[BVTTENQ].by(tags::BVTTENQ1), code).raisedBy;
 }
 
 Text<30> getDescByOType(const TableFolder& db, const Text<3>& oType)
 {
-    return rowOrBlank(db[BVTOTYP].by("BVTOTYP1"), oType).descrip;
+    return rowOrBlank(db[BVTOTYP].by(tags::BVTOTYP1), oType).descrip;
 }
 
 bool isRental(const TableFolder& db, const Text<3>& oType)
 {
-    return rowOrBlank(db[BVTOTYP].by("BVTOTYP1"), oType).rental;
+    return rowOrBlank(db[BVTOTYP].by(tags::BVTOTYP1), oType).rental;
 }
 
 bool isAgreed(const TableFolder& db, const Text<3>& vType)
 {
-    return rowOrBlank(db[BVTVTYP].by("BVTVTYP1"), vType).agreed;
+    return rowOrBlank(db[BVTVTYP].by(tags::BVTVTYP1), vType).agreed;
 }
 
 bool vTypeFinal(const TableFolder& db, const Text<3>& vType)
 {
-    return rowOrBlank(db[BVTVTYP].by("BVTVTYP1"), vType).flag;
+    return rowOrBlank(db[BVTVTYP].by(tags::BVTVTYP1), vType).flag;
 }
 
 Text<24> getOrderNoByType(const TableFolder& db, const Text<3>& oType, const Text<10>& code)
 {
-    return rowOrBlank(db[BVTORDR].by("BVTORDR4"), oType, code).orderNo;
+    return rowOrBlank(db[BVTORDR].by(tags::BVTORDR4), oType, code).orderNo;
 }
 
 QString getOItemDesc(const TableFolder& db, const Text<3>& oType, const Text<10>& code, const Text<3>& itemNo)
 {
-    return rowOrBlank(db[BVTODET].by("BVTODET1"), oType, code, itemNo).descrip.str();
+    return rowOrBlank(db[BVTODET].by(tags::BVTODET1), oType, code, itemNo).descrip.str();
 }
 
 Decimal getOItemQty(const TableFolder& db, const Text<3>& oType, const Text<10>& code, const Text<3>& itemNo)
 {
-    return rowOrBlank(db[BVTODET].by("BVTODET1"), oType, code, itemNo).qty;
+    return rowOrBlank(db[BVTODET].by(tags::BVTODET1), oType, code, itemNo).qty;
 }
 
 QString getFullUserNameByNameRef(const TableFolder& db, const Text<8>& nameRef, bool withPosition)
 {
-    const UserRecord user = rowOrBlank(db[BVTUSER].by("BVTUSER1"), nameRef);
+    const UserRecord user = rowOrBlank(db[BVTUSER].by(tags::BVTUSER1), nameRef);
     const QString name = fullNameSansTitle(user.title.str(), user.forename.str(), user.surname.str());
     return withPosition && !user.position.isBlank() ? name + " (" + user.position.str() + ')' : name;
 }

@@ -14,7 +14,7 @@ namespace borvantis {
 QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode)
 {
     QString trades;
-    for (const auto& row : db[BVTSTRA].by("BVTSTRA2").under(supplier)) {
+    for (const auto& row : db[BVTSTRA].by(tags::BVTSTRA2).under(supplier)) {
         if (row.trade != ignoreCode)
             trades.prepend(row.trade.padded() + ' ' + getCostCodeDesc(db, row.trade).padded() + '\n');
     }
@@ -25,7 +25,7 @@ QString supplierHsRating(const TableFolder& db, const Text<10>& supplier)
 {
     QString rating;
     Date ratedOn;
-    for (const auto& contract : db[BVTCONT].by("BVTCONT5").under(supplier)) {
+    for (const auto& contract : db[BVTCONT].by(tags::BVTCONT5).under(supplier)) {
         if (!contract.hsRate.isBlank() && (ratedOn.isEmpty() || contract.hsDate > ratedOn)) {
             rating = contract.hsRate.str();
             ratedOn = contract.hsDate;
@@ -37,7 +37,7 @@ QString supplierHsRating(const TableFolder& db, const Text<10>& supplier)
 Decimal getContractVariSuppCost(const TableFolder& db, const Text<10>& contract)
 {
     Decimal total;
-    for (const auto& variation : db[BVTVARI].by("BVTVARI1").under(contract)) {
+    for (const auto& variation : db[BVTVARI].by(tags::BVTVARI1).under(contract)) {
         if (!variation.vStatus.startsWith("C"))
             total += variation.suppCost;
     }
@@ -46,7 +46,7 @@ Decimal getContractVariSuppCost(const TableFolder& db, const Text<10>& contract)
 
 Decimal getContMargin(const TableFolder& db, const Text<10>& contract)
 {
-    const Contract row = rowOrBlank(db[BVTCONT].by("BVTCONT1"), contract);
+    const Contract row = rowOrBlank(db[BVTCONT].by(tags::BVTCONT1), contract);
     const Decimal sold = row.budget + getContractVariSuppCost(db, row.code);
     if (sold.isZero())
         return -100;
@@ -56,7 +56,7 @@ Decimal getContMargin(const TableFolder& db, const Text<10>& contract)
 Decimal itemBalance(const TableFolder& db, const OrderItem& item)
 {
     Decimal balance = item.qty;
-    for (const auto& line : db[BVTRDET].by("BVTRDET2").under(item.oType, item.orderNo, item.itemNo))
+    for (const auto& line : db[BVTRDET].by(tags::BVTRDET2).under(item.oType, item.orderNo, item.itemNo))
         balance -= line.qty - line.returned;
     return balance;
 }
@@ -64,7 +64,7 @@ Decimal itemBalance(const TableFolder& db, const OrderItem& item)
 Decimal quantityOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code)
 {
     Decimal onHire;
-    for (const auto& item : db[BVTODET].by("BVTODET1").under(oType, code))
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1).under(oType, code))
         onHire += itemBalance(db, item);
     return onHire;
 }
@@ -72,7 +72,7 @@ Decimal quantityOnHire(const TableFolder& db, const Text<3>& oType, const Text<1
 QString getOItemSummary(const TableFolder& db, const Text<3>& oType, const Text<10>& code, bool outstandingOnly)
 {
     QString summary;
-    for (const auto& item : db[BVTODET].by("BVTODET1").under(oType, code)) {
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1).under(oType, code)) {
         if (!outstandingOnly || !itemBalance(db, item).isZero())
             summary += item.qty.toText(2) + " x " + item.descrip.str() + '\n';
     }
@@ -82,7 +82,7 @@ QString getOItemSummary(const TableFolder& db, const Text<3>& oType, const Text<
 QString getOItemOnHire(const TableFolder& db, const Text<3>& oType, const Text<10>& code, bool outstandingOnly)
 {
     QString column;
-    for (const auto& item : db[BVTODET].by("BVTODET1").under(oType, code)) {
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1).under(oType, code)) {
         const Decimal balance = itemBalance(db, item);
         if (!balance.isZero())
             column += balance.toText(0) + " STILL ON HIRE";
@@ -95,7 +95,7 @@ QString getOItemOnHire(const TableFolder& db, const Text<3>& oType, const Text<1
 std::optional<Text<3>> getNextExchNo(const TableFolder& db, const Text<10>& code, const Text<3>& oType,
                                      const Text<3>& itemNo)
 {
-    const auto last = db[BVTODEX].by("BVTODEX1").under(oType, code, itemNo).last();
+    const auto last = db[BVTODEX].by(tags::BVTODEX1).under(oType, code, itemNo).last();
     const auto next = last ? Decimal::leading(last->exchNo.bytes()).toInt() + 1 : 1;
     if (next > 999)
         return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<Text<3>> getNextExchNo(const TableFolder& db, const Text<10>& code
 Decimal valueExchanges(const TableFolder& db, const Text<10>& code, const Text<3>& oType)
 {
     Decimal total;
-    for (const auto& exchange : db[BVTODEX].by("BVTODEX1").under(oType, code))
+    for (const auto& exchange : db[BVTODEX].by(tags::BVTODEX1).under(oType, code))
         total += exchange.totalCost;
     return total;
 }
@@ -113,7 +113,7 @@ Decimal valueExchanges(const TableFolder& db, const Text<10>& code, const Text<3
 QString listExchanges(const TableFolder& db, const Text<10>& code, const Text<3>& oType)
 {
     QString list = "N/A";
-    for (const auto& exchange : db[BVTODEX].by("BVTODEX1").under(oType, code)) {
+    for (const auto& exchange : db[BVTODEX].by(tags::BVTODEX1).under(oType, code)) {
         const QString item = exchange.itemNo == "001" ? QString() : exchange.itemNo.padded() + ' ';
         list += '\n' + item + 'E' + exchange.exchNo.padded() + exchange.totalCost.toText(2).rightJustified(10);
     }

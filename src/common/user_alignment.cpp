@@ -29,7 +29,7 @@ UserRecord aligned(UserRecord user, const CompanionUser& twin)
 /// Of two rows with one reference the later counts.
 std::map<QString, CompanionUser> companionUsers(const TableFolder& morrowdesk, const Text<8>& nameRef)
 {
-    const auto everyone = morrowdesk[QRVUSR].by("QRVUSR");
+    const auto everyone = morrowdesk[QRVUSR].by(tags::QRVUSR);
     std::map<QString, CompanionUser> twins;
     for (const auto& twin : nameRef.isBlank() ? everyone : everyone.under(nameRef.str())) {
         if (!twin.nameRef.isBlank())
@@ -49,7 +49,7 @@ void writeAligned(Database& db, const std::vector<CompanionUser>& twins)
 {
     Transaction transaction(db, BVTUSER);
     for (const CompanionUser& twin : twins) {
-        if (auto user = db[BVTUSER].by("BVTUSER1").find(twin.nameRef)) {
+        if (auto user = db[BVTUSER].by(tags::BVTUSER1).find(twin.nameRef)) {
             user->row() = aligned(*user, twin);
             transaction.update(*user);
         } else {
@@ -67,7 +67,7 @@ void alignMorrowdeskUsers(Database& db, User& loggedIn, const Text<8>& nameRef)
     if (!morrowdesk || db.isReadOnly() || !holdsDigests(db))
         return;
 
-    const auto users = db[BVTUSER].by("BVTUSER1");
+    const auto users = db[BVTUSER].by(tags::BVTUSER1);
     const auto twins = companionUsers(*morrowdesk, nameRef);
     std::vector<CompanionUser> differing;
     for (const auto& [reference, twin] : twins) {

@@ -19,7 +19,7 @@ bool WorkingDays::isWeekdayOff(Date date) const
 
 bool WorkingDays::isHoliday(Date date) const
 {
-    return !date.isEmpty() && db_[BVTHOL].by("BVTHOL").contains(date);
+    return !date.isEmpty() && db_[BVTHOL].by(tags::BVTHOL).contains(date);
 }
 
 Date WorkingDays::getDate(Date date, int days) const
@@ -57,7 +57,7 @@ QString WorkingDays::lateDays(int allowed, Date received, Date issued, Date toda
 void toggle(TableFolder& db, Date date)
 {
     Transaction transaction(db, BVTHOL);
-    const auto holidays = db[BVTHOL].by("BVTHOL");
+    const auto holidays = db[BVTHOL].by(tags::BVTHOL);
     if (auto holiday = holidays.find(date)) {
         holiday->hDate = {};
         transaction.update(*holiday);

@@ -8,6 +8,8 @@ bool Job::isConfirmed() const
     return !confirmed.trimmed().isEmpty() && confirmed != "F";
 }
 
+const TagOf<Job> tags::QRVJOBS1 = tag<Job>("QRVJOBS1", &Job::code);
+
 const TableOf<Job> QRVJOBS{
     "QRVJOBS",
     {
@@ -24,9 +26,11 @@ const TableOf<Job> QRVJOBS{
         column("FINYEAR", &Job::finYear),
     },
     {
-        tag<Job>("QRVJOBS1", &Job::code),
+        tags::QRVJOBS1,
     },
 };
+
+const TagOf<JobEnquiry> tags::QRVENQ1 = tag<JobEnquiry>("QRVENQ1", &JobEnquiry::code);
 
 const TableOf<JobEnquiry> QRVENQ{
     "QRVENQ",
@@ -41,9 +45,11 @@ const TableOf<JobEnquiry> QRVENQ{
         column("ENTRYDATE", &JobEnquiry::entryDate),
     },
     {
-        tag<JobEnquiry>("QRVENQ1", &JobEnquiry::code),
+        tags::QRVENQ1,
     },
 };
+
+const TagOf<Client> tags::QRVCLNT = tag("QRVCLNT", &Client::code);
 
 const TableOf<Client> QRVCLNT{
     "QRVCLNT",
@@ -52,9 +58,11 @@ const TableOf<Client> QRVCLNT{
         column("DESC", &Client::desc),
     },
     {
-        tag("QRVCLNT", &Client::code),
+        tags::QRVCLNT,
     },
 };
+
+const TagOf<CompanionParameter> tags::QRVPM = tag("QRVPM", &CompanionParameter::designator, &CompanionParameter::code);
 
 const TableOf<CompanionParameter> QRVPM{
     "QRVPM",
@@ -65,9 +73,12 @@ const TableOf<CompanionParameter> QRVPM{
         column("NOTES", &CompanionParameter::notes),
     },
     {
-        tag("QRVPM", &CompanionParameter::designator, &CompanionParameter::code),
+        tags::QRVPM,
     },
 };
+
+const TagOf<RegisteredDocument> tags::QRVDOCS1 = tag("QRVDOCS1", &RegisteredDocument::dType, &RegisteredDocument::code,
+                                                     &RegisteredDocument::madeBy, &RegisteredDocument::clientDrg);
 
 const TableOf<RegisteredDocument> QRVDOCS{
     "QRVDOCS",
@@ -83,10 +94,12 @@ const TableOf<RegisteredDocument> QRVDOCS{
         column("COMMENTS", &RegisteredDocument::comments),
     },
     {
-        tag("QRVDOCS1", &RegisteredDocument::dType, &RegisteredDocument::code, &RegisteredDocument::madeBy,
-            &RegisteredDocument::clientDrg),
+        tags::QRVDOCS1,
     },
 };
+
+const TagOf<PerformanceRecord> tags::QRVPERF2 =
+    tag("QRVPERF2", &PerformanceRecord::supplier, &PerformanceRecord::pType, &PerformanceRecord::jobNo);
 
 const TableOf<PerformanceRecord> QRVPERF{
     "QRVPERF",
@@ -101,9 +114,11 @@ const TableOf<PerformanceRecord> QRVPERF{
         column("COMMENTS", &PerformanceRecord::comments),
     },
     {
-        tag("QRVPERF2", &PerformanceRecord::supplier, &PerformanceRecord::pType, &PerformanceRecord::jobNo),
+        tags::QRVPERF2,
     },
 };
+
+const TagOf<CompanionUser> tags::QRVUSR = tag("QRVUSR", &CompanionUser::nameRef);
 
 const TableOf<CompanionUser> QRVUSR{
     "QRVUSR",
@@ -122,7 +137,7 @@ const TableOf<CompanionUser> QRVUSR{
         column("WEB", &CompanionUser::web),
     },
     {
-        tag("QRVUSR", &CompanionUser::nameRef),
+        tags::QRVUSR,
     },
 };
 

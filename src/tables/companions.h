@@ -29,12 +29,18 @@ struct Job : RegisterEntry {
     bool isConfirmed() const;
 };
 extern const TableOf<Job> QRVJOBS;
+namespace tags {
+extern const TagOf<Job> QRVJOBS1; ///< code
+} // namespace tags
 
 /// Work that the firm is bidding for.
 struct JobEnquiry : RegisterEntry {
     Date entryDate;
 };
 extern const TableOf<JobEnquiry> QRVENQ;
+namespace tags {
+extern const TagOf<JobEnquiry> QRVENQ1; ///< code
+} // namespace tags
 
 /// Seek it by the tag's name, "QRVCLNT": what the key column is called is the companion's affair.
 struct Client {
@@ -42,6 +48,9 @@ struct Client {
     QString desc; ///< the client's name
 };
 extern const TableOf<Client> QRVCLNT;
+namespace tags {
+extern const TagOf<Client> QRVCLNT; ///< code
+} // namespace tags
 
 /// A setting of the job register. Row "0-2" holds the root of the job folders (notes) and of the enquiry folders
 /// (comment).
@@ -52,6 +61,9 @@ struct CompanionParameter {
     Memo notes;
 };
 extern const TableOf<CompanionParameter> QRVPM;
+namespace tags {
+extern const TagOf<CompanionParameter> QRVPM; ///< designator + code
+} // namespace tags
 
 /// A drawing or document received. The rows with one type and code make one register.
 struct RegisteredDocument {
@@ -66,6 +78,9 @@ struct RegisteredDocument {
     Memo comments;
 };
 extern const TableOf<RegisteredDocument> QRVDOCS;
+namespace tags {
+extern const TagOf<RegisteredDocument> QRVDOCS1; ///< dType + code + madeBy + clientDrg
+} // namespace tags
 
 /// How a supplier or a vendor did on a job.
 struct PerformanceRecord {
@@ -79,6 +94,9 @@ struct PerformanceRecord {
     Memo comments;
 };
 extern const TableOf<PerformanceRecord> QRVPERF;
+namespace tags {
+extern const TagOf<PerformanceRecord> QRVPERF2; ///< supplier + pType + jobNo
+} // namespace tags
 
 /// A user of the user register, whose leading columns are those of BVTUSER.
 struct CompanionUser {
@@ -96,5 +114,8 @@ struct CompanionUser {
     Text<50> web;
 };
 extern const TableOf<CompanionUser> QRVUSR;
+namespace tags {
+extern const TagOf<CompanionUser> QRVUSR; ///< nameRef
+} // namespace tags
 
 } // namespace borvantis

@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<ContractType> tags::BVTCTYP1 = tag("BVTCTYP1", &ContractType::code);
+
 const TableOf<ContractType> BVTCTYP{
     "BVTCTYP",
     {
@@ -15,9 +17,12 @@ const TableOf<ContractType> BVTCTYP{
         column("FLAG", &ContractType::flag),
     },
     {
-        tag("BVTCTYP1", &ContractType::code),
+        tags::BVTCTYP1,
     },
 };
+
+const TagOf<AppendixRow> tags::BVTAPPX1 =
+    tag("BVTAPPX1", &AppendixRow::cType, &AppendixRow::contract, &AppendixRow::itemNo);
 
 const TableOf<AppendixRow> BVTAPPX{
     "BVTAPPX",
@@ -34,7 +39,7 @@ const TableOf<AppendixRow> BVTAPPX{
         column("OPTION", &AppendixRow::option).since("1.21"),
     },
     {
-        tag("BVTAPPX1", &AppendixRow::cType, &AppendixRow::contract, &AppendixRow::itemNo),
+        tags::BVTAPPX1,
     },
 };
 
@@ -47,6 +52,17 @@ const TableOf<ContractCondition> BVTCOND{
         column("FLAG", &ContractCondition::flag),
     },
 };
+
+const TagOf<Contract> tags::BVTCONT1 = tag("BVTCONT1", &Contract::code);
+const TagOf<Contract> tags::BVTCONT2 = tag("BVTCONT2", &Contract::contractNo);
+const TagOf<Contract> tags::BVTCONT3 = tag("BVTCONT3", &Contract::projectNo, &Contract::code);
+const TagOf<Contract> tags::BVTCONT4 = tag("BVTCONT4", &Contract::cType, &Contract::code);
+const TagOf<Contract> tags::BVTCONT5 = tag("BVTCONT5", &Contract::supplier, &Contract::code);
+const TagOf<Contract> tags::BVTCONT6 = tag("BVTCONT6", &Contract::appImage, &Contract::code).since("1.01");
+const TagOf<Contract> tags::BVTCONT7 = tag("BVTCONT7", &Contract::varImage, &Contract::code).since("1.01");
+const TagOf<Contract> tags::BVTCONT8 = tag("BVTCONT8", &Contract::payImage, &Contract::code).since("1.01");
+const TagOf<Contract> tags::BVTCONT9 = tag("BVTCONT9", &Contract::signatory, &Contract::code).since("1.01");
+const TagOf<Contract> tags::BVTCONT10 = tag("BVTCONT10", &Contract::date, &Contract::code).since("1.05");
 
 const TableOf<Contract> BVTCONT{
     "BVTCONT",
@@ -111,16 +127,16 @@ const TableOf<Contract> BVTCONT{
         column("HSUPDATED", &Contract::hsUpdated).since("1.29"),
     },
     {
-        tag("BVTCONT1", &Contract::code),
-        tag("BVTCONT2", &Contract::contractNo),
-        tag("BVTCONT3", &Contract::projectNo, &Contract::code),
-        tag("BVTCONT4", &Contract::cType, &Contract::code),
-        tag("BVTCONT5", &Contract::supplier, &Contract::code),
-        tag("BVTCONT6", &Contract::appImage, &Contract::code).since("1.01"),
-        tag("BVTCONT7", &Contract::varImage, &Contract::code).since("1.01"),
-        tag("BVTCONT8", &Contract::payImage, &Contract::code).since("1.01"),
-        tag("BVTCONT9", &Contract::signatory, &Contract::code).since("1.01"),
-        tag("BVTCONT10", &Contract::date, &Contract::code).since("1.05"),
+        tags::BVTCONT1,
+        tags::BVTCONT2,
+        tags::BVTCONT3,
+        tags::BVTCONT4,
+        tags::BVTCONT5,
+        tags::BVTCONT6,
+        tags::BVTCONT7,
+        tags::BVTCONT8,
+        tags::BVTCONT9,
+        tags::BVTCONT10,
     },
 };
 

@@ -16,6 +16,9 @@ struct ContractType {
     bool flag = false;
 };
 extern const TableOf<ContractType> BVTCTYP;
+namespace tags {
+extern const TagOf<ContractType> BVTCTYP1; ///< code
+} // namespace tags
 
 /// A row of a contract's appendix, or one of the default rows of a contract type.
 struct AppendixRow {
@@ -31,6 +34,9 @@ struct AppendixRow {
     Number<1> option; ///< responsibility option of an option row
 };
 extern const TableOf<AppendixRow> BVTAPPX;
+namespace tags {
+extern const TagOf<AppendixRow> BVTAPPX1; ///< cType + contract + itemNo
+} // namespace tags
 
 /// A clause of the printed conditions. There is no tag: clauses print in the order in which they were added.
 struct ContractCondition {
@@ -103,5 +109,17 @@ struct Contract {
     Date hsUpdated;        ///< date the health and safety record was last changed
 };
 extern const TableOf<Contract> BVTCONT;
+namespace tags {
+extern const TagOf<Contract> BVTCONT1;  ///< code
+extern const TagOf<Contract> BVTCONT2;  ///< contractNo
+extern const TagOf<Contract> BVTCONT3;  ///< projectNo + code
+extern const TagOf<Contract> BVTCONT4;  ///< cType + code
+extern const TagOf<Contract> BVTCONT5;  ///< supplier + code
+extern const TagOf<Contract> BVTCONT6;  ///< appImage + code
+extern const TagOf<Contract> BVTCONT7;  ///< varImage + code
+extern const TagOf<Contract> BVTCONT8;  ///< payImage + code
+extern const TagOf<Contract> BVTCONT9;  ///< signatory + code
+extern const TagOf<Contract> BVTCONT10; ///< date + code
+} // namespace tags
 
 } // namespace borvantis

@@ -18,7 +18,7 @@ public:
     /// lacks this table: both products are optional, and every feature then does without.
     ///
     ///     if (auto quennick = db.companion(QRVDOCS))
-    ///         documents = (*quennick)[QRVDOCS].by("QRVDOCS1").under(type, code).toVector();
+    ///         documents = (*quennick)[QRVDOCS].by(tags::QRVDOCS1).under(type, code).toVector();
     std::optional<TableFolder> companion(const TableDefinition& table) const;
 
     /// A folder as it was stored, perhaps by a PC with drive letters, as a path of this machine ending in "/".

@@ -2,6 +2,11 @@
 
 namespace borvantis {
 
+const TagOf<DespatchNote> tags::BVTDESP1 = tag("BVTDESP1", &DespatchNote::code);
+const TagOf<DespatchNote> tags::BVTDESP2 = tag("BVTDESP2", &DespatchNote::despNo);
+const TagOf<DespatchNote> tags::BVTDESP3 = tag("BVTDESP3", &DespatchNote::projectNo, &DespatchNote::code);
+const TagOf<DespatchNote> tags::BVTDESP4 = tag("BVTDESP4", &DespatchNote::raisedBy, &DespatchNote::code);
+
 const TableOf<DespatchNote> BVTDESP{
     "BVTDESP",
     {
@@ -23,12 +28,14 @@ const TableOf<DespatchNote> BVTDESP{
         column("FLAG", &DespatchNote::flag),
     },
     {
-        tag("BVTDESP1", &DespatchNote::code),
-        tag("BVTDESP2", &DespatchNote::despNo),
-        tag("BVTDESP3", &DespatchNote::projectNo, &DespatchNote::code),
-        tag("BVTDESP4", &DespatchNote::raisedBy, &DespatchNote::code),
+        tags::BVTDESP1,
+        tags::BVTDESP2,
+        tags::BVTDESP3,
+        tags::BVTDESP4,
     },
 };
+
+const TagOf<DespatchItem> tags::BVTDDET1 = tag("BVTDDET1", &DespatchItem::despNo, &DespatchItem::itemNo);
 
 const TableOf<DespatchItem> BVTDDET{
     "BVTDDET",
@@ -41,7 +48,7 @@ const TableOf<DespatchItem> BVTDDET{
         column("FLAG", &DespatchItem::flag),
     },
     {
-        tag("BVTDDET1", &DespatchItem::despNo, &DespatchItem::itemNo),
+        tags::BVTDDET1,
     },
 };
 

@@ -24,6 +24,12 @@ struct DespatchNote {
     bool flag = false;
 };
 extern const TableOf<DespatchNote> BVTDESP;
+namespace tags {
+extern const TagOf<DespatchNote> BVTDESP1; ///< code
+extern const TagOf<DespatchNote> BVTDESP2; ///< despNo
+extern const TagOf<DespatchNote> BVTDESP3; ///< projectNo + code
+extern const TagOf<DespatchNote> BVTDESP4; ///< raisedBy + code
+} // namespace tags
 
 struct DespatchItem {
     Text<10> despNo; ///< the note's code
@@ -34,5 +40,8 @@ struct DespatchItem {
     bool flag = false;
 };
 extern const TableOf<DespatchItem> BVTDDET;
+namespace tags {
+extern const TagOf<DespatchItem> BVTDDET1; ///< despNo + itemNo
+} // namespace tags
 
 } // namespace borvantis

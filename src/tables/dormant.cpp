@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<RegisteredProject> tags::BVTPROJ1 = tag("BVTPROJ1", &RegisteredProject::code);
+
 const TableOf<RegisteredProject> BVTPROJ{
     "BVTPROJ",
     {
@@ -20,9 +22,16 @@ const TableOf<RegisteredProject> BVTPROJ{
         column("FLAG", &RegisteredProject::flag),
     },
     {
-        tag("BVTPROJ1", &RegisteredProject::code),
+        tags::BVTPROJ1,
     },
 };
+
+const TagOf<VariationInitiator> tags::BVTINIT1 =
+    tag("BVTINIT1", &VariationInitiator::contract, &VariationInitiator::iType, &VariationInitiator::initNo);
+const TagOf<VariationInitiator> tags::BVTINIT2 =
+    tag("BVTINIT2", &VariationInitiator::iType, &VariationInitiator::initNo);
+const TagOf<VariationInitiator> tags::BVTINIT3 =
+    tag("BVTINIT3", &VariationInitiator::cause, &VariationInitiator::serialNo);
 
 const TableOf<VariationInitiator> BVTINIT{
     "BVTINIT",
@@ -45,11 +54,13 @@ const TableOf<VariationInitiator> BVTINIT{
         column("FLAG", &VariationInitiator::flag),
     },
     {
-        tag("BVTINIT1", &VariationInitiator::contract, &VariationInitiator::iType, &VariationInitiator::initNo),
-        tag("BVTINIT2", &VariationInitiator::iType, &VariationInitiator::initNo),
-        tag("BVTINIT3", &VariationInitiator::cause, &VariationInitiator::serialNo),
+        tags::BVTINIT1,
+        tags::BVTINIT2,
+        tags::BVTINIT3,
     },
 };
+
+const TagOf<Attachment> tags::BVTATTS1 = tag("BVTATTS1", &Attachment::attType, &Attachment::refNo, &Attachment::attNo);
 
 const TableOf<Attachment> BVTATTS{
     "BVTATTS",
@@ -63,7 +74,7 @@ const TableOf<Attachment> BVTATTS{
         column("FLAG", &Attachment::flag),
     },
     {
-        tag("BVTATTS1", &Attachment::attType, &Attachment::refNo, &Attachment::attNo),
+        tags::BVTATTS1,
     },
 };
 

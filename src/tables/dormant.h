@@ -23,6 +23,9 @@ struct RegisteredProject {
     bool flag = false;
 };
 extern const TableOf<RegisteredProject> BVTPROJ;
+namespace tags {
+extern const TagOf<RegisteredProject> BVTPROJ1; ///< code
+} // namespace tags
 
 struct VariationInitiator {
     Text<10> contract;
@@ -43,6 +46,11 @@ struct VariationInitiator {
     bool flag = false;
 };
 extern const TableOf<VariationInitiator> BVTINIT;
+namespace tags {
+extern const TagOf<VariationInitiator> BVTINIT1; ///< contract + iType + initNo
+extern const TagOf<VariationInitiator> BVTINIT2; ///< iType + initNo
+extern const TagOf<VariationInitiator> BVTINIT3; ///< cause + serialNo
+} // namespace tags
 
 struct Attachment {
     Text<3> attType;
@@ -54,5 +62,8 @@ struct Attachment {
     bool flag = false;
 };
 extern const TableOf<Attachment> BVTATTS;
+namespace tags {
+extern const TagOf<Attachment> BVTATTS1; ///< attType + refNo + attNo
+} // namespace tags
 
 } // namespace borvantis

@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<OrderType> tags::BVTOTYP1 = tag("BVTOTYP1", &OrderType::code);
+
 const TableOf<OrderType> BVTOTYP{
     "BVTOTYP",
     {
@@ -13,9 +15,19 @@ const TableOf<OrderType> BVTOTYP{
         column("SUPPLIER", &OrderType::supplier).since("1.11"),
     },
     {
-        tag("BVTOTYP1", &OrderType::code),
+        tags::BVTOTYP1,
     },
 };
+
+const TagOf<Order> tags::BVTORDR1 = tag("BVTORDR1", &Order::code);
+const TagOf<Order> tags::BVTORDR2 = tag("BVTORDR2", &Order::orderNo);
+const TagOf<Order> tags::BVTORDR3 = tag("BVTORDR3", &Order::projectNo, &Order::oType, &Order::code).since("1.08");
+const TagOf<Order> tags::BVTORDR4 = tag("BVTORDR4", &Order::oType, &Order::code);
+const TagOf<Order> tags::BVTORDR5 = tag("BVTORDR5", &Order::supplier, &Order::oType, &Order::code).since("1.08");
+const TagOf<Order> tags::BVTORDR6 = tag("BVTORDR6", &Order::date, &Order::oType, &Order::code).since("1.08");
+const TagOf<Order> tags::BVTORDR7 = tag("BVTORDR7", &Order::status, &Order::oType, &Order::code).since("1.08");
+const TagOf<Order> tags::BVTORDR8 = tag("BVTORDR8", &Order::raisedBy, &Order::oType, &Order::code).since("1.10");
+const TagOf<Order> tags::BVTORDR9 = tag("BVTORDR9", &Order::quoteNo, &Order::oType, &Order::code).since("1.10");
 
 const TableOf<Order> BVTORDR{
     "BVTORDR",
@@ -57,21 +69,24 @@ const TableOf<Order> BVTORDR{
         column("QUOTENO", &Order::quoteNo).since("1.10"),
     },
     {
-        tag("BVTORDR1", &Order::code),
-        tag("BVTORDR2", &Order::orderNo),
+        tags::BVTORDR1,
+        tags::BVTORDR2,
         tag("BVTORDR3", &Order::projectNo, &Order::code).until("1.08"),
-        tag("BVTORDR3", &Order::projectNo, &Order::oType, &Order::code).since("1.08"),
-        tag("BVTORDR4", &Order::oType, &Order::code),
+        tags::BVTORDR3,
+        tags::BVTORDR4,
         tag("BVTORDR5", &Order::supplier, &Order::code).until("1.08"),
-        tag("BVTORDR5", &Order::supplier, &Order::oType, &Order::code).since("1.08"),
+        tags::BVTORDR5,
         tag("BVTORDR6", &Order::date, &Order::code).until("1.08"),
-        tag("BVTORDR6", &Order::date, &Order::oType, &Order::code).since("1.08"),
+        tags::BVTORDR6,
         tag("BVTORDR7", &Order::status, &Order::code).until("1.08"),
-        tag("BVTORDR7", &Order::status, &Order::oType, &Order::code).since("1.08"),
-        tag("BVTORDR8", &Order::raisedBy, &Order::oType, &Order::code).since("1.10"),
-        tag("BVTORDR9", &Order::quoteNo, &Order::oType, &Order::code).since("1.10"),
+        tags::BVTORDR7,
+        tags::BVTORDR8,
+        tags::BVTORDR9,
     },
 };
+
+const TagOf<OrderItem> tags::BVTODET1 =
+    tag("BVTODET1", &OrderItem::oType, &OrderItem::orderNo, &OrderItem::itemNo).since("1.08");
 
 const TableOf<OrderItem> BVTODET{
     "BVTODET",
@@ -94,7 +109,7 @@ const TableOf<OrderItem> BVTODET{
     },
     {
         tag("BVTODET1", &OrderItem::orderNo, &OrderItem::itemNo).until("1.08"),
-        tag("BVTODET1", &OrderItem::oType, &OrderItem::orderNo, &OrderItem::itemNo).since("1.08"),
+        tags::BVTODET1,
     },
 };
 

@@ -17,6 +17,9 @@ struct OrderType {
     Text<10> supplier; ///< a BVTVEND code
 };
 extern const TableOf<OrderType> BVTOTYP;
+namespace tags {
+extern const TagOf<OrderType> BVTOTYP1; ///< code
+} // namespace tags
 
 /// A material or plant order.
 struct Order {
@@ -57,6 +60,17 @@ struct Order {
     Text<30> quoteNo; ///< vendor's quotation number
 };
 extern const TableOf<Order> BVTORDR;
+namespace tags {
+extern const TagOf<Order> BVTORDR1; ///< code
+extern const TagOf<Order> BVTORDR2; ///< orderNo
+extern const TagOf<Order> BVTORDR3; ///< projectNo + oType + code
+extern const TagOf<Order> BVTORDR4; ///< oType + code
+extern const TagOf<Order> BVTORDR5; ///< supplier + oType + code
+extern const TagOf<Order> BVTORDR6; ///< date + oType + code
+extern const TagOf<Order> BVTORDR7; ///< status + oType + code
+extern const TagOf<Order> BVTORDR8; ///< raisedBy + oType + code
+extern const TagOf<Order> BVTORDR9; ///< quoteNo + oType + code
+} // namespace tags
 
 struct OrderItem {
     Text<10> orderNo; ///< the order's code
@@ -76,5 +90,8 @@ struct OrderItem {
     Text<50> location;
 };
 extern const TableOf<OrderItem> BVTODET;
+namespace tags {
+extern const TagOf<OrderItem> BVTODET1; ///< oType + orderNo + itemNo
+} // namespace tags
 
 } // namespace borvantis

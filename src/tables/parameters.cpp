@@ -18,7 +18,7 @@ Parameter blankRow(const ParameterKey& key)
 std::optional<Stored<Parameter>> find(const TableFolder& db, const ParameterKey& key)
 {
     const Parameter wanted = blankRow(key);
-    return db[BVTPM].by("BVTPM").find(wanted.designator, wanted.code);
+    return db[BVTPM].by(tags::BVTPM).find(wanted.designator, wanted.code);
 }
 
 Parameter read(const TableFolder& db, const ParameterKey& key)
@@ -100,14 +100,14 @@ void setMappedToByRef(TableFolder& db, const ParameterKey& key, const Text<2>& v
 QString getAllDesc(const TableFolder& db, const Text<1>& designator)
 {
     QStringList entries;
-    for (const auto& row : db[BVTPM].by("BVTPM").under(designator))
+    for (const auto& row : db[BVTPM].by(tags::BVTPM).under(designator))
         entries << '[' + row.code.padded() + "]-" + row.descrip.str();
     return entries.join(", ");
 }
 
 Text<2> getDefault(const TableFolder& db, const Text<1>& designator)
 {
-    for (const auto& row : db[BVTPM].by("BVTPM").under(designator)) {
+    for (const auto& row : db[BVTPM].by(tags::BVTPM).under(designator)) {
         if (row.isDefault)
             return row.code;
     }

@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<Payment> tags::BVTPAYA1 = tag("BVTPAYA1", &Payment::contract, &Payment::identNo);
+
 const TableOf<Payment> BVTPAYA{
     "BVTPAYA",
     {
@@ -23,7 +25,7 @@ const TableOf<Payment> BVTPAYA{
         column("COMMENTS", &Payment::comments),     column("FLAG", &Payment::flag),
     },
     {
-        tag("BVTPAYA1", &Payment::contract, &Payment::identNo),
+        tags::BVTPAYA1,
     },
 };
 

@@ -41,5 +41,8 @@ struct Payment {
     bool flag = false;
 };
 extern const TableOf<Payment> BVTPAYA;
+namespace tags {
+extern const TagOf<Payment> BVTPAYA1; ///< contract + identNo
+} // namespace tags
 
 } // namespace borvantis

@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<ProjectRecord> tags::BVTPJ = tag("BVTPJ", &ProjectRecord::projectNo);
+
 const TableOf<ProjectRecord> BVTPJ{
     "BVTPJ",
     {
@@ -12,9 +14,11 @@ const TableOf<ProjectRecord> BVTPJ{
         column("FLAG", &ProjectRecord::flag),
     },
     {
-        tag("BVTPJ", &ProjectRecord::projectNo),
+        tags::BVTPJ,
     },
 };
+
+const TagOf<Parameter> tags::BVTPM = tag("BVTPM", &Parameter::designator, &Parameter::code);
 
 const TableOf<Parameter> BVTPM{
     "BVTPM",
@@ -29,9 +33,11 @@ const TableOf<Parameter> BVTPM{
         column("FLAG", &Parameter::flag),
     },
     {
-        tag("BVTPM", &Parameter::designator, &Parameter::code),
+        tags::BVTPM,
     },
 };
+
+const TagOf<Holiday> tags::BVTHOL = tag("BVTHOL", &Holiday::hDate);
 
 const TableOf<Holiday> BVTHOL{
     "BVTHOL",
@@ -39,7 +45,7 @@ const TableOf<Holiday> BVTHOL{
         column("HDATE", &Holiday::hDate),
     },
     {
-        tag("BVTHOL", &Holiday::hDate),
+        tags::BVTHOL,
     },
 };
 

@@ -15,6 +15,9 @@ struct ProjectRecord {
     bool flag = false;
 };
 extern const TableOf<ProjectRecord> BVTPJ;
+namespace tags {
+extern const TagOf<ProjectRecord> BVTPJ; ///< projectNo
+} // namespace tags
 
 /// One setting of the database, keyed by designator and code. See parameters.h for the keys.
 struct Parameter {
@@ -28,11 +31,17 @@ struct Parameter {
     bool flag = false;      ///< switch
 };
 extern const TableOf<Parameter> BVTPM;
+namespace tags {
+extern const TagOf<Parameter> BVTPM; ///< designator + code
+} // namespace tags
 
 /// A day off.
 struct Holiday {
     Date hDate;
 };
 extern const TableOf<Holiday> BVTHOL;
+namespace tags {
+extern const TagOf<Holiday> BVTHOL; ///< hDate
+} // namespace tags
 
 } // namespace borvantis

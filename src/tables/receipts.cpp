@@ -2,6 +2,9 @@
 
 namespace borvantis {
 
+const TagOf<Receipt> tags::BVTRECP1 = tag("BVTRECP1", &Receipt::code, &Receipt::oType, &Receipt::orderNo).since("1.08");
+const TagOf<Receipt> tags::BVTRECP2 = tag("BVTRECP2", &Receipt::oType, &Receipt::orderNo, &Receipt::code).since("1.08");
+
 const TableOf<Receipt> BVTRECP{
     "BVTRECP",
     {
@@ -17,11 +20,15 @@ const TableOf<Receipt> BVTRECP{
     },
     {
         tag("BVTRECP1", &Receipt::code, &Receipt::orderNo).until("1.08"),
-        tag("BVTRECP1", &Receipt::code, &Receipt::oType, &Receipt::orderNo).since("1.08"),
+        tags::BVTRECP1,
         tag("BVTRECP2", &Receipt::orderNo, &Receipt::code).until("1.08"),
-        tag("BVTRECP2", &Receipt::oType, &Receipt::orderNo, &Receipt::code).since("1.08"),
+        tags::BVTRECP2,
     },
 };
+
+const TagOf<ReceiptLine> tags::BVTRDET1 = tag("BVTRDET1", &ReceiptLine::recpNo, &ReceiptLine::itemNo);
+const TagOf<ReceiptLine> tags::BVTRDET2 =
+    tag("BVTRDET2", &ReceiptLine::oType, &ReceiptLine::orderNo, &ReceiptLine::orderItem).since("1.12");
 
 const TableOf<ReceiptLine> BVTRDET{
     "BVTRDET",
@@ -38,12 +45,15 @@ const TableOf<ReceiptLine> BVTRDET{
         column("OTYPE", &ReceiptLine::oType).since("1.08"),
     },
     {
-        tag("BVTRDET1", &ReceiptLine::recpNo, &ReceiptLine::itemNo),
+        tags::BVTRDET1,
         tag("BVTRDET2", &ReceiptLine::orderNo, &ReceiptLine::orderItem).until("1.08"),
         tag("BVTRDET2", &ReceiptLine::oType, &ReceiptLine::orderNo, &ReceiptLine::itemNo).since("1.08").until("1.12"),
-        tag("BVTRDET2", &ReceiptLine::oType, &ReceiptLine::orderNo, &ReceiptLine::orderItem).since("1.12"),
+        tags::BVTRDET2,
     },
 };
+
+const TagOf<Exchange> tags::BVTODEX1 =
+    tag("BVTODEX1", &Exchange::oType, &Exchange::orderNo, &Exchange::itemNo, &Exchange::exchNo);
 
 const TableOf<Exchange> BVTODEX{
     "BVTODEX",
@@ -69,9 +79,14 @@ const TableOf<Exchange> BVTODEX{
         column("DELINSTR", &Exchange::delInstr).since("1.37"),
     },
     {
-        tag("BVTODEX1", &Exchange::oType, &Exchange::orderNo, &Exchange::itemNo, &Exchange::exchNo),
+        tags::BVTODEX1,
     },
 };
+
+const TagOf<OrderInvoice> tags::BVTOINV1 =
+    tag("BVTOINV1", &OrderInvoice::oType, &OrderInvoice::orderNo, &OrderInvoice::orderItem, &OrderInvoice::startDate);
+const TagOf<OrderInvoice> tags::BVTOINV2 =
+    tag("BVTOINV2", &OrderInvoice::oType, &OrderInvoice::orderNo, &OrderInvoice::startDate, &OrderInvoice::orderItem);
 
 const TableOf<OrderInvoice> BVTOINV{
     "BVTOINV",
@@ -89,10 +104,8 @@ const TableOf<OrderInvoice> BVTOINV{
         column("EXCHANGENO", &OrderInvoice::exchangeNo).since("1.40"),
     },
     {
-        tag("BVTOINV1", &OrderInvoice::oType, &OrderInvoice::orderNo, &OrderInvoice::orderItem,
-            &OrderInvoice::startDate),
-        tag("BVTOINV2", &OrderInvoice::oType, &OrderInvoice::orderNo, &OrderInvoice::startDate,
-            &OrderInvoice::orderItem),
+        tags::BVTOINV1,
+        tags::BVTOINV2,
     },
 };
 

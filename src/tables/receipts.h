@@ -19,6 +19,10 @@ struct Receipt {
     Text<3> oType;
 };
 extern const TableOf<Receipt> BVTRECP;
+namespace tags {
+extern const TagOf<Receipt> BVTRECP1; ///< code + oType + orderNo
+extern const TagOf<Receipt> BVTRECP2; ///< oType + orderNo + code
+} // namespace tags
 
 /// One order item on a receipt note.
 struct ReceiptLine {
@@ -34,6 +38,10 @@ struct ReceiptLine {
     Text<3> oType;
 };
 extern const TableOf<ReceiptLine> BVTRDET;
+namespace tags {
+extern const TagOf<ReceiptLine> BVTRDET1; ///< recpNo + itemNo
+extern const TagOf<ReceiptLine> BVTRDET2; ///< oType + orderNo + orderItem
+} // namespace tags
 
 /// A numbered follow-up call-off against an order item.
 struct Exchange {
@@ -58,6 +66,9 @@ struct Exchange {
     Memo delInstr;
 };
 extern const TableOf<Exchange> BVTODEX;
+namespace tags {
+extern const TagOf<Exchange> BVTODEX1; ///< oType + orderNo + itemNo + exchNo
+} // namespace tags
 
 /// An invoice against an order or one of its items.
 struct OrderInvoice {
@@ -74,5 +85,9 @@ struct OrderInvoice {
     Text<30> exchangeNo;
 };
 extern const TableOf<OrderInvoice> BVTOINV;
+namespace tags {
+extern const TagOf<OrderInvoice> BVTOINV1; ///< oType + orderNo + orderItem + startDate
+extern const TagOf<OrderInvoice> BVTOINV2; ///< oType + orderNo + startDate + orderItem
+} // namespace tags
 
 } // namespace borvantis

@@ -2,6 +2,9 @@
 
 namespace borvantis {
 
+const TagOf<CostCode> tags::BVTCCOD1 = tag("BVTCCOD1", &CostCode::code);
+const TagOf<CostCode> tags::BVTCCOD2 = tag("BVTCCOD2", &CostCode::descrip, &CostCode::code);
+
 const TableOf<CostCode> BVTCCOD{
     "BVTCCOD",
     {
@@ -10,10 +13,13 @@ const TableOf<CostCode> BVTCCOD{
         column("FLAG", &CostCode::flag),
     },
     {
-        tag("BVTCCOD1", &CostCode::code),
-        tag("BVTCCOD2", &CostCode::descrip, &CostCode::code),
+        tags::BVTCCOD1,
+        tags::BVTCCOD2,
     },
 };
+
+const TagOf<SupplierTrade> tags::BVTSTRA1 = tag("BVTSTRA1", &SupplierTrade::trade, &SupplierTrade::supplier);
+const TagOf<SupplierTrade> tags::BVTSTRA2 = tag("BVTSTRA2", &SupplierTrade::supplier, &SupplierTrade::trade);
 
 const TableOf<SupplierTrade> BVTSTRA{
     "BVTSTRA",
@@ -23,10 +29,13 @@ const TableOf<SupplierTrade> BVTSTRA{
         column("FLAG", &SupplierTrade::flag),
     },
     {
-        tag("BVTSTRA1", &SupplierTrade::trade, &SupplierTrade::supplier),
-        tag("BVTSTRA2", &SupplierTrade::supplier, &SupplierTrade::trade),
+        tags::BVTSTRA1,
+        tags::BVTSTRA2,
     },
 };
+
+const TagOf<Supplier> tags::BVTSUPP = tag("BVTSUPP", &Supplier::code);
+const TagOf<Supplier> tags::BVTSUPP2 = tag("BVTSUPP2", &Supplier::costCode, &Supplier::code).since("1.25");
 
 const TableOf<Supplier> BVTSUPP{
     "BVTSUPP",
@@ -79,10 +88,15 @@ const TableOf<Supplier> BVTSUPP{
         column("PREFSUPP", &Supplier::prefSupp).since("1.41"),
     },
     {
-        tag("BVTSUPP", &Supplier::code),
-        tag("BVTSUPP2", &Supplier::costCode, &Supplier::code).since("1.25"),
+        tags::BVTSUPP,
+        tags::BVTSUPP2,
     },
 };
+
+const TagOf<Narrative> tags::BVTNARR1 =
+    tag("BVTNARR1", &Narrative::nType, &Narrative::supplier, &Narrative::raisedDt, &Narrative::raisedTm).descending();
+const TagOf<Narrative> tags::BVTNARR2 =
+    tag("BVTNARR2", &Narrative::raisedBy, &Narrative::raisedDt, &Narrative::raisedTm).descending();
 
 const TableOf<Narrative> BVTNARR{
     "BVTNARR",
@@ -97,9 +111,8 @@ const TableOf<Narrative> BVTNARR{
         column("FLAG", &Narrative::flag),
     },
     {
-        tag("BVTNARR1", &Narrative::nType, &Narrative::supplier, &Narrative::raisedDt, &Narrative::raisedTm)
-            .descending(),
-        tag("BVTNARR2", &Narrative::raisedBy, &Narrative::raisedDt, &Narrative::raisedTm).descending(),
+        tags::BVTNARR1,
+        tags::BVTNARR2,
     },
 };
 

@@ -11,6 +11,10 @@ struct CostCode {
     bool flag = false;
 };
 extern const TableOf<CostCode> BVTCCOD;
+namespace tags {
+extern const TagOf<CostCode> BVTCCOD1; ///< code
+extern const TagOf<CostCode> BVTCCOD2; ///< descrip + code
+} // namespace tags
 
 /// A trade that a supplier works in.
 struct SupplierTrade {
@@ -19,6 +23,10 @@ struct SupplierTrade {
     bool flag = false;
 };
 extern const TableOf<SupplierTrade> BVTSTRA;
+namespace tags {
+extern const TagOf<SupplierTrade> BVTSTRA1; ///< trade + supplier
+extern const TagOf<SupplierTrade> BVTSTRA2; ///< supplier + trade
+} // namespace tags
 
 /// A subcontractor.
 struct Supplier {
@@ -66,6 +74,10 @@ struct Supplier {
     bool prefSupp = false;
 };
 extern const TableOf<Supplier> BVTSUPP;
+namespace tags {
+extern const TagOf<Supplier> BVTSUPP;  ///< code
+extern const TagOf<Supplier> BVTSUPP2; ///< costCode + code
+} // namespace tags
 
 /// A dated remark on a supplier or a vendor. Both tags are descending, so the newest comes first.
 struct Narrative {
@@ -79,5 +91,9 @@ struct Narrative {
     bool flag = false;
 };
 extern const TableOf<Narrative> BVTNARR;
+namespace tags {
+extern const TagOf<Narrative> BVTNARR1; ///< nType + supplier + raisedDt + raisedTm, descending
+extern const TagOf<Narrative> BVTNARR2; ///< raisedBy + raisedDt + raisedTm, descending
+} // namespace tags
 
 } // namespace borvantis

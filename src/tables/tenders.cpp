@@ -2,6 +2,12 @@
 
 namespace borvantis {
 
+const TagOf<TenderEnquiry> tags::BVTTENQ1 = tag("BVTTENQ1", &TenderEnquiry::code);
+const TagOf<TenderEnquiry> tags::BVTTENQ2 =
+    tag("BVTTENQ2", &TenderEnquiry::type, &TenderEnquiry::projectNo, &TenderEnquiry::code);
+const TagOf<TenderEnquiry> tags::BVTTENQ3 =
+    tag("BVTTENQ3", &TenderEnquiry::status, &TenderEnquiry::type, &TenderEnquiry::projectNo, &TenderEnquiry::code);
+
 const TableOf<TenderEnquiry> BVTTENQ{
     "BVTTENQ",
     {
@@ -22,11 +28,14 @@ const TableOf<TenderEnquiry> BVTTENQ{
         column("FLAG", &TenderEnquiry::flag),
     },
     {
-        tag("BVTTENQ1", &TenderEnquiry::code),
-        tag("BVTTENQ2", &TenderEnquiry::type, &TenderEnquiry::projectNo, &TenderEnquiry::code),
-        tag("BVTTENQ3", &TenderEnquiry::status, &TenderEnquiry::type, &TenderEnquiry::projectNo, &TenderEnquiry::code),
+        tags::BVTTENQ1,
+        tags::BVTTENQ2,
+        tags::BVTTENQ3,
     },
 };
+
+const TagOf<Tenderer> tags::BVTTDET1 = tag("BVTTDET1", &Tenderer::tenqNo, &Tenderer::supplier);
+const TagOf<Tenderer> tags::BVTTDET2 = tag("BVTTDET2", &Tenderer::supplier, &Tenderer::tenqNo);
 
 const TableOf<Tenderer> BVTTDETL{
     "BVTTDETL",
@@ -47,10 +56,13 @@ const TableOf<Tenderer> BVTTDETL{
         column("TENDERBY", &Tenderer::tenderBy).since("1.33"),
     },
     {
-        tag("BVTTDET1", &Tenderer::tenqNo, &Tenderer::supplier),
-        tag("BVTTDET2", &Tenderer::supplier, &Tenderer::tenqNo),
+        tags::BVTTDET1,
+        tags::BVTTDET2,
     },
 };
+
+const TagOf<EnquiryAppendixRow> tags::BVTTAPP1 =
+    tag("BVTTAPP1", &EnquiryAppendixRow::tenqNo, &EnquiryAppendixRow::itemNo);
 
 const TableOf<EnquiryAppendixRow> BVTTAPPX{
     "BVTTAPPX",
@@ -66,9 +78,14 @@ const TableOf<EnquiryAppendixRow> BVTTAPPX{
         column("FLAG", &EnquiryAppendixRow::flag),
     },
     {
-        tag("BVTTAPP1", &EnquiryAppendixRow::tenqNo, &EnquiryAppendixRow::itemNo),
+        tags::BVTTAPP1,
     },
 };
+
+const TagOf<ContractEnquiryLink> tags::BVTTECO1 =
+    tag("BVTTECO1", &ContractEnquiryLink::contract, &ContractEnquiryLink::tenqNo);
+const TagOf<ContractEnquiryLink> tags::BVTTECO2 =
+    tag("BVTTECO2", &ContractEnquiryLink::tenqNo, &ContractEnquiryLink::contract);
 
 const TableOf<ContractEnquiryLink> BVTTECO{
     "BVTTECO",
@@ -78,8 +95,8 @@ const TableOf<ContractEnquiryLink> BVTTECO{
         column("FLAG", &ContractEnquiryLink::flag),
     },
     {
-        tag("BVTTECO1", &ContractEnquiryLink::contract, &ContractEnquiryLink::tenqNo),
-        tag("BVTTECO2", &ContractEnquiryLink::tenqNo, &ContractEnquiryLink::contract),
+        tags::BVTTECO1,
+        tags::BVTTECO2,
     },
 };
 

@@ -23,6 +23,11 @@ struct TenderEnquiry {
     bool flag = false;
 };
 extern const TableOf<TenderEnquiry> BVTTENQ;
+namespace tags {
+extern const TagOf<TenderEnquiry> BVTTENQ1; ///< code
+extern const TagOf<TenderEnquiry> BVTTENQ2; ///< type + projectNo + code
+extern const TagOf<TenderEnquiry> BVTTENQ3; ///< status + type + projectNo + code
+} // namespace tags
 
 /// A subcontractor invited to tender, and what came back.
 struct Tenderer {
@@ -42,6 +47,10 @@ struct Tenderer {
     Text<30> tenderBy; ///< who submitted the tender
 };
 extern const TableOf<Tenderer> BVTTDETL;
+namespace tags {
+extern const TagOf<Tenderer> BVTTDET1; ///< tenqNo + supplier
+extern const TagOf<Tenderer> BVTTDET2; ///< supplier + tenqNo
+} // namespace tags
 
 /// A row of an enquiry's appendix.
 struct EnquiryAppendixRow {
@@ -56,6 +65,9 @@ struct EnquiryAppendixRow {
     bool flag = false;
 };
 extern const TableOf<EnquiryAppendixRow> BVTTAPPX;
+namespace tags {
+extern const TagOf<EnquiryAppendixRow> BVTTAPP1; ///< tenqNo + itemNo
+} // namespace tags
 
 /// Ties a contract to an enquiry. A linked enquiry cannot be deleted.
 struct ContractEnquiryLink {
@@ -64,5 +76,9 @@ struct ContractEnquiryLink {
     bool flag = false;
 };
 extern const TableOf<ContractEnquiryLink> BVTTECO;
+namespace tags {
+extern const TagOf<ContractEnquiryLink> BVTTECO1; ///< contract + tenqNo
+extern const TagOf<ContractEnquiryLink> BVTTECO2; ///< tenqNo + contract
+} // namespace tags
 
 } // namespace borvantis

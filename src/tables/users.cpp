@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<UserRecord> tags::BVTUSER1 = tag("BVTUSER1", &UserRecord::nameRef);
+
 const TableOf<UserRecord> BVTUSER{
     "BVTUSER",
     {
@@ -27,7 +29,7 @@ const TableOf<UserRecord> BVTUSER{
         column("SMALLORDER", &UserRecord::smallOrder).since("1.38"),
     },
     {
-        tag("BVTUSER1", &UserRecord::nameRef),
+        tags::BVTUSER1,
     },
 };
 

@@ -28,5 +28,8 @@ struct UserRecord {
     bool smallOrder = false;
 };
 extern const TableOf<UserRecord> BVTUSER;
+namespace tags {
+extern const TagOf<UserRecord> BVTUSER1; ///< nameRef
+} // namespace tags
 
 } // namespace borvantis

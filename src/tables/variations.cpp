@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<VariationType> tags::BVTVTYP1 = tag("BVTVTYP1", &VariationType::code);
+
 const TableOf<VariationType> BVTVTYP{
     "BVTVTYP",
     {
@@ -13,9 +15,11 @@ const TableOf<VariationType> BVTVTYP{
         column("FLAG", &VariationType::flag),
     },
     {
-        tag("BVTVTYP1", &VariationType::code),
+        tags::BVTVTYP1,
     },
 };
+
+const TagOf<InitiatorType> tags::BVTITYP1 = tag("BVTITYP1", &InitiatorType::code);
 
 const TableOf<InitiatorType> BVTITYP{
     "BVTITYP",
@@ -27,9 +31,11 @@ const TableOf<InitiatorType> BVTITYP{
         column("FLAG", &InitiatorType::flag),
     },
     {
-        tag("BVTITYP1", &InitiatorType::code),
+        tags::BVTITYP1,
     },
 };
+
+const TagOf<VariationCause> tags::BVTCAUS1 = tag("BVTCAUS1", &VariationCause::code);
 
 const TableOf<VariationCause> BVTCAUS{
     "BVTCAUS",
@@ -41,9 +47,14 @@ const TableOf<VariationCause> BVTCAUS{
         column("FLAG", &VariationCause::flag),
     },
     {
-        tag("BVTCAUS1", &VariationCause::code),
+        tags::BVTCAUS1,
     },
 };
+
+const TagOf<Variation> tags::BVTVARI1 = tag("BVTVARI1", &Variation::contract, &Variation::vType, &Variation::identNo);
+const TagOf<Variation> tags::BVTVARI2 = tag("BVTVARI2", &Variation::serialNo);
+const TagOf<Variation> tags::BVTVARI3 = tag("BVTVARI3", &Variation::iType, &Variation::initiator, &Variation::serialNo);
+const TagOf<Variation> tags::BVTVARI4 = tag("BVTVARI4", &Variation::cause, &Variation::serialNo);
 
 const TableOf<Variation> BVTVARI{
     "BVTVARI",
@@ -78,10 +89,10 @@ const TableOf<Variation> BVTVARI{
         column("ENDDT", &Variation::endDt).since("1.02"),
     },
     {
-        tag("BVTVARI1", &Variation::contract, &Variation::vType, &Variation::identNo),
-        tag("BVTVARI2", &Variation::serialNo),
-        tag("BVTVARI3", &Variation::iType, &Variation::initiator, &Variation::serialNo),
-        tag("BVTVARI4", &Variation::cause, &Variation::serialNo),
+        tags::BVTVARI1,
+        tags::BVTVARI2,
+        tags::BVTVARI3,
+        tags::BVTVARI4,
     },
 };
 

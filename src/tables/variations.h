@@ -13,6 +13,9 @@ struct VariationType {
     bool flag = false; ///< the final-account type
 };
 extern const TableOf<VariationType> BVTVTYP;
+namespace tags {
+extern const TagOf<VariationType> BVTVTYP1; ///< code
+} // namespace tags
 
 struct InitiatorType {
     Text<3> code;
@@ -22,6 +25,9 @@ struct InitiatorType {
     bool flag = false;
 };
 extern const TableOf<InitiatorType> BVTITYP;
+namespace tags {
+extern const TagOf<InitiatorType> BVTITYP1; ///< code
+} // namespace tags
 
 struct VariationCause {
     Text<3> code;
@@ -31,6 +37,9 @@ struct VariationCause {
     bool flag = false;
 };
 extern const TableOf<VariationCause> BVTCAUS;
+namespace tags {
+extern const TagOf<VariationCause> BVTCAUS1; ///< code
+} // namespace tags
 
 /// A change to a contract's work, keyed within the contract by type and number.
 struct Variation {
@@ -64,5 +73,11 @@ struct Variation {
     Date endDt;
 };
 extern const TableOf<Variation> BVTVARI;
+namespace tags {
+extern const TagOf<Variation> BVTVARI1; ///< contract + vType + identNo
+extern const TagOf<Variation> BVTVARI2; ///< serialNo
+extern const TagOf<Variation> BVTVARI3; ///< iType + initiator + serialNo
+extern const TagOf<Variation> BVTVARI4; ///< cause + serialNo
+} // namespace tags
 
 } // namespace borvantis

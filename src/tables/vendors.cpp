@@ -2,6 +2,8 @@
 
 namespace borvantis {
 
+const TagOf<Vendor> tags::BVTVEND1 = tag("BVTVEND1", &Vendor::code);
+
 const TableOf<Vendor> BVTVEND{
     "BVTVEND",
     {
@@ -31,9 +33,12 @@ const TableOf<Vendor> BVTVEND{
         column("PREFVEND", &Vendor::prefVend).since("1.41"),
     },
     {
-        tag("BVTVEND1", &Vendor::code),
+        tags::BVTVEND1,
     },
 };
+
+const TagOf<Material> tags::BVTMATL1 = tag("BVTMATL1", &Material::code);
+const TagOf<Material> tags::BVTMATL2 = tag("BVTMATL2", &Material::descrip);
 
 const TableOf<Material> BVTMATL{
     "BVTMATL",
@@ -43,10 +48,13 @@ const TableOf<Material> BVTMATL{
         column("FLAG", &Material::flag),
     },
     {
-        tag("BVTMATL1", &Material::code),
-        tag("BVTMATL2", &Material::descrip),
+        tags::BVTMATL1,
+        tags::BVTMATL2,
     },
 };
+
+const TagOf<VendorMaterial> tags::BVTVMAT1 = tag("BVTVMAT1", &VendorMaterial::material, &VendorMaterial::vendor);
+const TagOf<VendorMaterial> tags::BVTVMAT2 = tag("BVTVMAT2", &VendorMaterial::vendor, &VendorMaterial::material);
 
 const TableOf<VendorMaterial> BVTVMAT{
     "BVTVMAT",
@@ -56,8 +64,8 @@ const TableOf<VendorMaterial> BVTVMAT{
         column("FLAG", &VendorMaterial::flag),
     },
     {
-        tag("BVTVMAT1", &VendorMaterial::material, &VendorMaterial::vendor),
-        tag("BVTVMAT2", &VendorMaterial::vendor, &VendorMaterial::material),
+        tags::BVTVMAT1,
+        tags::BVTVMAT2,
     },
 };
 

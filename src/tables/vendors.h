@@ -32,6 +32,9 @@ struct Vendor {
     bool prefVend = false; ///< preferred for vendor lists
 };
 extern const TableOf<Vendor> BVTVEND;
+namespace tags {
+extern const TagOf<Vendor> BVTVEND1; ///< code
+} // namespace tags
 
 /// A category of material or plant.
 struct Material {
@@ -40,6 +43,10 @@ struct Material {
     bool flag = false;
 };
 extern const TableOf<Material> BVTMATL;
+namespace tags {
+extern const TagOf<Material> BVTMATL1; ///< code
+extern const TagOf<Material> BVTMATL2; ///< descrip
+} // namespace tags
 
 /// A category that a vendor supplies.
 struct VendorMaterial {
@@ -48,5 +55,9 @@ struct VendorMaterial {
     bool flag = false;
 };
 extern const TableOf<VendorMaterial> BVTVMAT;
+namespace tags {
+extern const TagOf<VendorMaterial> BVTVMAT1; ///< material + vendor
+extern const TagOf<VendorMaterial> BVTVMAT2; ///< vendor + material
+} // namespace tags
 
 } // namespace borvantis

@@ -74,7 +74,7 @@ TEST_F(CalendarForm, AHolidayStaysAfterQuitting)
     user.press(Qt::Key_Escape);
     user.expectFinished();
     EXPECT_FALSE(chosen);
-    EXPECT_TRUE(pc.db()[BVTHOL].by("BVTHOL").contains(Date(2026, 6, 17)));
+    EXPECT_TRUE(pc.db()[BVTHOL].by(tags::BVTHOL).contains(Date(2026, 6, 17)));
 }
 
 TEST_F(CalendarForm, ARangeMayEndOnADayOff)

@@ -68,8 +68,25 @@ TEST_F(CompanionLookups, EnquiriesAreFiledInTheCompanionsTree)
     EXPECT_EQ(location("JOB", 1003), "own/");
 }
 
+TEST_F(CompanionLookups, ALinkPlantedInTheTreeNeverTakesTheEnquiry)
+{
+    add(companions.quennick, QRVPM, {.designator = "0", .code = "-2", .notes = root});
+    const QTemporaryDir elsewhere;
+    QFile::link(elsewhere.path(), root + "2026 YEAR 0000 to PRESENT");
+    const QString year = root + "2026 YEAR 1001 to PRESENT/";
+    const QString job = year + "1001 HARBOUR Warehouse Refit Quay Road, Bristol/";
+    EXPECT_EQ(location("JOB", 1001), job + "Correspondence/110/Tender         7/") << "the link is passed over";
+
+    QDir(job + "Correspondence/110/").removeRecursively();
+    QFile::link(elsewhere.path(), job + "Correspondence/110");
+    EXPECT_EQ(location("JOB", 1001), "own/");
+    QFile::link(elsewhere.path(), year + "1002 NORTH School Roof Mill Lane, Bath");
+    EXPECT_EQ(location("JOB", 1002), "own/");
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
 struct UserAlignment : testing::Test {
-    Stored<UserRecord> user(const char* nameRef) { return db[BVTUSER].by("BVTUSER1").find(nameRef).value(); }
+    Stored<UserRecord> user(const char* nameRef) { return db[BVTUSER].by(tags::BVTUSER1).find(nameRef).value(); }
 
     TestDatabase db;
     Companions companions{db};

@@ -42,7 +42,7 @@ protected:
         return file;
     }
 
-    Date sentDate() const { return pc.db()[BVTTDETL].by("BVTTDET1").find(number(7), Text<10>("ACME"))->sentDt; }
+    Date sentDate() const { return pc.db()[BVTTDETL].by(tags::BVTTDET1).find(number(7), Text<10>("ACME"))->sentDt; }
 
     Workstation pc;
     Companions companions{pc.db()};
@@ -75,7 +75,7 @@ TEST_F(EnquiryLetters, FillEveryTagWhateverItsCaseAndRecordTheSentDateOnce)
 
 TEST_F(EnquiryLetters, TheScheduleLeavesTheTenderersAloneAndAFailureKeepsTheSentDateEmpty)
 {
-    change(pc.db(), pc.db()[BVTTENQ].by("BVTTENQ1").find(number(7)).value(), [](TenderEnquiry& enquiry) {
+    change(pc.db(), pc.db()[BVTTENQ].by(tags::BVTTENQ1).find(number(7)).value(), [](TenderEnquiry& enquiry) {
         enquiry.type = "ENQ";
         enquiry.projectNo = number(482);
     });

@@ -102,7 +102,8 @@ TEST_F(ContractAppendix, ItsRowsSavedAsDefaultsReachTheNextContractButKeyRowsAre
     EXPECT_EQ(filled.at(1), "Dig it");
     EXPECT_EQ(filled.at(4), "Retention Percentage :10.00%\n");
     EXPECT_EQ(filled.mid(7), QStringList({"Ours 080", "New"}));
-    EXPECT_THROW(saveAsDefaults(db, first, {.nameRef = "ANN", .signatory = true}), Refusal);
+    add(db, BVTUSER, {.nameRef = "ANN", .signatory = true});
+    EXPECT_THROW(saveAsDefaults(db, first, {.nameRef = "ANN", .signatory = true}), Failure);
 }
 
 TEST_F(ContractAppendix, APreviewCountsAsItsIssueOnlyWithEverySignature)

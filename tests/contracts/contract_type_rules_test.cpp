@@ -21,7 +21,7 @@ TEST(ContractTypeRules, ANewTypeNeedsOneSignatureAndARefusedOneLeavesNothing)
 
     EXPECT_EQ(db[BVTCTYP].count(), 1U);
     EXPECT_EQ(db[BVTAPPX].count(), 2U);
-    EXPECT_EQ(db[BVTAPPX].by("BVTAPPX1").under("SC", "").count(), 2U);
+    EXPECT_EQ(db[BVTAPPX].by(tags::BVTAPPX1).under("SC", "").count(), 2U);
 }
 
 TEST(ContractTypeRules, AddingADeletedTypeAgainDoesNotDoubleItsDefaultAppendix)
@@ -31,7 +31,7 @@ TEST(ContractTypeRules, AddingADeletedTypeAgainDoesNotDoubleItsDefaultAppendix)
     addContractType(db, {.code = "SC"}, twoItems());
 
     QStringList particulars;
-    for (const AppendixRow& row : db[BVTAPPX].by("BVTAPPX1"))
+    for (const AppendixRow& row : db[BVTAPPX].by(tags::BVTAPPX1))
         particulars << row.comments.str();
     EXPECT_EQ(particulars, QStringList({"Our own", "Standard"}));
 }

@@ -5,6 +5,7 @@
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "support/variations/let_contract.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -41,8 +42,10 @@ TEST_F(ContractTypesForm, ANewTypeTakesTheSitesDefaultAppendixAndABlankCodeIsRef
     user.click("Save");
     EXPECT_EQ(user.expectMessage("Sorry - Code Already exists"), "Error");
     user.type("Type", "");
+    user.click("Description");
     user.click("Save");
     user.expectMessage("You must enter a Type");
+    EXPECT_EQ(user.focused(), "Type") << "the rule's refusal names the type's code, which is this field";
     user.type("Type", "so");
     user.type("Description", "Services Order");
     user.click("Save");
@@ -171,6 +174,10 @@ TEST_F(ContractAppendixForm, APreviewCountsAsTheIssueOnlyOnceFullyApproved)
     }
     EXPECT_EQ(test::refusalOf([&] { saveAsDefaults(pc.db(), contract, pc.context.user); }),
               "Only a superuser may change the default appendix.");
+    // The rule reads his row, so a right given at another desk counts before he logs in again.
+    test::change(pc.db(), *pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")),
+                 [](UserRecord& row) { row.superUser = true, row.signatory = false; });
+    EXPECT_EQ(test::refusalOf([&] { saveAsDefaults(pc.db(), contract, pc.context.user); }), "");
 }
 
 TEST_F(ContractAppendixForm, TheFirstOpeningMakesTheRowsEvenIfTheUserClosesAtOnce)

@@ -14,7 +14,7 @@ class DocumentSet : public ContractDesk {
 protected:
     DocumentSet()
     {
-        const auto type = pc.db()[BVTCTYP].by("BVTCTYP1").find(Text<3>("SC")).value();
+        const auto type = pc.db()[BVTCTYP].by(tags::BVTCTYP1).find(Text<3>("SC")).value();
         change(pc.db(), type, [](ContractType& row) { row.appendix = true; });
         contract = change(pc.db(), contract, [](Contract& row) {
             row.designResp = true;

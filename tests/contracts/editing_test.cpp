@@ -77,9 +77,9 @@ TEST_F(EditContract, ANewNumberGoesWithTheVariationsPaymentsAndAppendixButMustBe
     EXPECT_EQ(now(contract).contingcy, Decimal(2800));
     EXPECT_TRUE(variationsOf57().empty());
     EXPECT_TRUE(paymentsOf57().empty());
-    EXPECT_EQ(pc.db()[BVTVARI].by("BVTVARI1").under(number(60)).count(), 1U);
-    EXPECT_EQ(pc.db()[BVTPAYA].by("BVTPAYA1").under(number(60)).count(), 1U);
-    EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), number(60)).count(), 1U);
+    EXPECT_EQ(pc.db()[BVTVARI].by(tags::BVTVARI1).under(number(60)).count(), 1U);
+    EXPECT_EQ(pc.db()[BVTPAYA].by(tags::BVTPAYA1).under(number(60)).count(), 1U);
+    EXPECT_EQ(pc.db()[BVTAPPX].by(tags::BVTAPPX1).under(Text<3>("SC"), number(60)).count(), 1U);
 }
 
 TEST_F(EditContract, ANegativeMarginIsQuestionedAndYesGoesBackToTheSellCost)
@@ -174,7 +174,7 @@ TEST_F(EditContract, ANewNumberTakesTheContractsOwnDocumentRegisterWithIt)
     const auto registerOf = [&](const QString& type, int code) {
         QStringList drawings;
         for (const RegisteredDocument& row :
-             companions.quennick[QRVDOCS].by("QRVDOCS1").under(Text<3>(type), number(code)))
+             companions.quennick[QRVDOCS].by(tags::QRVDOCS1).under(Text<3>(type), number(code)))
             drawings << row.clientDrg.trimmed();
         return drawings;
     };

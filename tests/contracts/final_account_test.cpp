@@ -22,7 +22,7 @@ protected:
 
     Stored<Variation> settlement() const
     {
-        return pc.db()[BVTVARI].by("BVTVARI1").under(contract.code, Text<3>("FA")).first().value();
+        return pc.db()[BVTVARI].by(tags::BVTVARI1).under(contract.code, Text<3>("FA")).first().value();
     }
 };
 

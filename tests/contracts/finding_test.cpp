@@ -33,7 +33,9 @@ protected:
         const auto outcome = contracts::findContract(pc.db(), search);
         if (!outcome)
             return "nothing sought";
-        return outcome->found ? outcome->box.heading + ' ' + outcome->found->code.trimmed() : outcome->box.notFound;
+        if (!outcome->found)
+            return outcome->box.notFound;
+        return QString::fromStdString(std::string(outcome->box.order->name)) + ' ' + outcome->found->code.trimmed();
     }
 };
 
@@ -44,16 +46,16 @@ TEST_F(FindContract, TheFirstFilledBoxIsSoughtNumbersWholeAndCodesByTheirBeginni
         QString found;
     };
     for (const Case& test : std::initializer_list<Case>{
-             {{.orderNo = "42"}, "Order No. 42"},
+             {{.orderNo = "42"}, "BVTCONT1 42"},
              {{.orderNo = "4"}, "'Order No.' Not Located"},
-             {{.projectNo = "7"}, "Job/Project 42"},
+             {{.projectNo = "7"}, "BVTCONT3 42"},
              {{.projectNo = "100"}, "'Project/Job No.' Not Located"},
-             {{.supplier = "ab"}, "Supplier 200"}, // ABBOT before ABC, and its lowest number
-             {{.supplier = "ABC"}, "Supplier 142"},
-             {{.supplier = "ACME "}, "Supplier 57"},
-             {{.director = "BO"}, "Director 200"},
+             {{.supplier = "ab"}, "BVTCONT5 200"}, // ABBOT before ABC, and its lowest number
+             {{.supplier = "ABC"}, "BVTCONT5 142"},
+             {{.supplier = "ACME "}, "BVTCONT5 57"},
+             {{.director = "BO"}, "BVTCONT9 200"},
              {{.director = "ANN"}, "'Director Responsible' Not Located"},
-             {{.date = Date(2026, 3, 2)}, "Date 200"},
+             {{.date = Date(2026, 3, 2)}, "BVTCONT10 200"},
              {{.date = Date(2026, 3, 3)}, "'Date Raised' Not Located"},
              {{.orderNo = "999", .supplier = "ABC"}, "'Order No.' Not Located"}, // the later box is not tried
              {{}, "nothing sought"},

@@ -74,11 +74,20 @@ TEST_F(OrderPlaced, ALinkPlantedAmongTheJobFoldersNeverTakesTheForm)
     QFile::link(elsewhere.path(), job + "Procurement");
     EXPECT_FALSE(place().document);
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+
+    // Nor is a link in the form's own place handed to the word processor, where the user would edit what it names.
+    QFile::remove(job + "Procurement");
+    QDir(job).mkdir("Procurement");
+    const QString theirs = elsewhere.filePath("theirs.doc");
+    os::replaceFile(theirs, "not a form");
+    QFile::link(theirs, job + "Procurement/" + formName("        57"));
+    EXPECT_FALSE(place().document);
+    EXPECT_EQ(os::readFile(theirs), "not a form");
 }
 
 TEST_F(OrderPlaced, AMissingYearFolderIsMadeButAJobFolderIsOnlyFound)
 {
-    const auto started = companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(1001)).value();
+    const auto started = companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(1001)).value();
     change(companions.quennick, started, [](Job& job) { job.startDate = {}; }); // so this year's folder is used
     pc.clock.set(Date(2027, 2, 1));
     const auto placed = place();
@@ -118,7 +127,7 @@ TEST_F(OrderPlaced, WithoutTheRegistersJobOrFoldersNothingIsWritten)
 TEST_F(OrderPlaced, TheRiskAssessmentButtonsOpenTheFormAndTheBlankFormsStoreNoRow)
 {
     makeFolder("2026 YEAR 1001 to PRESENT/1001 HARBOUR");
-    const auto rowsNow = [&] { return pc.db()[BVTCONT].by("BVTCONT1").withDeleted().count(); };
+    const auto rowsNow = [&] { return pc.db()[BVTCONT].by(tags::BVTCONT1).withDeleted().count(); };
     const std::size_t rows = rowsNow();
     // Tendering is reached through the table of destinations, and each place is handed the contract in hand.
     QStringList reached;
@@ -182,7 +191,7 @@ TEST_F(OrderPlaced, TheOmPreparersEachGetTheOrdersDetailsEscaped)
     add(companions.quennick, QRVPM,
         {.designator = "0", .code = "-5", .comment = "om@one.test\r\n\r\n  \r\nom@two.test"});
     const QString emails = "accounts@acme-drainage.test, site.office@acme-drainage.test";
-    change(pc.db(), pc.db()[BVTSUPP].by("BVTSUPP").find(Text<10>("ACME")).value(), [&](Supplier& row) {
+    change(pc.db(), pc.db()[BVTSUPP].by(tags::BVTSUPP).find(Text<10>("ACME")).value(), [&](Supplier& row) {
         row.email = emails;
         row.invAddress = "1 Dock St\r\nBristol";
     });

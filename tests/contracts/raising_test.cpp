@@ -1,4 +1,5 @@
 #include "contracts/forms/contract_form.h"
+#include "contracts/rules/editing.h"
 #include "contracts/rules/raising.h"
 #include "suppliers/forms/supplier_details.h"
 #include "support/variations/contract_desk.h"
@@ -74,16 +75,23 @@ using RaisedBy = LetContract;
 
 TEST_F(RaisedBy, OnlyASignatoryOrABuyerAsHisRowIsNowRaisesAContractInAnotherUsersName)
 {
-    const QString refused = "Only a signatory can raise a contract in another user's name.";
+    const QString refused = "Only a signatory or a buyer can raise a contract in another user's name.";
     Contract entered = contracts::newContract(db, "SC", clerk, today);
     entered.raisedBy = ann.nameRef;
     EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, clerk, today); }), refused);
-    change(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(buyer.nameRef),
+    change(elsewhere, *elsewhere[BVTUSER].by(tags::BVTUSER1).find(buyer.nameRef),
            [](UserRecord& row) { row.buySign = false; });
     EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, buyer, today); }), refused);
     // A signatory may, and the other checks then speak.
     EXPECT_NE(refusalOf([&] { contracts::raiseContract(db, entered, bob, today); }), refused);
     EXPECT_EQ(db[BVTCONT].count(), 1U);
+
+    Contract edited = contract;
+    edited.raisedBy = "CAT";
+    for (const User& user : {clerk, buyer})
+        EXPECT_EQ(refusalOf([&] { contracts::saveContract(db, contract, edited, user); }),
+                  "Only a signatory or a buyer can change 'Raised By'.");
+    EXPECT_EQ(now(contract).raisedBy, contract.raisedBy);
 }
 
 class AddContract : public ContractDesk {

@@ -164,9 +164,9 @@ TEST_F(Register, TheFirstOpeningOfTheAppendixMakesItFromTheTypesDefaults)
     user->expectForm("Contracts");
     EXPECT_TRUE(user->has("*Appendix"));
     // The register has merged the built-in rows into the type's defaults, and the contract has each of them.
-    const auto defaults = pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), Text<10>()).count();
+    const auto defaults = pc.db()[BVTAPPX].by(tags::BVTAPPX1).under(Text<3>("SC"), Text<10>()).count();
     EXPECT_GT(defaults, 1U);
-    EXPECT_EQ(pc.db()[BVTAPPX].by("BVTAPPX1").under(Text<3>("SC"), contract.code).count(), defaults);
+    EXPECT_EQ(pc.db()[BVTAPPX].by(tags::BVTAPPX1).under(Text<3>("SC"), contract.code).count(), defaults);
 }
 
 TEST_F(Register, ADeletedContractTakesItsOwnAppendixAndLeavesTheOneBeforeItSelected)
@@ -189,7 +189,7 @@ TEST_F(Register, ADeletedContractTakesItsOwnAppendixAndLeavesTheOneBeforeItSelec
     EXPECT_EQ(user->expectMessage("Contract / Purchase Order Deleted"), "Done");
     EXPECT_FALSE(pc.db().reread(highest).has_value());
     EXPECT_EQ(grid.cell("Order No."), "57");
-    const auto appendix = pc.db()[BVTAPPX].by("BVTAPPX1");
+    const auto appendix = pc.db()[BVTAPPX].by(tags::BVTAPPX1);
     EXPECT_TRUE(appendix.under(Text<3>("SC"), number(60)).isEmpty());
     EXPECT_TRUE(appendix.contains(Text<3>("SC"), Text<10>(), Text<6>("1"))); // the type's default row stays
     user->click("Close");

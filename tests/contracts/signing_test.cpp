@@ -1,4 +1,5 @@
 #include "contracts/rules/deleting.h"
+#include "contracts/rules/register_entries.h"
 #include "contracts/rules/signing.h"
 #include "support/variations/let_contract.h"
 #include "tables/users.h"
@@ -42,7 +43,7 @@ TEST_F(Signatures, AContractIsSignedAfterTheSupplierCheckAndWithdrawnByItsSigner
 TEST_F(Signatures, TheRightsAreTheUsersRowAsItIsNowNotAsItWasAtTheLogin)
 {
     const auto shown = pay(1'000);
-    const auto rowOf = [&](const User& user) { return *elsewhere[BVTUSER].by("BVTUSER1").find(user.nameRef); };
+    const auto rowOf = [&](const User& user) { return *elsewhere[BVTUSER].by(tags::BVTUSER1).find(user.nameRef); };
     change(elsewhere, rowOf(ann), [](UserRecord& row) { row.signatory = false; });
     EXPECT_EQ(sign(db, shown, ann, today), notAllowed);
     erase(elsewhere, rowOf(bob));
@@ -52,6 +53,10 @@ TEST_F(Signatures, TheRightsAreTheUsersRowAsItIsNowNotAsItWasAtTheLogin)
     // A right given at another desk counts at once too, and so does one taken from a superuser.
     change(elsewhere, rowOf(clerk), [](UserRecord& row) { row.signatory = true; });
     EXPECT_EQ(sign(db, shown, clerk, today), done);
+    markFinalAccount(db, now(shown), true, clerk);
+    EXPECT_TRUE(now(shown).finAcct);
+    EXPECT_EQ(refusalOf([&] { deleteContract(db, contract, clerk); }),
+              "Payments exist, unable to delete Contract / Purchase Order");
     change(elsewhere, rowOf(admin), [](UserRecord& row) { row.superUser = false, row.signatory = false; });
     EXPECT_EQ(withdraw(db, now(shown), admin), notAllowed);
     EXPECT_EQ(signers(now(shown)), "CLERK/");
@@ -162,7 +167,7 @@ TEST_F(Deleting, AContractGoesWithItsOwnAppendixOnceNothingHangsFromIt)
     EXPECT_EQ(attempt(ann), "");
     EXPECT_TRUE(db[BVTCONT].isEmpty());
     EXPECT_EQ(db[BVTAPPX].count(), 2U);
-    EXPECT_TRUE(db[BVTAPPX].by("BVTAPPX1").under("SC", number(57)).isEmpty());
+    EXPECT_TRUE(db[BVTAPPX].by(tags::BVTAPPX1).under("SC", number(57)).isEmpty());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ class ProjectForms : public testing::Test {
 protected:
     ProjectForms() { pc.context.project.number = {}; }
 
-    Stored<ProjectRecord> record() const { return pc.db()[BVTPJ].by("BVTPJ").first().value(); }
+    Stored<ProjectRecord> record() const { return pc.db()[BVTPJ].by(tags::BVTPJ).first().value(); }
     void forgetRecord() { erase(pc.db(), record()); }
 
     Workstation pc;
@@ -86,7 +86,7 @@ TEST_F(ProjectForms, QuittingANewDatabaseWithoutItsRecordEndsTheProgram)
     EXPECT_EQ(user.expectMessage("Do you want to apply them from Now", "Yes"), "Modified Details");
     user.expectFinished();
     EXPECT_FALSE(loaded);
-    EXPECT_TRUE(pc.db()[BVTPJ].by("BVTPJ").isEmpty());
+    EXPECT_TRUE(pc.db()[BVTPJ].by(tags::BVTPJ).isEmpty());
 }
 
 TEST_F(ProjectForms, DetailsEditedFromTheNewRecordAreLoadedWithIt)
@@ -212,7 +212,7 @@ TEST_F(NumberChange, TheFolderFollowsTheNumberAndTheProgramEnds)
 
     EXPECT_FALSE(QFileInfo::exists(folder));
     const Database moved = openDatabase(renamed);
-    EXPECT_EQ(moved[BVTPJ].by("BVTPJ").first()->projectNo, "HQ");
+    EXPECT_EQ(moved[BVTPJ].by(tags::BVTPJ).first()->projectNo, "HQ");
     DatabaseList list(pc.context.files, pc.context.places.docLocation);
     EXPECT_EQ(list.entries().find("Demo")->path.str(), renamed);
     EXPECT_EQ(list.entries().find("Demo as the office names it")->path.str(), renamed + "Archives/");
@@ -229,7 +229,7 @@ TEST_F(NumberChange, OnlyTheNumberChangesWhereTheFolderIsNamedOtherwise)
     user.expectMessage("Sorry - You Now Have To Exit");
     user.expectFinished();
     EXPECT_TRUE(QFileInfo::exists(folder));
-    EXPECT_EQ(openDatabase(folder)[BVTPJ].by("BVTPJ").first()->projectNo, "HQ");
+    EXPECT_EQ(openDatabase(folder)[BVTPJ].by(tags::BVTPJ).first()->projectNo, "HQ");
 }
 
 TEST_F(NumberChange, AFolderThatSomeoneIsInKeepsItsName)
@@ -244,7 +244,7 @@ TEST_F(NumberChange, AFolderThatSomeoneIsInKeepsItsName)
     user.expectMessage("Sorry - You Now Have To Exit");
     user.expectFinished();
     EXPECT_FALSE(QFileInfo::exists(renamed));
-    EXPECT_EQ(other[BVTPJ].by("BVTPJ").first()->projectNo, "HQ") << "the number has changed all the same";
+    EXPECT_EQ(other[BVTPJ].by(tags::BVTPJ).first()->projectNo, "HQ") << "the number has changed all the same";
 }
 
 } // namespace

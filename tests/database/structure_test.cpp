@@ -172,9 +172,9 @@ struct Structures : testing::Test {
         EXPECT_EQ(suppliers.at(0).email, "a@x, b@x,c@x,d@x or e");
         EXPECT_TRUE(suppliers.at(0).prefTend && suppliers.at(0).subcSent && suppliers.at(0).qaStatus == "OK");
         EXPECT_TRUE(suppliers.at(1).taxSeenDt.isEmpty() && !suppliers.at(1).prefTend);
-        EXPECT_FALSE(db[BVTSUPP].by("BVTSUPP").find("CARDED")->prefTend) << "a red card";
-        EXPECT_TRUE(db[BVTVEND].by("BVTVEND1").find("HIRE")->prefVend);
-        EXPECT_FALSE(db[BVTVEND].by("BVTVEND1").find("RED")->prefVend) << "a red card";
+        EXPECT_FALSE(db[BVTSUPP].by(tags::BVTSUPP).find("CARDED")->prefTend) << "a red card";
+        EXPECT_TRUE(db[BVTVEND].by(tags::BVTVEND1).find("HIRE")->prefVend);
+        EXPECT_FALSE(db[BVTVEND].by(tags::BVTVEND1).find("RED")->prefVend) << "a red card";
         EXPECT_EQ(db.rowCount("BVTSTRA"), 1U);
         EXPECT_FALSE(db.has("BVTTRAD") || QFile::exists(folder + "BVTTRAD.DBF"));
         EXPECT_EQ(db.rowCount("BVTCCOD"), standardCostCodes().size());
@@ -270,7 +270,7 @@ TEST_F(Structures, APackRemovesDeletedRowsAndMendsWhatIsLost)
     EXPECT_TRUE(statuses.at(18).contains("BVTORDR...")) << statuses.at(18).join(' ').toStdString();
     const Database db = openDatabase(folder);
     EXPECT_EQ(db.rowCount("BVTORDR"), 1U);
-    EXPECT_TRUE(db[BVTORDR].by("BVTORDR1").contains("2"));
+    EXPECT_TRUE(db[BVTORDR].by(tags::BVTORDR1).contains("2"));
     EXPECT_EQ(db.structureOf("BVTCONT").columns.size(), 58U);
     EXPECT_FALSE(QFile::exists(folder + "old.bak"));
 }

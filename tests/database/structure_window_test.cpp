@@ -72,7 +72,7 @@ TEST_F(EnteringADatabase, AnOldDatabaseIsBroughtToTheLatestInTheWindow)
     EXPECT_FALSE(db.isReadOnly());
     EXPECT_EQ(storedVersion(db), "1.42");
     EXPECT_FALSE(hasReadablePasswords(db));
-    EXPECT_TRUE(passwordMatches("secret", db[BVTUSER].by("BVTUSER1").find("ANN").value().password.str()));
+    EXPECT_TRUE(passwordMatches("secret", db[BVTUSER].by(tags::BVTUSER1).find("ANN").value().password.str()));
     EXPECT_EQ(db[BVTCONT].first().value().contractNo, "J100/SC/1/");
     EXPECT_FALSE(QFile::exists(folder + "left.bak"));
     EXPECT_FALSE(QFile::exists(folder + lockFileName));
@@ -121,7 +121,9 @@ TEST_F(EnteringADatabase, PasswordsAreDigestedKnowingTheCompanionOnAMappedDrive)
         user.expectFinished();
     }
     const Database db = openDatabase(folder);
-    const auto stored = [&](const char* nameRef) { return db[BVTUSER].by("BVTUSER1").find(nameRef)->password.str(); };
+    const auto stored = [&](const char* nameRef) {
+        return db[BVTUSER].by(tags::BVTUSER1).find(nameRef)->password.str();
+    };
     EXPECT_TRUE(stored("BEN").trimmed().isEmpty()) << "a blank from the companion never logs in";
     EXPECT_TRUE(isCheapDigest(stored("ANN"))) << "the companion holds it readable anyway";
 }

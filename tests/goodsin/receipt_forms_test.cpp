@@ -32,9 +32,9 @@ struct ReceiptForms : ::testing::Test {
     /// Every item's received quantity is what its lines add up to.
     void expectReceivedAsTheLines(const Order& order) const
     {
-        for (const OrderItem& item : db[BVTODET].by("BVTODET1").under(order.oType, order.code)) {
+        for (const OrderItem& item : db[BVTODET].by(tags::BVTODET1).under(order.oType, order.code)) {
             Decimal lines;
-            for (const ReceiptLine& line : db[BVTRDET].by("BVTRDET2").under(order.oType, order.code, item.itemNo))
+            for (const ReceiptLine& line : db[BVTRDET].by(tags::BVTRDET2).under(order.oType, order.code, item.itemNo))
                 lines += Decimal(line.qty) - Decimal(line.returned);
             EXPECT_EQ(Decimal(item.received), lines) << item.itemNo.str().toStdString();
         }

@@ -93,7 +93,7 @@ TEST_F(TheWayIn, MakesADatabaseFromAnEmptyListAndFindsItAgainAfterARestart)
 
     const Database made(folder, {.access = Access::readOnly});
     EXPECT_EQ(database::storedVersion(made), "1.42");
-    EXPECT_TRUE(passwordMatches(password, made[BVTUSER].by("BVTUSER1").find("ADMIN").value().password.str()));
+    EXPECT_TRUE(passwordMatches(password, made[BVTUSER].by(tags::BVTUSER1).find("ADMIN").value().password.str()));
     EXPECT_FALSE(QFile::exists(folder + "LOCKED.DCT"));
     EXPECT_TRUE(QDir(folder + "Attachments").exists());
 

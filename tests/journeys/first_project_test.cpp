@@ -75,7 +75,7 @@ TEST_F(FirstProject, ANewDatabaseGetsItsRecordOnTheWayToTheMainMenu)
     quitFromTheMainMenu(user);
 
     const Database made(folder, {.access = Access::readOnly});
-    EXPECT_EQ(made[BVTPJ].by("BVTPJ").first()->projTitle, "HARBOUR ESTATES");
+    EXPECT_EQ(made[BVTPJ].by(tags::BVTPJ).first()->projTitle, "HARBOUR ESTATES");
 
     const auto again = restart();
     Driver second([&] { mainLoop(*again, to::database()); });

@@ -88,7 +88,7 @@ protected:
 
     Stored<Order> stored(const QString& type) const
     {
-        return pc.db()[BVTORDR].by("BVTORDR4").find(Text<3>(type), number(1)).value();
+        return pc.db()[BVTORDR].by(tags::BVTORDR4).find(Text<3>(type), number(1)).value();
     }
 
     std::string printedToPdf(Driver& user)
@@ -190,7 +190,7 @@ TEST_F(PurchaseOrders, AHireOrderAsksAboutItsReturnDateAndPrintsThreeLabelledCop
     user.click("Reserve Order");
     acceptVendor(user);
     user.expectForm("Materials / Plant Purchase Orders");
-    EXPECT_EQ(pc.db()[BVTORDR].by("BVTORDR4").find(Text<3>("PX"), number(1))->status, "R");
+    EXPECT_EQ(pc.db()[BVTORDR].by(tags::BVTORDR4).find(Text<3>("PX"), number(1))->status, "R");
     user.click("Quit");
     user.expectFinished();
 }

@@ -41,7 +41,7 @@ protected:
         user.expectMessage("Quennick Folder not specified"); // this firm keeps no job register
         completeReview(user);
         user.expectForm("Contracts");
-        contract = pc.db()[BVTCONT].by("BVTCONT1").find(number(56)).value();
+        contract = pc.db()[BVTCONT].by(tags::BVTCONT1).find(number(56)).value();
     }
 
     /// Prints the certificate that the payments page stands on, one copy to the printer.
@@ -196,7 +196,7 @@ TEST_F(Subcontract, FromApprovalThroughThreeCertifiedPaymentsToTheFinalAccount)
         user.press(Qt::Key_Escape);
         user.expectForm("Contracts");
     });
-    const auto account = pc.db()[BVTVARI].by("BVTVARI1").under(contract.code, Text<3>("FA")).first().value();
+    const auto account = pc.db()[BVTVARI].by(tags::BVTVARI1).under(contract.code, Text<3>("FA")).first().value();
     EXPECT_EQ(account.approvedBy, Text<8>("*SYSTEM*"));
     EXPECT_EQ(account.origCost, Decimal(600));
 

@@ -26,7 +26,7 @@ struct OrderForms : ::testing::Test {
     std::vector<QString> itemNumbers() const
     {
         std::vector<QString> numbers;
-        for (const OrderItem& item : db[BVTODET].by("BVTODET1"))
+        for (const OrderItem& item : db[BVTODET].by(tags::BVTODET1))
             numbers.push_back(item.itemNo.str());
         return numbers;
     }
@@ -68,7 +68,7 @@ TEST_F(OrderForms, AnItemIsCheckedAndTakesTheFirstFreeNumberFromTheOneTyped)
     user.click("Save Item & Return");
     user.expectFinished();
     EXPECT_EQ(itemNumbers(), (std::vector<QString>{"001", "002", "003", "004", "005"}));
-    EXPECT_EQ(db[BVTODET].by("BVTODET1").find(Text<3>("M"), order.code, Text<3>("005"))->fixedPrice, true);
+    EXPECT_EQ(db[BVTODET].by(tags::BVTODET1).find(Text<3>("M"), order.code, Text<3>("005"))->fixedPrice, true);
 }
 
 // Tab runs from the quantity to what is ordered, and only then to its price and dates.
@@ -150,7 +150,7 @@ TEST_F(OrderForms, TheDetailsListOpensTheFirstItemAndStoresTheTotalOfWhatIsStore
     user.click("Close");
     user.expectFinished();
     EXPECT_EQ(db[BVTORDR].first()->netTotal, Decimal(505));
-    EXPECT_TRUE(db[BVTODET].by("BVTODET1").contains(third.oType, third.orderNo, third.itemNo));
+    EXPECT_TRUE(db[BVTODET].by(tags::BVTODET1).contains(third.oType, third.orderNo, third.itemNo));
 }
 
 TEST_F(OrderForms, EditingAnItemDeletedElsewhereSaysSo)
@@ -239,7 +239,7 @@ TEST_F(OrderForms, AddingProposesAFreshNumberAfterAClashAndAsksBeforeLosingWhatW
     user.expectMessage("You will lose anything you have typed - are you sure you want to exit?", "No");
     user.click("Reserve Order");
     user.expectFinished();
-    const auto reserved = db[BVTORDR].by("BVTORDR4").find(Text<3>("M"), number(2)).value();
+    const auto reserved = db[BVTORDR].by(tags::BVTORDR4).find(Text<3>("M"), number(2)).value();
     EXPECT_EQ(reserved.orderNo, "M/         2//");
     EXPECT_EQ(reserved.status, "R");
     EXPECT_FALSE(reserved.contRevw);

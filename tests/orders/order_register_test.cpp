@@ -107,6 +107,12 @@ TEST_F(OrderRegisterForm, FiltersByTypeFindsWithinTheTypeStoodOnAndDeletesBehind
     user.choose("Order Type.", "Materials");
     EXPECT_EQ(grid.column("Order No."), QStringList({"M/1/1001/ELE", "M/2/1001/ELE"}));
     EXPECT_EQ(grid.sortHeading(), "Type");
+    // Each sort finds the type where its key holds it: first, after the vendor, job, raiser, date or quote, or at
+    // the head of the reference.
+    for (const char* sort : {"Order No.", "Vendor", "Job/Project No", "Raised By", "Date", "Quote No.", "Type"}) {
+        grid.clickHeading(sort);
+        EXPECT_EQ(grid.column("Type"), QStringList({"M", "M"})) << sort;
+    }
     user.choose("Order Type.", "[All]");
     EXPECT_EQ(grid.rows().size(), 3);
 
@@ -126,7 +132,7 @@ TEST_F(OrderRegisterForm, FiltersByTypeFindsWithinTheTypeStoodOnAndDeletesBehind
     user.click("Ok");
     user.expectMessage("Are You Sure", "Yes");
     user.expectMessage("Contract / Purchase Order Deleted");
-    EXPECT_FALSE(db[BVTORDR].by("BVTORDR4").find(Text<3>("P"), number(2)));
+    EXPECT_FALSE(db[BVTORDR].by(tags::BVTORDR4).find(Text<3>("P"), number(2)));
     EXPECT_TRUE(db[BVTODET].isEmpty());
     user.click("Quit");
     user.expectFinished();

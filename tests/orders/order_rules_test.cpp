@@ -71,7 +71,7 @@ TEST_F(OrderRules, AClashProposesTheNextNumberAndTheReferenceFollowsTheNumberSto
     const auto stored = std::get<Stored<Order>>(addOrder(db, order, OrderAct::reserve));
     EXPECT_EQ(stored.orderNo, "M/         2/1001/ELE");
     EXPECT_EQ(stored.status, "R");
-    EXPECT_EQ(db[BVTORDR].by("BVTORDR4").find(Text<3>("M"), number(2))->orderNo, stored.orderNo);
+    EXPECT_EQ(db[BVTORDR].by(tags::BVTORDR4).find(Text<3>("M"), number(2))->orderNo, stored.orderNo);
 }
 
 TEST_F(OrderRules, AnOrderNeverNamesAVendorRenamedOrDeletedSinceSaveWasPressed)
@@ -88,7 +88,7 @@ TEST_F(OrderRules, AnOrderNeverNamesAVendorRenamedOrDeletedSinceSaveWasPressed)
 
     Order order = stored;
     order.code = number(2);
-    erase(db, db[BVTVEND].by("BVTVEND1").find(Text<10>("BUILDBASE")).value());
+    erase(db, db[BVTVEND].by(tags::BVTVEND1).find(Text<10>("BUILDBASE")).value());
     EXPECT_THAT([&] { addOrder(db, order, OrderAct::save); },
                 testing::ThrowsMessage<Failure>("The 'Supplier' has been deleted"));
     EXPECT_EQ(db[BVTORDR].count(), 1U);
@@ -117,7 +117,7 @@ TEST_F(OrderRules, OnlyASiteAddressIsGivenToAJobThatHasNone)
     companions.withUsualJobs();
     change(db, db[BVTPJ].first().value(), [](ProjectRecord& project) { project.address = "Orbeckle House\r\nBath"; });
     const auto addressOf = [&](int job) {
-        return companions.quennick[QRVJOBS].by("QRVJOBS1").find(number(job))->delAddr.str();
+        return companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(job))->delAddr.str();
     };
 
     writeBackDeliveryAddress(db, number(1001), collectionBlock());
@@ -155,9 +155,12 @@ TEST_F(OrderRules, OnlyAUserWhoMayAsHisRowIsNowDeletesAnOrder)
     const QString refusal = "Only a signatory, a buyer or a superuser can delete an order.";
     EXPECT_EQ(test::refusalOf([&] { deleteOrder(db, order, clerk); }), refusal);
     // The login still says he may; his row, changed at another desk, says he may not.
-    change(db, *db[BVTUSER].by("BVTUSER1").find(buyer.nameRef), [](UserRecord& row) { row.buySign = false; });
+    change(db, *db[BVTUSER].by(tags::BVTUSER1).find(buyer.nameRef), [](UserRecord& row) { row.buySign = false; });
     EXPECT_EQ(test::refusalOf([&] { deleteOrder(db, order, buyer); }), refusal);
-    EXPECT_TRUE(db[BVTORDR].by("BVTORDR4").find(order.oType, order.code));
+    EXPECT_TRUE(db[BVTORDR].by(tags::BVTORDR4).find(order.oType, order.code));
+    // And the other way: a right given at another desk counts before he logs in again.
+    change(db, *db[BVTUSER].by(tags::BVTUSER1).find(clerk.nameRef), [](UserRecord& row) { row.signatory = true; });
+    EXPECT_TRUE(deleteOrder(db, order, clerk));
 }
 
 TEST_F(OrderRules, AnOrderOrAnItemWithAnythingAgainstItIsNotDeleted)

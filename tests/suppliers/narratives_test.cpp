@@ -5,6 +5,7 @@
 #include "support/suppliers/suppliers.h"
 #include "support/tables/test_database.h"
 #include "support/users/user_rows.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,7 @@ namespace borvantis::suppliers {
 namespace {
 
 using namespace std::chrono_literals;
+using test::change;
 
 const User signatory{.nameRef = "ANN", .signatory = true};
 const User superUser{.nameRef = "ADMIN", .superUser = true};
@@ -78,6 +80,10 @@ TEST_F(Narratives, UnderARedCardOnlyASignatoryWithThePasswordActs)
     // Without a red card a superuser deletes the narrative shown.
     EXPECT_EQ(removeNarrative(db, superUser, red, {}, DateOrder::dayFirst).outcome, NarrativeRemoval::Outcome::deleted);
     EXPECT_EQ(removeNarrative(db, superUser, red, {}, DateOrder::dayFirst).outcome, NarrativeRemoval::Outcome::gone);
+
+    // The rights are his row's as it is now: one given at another desk counts before he logs in again.
+    change(db, *db[BVTUSER].by(tags::BVTUSER1).find(clerk.nameRef), [](UserRecord& row) { row.signatory = true; });
+    EXPECT_EQ(removeNarrative(db, clerk, older, {}, DateOrder::dayFirst).outcome, NarrativeRemoval::Outcome::deleted);
 }
 
 TEST_F(Narratives, EditingAnOlderNarrativeIsMailedAsACommentWithItsOwnTime)

@@ -7,6 +7,7 @@
 #include "support/users/user_rows.h"
 #include "tables/contracts.h"
 #include "tables/tenders.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +15,7 @@ namespace borvantis::suppliers {
 namespace {
 
 using test::add;
+using test::change;
 using test::compliantSupplier;
 
 const User director{.nameRef = "ANN", .signatory = true};
@@ -131,6 +133,10 @@ TEST_F(SupplierWrites, ApprovalNeedsAuthorityAndFollowsTheShownRow)
     fresh = db[BVTSUPP].by(&Supplier::code).find(Text<10>("ACME")).value();
     EXPECT_TRUE(fresh.taxSeenBy.isBlank());
     EXPECT_TRUE(fresh.taxSeenDt.isEmpty());
+
+    // The rights are his row's as it is now: one given at another desk counts before he logs in again.
+    change(db, *db[BVTUSER].by(tags::BVTUSER1).find(clerk.nameRef), [](UserRecord& row) { row.accounts = true; });
+    EXPECT_EQ(setApproval(db, clerk, fresh, true, Date(2026, 6, 17)), Approval::approved);
 }
 
 TEST_F(SupplierWrites, ASupplierThatContractsOrTendersNameIsNotDeleted)

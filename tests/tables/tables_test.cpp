@@ -30,7 +30,7 @@ TEST(Schema, TheNewestNarrativeComesFirst)
     add(db, BVTNARR, {.nType = "S", .raisedDt = Date(2026, 3, 1), .raisedTm = "17:00:00", .supplier = "ACME"});
     add(db, BVTNARR, {.nType = "S", .raisedDt = Date(2026, 3, 2), .raisedTm = "10:00:00", .supplier = "ACME"});
     add(db, BVTNARR, {.nType = "S", .raisedDt = Date(2026, 3, 2), .raisedTm = "09:00:00", .supplier = "ACME"});
-    EXPECT_EQ(db[BVTNARR].by("BVTNARR1").under("S", "ACME").first()->raisedTm, "10:00:00");
+    EXPECT_EQ(db[BVTNARR].by(tags::BVTNARR1).under("S", "ACME").first()->raisedTm, "10:00:00");
 }
 
 TEST(Parameters, AnAbsentKeyReadsBlankAndGetsOneRowWhenSet)
@@ -47,7 +47,7 @@ TEST(Parameters, AnAbsentKeyReadsBlankAndGetsOneRowWhenSet)
     EXPECT_EQ(getNotesByRef(db, "0QZ"), "one\ntwo");
     EXPECT_EQ(getCommentByRef(db, "0QZ"), "three");
     EXPECT_TRUE(getFlagByRef(db, "0QZ"));
-    EXPECT_EQ(db[BVTPM].by("BVTPM").under("0", "QZ").count(), 1U);
+    EXPECT_EQ(db[BVTPM].by(tags::BVTPM).under("0", "QZ").count(), 1U);
 }
 
 TEST(Parameters, ADesignatorListsItsRowsAndKnowsItsDefault)

@@ -116,8 +116,8 @@ TEST_F(TenderRules, TwoWorkstationsSavingTheSameProposedNumberGetOneEachInTurn)
     ASSERT_TRUE(std::holds_alternative<orders::NumberTaken>(clash));
     theirs.code = std::get<orders::NumberTaken>(clash).next;
     ASSERT_TRUE(std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(other, theirs, EnquiryAct::add)));
-    EXPECT_EQ(db[BVTTENQ].by(&TenderEnquiry::code).under(number(1)).count(), 1U);
-    EXPECT_EQ(db[BVTTENQ].by(&TenderEnquiry::code).under(number(2)).count(), 1U);
+    EXPECT_EQ(db[BVTTENQ].by(tags::BVTTENQ1).under(number(1)).count(), 1U);
+    EXPECT_EQ(db[BVTTENQ].by(tags::BVTTENQ1).under(number(2)).count(), 1U);
 }
 
 TEST_F(TenderRules, AnEditWritesOnlyTheParticularsItChangedAndNotAnEnquiryThatHasGone)

@@ -32,8 +32,8 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
     const QTemporaryDir folder;
     const sample::Firm firm = sample::writeFirm(folder.path() + "/firm", sample::Size::small);
     Database db(firm.database);
-    auto contract = db[BVTCONT].by("BVTCONT1").toVector().front();
-    const auto payment = db[BVTPAYA].by("BVTPAYA1").toVector().front();
+    auto contract = db[BVTCONT].by(tags::BVTCONT1).toVector().front();
+    const auto payment = db[BVTPAYA].by(tags::BVTPAYA1).toVector().front();
     { // as if a workstation of the crowd had raised it
         Transaction transaction(db, BVTCONT);
         contract.descrip = "Crowd works W0.0.1";
@@ -41,6 +41,7 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
         transaction.commit();
     }
 
+    ASSERT_FALSE(payment.approvedBy.isBlank()) << "the sample's first payment is approved";
     struct Case {
         QString journal;
         QString fault;
@@ -52,6 +53,9 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
         {"try\tedit-payment\t" + payment.invoiceNo.trimmed() + "\t0.01\ndone\tedit-payment\t" +
              payment.invoiceNo.trimmed() + "\t0.01",
          "lost its acknowledged valuation"},
+        // A signature that stands on amounts its signatory was never shown.
+        {"try\tsign-payment\t" + payment.invoiceNo.trimmed() + "\t" + payment.approvedBy.trimmed() + "\t0.01",
+         "carries the signature of " + payment.approvedBy.trimmed()},
         {"try\trenumber-contract\t" + contract.descrip.trimmed() + "\t99999\ndone\trenumber-contract\t" +
              contract.descrip.trimmed() + "\t99999",
          "was acknowledged as renumbered 99999"},

@@ -42,11 +42,11 @@ protected:
 TEST_F(SampleFirm, HasTheCountsItWasAskedFor)
 {
     const sample::Counts counts = sample::countsOf(sample::Size::small);
-    EXPECT_EQ(db[BVTCONT].by("BVTCONT1").toVector().size(), std::size_t(counts.contracts));
-    EXPECT_EQ(db[BVTVARI].by("BVTVARI1").toVector().size(), std::size_t(counts.variations));
-    EXPECT_EQ(db[BVTPAYA].by("BVTPAYA1").toVector().size(), std::size_t(counts.payments));
-    EXPECT_EQ(db[BVTORDR].by("BVTORDR1").toVector().size(), std::size_t(counts.orders));
-    EXPECT_EQ(db[BVTODET].by("BVTODET1").toVector().size(), std::size_t(counts.items));
+    EXPECT_EQ(db[BVTCONT].by(tags::BVTCONT1).toVector().size(), std::size_t(counts.contracts));
+    EXPECT_EQ(db[BVTVARI].by(tags::BVTVARI1).toVector().size(), std::size_t(counts.variations));
+    EXPECT_EQ(db[BVTPAYA].by(tags::BVTPAYA1).toVector().size(), std::size_t(counts.payments));
+    EXPECT_EQ(db[BVTORDR].by(tags::BVTORDR1).toVector().size(), std::size_t(counts.orders));
+    EXPECT_EQ(db[BVTODET].by(tags::BVTODET1).toVector().size(), std::size_t(counts.items));
     EXPECT_EQ(db[BVTSUPP].by(&Supplier::code).toVector().size(), std::size_t(counts.suppliers));
     EXPECT_EQ(db[BVTVEND].by(&Vendor::code).toVector().size(), std::size_t(counts.vendors));
     EXPECT_EQ(firm_->logins.size(), std::size_t(counts.users) + 1); // and ADMIN
@@ -54,13 +54,13 @@ TEST_F(SampleFirm, HasTheCountsItWasAskedFor)
 
 TEST_F(SampleFirm, EveryVariationPaymentAndItemHasItsOwner)
 {
-    const auto contracts = db[BVTCONT].by("BVTCONT1");
-    for (const auto& variation : db[BVTVARI].by("BVTVARI1"))
+    const auto contracts = db[BVTCONT].by(tags::BVTCONT1);
+    for (const auto& variation : db[BVTVARI].by(tags::BVTVARI1))
         EXPECT_TRUE(contracts.contains(variation.contract)) << variation.contract.str().toStdString();
-    for (const auto& payment : db[BVTPAYA].by("BVTPAYA1"))
+    for (const auto& payment : db[BVTPAYA].by(tags::BVTPAYA1))
         EXPECT_TRUE(contracts.contains(payment.contract)) << payment.contract.str().toStdString();
-    const auto orders = db[BVTORDR].by("BVTORDR4");
-    for (const auto& item : db[BVTODET].by("BVTODET1"))
+    const auto orders = db[BVTORDR].by(tags::BVTORDR4);
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1))
         EXPECT_TRUE(orders.contains(item.oType, item.orderNo)) << item.orderNo.str().toStdString();
 }
 
@@ -68,7 +68,7 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
 {
     int paid = 0;
     int finalAccounts = 0;
-    for (const auto& contract : db[BVTCONT].by("BVTCONT1")) {
+    for (const auto& contract : db[BVTCONT].by(tags::BVTCONT1)) {
         const variations::Totals totals = variations::ledgerOf(db, contract).totals;
         const std::string code = contract.code.str().toStdString();
         EXPECT_EQ(contract.appValue, totals.approvedVariations) << code;
@@ -79,26 +79,26 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
         EXPECT_EQ(contract.retValue, totals.retentionHeld) << code;
         paid += totals.approvedPayments > Decimal() ? 1 : 0;
     }
-    for (const auto& payment : db[BVTPAYA].by("BVTPAYA1"))
+    for (const auto& payment : db[BVTPAYA].by(tags::BVTPAYA1))
         finalAccounts += payment.finAcct ? 1 : 0;
     EXPECT_GT(paid, 20);
     EXPECT_GT(finalAccounts, 3);
 
     // A hire order is worth its fixed charges; the rest is paid by the week.
-    const auto types = db[BVTOTYP].by("BVTOTYP1");
-    for (const auto& order : db[BVTORDR].by("BVTORDR4")) {
+    const auto types = db[BVTOTYP].by(tags::BVTOTYP1);
+    for (const auto& order : db[BVTORDR].by(tags::BVTORDR4)) {
         const bool hire = types.find(order.oType).value().rental;
         Decimal sum;
-        for (const auto& item : db[BVTODET].by("BVTODET1").under(order.oType, order.code))
+        for (const auto& item : db[BVTODET].by(tags::BVTODET1).under(order.oType, order.code))
             sum = sum + (hire && !item.fixedPrice ? Decimal() : Decimal(item.totalCost));
         EXPECT_EQ(order.netTotal, sum) << order.orderNo.str().toStdString();
     }
 
     // What is received of each item is what its receipt lines add up to.
     int lines = 0;
-    for (const auto& item : db[BVTODET].by("BVTODET1")) {
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1)) {
         Decimal booked;
-        for (const auto& line : db[BVTRDET].by("BVTRDET2").under(item.oType, item.orderNo, item.itemNo)) {
+        for (const auto& line : db[BVTRDET].by(tags::BVTRDET2).under(item.oType, item.orderNo, item.itemNo)) {
             booked = booked + Decimal(line.qty) - Decimal(line.returned);
             ++lines;
         }

@@ -159,7 +159,7 @@ TEST_F(Login, CompanionUsersLogInWithTheCompanionsPassword)
     const auto twinOfBob = companions.addUser("BOB", "NEWBOB");
 
     EXPECT_TRUE(logInWith({"carl:CARLSPASS"}, true));
-    const auto carl = pc.db()[BVTUSER].by("BVTUSER1").find(Text<8>("CARL")).value();
+    const auto carl = pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("CARL")).value();
     EXPECT_EQ(carl.surname, Text<20>("Carlsson"));
     EXPECT_FALSE(pc.context.user.superUser || pc.context.user.signatory || pc.context.user.accounts);
 
@@ -181,7 +181,7 @@ TEST_F(Login, AViewedDatabaseIsNotBroughtIntoStep)
 
     EXPECT_FALSE(logInWith({"carl:CARLSPASS", "bob:NEWBOB"}, false));
     EXPECT_TRUE(logInWith({"bob:ABCDEFGHIJ"}, true));
-    EXPECT_FALSE(pc.db()[BVTUSER].by("BVTUSER1").contains(Text<8>("CARL")));
+    EXPECT_FALSE(pc.db()[BVTUSER].by(tags::BVTUSER1).contains(Text<8>("CARL")));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
         return {text, title};
     }
 
-    QString stored() const { return pc.db()[BVTUSER].by("BVTUSER1").find(Text<8>("ANN"))->password.str(); }
+    QString stored() const { return pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN"))->password.str(); }
 
     bool promptAccepts(const QString& password)
     {
@@ -77,7 +77,7 @@ TEST_F(OwnPassword, StoresTheFirstTenCapitalsAndTheNextPromptWantsThem)
         EXPECT_TRUE(users::logIn(pc.db(), "ann", "newpasswor"));
         EXPECT_FALSE(users::logIn(pc.db(), "ANN", "SECRET"));
         if (withCompanion) {
-            EXPECT_EQ(companions->morrowdesk[QRVUSR].by("QRVUSR").find(Text<8>("ANN"))->password,
+            EXPECT_EQ(companions->morrowdesk[QRVUSR].by(tags::QRVUSR).find(Text<8>("ANN"))->password,
                       Text<10>("NEWPASSWOR"));
         }
         EXPECT_FALSE(promptAccepts("SECRET"));
@@ -94,13 +94,13 @@ TEST_F(OwnPassword, AUserMissingFromTheCompanionChangesOnlyHere)
     companions.addUser("BEN", "BENSPASS");
     EXPECT_EQ(change("SECRET", "OTHER", "OTHER").first, "Password Changed");
     EXPECT_TRUE(passwordMatches("OTHER", stored()));
-    EXPECT_FALSE(companions.morrowdesk[QRVUSR].by("QRVUSR").contains(Text<8>("ANN")));
-    EXPECT_EQ(companions.morrowdesk[QRVUSR].by("QRVUSR").find(Text<8>("BEN"))->password, Text<10>("BENSPASS"));
+    EXPECT_FALSE(companions.morrowdesk[QRVUSR].by(tags::QRVUSR).contains(Text<8>("ANN")));
+    EXPECT_EQ(companions.morrowdesk[QRVUSR].by(tags::QRVUSR).find(Text<8>("BEN"))->password, Text<10>("BENSPASS"));
 }
 
 TEST_F(OwnPassword, AUserWhoHasGoneIsToldSo)
 {
-    erase(pc.db(), pc.db()[BVTUSER].by("BVTUSER1").find(Text<8>("ANN")).value());
+    erase(pc.db(), pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")).value());
     EXPECT_EQ(change("SECRET", "NEW", "NEW"), Said("User Not Found!", "Sorry"));
 }
 

@@ -12,7 +12,7 @@ class UserPicker : public testing::Test {
 protected:
     UserPicker()
     {
-        change(pc.db(), *pc.db()[BVTUSER].by("BVTUSER1").find(Text<8>("ANN")), [](UserRecord& user) {
+        change(pc.db(), *pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")), [](UserRecord& user) {
             user.title = "Mrs";
             user.forename = "Ann";
             user.surname = "Lee";

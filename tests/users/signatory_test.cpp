@@ -66,11 +66,11 @@ TEST_F(SignatoryPrompt, WithoutAMasterPasswordOnlyTheUsersOwnPasses)
 TEST_F(SignatoryPrompt, APasswordResetAtAnotherDeskCountsAtOnce)
 {
     Workstation other(pc, {.nameRef = "ADMIN", .superUser = true});
-    change(other.db(), *other.db()[BVTUSER].by("BVTUSER1").find(Text<8>("ANN")),
+    change(other.db(), *other.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")),
            [](UserRecord& row) { row.password = digestPassword("FRESH", DigestCost::cheap); });
     EXPECT_FALSE(answers({"SECRET"}));
     EXPECT_TRUE(answers({"FRESH"}));
-    erase(other.db(), *other.db()[BVTUSER].by("BVTUSER1").find(Text<8>("ANN")));
+    erase(other.db(), *other.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")));
     EXPECT_FALSE(answers({"FRESH"})) << "a user who has gone signs nothing";
     EXPECT_TRUE(answers({"MASTERKEY"}));
 }
@@ -83,7 +83,7 @@ TEST_F(SignatoryPrompt, APasswordChangedInTheCompanionRegisterCountsAtOnce)
     EXPECT_TRUE(answers({"NEWPASS"}));
 
     // A blank companion password leaves the user's own in force.
-    change(companions.morrowdesk, *companions.morrowdesk[QRVUSR].by("QRVUSR").find(Text<8>("ANN")),
+    change(companions.morrowdesk, *companions.morrowdesk[QRVUSR].by(tags::QRVUSR).find(Text<8>("ANN")),
            [](CompanionUser& user) { user.password = ""; });
     EXPECT_TRUE(answers({"NEWPASS"}));
 }

@@ -46,7 +46,7 @@ protected:
 
     std::optional<Stored<UserRecord>> row(const QString& nameRef) const
     {
-        return pc.db()[BVTUSER].by("BVTUSER1").find(Text<8>(nameRef));
+        return pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>(nameRef));
     }
     void setRights(const QString& nameRef, std::function<void(UserRecord&)> rights)
     {
@@ -57,7 +57,7 @@ protected:
     }
     std::optional<Stored<CompanionUser>> twin(const Companions& companions, const QString& nameRef) const
     {
-        return companions.morrowdesk[QRVUSR].by("QRVUSR").find(Text<8>(nameRef));
+        return companions.morrowdesk[QRVUSR].by(tags::QRVUSR).find(Text<8>(nameRef));
     }
 
     Workstation pc{{.nameRef = "ANN", .superUser = true}};

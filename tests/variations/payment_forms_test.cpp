@@ -51,7 +51,7 @@ TEST_F(PaymentForms, AValuationNoteAndTheRetentionReviewLeadToAnApprovedFirstPay
     EXPECT_EQ(stored.approvedBy, Text<8>("ANN"));
     EXPECT_TRUE(stored.approv2dBy.isBlank());
     // The subcontractor's tax certificate now runs two years of days beyond the payment.
-    EXPECT_EQ(pc.db()[BVTSUPP].by("BVTSUPP").find(Text<10>("ACME"))->taxExp, Date(2026, 7, 16).plusDays(730));
+    EXPECT_EQ(pc.db()[BVTSUPP].by(tags::BVTSUPP).find(Text<10>("ACME"))->taxExp, Date(2026, 7, 16).plusDays(730));
 }
 
 // The raiser and the status are lists that also take what is typed, in capitals: a raiser who is not on the list

@@ -147,14 +147,14 @@ TEST_F(Payments, OnlyASignatoryAsHisRowIsNowRaisesOneInAnotherUsersName)
     EXPECT_EQ(refusalOf([&] { raisePayment(db, contract, forAnn, clerk, today); }),
               "Only a signatory can raise a payment in another user's name.");
     // A right withdrawn at another desk counts at once, though the login still carries it.
-    change(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(bob.nameRef),
+    change(elsewhere, *elsewhere[BVTUSER].by(tags::BVTUSER1).find(bob.nameRef),
            [](UserRecord& row) { row.signatory = false; });
     EXPECT_EQ(refusalOf([&] { raisePayment(db, contract, forAnn, bob, today); }),
               "Only a signatory can raise a payment in another user's name.");
-    erase(elsewhere, *elsewhere[BVTUSER].by("BVTUSER1").find(bob.nameRef));
+    erase(elsewhere, *elsewhere[BVTUSER].by(tags::BVTUSER1).find(bob.nameRef));
     Payment own = draftPayment(200, bob);
     EXPECT_TRUE(refusalOf([&] { raisePayment(db, contract, own, bob, today); }).startsWith("Your user details have"));
-    EXPECT_TRUE(db[BVTPAYA].by("BVTPAYA1").under(contract.code).isEmpty());
+    EXPECT_TRUE(db[BVTPAYA].by(tags::BVTPAYA1).under(contract.code).isEmpty());
 }
 
 TEST_F(Payments, ExtendATaxCertificateTo730DaysAfterThePaymentDate)
@@ -194,6 +194,17 @@ TEST_F(Payments, ASingleApprovalSurvivesAnEditOnlyWhileTheAmountsStand)
     EXPECT_EQ(now(loaded).approvedBy, "");
     EXPECT_EQ(now(loaded).approvedDt, Date());
     EXPECT_EQ(now(loaded).totalVal, 1'950);
+
+    // Cancelling it, or bringing a cancelled one back, changes what it pays as much as a new valuation does.
+    for (const char* status : {"CAN", "INI"}) {
+        change(elsewhere, loaded, [](Payment& row) { row.approvedBy = "ANN"; });
+        edited = now(loaded);
+        edited.pStatus = status;
+        EXPECT_TRUE(withdrawsSignature(now(loaded), edited)) << status;
+        const Stored<Payment> shown = now(loaded);
+        EXPECT_EQ(refusalOf([&] { savePayment(db, shown, edited, clerk); }), "");
+        EXPECT_EQ(now(loaded).approvedBy, "") << status;
+    }
 
     change(elsewhere, loaded, [](Payment& row) { row.approvedBy = "ANN", row.approv2dBy = "BOB"; });
     EXPECT_EQ(refusalToSave(loaded, [](Payment& row) { row.grossVal = 3'000; }),

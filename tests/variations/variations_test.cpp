@@ -47,7 +47,7 @@ TEST_F(Variations, NumbersTakenAtAnotherWorkstationAreRenewedOneAtATime)
     EXPECT_TRUE(refusalToRaise(mine).startsWith("The Ident No. [0000000001] now exists"));
     EXPECT_EQ(db[BVTVARI].count(), 1U);
     EXPECT_EQ(refusalToRaise(mine), "");
-    EXPECT_TRUE(db[BVTVARI].by("BVTVARI1").contains(contract.code, "VO", "0000000002"));
+    EXPECT_TRUE(db[BVTVARI].by(tags::BVTVARI1).contains(contract.code, "VO", "0000000002"));
 }
 
 TEST_F(Variations, OnlyASignatoryRaisingInTheirOwnNameApproves)

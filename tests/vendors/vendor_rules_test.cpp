@@ -93,6 +93,9 @@ TEST(VendorWrites, TheDoNotUseMarkNeedsAuthorityAndFollowsTheRowAsShown)
     EXPECT_TRUE(stored(db, "JEWSON").nrb);
     EXPECT_EQ(setDoNotUse(db, User{.nameRef = "CAT", .buySign = true}, stored(db, "JEWSON")), DoNotUse::lifted);
     EXPECT_FALSE(stored(db, "JEWSON").nrb);
+    // The rights are his row's as it is now: one given at another desk counts before he logs in again.
+    change(db, *db[BVTUSER].by(tags::BVTUSER1).find(clerk.nameRef), [](UserRecord& row) { row.buySign = true; });
+    EXPECT_EQ(setDoNotUse(db, clerk, stored(db, "JEWSON")), DoNotUse::set);
 }
 
 class VendorReference : public testing::Test {

@@ -22,8 +22,10 @@
 namespace borvantis::bench {
 namespace {
 
-constexpr double limit = 0.100;       ///< for any action on the large firm
-constexpr double wholeTable = 0.250;  ///< for a list that is filled from a whole table
+constexpr double limit = 0.100;      ///< for any action on the large firm
+constexpr double wholeTable = 0.250; ///< for a list that is filled from a whole table
+/// With the round trips of a shared drive, on the large firm, by what the user waits for.
+constexpr double remoteLimits[] = {0.100, 0.250, 0.150};
 constexpr double steadyAbove = 0.020; ///< below this, how the time grows with the firm does not matter
 constexpr double allowedGrowth = 2;   ///< from the small firm to the large
 constexpr double residentLimit = 200; ///< megabytes
@@ -36,7 +38,7 @@ void play(Player& p)
 }
 
 /// Packs and re-indexes every table through the utility's form, and says how long it took and in how many of the
-/// form's boxes the progress showed.
+/// form's boxes the progress showed. It needs the tables to itself, so it is timed on the local disc alone.
 bool packAndReindex(const sample::Firm& firm)
 {
     Sitting sitting(firm);
@@ -73,11 +75,12 @@ sample::Firm firmIn(const QString& folder, sample::Size size)
     return sample::writeFirm(folder, size, [](const QString& step) { std::printf("  %s\n", qPrintable(step)); });
 }
 
-Figures measure(const sample::Firm& firm)
+Figures measure(const sample::Firm& firm, std::chrono::nanoseconds roundTrip, bool tallying)
 {
-    Sitting sitting(firm);
+    Sitting sitting(firm, roundTrip);
     Figures figures;
     Player player(sitting, figures);
+    player.tallying = tallying;
     for (int round = 0; round < 3; ++round)
         play(player);
     return figures;
@@ -95,9 +98,38 @@ double peakResidentMegabytes()
     return 0;
 }
 
-bool compare(const Figures& small, const Figures& large)
+/// What the round trips add to an action, beside its local time.
+struct Remote {
+    double milliseconds = 0; ///< a call's round trip; none if 0
+    QString heading() const { return QString("+%1 ms").arg(milliseconds); }
+};
+
+QString timeText(const std::optional<Figure>& figure, double (*of)(const Figure&))
 {
-    std::printf("%-52s %9s %9s %6s %8s %8s\n", "Action", "small", "large", "ratio", "calls", "calls");
+    return figure ? QString::asprintf("%6.1f ms", of(*figure) * 1000) : "-";
+}
+
+/// Why the large firm's figure falls short, or the empty text.
+QString shortfall(const Figure& big, const std::optional<Figure>& little, Remote remote)
+{
+    const double local = big.local();
+    const double ratio = little ? local / std::max(little->local(), 1e-6) : 0;
+    if (big.wait == Wait::wholeTable ? local > wholeTable : local > limit)
+        return QString("  SHORT: over %1 ms").arg((big.wait == Wait::wholeTable ? wholeTable : limit) * 1000);
+    if (big.wait != Wait::wholeTable && little && local > steadyAbove && ratio > allowedGrowth)
+        return QString("  SHORT: over %1 times the small firm's").arg(allowedGrowth);
+    if (const double most = remoteLimits[static_cast<int>(big.wait)]; remote.milliseconds > 0 && big.seconds > most)
+        return QString("  SHORT: over %1 ms at %2 ms a call").arg(most * 1000).arg(remote.milliseconds);
+    return {};
+}
+
+bool compare(const Figures& small, const Figures& large, Remote remote)
+{
+    const bool far = remote.milliseconds > 0;
+    std::printf("%-52s %9s %9s %6s %8s %8s", "Action", "small", "large", "ratio", "calls", "calls");
+    if (far)
+        std::printf(" %9s %9s", qPrintable(remote.heading()), qPrintable(remote.heading()));
+    std::printf("\n");
     bool met = true;
     // An action that needs a row the large firm lacks would otherwise go unmeasured without a word.
     for (const QString& action : small.actions()) {
@@ -110,33 +142,65 @@ bool compare(const Figures& small, const Figures& large)
         const Figure big = *large.of(action);
         // The small firm may lack the row that an action needs.
         const std::optional<Figure> little = small.of(action);
-        const double ratio = little ? big.seconds / std::max(little->seconds, 1e-6) : 0;
-        QString shortBy;
-        if (big.wholeTable) {
-            if (big.seconds > wholeTable)
-                shortBy = QString("  SHORT: over %1 ms").arg(wholeTable * 1000);
-        } else if (big.seconds > limit) {
-            shortBy = QString("  SHORT: over %1 ms").arg(limit * 1000);
-        } else if (little && big.seconds > steadyAbove && ratio > allowedGrowth) {
-            shortBy = QString("  SHORT: over %1 times the small firm's").arg(allowedGrowth);
-        }
-        const QString smallTime = little ? QString::asprintf("%6.1f ms", little->seconds * 1000) : "-";
-        const QString smallCalls = little ? QString::number(little->calls) : "-";
-        const QString ratioText = little ? QString::asprintf("%6.2f", ratio) : "-";
-        std::printf("%-52s %9s %6.1f ms %6s %8s %8llu%s\n", qPrintable(action), qPrintable(smallTime),
-                    big.seconds * 1000, qPrintable(ratioText), qPrintable(smallCalls),
-                    static_cast<unsigned long long>(big.calls), qPrintable(shortBy));
+        const QString shortBy = shortfall(big, little, remote);
+        const QString ratio = little ? QString::asprintf("%6.2f", big.local() / std::max(little->local(), 1e-6)) : "-";
+        std::printf("%-52s %9s %9s %6s %8s %8llu", qPrintable(action),
+                    qPrintable(timeText(little, [](const Figure& f) { return f.local(); })),
+                    qPrintable(timeText(big, [](const Figure& f) { return f.local(); })), qPrintable(ratio),
+                    qPrintable(little ? QString::number(little->calls) : "-"),
+                    static_cast<unsigned long long>(big.calls));
+        if (far)
+            std::printf(" %9s %9s", qPrintable(timeText(little, [](const Figure& f) { return f.seconds; })),
+                        qPrintable(timeText(big, [](const Figure& f) { return f.seconds; })));
+        std::printf("%s\n", qPrintable(shortBy));
         met &= shortBy.isEmpty();
     }
     std::fflush(stdout);
     return met;
 }
 
+/// Where the calls of the large firm's busiest actions went, by file and kind.
+void printWhereCallsGo(const Figures& large)
+{
+    constexpr std::size_t actions = 10;
+    constexpr std::size_t places = 12;
+    std::vector<std::pair<std::uint64_t, QString>> busiest;
+    for (const QString& action : large.actions())
+        busiest.emplace_back(large.of(action)->calls, action);
+    std::sort(busiest.rbegin(), busiest.rend());
+    busiest.resize(std::min(busiest.size(), actions));
+    for (const auto& [calls, action] : busiest) {
+        std::printf("\n%s: %llu calls\n", qPrintable(action), static_cast<unsigned long long>(calls));
+        std::vector<std::pair<std::uint64_t, QString>> where;
+        const Figure figure = *large.of(action);
+        for (const auto& [place, count] : figure.where)
+            where.emplace_back(count, place);
+        std::sort(where.rbegin(), where.rend());
+        for (std::size_t at = 0; at < std::min(where.size(), places); ++at)
+            std::printf("  %6llu  %s\n", static_cast<unsigned long long>(where[at].first),
+                        qPrintable(where[at].second));
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 bool measureForms(const QStringList& arguments)
 {
-    const QStringList folders = QStringList(arguments).filter(QRegularExpression("^[^-]"));
+    QStringList rest = arguments;
+    Remote remote;
+    if (const qsizetype at = rest.indexOf("--round-trip"); at >= 0) {
+        bool understood = false;
+        remote.milliseconds = rest.value(at + 1).toDouble(&understood);
+        if (!understood || remote.milliseconds < 0) {
+            std::fprintf(stderr, "--round-trip takes the milliseconds that each call to the disc adds\n");
+            return false;
+        }
+        rest.remove(at, 2);
+    }
+    const bool tallying = rest.removeAll("--calls") > 0;
+    const auto roundTrip = std::chrono::nanoseconds(static_cast<std::int64_t>(remote.milliseconds * 1e6));
+    const QStringList folders = rest.filter(QRegularExpression("^[^-]"));
     const QTemporaryDir scratch;
     const QString folder = QDir(folders.isEmpty() ? scratch.path() : folders.front()).absolutePath();
     applyTheme();
@@ -144,15 +208,17 @@ bool measureForms(const QStringList& arguments)
     try {
         const sample::Firm smallFirm = firmIn(folder + "/small", sample::Size::small);
         const sample::Firm largeFirm = firmIn(folder + "/large", sample::Size::large);
-        const Figures small = measure(smallFirm);
-        const Figures large = measure(largeFirm);
-        const bool met = compare(small, large);
+        const Figures small = measure(smallFirm, roundTrip, false);
+        const Figures large = measure(largeFirm, roundTrip, tallying);
+        const bool met = compare(small, large, remote);
 
         const double resident = peakResidentMegabytes();
         const bool light = resident < residentLimit;
         std::printf("%-52s %9s %6.0f MB, limit %.0f MB%s\n", "Resident at most, both firms", "", resident,
                     residentLimit, light ? "" : "  SHORT");
         std::fflush(stdout);
+        if (tallying)
+            printWhereCallsGo(large);
         return packAndReindex(largeFirm) && met && light;
     } catch (const std::exception& error) {
         std::fflush(stdout);

@@ -49,6 +49,6 @@ int main(int argc, char* argv[])
 
     for (const auto& subject : subjects)
         std::fprintf(stderr, "usage: borvantis-bench %s\n", subject.first.c_str());
-    std::fprintf(stderr, "usage: borvantis-bench forms [FOLDER]\n");
+    std::fprintf(stderr, "usage: borvantis-bench forms [--round-trip MS] [--calls] [FOLDER]\n");
     return 2;
 }

@@ -11,12 +11,14 @@
 #include "support/forms/grid_steps.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace borvantis::bench {
@@ -24,64 +26,122 @@ namespace borvantis::bench {
 using test::Driver;
 using test::GridSteps;
 
-/// Counts every call that reaches the disc, and passes it on.
+/// Counts every call that reaches the disc, and passes it on after the round trip that a shared drive would add.
+/// While tallying, it also counts the calls by file and kind, to show where an action's calls go.
 class CountingFiles : public os::FileSystem {
 public:
-    explicit CountingFiles(os::FileSystem& real) : real_(real) {}
+    explicit CountingFiles(os::FileSystem& real, std::chrono::nanoseconds roundTrip = {})
+        : real_(real), roundTrip_(roundTrip)
+    {}
 
     std::uint64_t calls() const { return calls_; }
+    /// The seconds spent in the added round trips, which the local time leaves out.
+    double delayed() const { return delayed_ / 1e9; }
+    void tally(bool on)
+    {
+        tallying_ = on;
+        tally_.clear();
+    }
+    const std::map<QString, std::uint64_t>& tallied() const { return tally_; }
 
     std::unique_ptr<os::File> open(const QString& path, os::OpenMode mode) override
     {
-        ++calls_;
+        pass("open", path);
         auto file = real_.open(path, mode);
-        return file ? std::make_unique<CountedFile>(std::move(file), calls_) : nullptr;
+        return file ? std::make_unique<CountedFile>(std::move(file), *this, path) : nullptr;
     }
-    QStringList list(const QString& folder) override { return ++calls_, real_.list(folder); }
-    bool rename(const QString& from, const QString& to) override { return ++calls_, real_.rename(from, to); }
-    void remove(const QString& path) override { ++calls_, real_.remove(path); }
-    void syncFolder(const QString& folder) override { ++calls_, real_.syncFolder(folder); }
+    QStringList list(const QString& folder) override { return pass("list", folder), real_.list(folder); }
+    bool rename(const QString& from, const QString& to) override
+    {
+        return pass("rename", from), real_.rename(from, to);
+    }
+    void remove(const QString& path) override { pass("remove", path), real_.remove(path); }
+    void syncFolder(const QString& folder) override { pass("sync", folder), real_.syncFolder(folder); }
 
 private:
     class CountedFile : public os::File {
     public:
-        CountedFile(std::unique_ptr<os::File> real, std::atomic<std::uint64_t>& calls)
-            : real_(std::move(real)), calls_(calls)
+        CountedFile(std::unique_ptr<os::File> real, CountingFiles& counter, const QString& path)
+            : real_(std::move(real)), counter_(counter), path_(path)
         {}
         std::size_t read(std::uint64_t offset, std::span<char> bytes) override
         {
-            return ++calls_, real_->read(offset, bytes);
+            return pass("read"), real_->read(offset, bytes);
         }
-        void write(std::uint64_t offset, std::string_view bytes) override { ++calls_, real_->write(offset, bytes); }
-        std::uint64_t size() override { return ++calls_, real_->size(); }
-        void truncate(std::uint64_t size) override { ++calls_, real_->truncate(size); }
-        void sync() override { ++calls_, real_->sync(); }
-        bool tryLock(os::ByteRange range, os::LockKind kind) override { return ++calls_, real_->tryLock(range, kind); }
-        void unlock(os::ByteRange range) noexcept override { ++calls_, real_->unlock(range); }
-        bool tryClaim(os::LockKind kind) override { return ++calls_, real_->tryClaim(kind); }
-        void dropClaim() noexcept override { ++calls_, real_->dropClaim(); }
+        void write(std::uint64_t offset, std::string_view bytes) override
+        {
+            pass("write"), real_->write(offset, bytes);
+        }
+        std::uint64_t size() override { return pass("size"), real_->size(); }
+        void truncate(std::uint64_t size) override { pass("truncate"), real_->truncate(size); }
+        void sync() override { pass("sync"), real_->sync(); }
+        bool tryLock(os::ByteRange range, os::LockKind kind) override
+        {
+            return pass("lock"), real_->tryLock(range, kind);
+        }
+        void unlock(os::ByteRange range) noexcept override { pass("unlock"), real_->unlock(range); }
+        bool tryClaim(os::LockKind kind) override { return pass("claim"), real_->tryClaim(kind); }
+        void dropClaim() noexcept override { pass("unclaim"), real_->dropClaim(); }
 
     private:
+        void pass(const char* kind) noexcept { counter_.pass(kind, path_); }
+
         std::unique_ptr<os::File> real_;
-        std::atomic<std::uint64_t>& calls_;
+        CountingFiles& counter_;
+        QString path_;
     };
 
+    void pass(const char* kind, const QString& path) noexcept
+    {
+        ++calls_;
+        if (tallying_)
+            ++tally_[QFileInfo(path).fileName().toUpper() + ' ' + kind];
+        if (roundTrip_.count() == 0)
+            return;
+        // Sleeping alone overshoots a fraction of a millisecond by too much, so the last of it is waited out.
+        using std::chrono::steady_clock;
+        const auto start = steady_clock::now();
+        const auto until = start + roundTrip_;
+        if (constexpr auto overshoot = std::chrono::microseconds(150); roundTrip_ > 2 * overshoot)
+            std::this_thread::sleep_for(roundTrip_ - overshoot);
+        while (steady_clock::now() < until) {
+        }
+        delayed_ += std::chrono::nanoseconds(steady_clock::now() - start).count();
+    }
+
     os::FileSystem& real_;
+    const std::chrono::nanoseconds roundTrip_;
     std::atomic<std::uint64_t> calls_ = 0;
+    std::atomic<std::uint64_t> delayed_ = 0; ///< nanoseconds
+    bool tallying_ = false;
+    std::map<QString, std::uint64_t> tally_;
 };
 
 /// A workstation on a sample firm whose calls to the disc are counted.
 struct Sitting {
-    explicit Sitting(const sample::Firm& firm) : workstation(firm, files) {}
+    explicit Sitting(const sample::Firm& firm, std::chrono::nanoseconds roundTrip = {})
+        : files(os::localFileSystem(), roundTrip), workstation(firm, files)
+    {}
 
-    CountingFiles files{os::localFileSystem()};
+    CountingFiles files;
     tools::Sitting workstation;
 };
 
+/// What the user waits for, which says how long he may wait.
+enum class Wait {
+    look,       ///< opening, sorting, jumping, selecting and finding
+    wholeTable, ///< a list that is filled from a whole table
+    work,       ///< a save, a proposal, an approval or a print preview
+};
+
 struct Figure {
-    double seconds = 0;
+    double seconds = 0; ///< with the round trips
+    double delayed = 0; ///< of which the round trips took this
     std::uint64_t calls = 0;
-    bool wholeTable = false;
+    Wait wait = Wait::look;
+    std::map<QString, std::uint64_t> where = {}; ///< the calls by file and kind, when they are tallied
+
+    double local() const { return seconds - delayed; }
 };
 
 /// The actions in the order in which they were first taken, each with its quickest time.
@@ -118,31 +178,37 @@ class Player {
 public:
     Player(Sitting& sitting, Figures& figures) : s_(sitting), figures_(figures) {}
 
+    /// Whether each figure says where its calls went.
+    bool tallying = false;
+
     Context& context() { return s_.workstation.context; }
 
     /// Times one step, from the user's press until the program waits for him again.
-    void time(const QString& action, const std::function<void()>& step, bool wholeTable = false)
+    void time(const QString& action, const std::function<void()>& step, Wait wait = Wait::look)
     {
         Figure figure = measured(step);
-        figure.wholeTable = wholeTable;
+        figure.wait = wait;
         record(action, figure);
     }
     Figure measured(const std::function<void()>& step)
     {
-        const std::uint64_t before = s_.files.calls();
+        const std::uint64_t calls = s_.files.calls();
+        const double delayed = s_.files.delayed();
+        s_.files.tally(tallying);
         QElapsedTimer timer;
         timer.start();
         step();
-        return {timer.nsecsElapsed() / 1e9, s_.files.calls() - before};
+        return {timer.nsecsElapsed() / 1e9, s_.files.delayed() - delayed, s_.files.calls() - calls, Wait::look,
+                s_.files.tallied()};
     }
     void record(const QString& action, Figure figure) { figures_.add(action, figure); }
 
     /// Times the opening of a form, and gives the user at it.
-    std::unique_ptr<Driver> open(const QString& action, std::function<void()> form, bool wholeTable = false)
+    std::unique_ptr<Driver> open(const QString& action, std::function<void()> form, Wait wait = Wait::look)
     {
         std::unique_ptr<Driver> user;
         time(
-            action, [&] { user = std::make_unique<Driver>(std::move(form)); }, wholeTable);
+            action, [&] { user = std::make_unique<Driver>(std::move(form)); }, wait);
         if (user->finished())
             throw std::runtime_error(qPrintable(action + ": the form did not wait for the user"));
         return user;
@@ -152,7 +218,7 @@ public:
     void pick(const QString& action, std::function<void()> picker) { open(action, std::move(picker))->abandon(); }
 
     /// Sorts the first grid by each of its sortable columns, then goes to its last row.
-    void sortAndJump(Driver& user, const QString& name, const QString& gridName = {}, bool wholeTable = false)
+    void sortAndJump(Driver& user, const QString& name, const QString& gridName = {}, Wait wait = Wait::look)
     {
         GridSteps grid(user, gridName);
         // A sort shows another page, so the headings are read first.
@@ -161,11 +227,11 @@ public:
             if (column.sorts)
                 time(
                     name + ": sort by " + column.heading.simplified(), [&] { grid.clickHeading(column.heading); },
-                    wholeTable);
+                    wait);
         }
         user.perform([&] { grid.grid().focus(); });
         time(
-            name + ": jump to end", [&] { user.press(Qt::Key_End); }, wholeTable);
+            name + ": jump to end", [&] { user.press(Qt::Key_End); }, wait);
     }
 
     /// Clicks a row of the grid that is on screen and is not the current one; given a heading, the first from the

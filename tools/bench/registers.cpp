@@ -7,6 +7,7 @@
 #include "contracts/forms/contract_register.h"
 #include "contracts/forms/contract_types.h"
 #include "database/forms/pick_data.h"
+#include "despatch/forms/despatch_forms.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
 #include "platform/forms/form.h"
@@ -39,9 +40,9 @@ QString rarestOrderType(const Database& db)
 {
     QString rarest;
     std::size_t fewest = SIZE_MAX;
-    for (const OrderType& type : db[BVTOTYP].by("BVTOTYP1")) {
+    for (const OrderType& type : db[BVTOTYP].by(tags::BVTOTYP1)) {
         std::size_t count = 0;
-        for ([[maybe_unused]] const auto& order : db[BVTORDR].by("BVTORDR4").under(type.code))
+        for ([[maybe_unused]] const auto& order : db[BVTORDR].by(tags::BVTORDR4).under(type.code))
             ++count;
         if (count > 0 && count < fewest) {
             fewest = count;
@@ -55,11 +56,14 @@ QString rarestOrderType(const Database& db)
 /// program's part of all the steps: the user's typing is left out.
 void saveAndAnswer(Player& p, Driver& user, const QString& name, const QString& save, const QWidget* back)
 {
-    Figure total;
+    Figure total{.wait = Wait::work};
     const auto step = [&](const std::function<void()>& press) {
         const Figure figure = p.measured(press);
         total.seconds += figure.seconds;
         total.calls += figure.calls;
+        total.delayed += figure.delayed;
+        for (const auto& [where, calls] : figure.where)
+            total.where[where] += calls;
     };
     step([&] { user.click(save); });
     for (int asked = 0; user.window() != back; ++asked) {
@@ -97,7 +101,7 @@ QString supplierNewTo(const Context& context, const Text<10>& job)
 {
     const Database& db = context.db();
     std::set<Text<10>> let;
-    for (const Contract& contract : db[BVTCONT].by("BVTCONT3").under(job))
+    for (const Contract& contract : db[BVTCONT].by(tags::BVTCONT3).under(job))
         let.insert(contract.supplier);
     const Date later = context.today().plusDays(30);
     for (const Supplier& supplier : db[BVTSUPP].by(&Supplier::code)) {
@@ -130,13 +134,26 @@ void orderRegister(Player& p)
 
     const QString rare = rarestOrderType(p.context().db());
     p.time(
-        "Orders: filter on the rarest type", [&] { user->choose("Order Type.", rare); }, true);
-    p.sortAndJump(*user, "Orders of the rarest type", {}, true);
+        "Orders: filter on the rarest type", [&] { user->choose("Order Type.", rare); }, Wait::wholeTable);
+    p.sortAndJump(*user, "Orders of the rarest type", {}, Wait::wholeTable);
     // Each order type has numbers of its own, so the proposal walks the numbers of that type alone.
     user->click("Add Order");
     GridSteps(*user).select("MAT");
-    p.time("Orders: propose a number", [&] { user->click("Ok"); });
+    p.time(
+        "Orders: propose a number", [&] { user->click("Ok"); }, Wait::work);
     user->expectForm("AddOrder");
+    user->abandon();
+}
+
+/// The despatch register, sorted and searched as the yard looks for a note, and a new note's number proposed.
+void despatchRegister(Player& p)
+{
+    auto user = p.open("Despatch notes: open", [&p] { despatch::runDespatchNotes(p.context()); });
+    p.sortAndJump(*user, "Despatch notes");
+    p.selectRow(*user, "Despatch notes: select");
+    p.time("Despatch notes: find a job", [&] { user->fill("Job/Project No.", "1001"); });
+    p.time("Despatch notes: propose a number", [&] { user->click("Add Despatch"); });
+    user->expectForm("AddDespatch");
     user->abandon();
 }
 
@@ -214,7 +231,8 @@ void contractRegister(Player& p)
     if (standOnPendingPayment(*user))
         editAndSave(p, *user, "Payments", "Edit Payment", "Save  & Return");
     p.time("Contracts: certificate options", [&] { user->click("Payment Cert."); });
-    p.time("Contracts: preview a certificate", [&] { user->click("Preview"); });
+    p.time(
+        "Contracts: preview a certificate", [&] { user->click("Preview"); }, Wait::work);
     user->expectForm("Preview");
     user->abandon();
 
@@ -225,7 +243,8 @@ void contractRegister(Player& p)
     const QWidget* back = user->window();
     user->click("Add Contract");
     GridSteps(*user).select("SC");
-    p.time("Contracts: propose a number", [&] { user->click("Ok"); });
+    p.time(
+        "Contracts: propose a number", [&] { user->click("Ok"); }, Wait::work);
     user->expectForm("Add Sub-Contract");
     user->fill("Project/Job No.", job);
     user->fill("Supplier", supplier);
@@ -243,9 +262,9 @@ void contractRegister(Player& p)
 
 void registers(Player& p)
 {
-    const auto simple = [&p](const QString& name, const std::function<void(Context&)>& form, bool wholeTable = false) {
+    const auto simple = [&p](const QString& name, const std::function<void(Context&)>& form, Wait wait = Wait::look) {
         auto user = p.open(
-            name + ": open", [&p, form] { form(p.context()); }, wholeTable);
+            name + ": open", [&p, form] { form(p.context()); }, wait);
         p.sortAndJump(*user, name);
         user->abandon();
     };
@@ -256,9 +275,9 @@ void registers(Player& p)
     simple("Order types", orders::runOrderTypes);
     simple("Contract types", [](Context& context) { contracts::runContractTypes(context, {}); });
     simple("Materials", vendors::runMaterials);
-    simple("Users", users::userRegister, true);
+    simple("Users", users::userRegister, Wait::wholeTable);
     simple(
-        "Database list", [](Context& context) { database::pickData(context, {}); }, true);
+        "Database list", [](Context& context) { database::pickData(context, {}); }, Wait::wholeTable);
 
     {
         auto user = p.open("Vendors: open", [&p] { vendors::runVendors(p.context()); });
@@ -275,6 +294,7 @@ void registers(Player& p)
         user->abandon();
     }
     orderRegister(p);
+    despatchRegister(p);
     contractRegister(p);
 }
 

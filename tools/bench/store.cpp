@@ -26,13 +26,15 @@ struct Item {
     Text<51> remark;
 };
 
+const TagOf<Item> ITEMS1 = tag("ITEMS1", &Item::code);
+
 const TableOf<Item> ITEMS{"ITEMS",
                           {column("CODE", &Item::code), column("SHUFFLED", &Item::shuffled),
                            column("PARTY", &Item::party), column("RAISED", &Item::raised),
                            column("AMOUNT", &Item::amount), column("TITLE", &Item::title),
                            column("ADDRESS", &Item::address), column("REMARK", &Item::remark)},
-                          {tag("ITEMS1", &Item::code), tag("ITEMS2", &Item::shuffled),
-                           tag("ITEMS3", &Item::party, &Item::code), tag("ITEMS4", &Item::raised, &Item::code)}};
+                          {ITEMS1, tag("ITEMS2", &Item::shuffled), tag("ITEMS3", &Item::party, &Item::code),
+                           tag("ITEMS4", &Item::raised, &Item::code)}};
 
 Text<10> codeOf(std::int64_t number)
 {
@@ -130,7 +132,7 @@ public:
             transaction.append(ITEMS, itemNumbered(number));
         transaction.commit();
     }
-    Decimal amountOf(const Text<10>& code) const { return db_[ITEMS].by("ITEMS1").find(code).value().amount; }
+    Decimal amountOf(const Text<10>& code) const { return db_[ITEMS].by(ITEMS1).find(code).value().amount; }
     Decimal total() const
     {
         Decimal total;

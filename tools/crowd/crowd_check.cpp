@@ -89,25 +89,25 @@ bool signedBy(const Text<8>& first, const Text<8>& second, const QString& user)
 
 void checkNumbersAndOwners(const Database& db, QStringList& faults)
 {
-    const auto contracts = db[BVTCONT].by("BVTCONT1").toVector();
+    const auto contracts = db[BVTCONT].by(tags::BVTCONT1).toVector();
     noneTwice(
         contracts, [](const Contract& row) { return row.code.trimmed(); }, "Contract", faults);
-    const auto variations = db[BVTVARI].by("BVTVARI1").toVector();
+    const auto variations = db[BVTVARI].by(tags::BVTVARI1).toVector();
     noneTwice(
         variations,
         [](const Variation& row) { return row.contract.trimmed() + "/" + row.vType.trimmed() + row.identNo.trimmed(); },
         "Variation", faults);
     noneTwice(
-        db[BVTVARI].by("BVTVARI2").toVector(), [](const Variation& row) { return row.serialNo.trimmed(); },
+        db[BVTVARI].by(tags::BVTVARI2).toVector(), [](const Variation& row) { return row.serialNo.trimmed(); },
         "Variation serial", faults);
-    const auto payments = db[BVTPAYA].by("BVTPAYA1").toVector();
+    const auto payments = db[BVTPAYA].by(tags::BVTPAYA1).toVector();
     noneTwice(
         payments, [](const Payment& row) { return row.contract.trimmed() + "/" + row.identNo.trimmed(); }, "Payment",
         faults);
-    const auto orders = db[BVTORDR].by("BVTORDR4").toVector();
+    const auto orders = db[BVTORDR].by(tags::BVTORDR4).toVector();
     noneTwice(
         orders, [](const Order& row) { return row.oType.trimmed() + "/" + row.code.trimmed(); }, "Order", faults);
-    const auto items = db[BVTODET].by("BVTODET1").toVector();
+    const auto items = db[BVTODET].by(tags::BVTODET1).toVector();
     noneTwice(
         items,
         [](const OrderItem& row) {
@@ -192,23 +192,23 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
     // told apart, and both are left out. Those that the crowd raised are each marked with their maker.
     std::map<QString, Stored<Contract>> contracts;
     std::set<QString> shared;
-    for (const auto& row : db[BVTCONT].by("BVTCONT1")) {
+    for (const auto& row : db[BVTCONT].by(tags::BVTCONT1)) {
         if (!contracts.emplace(row.descrip.trimmed(), row).second)
             shared.insert(row.descrip.trimmed());
     }
     for (const QString& text : shared)
         contracts.erase(text);
     std::map<QString, Stored<Variation>> variations;
-    for (const auto& row : db[BVTVARI].by("BVTVARI2"))
+    for (const auto& row : db[BVTVARI].by(tags::BVTVARI2))
         variations.emplace(row.serialNo.trimmed(), row);
     std::map<QString, Stored<Payment>> payments;
-    for (const auto& row : db[BVTPAYA].by("BVTPAYA1"))
+    for (const auto& row : db[BVTPAYA].by(tags::BVTPAYA1))
         payments.emplace(row.invoiceNo.trimmed(), row);
     std::map<QString, Stored<Order>> orders;
-    for (const auto& row : db[BVTORDR].by("BVTORDR4"))
+    for (const auto& row : db[BVTORDR].by(tags::BVTORDR4))
         orders.emplace(row.descrip.trimmed(), row);
     std::set<QString> items;
-    for (const auto& row : db[BVTODET].by("BVTODET1"))
+    for (const auto& row : db[BVTODET].by(tags::BVTODET1))
         items.insert(row.descrip.trimmed());
 
     const auto each = [&](const QString& act, const auto& check) {
@@ -286,11 +286,29 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
         if (found != payments.end() && !variations::isCancelled(found->second))
             faults << "Payment " + save.value(0) + " was acknowledged as cancelled and still pays";
     });
+    // A revaluation or a cancellation withdraws the signatures that the earlier amounts carried, so only a payment
+    // that nobody tried to revalue or cancel must keep them; and a signature that stands must be on amounts that its
+    // signatory saw.
     each("sign-payment", [&](const QStringList& save) {
         const auto found = payments.find(save.value(0));
-        if (found != payments.end() && !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
+        if (found != payments.end() && !journals.wasTried("edit-payment", save.value(0)) &&
+            !journals.wasTried("cancel-payment", save.value(0)) &&
+            !signedBy(found->second.approvedBy, found->second.approv2dBy, save.value(1)))
             faults << "Payment " + save.value(0) + " lost the signature of " + save.value(1);
     });
+    for (const auto& [mark, payment] : payments) {
+        const QString value = variations::toDate(payment).value.toText();
+        for (const Text<8>* signer : {&payment.approvedBy, &payment.approv2dBy}) {
+            QStringList seen;
+            for (const QStringList& tried : journals.triesOn("sign-payment", mark)) {
+                if (tried.value(0) == signer->trimmed())
+                    seen << tried.value(1);
+            }
+            if (!seen.isEmpty() && !seen.contains(value))
+                faults << "Payment " + mark + " carries the signature of " + signer->trimmed() + " on " + value +
+                              ", which was never shown to him";
+        }
+    }
 
     each("order", [&](const QStringList& save) {
         const auto found = orders.find(save.value(0));

@@ -164,7 +164,7 @@ private:
 
     std::optional<Stored<Contract>> someContract()
     {
-        const auto contracts = db_[BVTCONT].by("BVTCONT1").toVector();
+        const auto contracts = db_[BVTCONT].by(tags::BVTCONT1).toVector();
         if (contracts.empty())
             return std::nullopt;
         // Half the day goes on a few busy contracts, where the workstations meet.
@@ -294,7 +294,7 @@ private:
     }
 
     template <class Row>
-    std::optional<Stored<Row>> someRow(const TableOf<Row>& table, const char* tag)
+    std::optional<Stored<Row>> someRow(const TableOf<Row>& table, const TagOf<Row>& tag)
     {
         const auto rows = db_[table].by(tag).toVector();
         if (rows.empty())
@@ -302,12 +302,13 @@ private:
         return pickFrom(random_, rows);
     }
 
-    std::optional<Stored<Variation>> someVariation() { return someRow(BVTVARI, "BVTVARI2"); }
+    std::optional<Stored<Variation>> someVariation() { return someRow(BVTVARI, tags::BVTVARI2); }
 
     /// A signatory signs a variation or a payment that waits for his signature; `act` and `mark` name it in the log.
     template <class Row>
+    /// `figures` are what the signer saw, where the check holds a signature to them.
     void signRow(const std::optional<Stored<Row>>& shown, const QString& act,
-                 const std::function<QString(const Row&)>& mark)
+                 const std::function<QString(const Row&)>& mark, const std::function<QString(const Row&)>& figures = {})
     {
         if (!shown)
             return;
@@ -315,7 +316,9 @@ private:
         if (contracts::actOn(*shown, signer) != contracts::Act::sign)
             return;
         dither();
-        const QStringList line{act, mark(*shown), signer.nameRef.trimmed()};
+        QStringList line{act, mark(*shown), signer.nameRef.trimmed()};
+        if (figures)
+            line << figures(*shown);
         tried(line);
         if (contracts::sign(db_, *shown, signer, Date(2026, 6, 16)) == contracts::Signing::done)
             done(line);
@@ -389,18 +392,20 @@ private:
         // A number taken meanwhile is typed again by the user; the amounts stay as the form shows them.
         saveAgain([&] { return variations::raisePayment(db_, *contract, entered, raiser, today); },
                   [&](const Refusal& refusal) {
-                      if (refusal.member == &entered.identNo)
+                      if (refusal.member == MemberName(&Payment::identNo))
                           entered.identNo = variations::newPayment(db_, *contract, raiser, today).identNo;
                   });
         done({"payment", mark});
         selectContract(*contract);
     }
 
-    std::optional<Stored<Payment>> somePayment() { return someRow(BVTPAYA, "BVTPAYA1"); }
+    std::optional<Stored<Payment>> somePayment() { return someRow(BVTPAYA, tags::BVTPAYA1); }
 
     void signPayment()
     {
-        signRow<Payment>(somePayment(), "sign-payment", [](const Payment& row) { return row.invoiceNo.trimmed(); });
+        signRow<Payment>(
+            somePayment(), "sign-payment", [](const Payment& row) { return row.invoiceNo.trimmed(); },
+            [](const Payment& row) { return variations::toDate(row).value.toText(); });
     }
 
     /// A surveyor revalues an application that nobody has approved yet.
@@ -409,7 +414,7 @@ private:
         const auto shown = somePayment();
         if (!shown)
             return;
-        const auto contract = db_[BVTCONT].by("BVTCONT1").find(shown->contract);
+        const auto contract = db_[BVTCONT].by(tags::BVTCONT1).find(shown->contract);
         if (!contract)
             return;
         Payment edited = *shown;
@@ -439,7 +444,7 @@ private:
         tried(line);
         variations::savePayment(db_, *shown, edited, anyone());
         done(line);
-        if (const auto contract = db_[BVTCONT].by("BVTCONT1").find(shown->contract))
+        if (const auto contract = db_[BVTCONT].by(tags::BVTCONT1).find(shown->contract))
             selectContract(*contract);
     }
 
@@ -493,7 +498,7 @@ private:
 
     std::optional<Stored<Order>> someOrder()
     {
-        const auto rows = db_[BVTORDR].by("BVTORDR4").toVector();
+        const auto rows = db_[BVTORDR].by(tags::BVTORDR4).toVector();
         if (rows.empty())
             return std::nullopt;
         return pickFrom(random_, rows);
@@ -528,7 +533,7 @@ private:
 
     void deleteItem()
     {
-        const auto rows = db_[BVTODET].by("BVTODET1").toVector();
+        const auto rows = db_[BVTODET].by(tags::BVTODET1).toVector();
         if (rows.empty())
             return;
         const auto& shown = pickFrom(random_, rows);
@@ -539,7 +544,7 @@ private:
         tried({"delete-item", mark});
         orders::deleteItem(db_, shown);
         done({"delete-item", mark});
-        if (const auto order = db_[BVTORDR].by("BVTORDR4").find(shown.oType, shown.orderNo))
+        if (const auto order = db_[BVTORDR].by(tags::BVTORDR4).find(shown.oType, shown.orderNo))
             orders::storeNetTotal(db_, *order);
     }
 

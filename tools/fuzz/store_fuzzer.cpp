@@ -65,7 +65,7 @@ void readEverything(const TableFolder& db)
             attempt([&] { row.text(column.name); });
     }
     for (const auto& tag : structure.tags) {
-        const auto rows = db["T"].by(tag.name);
+        const auto rows = db["T"].byName(tag.name);
         attempt([&] { walk(rows); });
         attempt([&] { walk(rows.reversed()); });
         attempt([&] { rows.cursor().seekFraction(0.5); });

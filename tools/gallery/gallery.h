@@ -41,16 +41,19 @@ public:
     /// A contract that has got as far as payments, and its newest variation and payment.
     Stored<Contract> contract() const
     {
-        return db()[BVTCONT].by("BVTCONT1").find(Text<10>::rightJustified("8")).value();
+        return db()[BVTCONT].by(tags::BVTCONT1).find(Text<10>::rightJustified("8")).value();
     }
-    Stored<Variation> variation() const { return db()[BVTVARI].by("BVTVARI1").under(contract().code).last().value(); }
-    Stored<Payment> payment() const { return db()[BVTPAYA].by("BVTPAYA1").under(contract().code).last().value(); }
+    Stored<Variation> variation() const
+    {
+        return db()[BVTVARI].by(tags::BVTVARI1).under(contract().code).last().value();
+    }
+    Stored<Payment> payment() const { return db()[BVTPAYA].by(tags::BVTPAYA1).under(contract().code).last().value(); }
     contracts::Papers papers() const { return {db(), contract(), today()}; }
     /// The first material order and its first item, and the first vendor.
-    Stored<Order> order() const { return db()[BVTORDR].by("BVTORDR4").under(Text<3>("MAT")).first().value(); }
+    Stored<Order> order() const { return db()[BVTORDR].by(tags::BVTORDR4).under(Text<3>("MAT")).first().value(); }
     Stored<OrderItem> item() const
     {
-        return db()[BVTODET].by("BVTODET1").under(order().oType, order().code).first().value();
+        return db()[BVTODET].by(tags::BVTODET1).under(order().oType, order().code).first().value();
     }
     Stored<Vendor> vendor() const { return db()[BVTVEND].by(&Vendor::code).first().value(); }
     std::vector<Stored<Vendor>> vendors() const { return db()[BVTVEND].by(&Vendor::code).toVector(); }

@@ -30,6 +30,9 @@
 #include "database/forms/sel_project.h"
 #include "database/forms/structur.h"
 #include "database/rules/version.h"
+#include "despatch/forms/despatch_forms.h"
+#include "despatch/layouts/despatch_note.h"
+#include "despatch/rules/despatch.h"
 #include "goodsin/forms/receipt_details.h"
 #include "goodsin/forms/receipt_form.h"
 #include "goodsin/forms/receipt_registers.h"
@@ -92,7 +95,7 @@ std::function<void(test::Driver&)> pressing(const QString& button)
 
 Text<10> firstNarrated(const Sitting& s)
 {
-    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+    for (const auto& narrative : s.db()[BVTNARR].by(tags::BVTNARR1)) {
         if (narrative.nType == suppliers::typeCode(suppliers::PartyType::supplier))
             return narrative.supplier;
     }
@@ -114,7 +117,7 @@ std::function<void(test::Driver&)> signingAfter(const QString& button)
 Text<10> uncarded(const Sitting& s, const QString& author = {})
 {
     std::optional<Text<10>> previous;
-    for (const auto& narrative : s.db()[BVTNARR].by("BVTNARR1")) {
+    for (const auto& narrative : s.db()[BVTNARR].by(tags::BVTNARR1)) {
         // The tag runs newest first within each supplier, so the first row of each is its card.
         if (narrative.nType != suppliers::typeCode(suppliers::PartyType::supplier) || narrative.supplier == previous)
             continue;
@@ -129,7 +132,7 @@ Text<10> uncarded(const Sitting& s, const QString& author = {})
 /// A supplier with a contract whose health and safety has been rated.
 Text<10> ratedSupplier(const Sitting& s)
 {
-    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
+    for (const auto& contract : s.db()[BVTCONT].by(tags::BVTCONT1)) {
         if (!contract.hsRate.isBlank())
             return contract.supplier;
     }
@@ -139,7 +142,7 @@ Text<10> ratedSupplier(const Sitting& s)
 void showPerformance(Sitting& s)
 {
     const auto quennick = s.db().companion(QRVPERF);
-    const auto record = (*quennick)[QRVPERF].by("QRVPERF2").first().value();
+    const auto record = (*quennick)[QRVPERF].by(tags::QRVPERF2).first().value();
     suppliers::showPerformance(s.context, suppliers::PartyType::supplier, record.supplier, "Previous Performance");
 }
 
@@ -147,8 +150,8 @@ void showPerformance(Sitting& s)
 /// its agreement starts one.
 Stored<Contract> unsettledContract(const Sitting& s)
 {
-    for (const auto& contract : s.db()[BVTCONT].by("BVTCONT1")) {
-        const auto variations = s.db()[BVTVARI].by("BVTVARI1").under(contract.code).toVector();
+    for (const auto& contract : s.db()[BVTCONT].by(tags::BVTCONT1)) {
+        const auto variations = s.db()[BVTVARI].by(tags::BVTVARI1).under(contract.code).toVector();
         const bool settled = std::ranges::any_of(variations, [](const auto& v) { return v.vType == Text<3>("FA"); });
         if (contract.appPay > 0 && !settled && contract.code != s.contract().code)
             return contract;
@@ -158,9 +161,9 @@ Stored<Contract> unsettledContract(const Sitting& s)
 
 print::Document finalAccount(const Sitting& s)
 {
-    for (const auto& variation : s.db()[BVTVARI].by("BVTVARI1")) {
+    for (const auto& variation : s.db()[BVTVARI].by(tags::BVTVARI1)) {
         if (variation.vType == Text<3>("FA")) {
-            const auto contract = s.db()[BVTCONT].by("BVTCONT1").find(variation.contract).value();
+            const auto contract = s.db()[BVTCONT].by(tags::BVTCONT1).find(variation.contract).value();
             return contracts::finalAccountAgreement({s.db(), contract, s.today()}, variation);
         }
     }
@@ -171,7 +174,7 @@ std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
 {
     std::vector<Stored<Vendor>> found;
     for (const auto& vendor : s.vendors()) {
-        if (s.db()[BVTVMAT].by("BVTVMAT2").contains(vendor.code, material))
+        if (s.db()[BVTVMAT].by(tags::BVTVMAT2).contains(vendor.code, material))
             found.push_back(vendor);
     }
     return found;
@@ -180,7 +183,7 @@ std::vector<Stored<Vendor>> vendorsOf(const Sitting& s, const Code& material)
 /// The first hire order: a hire order's history is of what went off hire and came back.
 Stored<Order> hireOrder(const Sitting& s)
 {
-    return s.db()[BVTORDR].by("BVTORDR4").under(Text<3>("PLT")).first().value();
+    return s.db()[BVTORDR].by(tags::BVTORDR4).under(Text<3>("PLT")).first().value();
 }
 
 print::Document historyOf(const Sitting& s, const Order& order)
@@ -192,12 +195,18 @@ print::Document historyOf(const Sitting& s, const Order& order)
 /// The first note of the order.
 Stored<Receipt> noteOf(const Sitting& s, const Order& order)
 {
-    return s.db()[BVTRECP].by("BVTRECP2").under(order.oType, order.code).first().value();
+    return s.db()[BVTRECP].by(tags::BVTRECP2).under(order.oType, order.code).first().value();
+}
+
+/// The first despatch note, which has lines.
+Stored<DespatchNote> despatchNote(const Sitting& s)
+{
+    return s.db()[BVTDESP].by(tags::BVTDESP1).first().value();
 }
 
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
 {
-    return s.db()[BVTORDR].by("BVTORDR5").under(s.order().supplier, s.order().oType).toVector();
+    return s.db()[BVTORDR].by(tags::BVTORDR5).under(s.order().supplier, s.order().oType).toVector();
 }
 
 QStringList labels(const Sitting& s)
@@ -335,6 +344,15 @@ std::vector<Shown> forms()
         {"ReceiptDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, s.order())); }},
         {"ReturnDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, hireOrder(s))); }},
         {"PrnReceipt", [](Sitting& s) { goodsin::prnReceipt(s.context, noteOf(s, s.order())); }},
+        {"DespatchNotes", [](Sitting& s) { despatch::runDespatchNotes(s.context); }},
+        {"AddDespatch", [](Sitting& s) { despatch::runAddDespatch(s.context); }},
+        {"EditDespatch", [](Sitting& s) { despatch::runEditDespatch(s.context, despatchNote(s)); }},
+        {"DespatchDetails", [](Sitting& s) { despatch::despatchDetails(s.context, despatchNote(s)); }},
+        {"AddDespatchItem", [](Sitting& s) { despatch::despatchDetails(s.context, despatchNote(s)); },
+         pressing("Add Item")},
+        {"EditDespatchItem", [](Sitting& s) { despatch::despatchDetails(s.context, despatchNote(s)); },
+         pressing("Edit Item")},
+        {"PrnDespatch", [](Sitting& s) { despatch::prnDespatch(s.context, despatchNote(s)); }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
@@ -415,6 +433,16 @@ std::vector<Printed> layouts()
         {"Returns",
          [](const Sitting& s) {
              return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), noteOf(s, hireOrder(s)), s.today()), 2);
+         }},
+        {"DespatchNote",
+         [](const Sitting& s) {
+             return despatch::despatchDocument(despatch::DespatchPapers(s.db(), despatchNote(s), s.today()), 2);
+         }},
+        {"BlankDespatchNote",
+         [](const Sitting& s) {
+             DespatchNote blank = despatchNote(s);
+             blank.code = Text<10>::rightJustified("99999"); // a number without lines
+             return despatch::despatchDocument(despatch::DespatchPapers(s.db(), blank, s.today()), 0);
          }},
         {"BlankReceipt",
          [](const Sitting& s) {

@@ -133,6 +133,9 @@ private:
     void addItem(const Stored<Order>& order, int n, bool hire);
     void receive(const Stored<Order>& order, int i);
 
+    // sample_despatch.cpp: despatch notes and their lines.
+    void writeDespatchNotes();
+
     static constexpr const char* sectors[] = {"Education", "Health", "Commercial", "Residential", "Industrial"};
 
     QString root_;

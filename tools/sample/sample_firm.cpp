@@ -31,7 +31,9 @@ Counts countsOf(Size size)
                 .variations = 100'000,
                 .payments = 300'000,
                 .orders = 200'000,
-                .items = 600'000};
+                .items = 600'000,
+                .despatchNotes = 30'000,
+                .despatchItems = 90'000};
     return {.users = 12,
             .jobs = 14,
             .suppliers = 40,
@@ -40,7 +42,9 @@ Counts countsOf(Size size)
             .variations = 90,
             .payments = 150,
             .orders = 40,
-            .items = 130};
+            .items = 130,
+            .despatchNotes = 12,
+            .despatchItems = 30};
 }
 
 namespace {
@@ -165,6 +169,8 @@ void Builder::writeBusiness(const QString& createdPassword)
     writeContracts();
     tell("Writing the orders");
     writeOrders();
+    tell("Writing the despatch notes");
+    writeDespatchNotes();
     writePerformance();
     db_ = nullptr;
 }

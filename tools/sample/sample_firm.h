@@ -27,6 +27,8 @@ struct Counts {
     int payments;
     int orders;
     int items;
+    int despatchNotes;
+    int despatchItems;
 };
 Counts countsOf(Size size);
 

@@ -15,6 +15,7 @@ public:
           code_(wording.codeLabel, entry_.code, wording.numbered ? upperCase | rightJustified : upperCase),
           descrip_("Description", entry_.descrip)
     {
+        edits(entry_);
         // Numbered codes are proposed one after the highlighted code, so that adds in a row number themselves.
         if (wording.numbered)
             entry_.code = codeAfter(current.code);

@@ -81,6 +81,13 @@ private:
         } catch (const CodeExists&) {
             grid.first();
             throw;
+        } catch (const Refusal& refusal) {
+            // The rule names the row's members, which the add form holds as a new code's.
+            if (refusal.member == MemberName(&Row::code))
+                throw Refusal(refusal.text(), refusal.title, &NewCode::code);
+            if (refusal.member == MemberName(&Row::descrip))
+                throw Refusal(refusal.text(), refusal.title, &NewCode::descrip);
+            throw;
         }
     }
 

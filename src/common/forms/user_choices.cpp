@@ -8,7 +8,7 @@ namespace borvantis {
 std::vector<Choice> userChoices(const TableFolder& db, const std::function<bool(const UserRecord&)>& wanted)
 {
     std::vector<Choice> choices;
-    for (const UserRecord& user : db[BVTUSER].by("BVTUSER1")) {
+    for (const UserRecord& user : db[BVTUSER].by(tags::BVTUSER1)) {
         // The reference is offered as it is stored, so that the choice names the user again when it is looked up.
         if (!wanted || wanted(user))
             choices.push_back(

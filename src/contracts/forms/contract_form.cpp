@@ -46,6 +46,7 @@ public:
           loaded_(start),
           contract(start)
     {
+        edits(contract);
         if (!adding)
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
         // The payments deduct the levy, which only a labour-only subcontract bears.
@@ -183,7 +184,7 @@ private:
     /// On a changed order, the supplier's papers are looked at again as it is chosen.
     bool standsForTheOrder()
     {
-        const auto found = db_[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+        const auto found = db_[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
         contract.supervisn = !found || found->hsRevw.isEmpty() || found->hsAdvisor.isBlank();
         const auto papers =
             suppliers::papersOf(found ? found->row() : Supplier(), context_.today(), suppliers::contractWindow);
@@ -304,7 +305,7 @@ private:
 
     ContractType currentType() const
     {
-        const auto type = db_[BVTCTYP].by("BVTCTYP1").find(contract.cType);
+        const auto type = db_[BVTCTYP].by(tags::BVTCTYP1).find(contract.cType);
         return type ? type->row() : ContractType{.code = contract.cType};
     }
 
@@ -395,7 +396,7 @@ std::optional<Stored<Contract>> addContract(Context& context, const ContractType
 
 std::optional<Stored<Contract>> editContract(Context& context, const Stored<Contract>& shown)
 {
-    const auto type = context.db()[BVTCTYP].by("BVTCTYP1").find(shown.cType);
+    const auto type = context.db()[BVTCTYP].by(tags::BVTCTYP1).find(shown.cType);
     return ContractForm(context, type ? type->row() : ContractType(), shown, false).ask();
 }
 

@@ -28,14 +28,14 @@ void ContractRegister::setUpContracts()
 {
     const auto table = db_[BVTCONT];
     auto& grid = contracts_;
-    grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by("BVTCONT3"));
-    grid.column("Type", &Contract::cType).sortedBy(table.by("BVTCONT4"));
-    grid.column("Order No.", &Contract::code).sortedBy(table.by("BVTCONT1"));
-    grid.column("Supplier", &Contract::supplier).width(14).sortedBy(table.by("BVTCONT5"));
-    grid.column("Date", &Contract::date).sortedBy(table.by("BVTCONT10"));
+    byJob_ = grid.column("Job/Project", &Contract::projectNo).sortedBy(table.by(tags::BVTCONT3));
+    grid.column("Type", &Contract::cType).sortedBy(table.by(tags::BVTCONT4));
+    byOrderNo_ = grid.column("Order No.", &Contract::code).sortedBy(table.by(tags::BVTCONT1));
+    bySupplier_ = grid.column("Supplier", &Contract::supplier).width(14).sortedBy(table.by(tags::BVTCONT5));
+    byDate_ = grid.column("Date", &Contract::date).sortedBy(table.by(tags::BVTCONT10));
     grid.column("Let Value", &Contract::letValue).picture("9,999,999.99");
     // Codes are in capitals, which are wider than the letters that a column is measured by.
-    grid.column("Director", &Contract::signatory).width(11).sortedBy(table.by("BVTCONT9"));
+    byDirector_ = grid.column("Director", &Contract::signatory).width(11).sortedBy(table.by(tags::BVTCONT9));
     grid.column("Originator", &Contract::raisedBy).width(11);
     grid.column("App. Value", [](const Contract& row) { return Decimal(row.letValue + row.appValue); })
         .picture("9,999,999.99");
@@ -46,21 +46,21 @@ void ContractRegister::setUpContracts()
                                      {"Approved", "Awaits its second signature", "Not approved"});
                 })
         .width(5)
-        .sortedBy(table.by("BVTCONT6"));
+        .sortedBy(table.by(tags::BVTCONT6));
     grid.column(
             "Var's",
             [](const Contract& row) {
                 return pictureOf(row.varImage, "cross", {"No variation awaits approval", "Variations await approval"});
             })
         .width(5)
-        .sortedBy(table.by("BVTCONT7"));
+        .sortedBy(table.by(tags::BVTCONT7));
     grid.column("Payments",
                 [](const Contract& row) {
                     return pictureOf(row.payImage, "retention",
                                      {"Settled", "Retention is held", "Payments await approval"});
                 })
         .width(7)
-        .sortedBy(table.by("BVTCONT8"));
+        .sortedBy(table.by(tags::BVTCONT8));
     grid.column("'Final Sell Value'",
                 [this](const Contract& row) { return Decimal(row.budget + getContractVariSuppCost(db_, row.code)); })
         .picture("9,999,999.99");
@@ -106,6 +106,16 @@ void ContractRegister::showAppendixCaption()
         contract_ && !contract_->code.isBlank() && !appendixOf(db_, contract_->cType, contract_->code).isEmpty();
     appendix.setCaption(hasOwn ? "*Appendix" : "Appendix");
     appendix.setBold(hasOwn);
+}
+
+GridColumnHandle ContractRegister::columnSortedBy(const TagOf<Contract>& tag) const
+{
+    const std::pair<const TagOf<Contract>*, GridColumnHandle> columns[] = {
+        {&tags::BVTCONT3, byJob_},   {&tags::BVTCONT1, byOrderNo_},  {&tags::BVTCONT5, bySupplier_},
+        {&tags::BVTCONT10, byDate_}, {&tags::BVTCONT9, byDirector_},
+    };
+    const auto found = std::ranges::find(columns, &tag, [](const auto& column) { return column.first; });
+    return found == std::end(columns) ? GridColumnHandle() : found->second;
 }
 
 QString ContractRegister::supplierText() const

@@ -59,7 +59,7 @@ ContractRegister::ContractRegister(Context& context)
         Buttons{addContract, editContract, deleteContract_, appendix, printContract, advanced, finalAccount, Stretch{},
                 close},
     });
-    contracts_.sortBy("Order No.");
+    contracts_.sortBy(byOrderNo_);
     contracts_.last();
     contracts_.focus();
 }

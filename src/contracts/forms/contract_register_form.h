@@ -32,6 +32,8 @@ private:
     void onContractChange();
     void showAppendixCaption();
     QString supplierText() const;
+    /// The contract column that shows the rows in the order of this tag.
+    GridColumnHandle columnSortedBy(const TagOf<Contract>& tag) const;
 
     // The variations, payments and health and safety pages.
     void setUpVariations();
@@ -112,14 +114,19 @@ private:
     Payment paymentShown_;
 
     Grid<Stored<Contract>> contracts_;
+    GridColumnHandle byJob_, byOrderNo_, bySupplier_, byDate_, byDirector_;
     Grid<Stored<Variation>> variations_;
     Grid<Stored<Payment>> payments_;
     Pages pages;
 
     Shown jobLine{"Job/Project", shown_.descrip, fullWidth};
     Button firstButton{"First", [this] { contracts_.first(); }, {.icon = "first", .pictureOnly = true}};
-    Button findButton{
-        "Find Contract/Order", [this] { findInRegister(context_, contracts_); }, {.key = 'F', .icon = "find"}};
+    Button findButton{"Find Contract/Order",
+                      [this] {
+                          findInRegister(context_, contracts_,
+                                         [this](const TagOf<Contract>& tag) { return columnSortedBy(tag); });
+                      },
+                      {.key = 'F', .icon = "find"}};
     Button lastButton{"Last", [this] { contracts_.last(); }, {.icon = "last", .pictureOnly = true}};
     Shown supplierLine{"Supplier", [this] { return supplierText(); }, fullWidth};
     Shown firstApproval{"1st Approval", shown_.approvedBy, plainStyle, 9};

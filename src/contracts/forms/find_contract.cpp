@@ -67,7 +67,7 @@ private:
             warn(outcome->box.notFound);
             return;
         }
-        finish({outcome->box.heading, outcome->found});
+        finish({outcome->box.order, outcome->found});
     }
 
     Context& context_;
@@ -90,17 +90,18 @@ std::optional<FoundContract> findContract(Context& context)
     return FindContract(context).ask();
 }
 
-void findInRegister(Context& context, Grid<Stored<Contract>>& contracts)
+void findInRegister(Context& context, Grid<Stored<Contract>>& contracts,
+                    const std::function<GridColumnHandle(const TagOf<Contract>&)>& columnOf)
 {
-    const QString heading = contracts.sortHeading();
+    const GridColumnHandle sort = contracts.sortColumn();
     const auto shown = contracts.current();
     const auto found = findContract(context);
     if (found && found->contract) {
-        if (found->heading != heading)
-            contracts.sortBy(found->heading);
+        if (const GridColumnHandle column = columnOf(*found->order); column != sort)
+            contracts.sortBy(column);
         contracts.select(context.db().reread(*found->contract));
-    } else if (contracts.sortHeading() != heading) {
-        contracts.sortBy(heading);
+    } else if (contracts.sortColumn() != sort) {
+        contracts.sortBy(sort);
         contracts.select(shown);
     }
     contracts.reload();

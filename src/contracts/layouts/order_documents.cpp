@@ -158,7 +158,7 @@ Document appendix(const Papers& papers, int copyNo)
     print::Table items({{"Item", 14}, {"Condition"}, {"Particulars"}}, {.whenEmpty = "The appendix has no items"});
     bool underHeading = false;
     for (const AppendixRow& row :
-         papers.db[BVTAPPX].by("BVTAPPX1").under(papers.contract.cType, papers.contract.code)) {
+         papers.db[BVTAPPX].by(tags::BVTAPPX1).under(papers.contract.cType, papers.contract.code)) {
         if (!row.itemDesc.isBlank()) {
             const bool toWriteIn = papers.isBlank() && !row.flag;
             items.row({row.itemNo, row.itemDesc.trimmed(), toWriteIn ? "" : particularsOf(row)});

@@ -72,7 +72,7 @@ Document variationNote(const Papers& papers, const Variation& variation)
 
 Document variationLog(const Papers& papers)
 {
-    auto listed = papers.db[BVTVARI].by("BVTVARI1").under(papers.contract.code).toVector();
+    auto listed = papers.db[BVTVARI].by(tags::BVTVARI1).under(papers.contract.code).toVector();
     std::erase_if(listed,
                   [&](const Variation& row) { return row.reptCost.isZero() && vTypeFinal(papers.db, row.vType); });
 

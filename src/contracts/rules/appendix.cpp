@@ -52,7 +52,7 @@ void fillIn(const Database& db, const Contract& contract, AppendixRow& row)
 
 Rows<AppendixRow> appendixOf(const Database& db, const Code& type, const Text<10>& contract)
 {
-    return db[BVTAPPX].by("BVTAPPX1").under(type, contract);
+    return db[BVTAPPX].by(tags::BVTAPPX1).under(type, contract);
 }
 
 bool makeContractAppendix(Database& db, const Contract& contract)
@@ -81,13 +81,11 @@ void saveAsDefaults(Database& db, const Contract& contract, const User& user)
 {
     const QString refusal = QStringLiteral("Only a superuser may change the default appendix.");
     const auto isSuperUser = [](const User& now) { return now.superUser; };
-    if (!isSuperUser(user))
-        throw Refusal(refusal);
     Transaction transaction(db, BVTAPPX, BVTUSER);
     users::actingUser(transaction, db, user, isSuperUser, refusal);
     for (AppendixRow row : appendixOf(db, contract.cType, contract.code).toVector()) {
         row.contract = {};
-        if (auto old = db[BVTAPPX].by("BVTAPPX1").find(row.cType, row.contract, row.itemNo)) {
+        if (auto old = db[BVTAPPX].by(tags::BVTAPPX1).find(row.cType, row.contract, row.itemNo)) {
             old->row() = row;
             transaction.update(*old);
         } else {

@@ -26,7 +26,7 @@ bool hasSigned(const auto& row, const User& user)
 
 ContractType typeOf(const Database& db, const Contract& contract)
 {
-    const auto type = db[BVTCTYP].by("BVTCTYP1").find(contract.cType);
+    const auto type = db[BVTCTYP].by(tags::BVTCTYP1).find(contract.cType);
     return type ? type->row() : ContractType();
 }
 

@@ -14,13 +14,13 @@ QString valueLimitText(const ContractType& type)
 
 Stored<ContractType> addContractType(Database& db, ContractType type, std::vector<AppendixRow> defaultAppendix)
 {
-    enforce({require(type.code, "You must enter a Type")});
+    enforce({require(type, &ContractType::code, "You must enter a Type")});
     type.approvals = 1;
 
     Transaction transaction(db, BVTCTYP, BVTAPPX);
     auto added = addCode(db, BVTCTYP, type);
     std::erase_if(defaultAppendix, [&](const AppendixRow& row) {
-        return db[BVTAPPX].by("BVTAPPX1").contains(type.code, row.contract, row.itemNo);
+        return db[BVTAPPX].by(tags::BVTAPPX1).contains(type.code, row.contract, row.itemNo);
     });
     for (AppendixRow& row : defaultAppendix) {
         row.cType = type.code;

@@ -34,23 +34,20 @@ bool mayDeleteContracts(const User& user)
 void deleteContract(Database& db, const Stored<Contract>& shown, const User& user)
 {
     const QString refusal = QStringLiteral("Only a signatory or a superuser can delete a Contract / Purchase Order.");
-    if (!mayDeleteContracts(user))
-        throw Refusal(refusal);
-
     Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTAPPX, BVTUSER);
     users::actingUser(transaction, db, user, mayDeleteContracts, refusal);
     const auto contract = variations::freshContract(transaction, shown);
     const auto isNew = [](const Text<8>& now, const Text<8>& before) { return !now.isBlank() && now != before; };
     if (isNew(contract.approvedBy, shown.approvedBy) || isNew(contract.approv2dBy, shown.approv2dBy))
         throw Refusal("This Contract / Purchase Order has just been approved by someone else - Unable to Delete");
-    if (!db[BVTVARI].by("BVTVARI1").under(contract.code).isEmpty())
+    if (!db[BVTVARI].by(tags::BVTVARI1).under(contract.code).isEmpty())
         throw Refusal("Variations exist, unable to delete Contract / Purchase Order", "Variations Exist");
-    if (!db[BVTPAYA].by("BVTPAYA1").under(contract.code).isEmpty())
+    if (!db[BVTPAYA].by(tags::BVTPAYA1).under(contract.code).isEmpty())
         throw Refusal("Payments exist, unable to delete Contract / Purchase Order", "Payments Exist");
 
     // Under a blank number lie the type's default rows.
     if (!contract.code.isBlank())
-        transaction.removeAll(db[BVTAPPX].by("BVTAPPX1").under(contract.cType, contract.code));
+        transaction.removeAll(db[BVTAPPX].by(tags::BVTAPPX1).under(contract.cType, contract.code));
     transaction.remove(contract);
     transaction.commit();
 }

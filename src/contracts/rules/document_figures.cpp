@@ -9,7 +9,7 @@ namespace borvantis::contracts {
 VariationLogTotals variationLogTotals(const Database& db, const Contract& contract)
 {
     VariationLogTotals totals;
-    for (const Variation& variation : db[BVTVARI].by("BVTVARI1").under(contract.code)) {
+    for (const Variation& variation : db[BVTVARI].by(tags::BVTVARI1).under(contract.code)) {
         if (variations::isCancelled(variation))
             continue;
         const bool agreed = isAgreed(db, variation.vType);

@@ -8,7 +8,7 @@ namespace borvantis::contracts {
 
 DocumentSet documentsToIssue(const Database& db, const Contract& contract, const ContractType& type)
 {
-    const auto supplier = db[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+    const auto supplier = db[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
     return {
         .order = !contract.prnOrder,
         .design = contract.designResp && !contract.prnDesign,

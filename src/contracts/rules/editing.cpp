@@ -13,10 +13,10 @@ namespace borvantis::contracts {
 
 namespace {
 
-template <class Member>
-Check mustComplete(const Member& member, const QString& label)
+template <class Record, class Member>
+Check mustComplete(const Record& record, Member member, const QString& label)
 {
-    return require(member, "You must complete the '" + label + "'");
+    return require(record, member, "You must complete the '" + label + "'");
 }
 
 /// Another contract on the job let to the supplier; the contract itself, under its number as shown, does not count.
@@ -64,23 +64,23 @@ Checks changedValueChecks(const Database& db, const Contract& edited, const Cont
     return jobChecks(db, edited) +
            Checks{
                refuseIf([&] { return letElsewhere(db, edited, loaded); }, [&edited] { return alreadyLetText(edited); }),
-               mustComplete(edited.code, "Order No."),
-               mustComplete(edited.date, "Date"),
-               mustComplete(edited.supplier, "Supplier"),
+               mustComplete(edited, &Contract::code, "Order No."),
+               mustComplete(edited, &Contract::date, "Date"),
+               mustComplete(edited, &Contract::supplier, "Supplier"),
                refuseIf(
                    [&] {
                        return edited.supplier != loaded.supplier &&
-                              !db[BVTSUPP].by("BVTSUPP").contains(edited.supplier);
+                              !db[BVTSUPP].by(tags::BVTSUPP).contains(edited.supplier);
                    },
                    "The 'Supplier' has been deleted")
-                   .at(edited.supplier),
+                   .at(&Contract::supplier),
                refuseIf([&] { return type.maxValue > 0 && edited.letValue > type.maxValue; },
                         [&type] {
                             return "The 'Let Value' cannot exceed the Maximum Value for a " + type.descrip.trimmed() +
                                    " of [" + type.maxValue.toPicture("9,999,999,999.99").trimmed() + "]";
                         })
-                   .at(edited.letValue),
-               mustComplete(edited.letValue, "Let Value"),
+                   .at(&Contract::letValue),
+               mustComplete(edited, &Contract::letValue, "Let Value"),
            };
 }
 
@@ -88,19 +88,20 @@ Checks changedTermChecks(const Database& db, const Contract& edited, const Contr
 {
     return Checks{
                refuseIf([&edited] { return edited.retPercent < 0; }, "'Retention Percent' cannot be less than Zero")
-                   .at(edited.retPercent),
+                   .at(&Contract::retPercent),
                refuseIf([&edited] { return edited.retPeriod < 0; }, "'Retention Period' cannot be less than Zero")
-                   .at(edited.retPeriod),
+                   .at(&Contract::retPeriod),
                refuseIf([&edited] { return edited.retPercent > 0 && edited.retPeriod == 0; },
                         "'Retention Period' must be completed when a retention percent is entered")
-                   .at(edited.retPeriod),
-               mustComplete(edited.descrip, "Description"),
-               mustComplete(edited.signatory, "Dir. Responsible"),
-               mustComplete(edited.endDt, "Complete Works By"),
-               mustComplete(edited.costCode, "Cost Code"),
-               refuseIf([&] { return edited.code != loaded.code && db[BVTCONT].by("BVTCONT1").contains(edited.code); },
-                        "The 'Contract/Order No.' already exists")
-                   .at(edited.code),
+                   .at(&Contract::retPeriod),
+               mustComplete(edited, &Contract::descrip, "Description"),
+               mustComplete(edited, &Contract::signatory, "Dir. Responsible"),
+               mustComplete(edited, &Contract::endDt, "Complete Works By"),
+               mustComplete(edited, &Contract::costCode, "Cost Code"),
+               refuseIf(
+                   [&] { return edited.code != loaded.code && db[BVTCONT].by(tags::BVTCONT1).contains(edited.code); },
+                   "The 'Contract/Order No.' already exists")
+                   .at(&Contract::code),
            } +
            levyQuestions(edited);
 }
@@ -116,7 +117,7 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     if (isLocked(*fresh, type))
         throw Refusal("This " + type.descrip.trimmed() + " has been approved by someone else - Unable to Save");
     if (edited.raisedBy != loaded.raisedBy && !maySetRaisedBy(user))
-        throw Refusal("Only a signatory can change 'Raised By'.");
+        throw Refusal("Only a signatory or a buyer can change 'Raised By'.");
     edited.code = Text<10>::rightJustified(edited.code.str());
     edited.projectNo = Text<10>::rightJustified(edited.projectNo.str());
     edited.contractNo = fullReference(edited);
@@ -134,17 +135,17 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     std::optional<Transaction> documents;
     std::vector<Stored<RegisteredDocument>> moved;
     if (changed.code != fresh->code) {
-        renumber(transaction, db[BVTVARI].by("BVTVARI1").under(fresh->code), changed.code);
-        renumber(transaction, db[BVTPAYA].by("BVTPAYA1").under(fresh->code), changed.code);
+        renumber(transaction, db[BVTVARI].by(tags::BVTVARI1).under(fresh->code), changed.code);
+        renumber(transaction, db[BVTPAYA].by(tags::BVTPAYA1).under(fresh->code), changed.code);
         if (!fresh->code.isBlank()) {
-            renumber(transaction, db[BVTAPPX].by("BVTAPPX1").under(fresh->cType, fresh->code), changed.code);
+            renumber(transaction, db[BVTAPPX].by(tags::BVTAPPX1).under(fresh->cType, fresh->code), changed.code);
             quennick = db.companion(QRVDOCS);
         }
     }
     // The contract's own document register is kept by the job register, and follows the contract to its new number.
     if (quennick) {
         documents.emplace(*quennick, QRVDOCS);
-        moved = (*quennick)[QRVDOCS].by("QRVDOCS1").under(fresh->cType, fresh->code).toVector();
+        moved = (*quennick)[QRVDOCS].by(tags::QRVDOCS1).under(fresh->cType, fresh->code).toVector();
         for (Stored<RegisteredDocument> document : moved) {
             document.code = changed.code;
             documents->update(document);

@@ -14,7 +14,7 @@ constexpr int usualRetention = 5;
 
 std::optional<VariationType> finalAccountType(const Database& db)
 {
-    for (const VariationType& type : db[BVTVTYP].by("BVTVTYP1")) {
+    for (const VariationType& type : db[BVTVTYP].by(tags::BVTVTYP1)) {
         if (type.flag)
             return type;
     }
@@ -25,7 +25,7 @@ Stored<Variation> openFinalAccount(Database& db, const Contract& contract, const
                                    Date today)
 {
     Transaction transaction(db, BVTVARI);
-    if (const auto existing = db[BVTVARI].by("BVTVARI1").under(contract.code, type.code).first())
+    if (const auto existing = db[BVTVARI].by(tags::BVTVARI1).under(contract.code, type.code).first())
         return *existing;
     Variation settlement;
     settlement.contract = contract.code;

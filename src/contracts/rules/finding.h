@@ -22,9 +22,10 @@ struct ContractSearch {
     bool isEmpty() const;
 };
 
-/// The box that was sought: its sort heading in the register, and what to say when it found nothing.
+/// The box that was sought: the tag it was sought by, whose order the register then shows, and what to say when it
+/// found nothing.
 struct SearchedBox {
-    QString heading;
+    const TagOf<Contract>* order = nullptr;
     QString notFound;
 };
 

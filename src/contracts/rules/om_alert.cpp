@@ -60,7 +60,7 @@ private:
 QString omAlertRecipients(const Database& db)
 {
     const auto quennick = db.companion(QRVPM);
-    const auto row = quennick ? (*quennick)[QRVPM].by("QRVPM").find("0", "-5") : std::nullopt;
+    const auto row = quennick ? (*quennick)[QRVPM].by(tags::QRVPM).find("0", "-5") : std::nullopt;
     return row ? row->comment.str().trimmed() : QString();
 }
 
@@ -75,7 +75,7 @@ QString omAlertMessage(const Database& db, const Contract& contract)
 
 QByteArray omAlertXml(const Database& db, const Contract& contract)
 {
-    const auto found = db[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+    const auto found = db[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
     const Supplier supplier = found ? found->row() : Supplier();
 
     QByteArray bytes;

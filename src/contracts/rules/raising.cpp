@@ -30,26 +30,26 @@ std::int64_t numberOf(const Text<10>& code)
     return isNumber ? number : 0;
 }
 
-template <class Member>
-Check mustComplete(const Member& member, const QString& label)
+template <class Record, class Member>
+Check mustComplete(const Record& record, Member member, const QString& label)
 {
-    return require(member, "You must complete the '" + label + "'");
+    return require(record, member, "You must complete the '" + label + "'");
 }
 
 Checks valueChecks(const Contract& contract, const ContractType& type)
 {
     const QString sure = "\nAre you sure you want to do this?";
     return {
-        mustComplete(contract.letValue, "Let Value"),
+        mustComplete(contract, &Contract::letValue, "Let Value"),
         confirmIf([&contract] { return contract.letValue > contract.budget; },
                   "The 'Let Value' should not exceed the 'Sell Cost' when creating a new contract/order." + sure)
-            .at(contract.letValue),
+            .at(&Contract::letValue),
         refuseIf([&contract, &type] { return type.maxValue > 0 && contract.letValue > type.maxValue; },
                  [&type] {
                      return "The 'Let Value' cannot exceed the Maximum Value for a " + type.descrip.trimmed() +
                             " of [" + type.maxValue.toPicture("9,999,999,999.99").trimmed() + "]";
                  })
-            .at(contract.letValue),
+            .at(&Contract::letValue),
     };
 }
 
@@ -59,18 +59,18 @@ Checks retentionChecks(const Contract& contract)
     return {
         confirmIf([&contract] { return contract.retPercent > 0 && contract.retPercent < usualRetention; },
                   "'Retention Percent' should be 5%, you will need Director Approval for less." + sure)
-            .at(contract.retPercent),
+            .at(&Contract::retPercent),
         refuseIf([&contract] { return contract.retPercent < 0; }, "'Retention Percent' cannot be less than Zero")
-            .at(contract.retPercent),
+            .at(&Contract::retPercent),
         confirmIf([&contract] { return contract.retPeriod > 0 && contract.retPeriod != usualRetentionMonths; },
                   "'Retention Period' should be 12 Months, you will need Director Approval for anything different." +
                       sure)
-            .at(contract.retPeriod),
+            .at(&Contract::retPeriod),
         refuseIf([&contract] { return contract.retPeriod < 0; }, "'Retention Period' cannot be less than Zero")
-            .at(contract.retPeriod),
+            .at(&Contract::retPeriod),
         refuseIf([&contract] { return contract.retPercent > 0 && contract.retPeriod == 0; },
                  "'Retention Period' must be completed when a retention percent is entered")
-            .at(contract.retPeriod),
+            .at(&Contract::retPeriod),
     };
 }
 
@@ -80,17 +80,17 @@ Checks jobChecks(const Database& db, const Contract& contract)
 {
     const JobRegister jobs(db);
     const auto job = [&db, &contract] { return findJob(db, contract.projectNo); };
-    Checks checks{require(contract.projectNo, "You must enter a Project/Job No.")};
+    Checks checks{require(contract, &Contract::projectNo, "You must enter a Project/Job No.")};
     if (!jobs.isPresent())
         return checks;
     return checks + Checks{
                         refuseIf([job] { return !job(); }, "The specified project does not exist in Quennick.")
-                            .at(contract.projectNo),
+                            .at(&Contract::projectNo),
                         refuseIf([job] { return !job()->isConfirmed(); },
                                  "A Letter of Confirmation has not yet been sent for the specified Project.\n"
                                  "Send Confirmation and Update Quennick before continuing.")
                             .titled("No Letter of Confirmation")
-                            .at(contract.projectNo),
+                            .at(&Contract::projectNo),
                     };
 }
 
@@ -100,17 +100,17 @@ Checks levyQuestions(const Contract& contract)
         confirmIf([&contract] { return !contract.labour; },
                   "Have you considered whether or not this is a 'Labour Only' Sub-contract?")
             .titled("Labour Only")
-            .at(contract.labour),
+            .at(&Contract::labour),
         confirmIf([&contract] { return contract.labour && !contract.citbLevy; },
                   "Have you considered whether the CITB Levy can be deducted from this Sub-contract?")
             .titled("Deduct CITB Levy")
-            .at(contract.citbLevy),
+            .at(&Contract::citbLevy),
     };
 }
 
 Text<10> proposeOrderNo(const Database& db)
 {
-    const auto byNumber = db[BVTCONT].by("BVTCONT1");
+    const auto byNumber = db[BVTCONT].by(tags::BVTCONT1);
     // An old order lettered by hand sorts above the numbered ones; it must not send the proposal back to 1.
     std::int64_t highest = 0;
     for (const Contract& contract : byNumber.reversed()) {
@@ -174,7 +174,7 @@ bool supplierAlreadyLet(const Database& db, const Contract& contract)
 {
     if (contract.supplier.isBlank())
         return false;
-    for (const Contract& other : db[BVTCONT].by("BVTCONT3").under(contract.projectNo)) {
+    for (const Contract& other : db[BVTCONT].by(tags::BVTCONT3).under(contract.projectNo)) {
         if (other.supplier == contract.supplier && other.code != contract.code)
             return true;
     }
@@ -193,19 +193,19 @@ Checks newContractChecks(const Database& db, const Contract& contract, const Con
            Checks{
                refuseIf([&db, &contract] { return supplierAlreadyLet(db, contract); },
                         [&contract] { return alreadyLetText(contract); }),
-               mustComplete(contract.code, "Order No."),
-               mustComplete(contract.date, "Date"),
-               mustComplete(contract.supplier, "Supplier"),
-               refuseIf([&db, &contract] { return !db[BVTSUPP].by("BVTSUPP").contains(contract.supplier); },
+               mustComplete(contract, &Contract::code, "Order No."),
+               mustComplete(contract, &Contract::date, "Date"),
+               mustComplete(contract, &Contract::supplier, "Supplier"),
+               refuseIf([&db, &contract] { return !db[BVTSUPP].by(tags::BVTSUPP).contains(contract.supplier); },
                         "The 'Supplier' has been deleted")
-                   .at(contract.supplier),
+                   .at(&Contract::supplier),
            } +
            valueChecks(contract, type) + retentionChecks(contract) +
            Checks{
-               mustComplete(contract.descrip, "Description"),
-               mustComplete(contract.signatory, "Dir. Responsible"),
-               mustComplete(contract.endDt, "Complete Works By"),
-               mustComplete(contract.costCode, "Cost Code"),
+               mustComplete(contract, &Contract::descrip, "Description"),
+               mustComplete(contract, &Contract::signatory, "Dir. Responsible"),
+               mustComplete(contract, &Contract::endDt, "Complete Works By"),
+               mustComplete(contract, &Contract::costCode, "Cost Code"),
            } +
            levyQuestions(contract);
 }
@@ -215,20 +215,21 @@ Stored<Contract> raiseContract(Database& db, Contract& entered, const User& logg
     Transaction transaction(db, BVTCONT, BVTUSER);
     const User user = users::actingUser(transaction, db, loggedIn);
     if (entered.raisedBy != user.nameRef && !maySetRaisedBy(user))
-        throw Refusal("Only a signatory can raise a contract in another user's name.", "Problem", &entered.raisedBy);
+        throw Refusal("Only a signatory or a buyer can raise a contract in another user's name.", "Problem",
+                      &Contract::raisedBy);
     entered.code = Text<10>::rightJustified(entered.code.str());
     entered.projectNo = Text<10>::rightJustified(entered.projectNo.str());
     entered.contractNo = fullReference(entered);
     const ContractType type = typeOf(db, entered);
     enforce(newContractChecks(db, entered, type));
-    if (db[BVTCONT].by("BVTCONT1").contains(entered.code)) {
+    if (db[BVTCONT].by(tags::BVTCONT1).contains(entered.code)) {
         const QString taken = std::exchange(entered.code, proposeOrderNo(db)).str();
         entered.contractNo = fullReference(entered);
         throw Refusal("The Current Order No. [" + taken +
                           "] now exists - probably entered by someone else, while you were working.\n\n"
                           "Click on 'Ok' and " +
                           systemName + " will find the next available number.",
-                      "Problem", &entered.code);
+                      "Problem", &Contract::code);
     }
 
     Contract contract = entered;

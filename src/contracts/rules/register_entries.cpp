@@ -35,7 +35,7 @@ std::optional<AppendixRow> missingMarker(const Database& db)
     const AppendixRow markers[] = {{.altDesc = "Facilites Schedule Added"},
                                    {.cType = "\x01", .altDesc = "Asbestos Training Added"}};
     for (const AppendixRow& marker : markers) {
-        if (!db[BVTAPPX].by("BVTAPPX1").contains(marker.cType, marker.contract, marker.itemNo))
+        if (!db[BVTAPPX].by(tags::BVTAPPX1).contains(marker.cType, marker.contract, marker.itemNo))
             return marker;
     }
     return std::nullopt;
@@ -73,15 +73,12 @@ void markFinalAccount(Database& db, const Stored<Payment>& shown, bool isFinal, 
 {
     const QString refusal = QStringLiteral("Only a signatory can mark the final account.");
     const auto isSignatory = [](const User& now) { return now.signatory; };
-    if (!isSignatory(user))
-        throw Refusal(refusal);
-
     Transaction transaction(db, BVTPAYA, BVTUSER);
     users::actingUser(transaction, db, user, isSignatory, refusal);
     const auto marked = transaction.reread(shown);
     if (!marked)
         throw Refusal("Payment has been deleted");
-    for (auto& payment : db[BVTPAYA].by("BVTPAYA1").under(marked->contract)) {
+    for (auto& payment : db[BVTPAYA].by(tags::BVTPAYA1).under(marked->contract)) {
         const bool wanted = isFinal && payment.rowNumber == marked->rowNumber;
         if (std::exchange(payment.finAcct, wanted) != wanted)
             transaction.update(payment);
@@ -102,7 +99,7 @@ void mergeBuiltInAppendix(Database& db, const std::vector<AppendixRow>& builtIn)
     for (const ContractType& type : db[BVTCTYP]) {
         for (AppendixRow row : builtIn) {
             row.cType = type.code;
-            if (auto existing = db[BVTAPPX].by("BVTAPPX1").find(row.cType, row.contract, row.itemNo)) {
+            if (auto existing = db[BVTAPPX].by(tags::BVTAPPX1).find(row.cType, row.contract, row.itemNo)) {
                 existing->row() = row;
                 transaction.update(*existing);
             } else {

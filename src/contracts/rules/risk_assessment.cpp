@@ -32,7 +32,7 @@ bool isFolderOfJob(const QString& name, const QString& job)
 QString rootOfJobFolders(const Database& db)
 {
     const auto quennick = db.companion(QRVPM);
-    const auto roots = quennick ? (*quennick)[QRVPM].by("QRVPM").find("0", "-2") : std::nullopt;
+    const auto roots = quennick ? (*quennick)[QRVPM].by(tags::QRVPM).find("0", "-2") : std::nullopt;
     if (!roots || roots->notes.str().trimmed().isEmpty())
         return {};
     return db.localFolder(roots->notes.str().trimmed());
@@ -94,7 +94,8 @@ RiskFormPlacing placeRiskAssessment(const Database& db, const Contract& contract
     } catch (const Failure&) {
         // The folder may be read-only for this user; whether the form is there is all that counts.
     }
-    if (!QFileInfo(document).isFile())
+    // A form that is a link may name anyone's file, and the user would go on to edit that.
+    if (const QFileInfo placed(document); !placed.isFile() || placed.isSymLink())
         return {};
     return {.document = document};
 }

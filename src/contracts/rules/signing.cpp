@@ -49,7 +49,7 @@ void updateTotals(Database& db, const Stored<Contract>& contract)
 
 void updateTotals(Database& db, const auto& row)
 {
-    if (const auto contract = db[BVTCONT].by("BVTCONT1").find(row.contract))
+    if (const auto contract = db[BVTCONT].by(tags::BVTCONT1).find(row.contract))
         storeTotals(db, *contract);
 }
 

@@ -129,7 +129,7 @@ private:
 
     void showLogo()
     {
-        const auto record = context.db()[BVTPJ].by("BVTPJ").find(details.number);
+        const auto record = context.db()[BVTPJ].by(tags::BVTPJ).find(details.number);
         logo.setImage(record ? QImage::fromData(record->logo.bytes()) : QImage());
     }
 

@@ -45,7 +45,7 @@ public:
 private:
     void arrive()
     {
-        const auto& rows = context.db()[BVTPJ].by("BVTPJ");
+        const auto& rows = context.db()[BVTPJ].by(tags::BVTPJ);
         const auto record = context.project.number.isBlank() ? rows.first() : rows.find(context.project.number);
         hasRecord = record && !record->projectNo.isBlank();
         if (hasRecord) {
@@ -110,7 +110,7 @@ private:
             confirm("You May Have Modified The Database Details.\nDo you want to apply them from Now",
                     "Modified Details", MessageIcon::exclamation)) {
             const Project loaded = loadProject(context.db(), context.fixDays);
-            const auto record = hasRecord ? context.db()[BVTPJ].by("BVTPJ").find(number_) : std::nullopt;
+            const auto record = hasRecord ? context.db()[BVTPJ].by(tags::BVTPJ).find(number_) : std::nullopt;
             context.project.number = record ? record->projectNo : Text<10>();
             context.project.title = record ? record->projTitle : Text<80>();
             context.project.inhibitDays = loaded.inhibitDays;

@@ -18,6 +18,7 @@ public:
     PickData(Context& context, DatabaseList& list, const SystemUpdates& systemUpdates)
         : Form(context, "PickData", "Pick Database"), context_(context), list_(list), systemUpdates_(systemUpdates)
     {
+        edits(shown_);
         grid.column("Description", &ListEntry::desc).width(36).styled(fullWidth);
         grid.setRowsWanted(14);
         grid.show(list_.entries());
@@ -131,7 +132,7 @@ private:
             try {
                 list_.save({*current_, shown_});
             } catch (const Refusal& refusal) {
-                throw Refusal(refusal.text(), refusal.title, &shown_.desc);
+                throw Refusal(refusal.text(), refusal.title, &ListEntry::desc);
             }
         }
         editing_ = false;
@@ -144,7 +145,7 @@ private:
     {
         if (shown_.desc.startsWith(newDatabase))
             throw Refusal("You must change the project description to something more meaningful.", "Error",
-                          &shown_.desc);
+                          &ListEntry::desc);
         editing_ = false;
         grid.focus();
         show(current_ ? list_.entries().at(current_->rowNumber) : std::nullopt);

@@ -62,7 +62,7 @@ void passReview(const Step& step, const Record&, Record& after)
 
 bool isHire(const Step& step, const Text<3>& oType)
 {
-    const auto type = step.db[BVTOTYP].by("BVTOTYP1").find(oType);
+    const auto type = step.db[BVTOTYP].by(tags::BVTOTYP1).find(oType);
     return type && type->rental;
 }
 
@@ -72,7 +72,7 @@ void totalOrder(const Step& step, const Record& before, Record& after)
     const Order order = read(BVTORDR, before);
     const bool hire = isHire(step, order.oType);
     Decimal total;
-    for (const auto& item : step.db[BVTODET].by("BVTODET1").under(order.oType, order.code)) {
+    for (const auto& item : step.db[BVTODET].by(tags::BVTODET1).under(order.oType, order.code)) {
         if (!hire || item.fixedPrice)
             total += item.totalCost;
     }
@@ -86,7 +86,7 @@ void splitHireDates(const Step& step, const Record& before, Record& after)
     after.setLogical("TBP", true);
     if (!isHire(step, item.oType))
         return;
-    const auto order = step.db[BVTORDR].by("BVTORDR4").find(item.oType, item.orderNo);
+    const auto order = step.db[BVTORDR].by(tags::BVTORDR4).find(item.oType, item.orderNo);
     after.setDate("REQDUNTIL", item.required).setDate("REQUIRED", order ? order->date : Date());
 }
 
@@ -138,7 +138,7 @@ void tidyTrades(Database& db)
     {
         Transaction transaction(db, BVTSTRA);
         for (const auto& trade : db[BVTSTRA]) {
-            if (!db[BVTSUPP].by("BVTSUPP").contains(trade.supplier))
+            if (!db[BVTSUPP].by(tags::BVTSUPP).contains(trade.supplier))
                 transaction.remove(trade);
         }
         transaction.commit();

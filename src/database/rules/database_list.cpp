@@ -5,13 +5,19 @@
 #include "tables/database.h"
 #include "tables/project.h"
 
+namespace borvantis {
+
+const TagOf<database::ListEntry> tags::DTAFILES = tag("DTAFILES", &database::ListEntry::desc);
+
+} // namespace borvantis
+
 namespace borvantis::database {
 
 // Kept in the file BVTFILES.DBF, but entered in the container under the name by which other programs look for it.
 const TableOf<ListEntry> DTAFILES{
     "BVTFILES",
     {column("DESC", &ListEntry::desc), column("PATH", &ListEntry::path)},
-    {tag("DTAFILES", &ListEntry::desc)},
+    {tags::DTAFILES},
 };
 
 namespace {

@@ -4,6 +4,14 @@
 #include "platform/store/store.h"
 
 namespace borvantis::database {
+struct ListEntry;
+}
+
+namespace borvantis::tags {
+extern const TagOf<database::ListEntry> DTAFILES; ///< desc
+} // namespace borvantis::tags
+
+namespace borvantis::database {
 
 /// A database that this workstation can open. Its folder need not exist yet.
 struct ListEntry {
@@ -28,7 +36,7 @@ public:
     DatabaseList(os::FileSystem& files, const QString& docLocation, os::Mounts mounts = {});
 
     /// In order of description.
-    Rows<ListEntry> entries() const { return folder_[DTAFILES].by("DTAFILES"); }
+    Rows<ListEntry> entries() const { return folder_[DTAFILES].by(tags::DTAFILES); }
 
     /// The entry of a new database in a folder of its own below the base folder.
     Stored<ListEntry> addNew(const Text<60>& desc, const QString& basePath, const QString& path);

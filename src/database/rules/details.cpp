@@ -51,7 +51,7 @@ void setCopies(Database& db, const ParameterKey& key, int copies)
 
 Stored<ProjectRecord> recordOf(const Database& db, const Text<10>& number)
 {
-    const auto record = db[BVTPJ].by("BVTPJ").find(number);
+    const auto record = db[BVTPJ].by(tags::BVTPJ).find(number);
     if (!record)
         throw Refusal("Database Has Vanished", "Error");
     return *record;

@@ -11,10 +11,12 @@ struct Setting {
     Text<30> dataVal;
 };
 
+const TagOf<Setting> BYSETTING = tag("SETTING", &Setting::setting);
+
 const TableOf<Setting> SETTINGS{
     "SETTINGS",
     {column("SETTING", &Setting::setting), column("DATAVAL", &Setting::dataVal)},
-    {tag("SETTING", &Setting::setting)},
+    {BYSETTING},
 };
 
 TableFolder withSettingsTable(os::FileSystem& files, const QString& programFolder)
@@ -31,7 +33,7 @@ void saveSetting(os::FileSystem& files, const QString& programFolder, const Text
 {
     TableFolder folder = withSettingsTable(files, programFolder);
     Transaction transaction(folder, SETTINGS);
-    if (auto row = folder[SETTINGS].by("SETTING").find(name)) {
+    if (auto row = folder[SETTINGS].by(BYSETTING).find(name)) {
         row->dataVal = value;
         transaction.update(*row);
     } else {
@@ -44,7 +46,7 @@ Text<30> readSetting(os::FileSystem& files, const QString& programFolder, const 
                      const Text<30>& otherwise)
 {
     const TableFolder folder = withSettingsTable(files, programFolder);
-    const auto row = folder[SETTINGS].by("SETTING").find(name);
+    const auto row = folder[SETTINGS].by(BYSETTING).find(name);
     return row ? row->dataVal : otherwise;
 }
 

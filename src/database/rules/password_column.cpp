@@ -30,7 +30,8 @@ void digestStoredPasswords(Database& db)
     wider.set(TableColumn{"PASSWORD", ColumnType::text, digestWidth});
     db.restructure(BVTUSER.name(), wider, [&](const Record& before, Record& after) {
         const QString password = normalPassword(before.text("PASSWORD"));
-        const auto twin = morrowdesk ? (*morrowdesk)[QRVUSR].by("QRVUSR").find(before.text("NAMEREF")) : std::nullopt;
+        const auto twin =
+            morrowdesk ? (*morrowdesk)[QRVUSR].by(tags::QRVUSR).find(before.text("NAMEREF")) : std::nullopt;
         if (twin && password.isEmpty())
             return; // a blank that came from the companion must never log in
         const bool readableAnyway = twin && normalPassword(twin->password.str()) == password;

@@ -35,7 +35,7 @@ ProjectRecord defaultRecord(const Database& db, const QString& defaultsFolder)
 
 std::optional<Stored<ProjectRecord>> projectRecord(const TableFolder& db)
 {
-    return db[BVTPJ].by("BVTPJ").first();
+    return db[BVTPJ].by(tags::BVTPJ).first();
 }
 
 Project loadProject(const TableFolder& db, const QString& fixDays)
@@ -79,7 +79,7 @@ void createProjectRecord(Database& db, const QString& defaultsFolder, const Text
     requireNumber(record.projectNo);
 
     Transaction transaction(db, BVTPJ, BVTPM);
-    if (db[BVTPJ].by("BVTPJ").contains(record.projectNo))
+    if (db[BVTPJ].by(tags::BVTPJ).contains(record.projectNo))
         throw Refusal("Database Already Exists", "Error");
     transaction.append(BVTPJ, record);
     if (!hasParameter(db, parameter::backup))

@@ -28,6 +28,7 @@ public:
     ReceiptDetails(Context& context, const Stored<Receipt>& note, const Wording& words)
         : Form(context, "ReceiptDetails", words.caption), db_(context.db()), note_(note), words_(words)
     {
+        edits<ReceiptLine>(line_);
         addColumns();
         lines.grid.onRowChange([this] { showLine(); });
         lines.grid.enabledWhen([this] { return !editing_; });

@@ -30,6 +30,7 @@ public:
           order_(order),
           orderShown_(order ? order->orderNo : Text<24>())
     {
+        edits(note_);
         setCaption(isAdding() ? "Add Receipt / Return" : returnNote_ ? "Edit Return Note" : "Edit Receipt Note");
         const bool fixed = !isAdding() || order_.has_value();
         code.onLeave([this] { justify(); });
@@ -95,7 +96,8 @@ private:
             pickAny();
             return;
         }
-        std::vector<Stored<Order>> orders = db_[BVTORDR].by("BVTORDR5").under(note_.supplier, note_.oType).toVector();
+        std::vector<Stored<Order>> orders =
+            db_[BVTORDR].by(tags::BVTORDR5).under(note_.supplier, note_.oType).toVector();
         if (orders.empty()) {
             warn("No Orders from [" + note_.supplier.str() + "] located");
             supplier.focus();

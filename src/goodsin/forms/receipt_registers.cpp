@@ -48,20 +48,20 @@ private:
     void addColumns()
     {
         const auto notes = db_[BVTRECP];
-        grid.column("Recpt. No.", &Receipt::code).sortedBy(notes.by("BVTRECP1"));
+        const GridColumnHandle byNumber = grid.column("Recpt. No.", &Receipt::code).sortedBy(notes.by(tags::BVTRECP1));
         grid.column("Order No.",
                     [this](const Receipt& note) {
                         return QString(getOrderNoByType(db_, note.oType, note.orderNo).str()).remove(' ');
                     })
             .width(20)
-            .sortedBy(notes.by("BVTRECP2"));
+            .sortedBy(notes.by(tags::BVTRECP2));
         grid.column("Raised By", &Receipt::raisedBy);
         grid.column("Date Raised", &Receipt::date);
         grid.column("Supplier", &Receipt::supplier).width(10);
         grid.column("Rental",
                     [this](const Receipt& note) { return QString(isReturnNote(db_, note.oType) ? "Rental" : ""); })
             .width(6);
-        grid.sortBy("Recpt. No.");
+        grid.sortBy(byNumber);
     }
 
     void addOrderColumns()
@@ -69,7 +69,7 @@ private:
         grid.column(orderIsHire_ ? "Return No." : "Receipt No", &Receipt::code);
         grid.column("Date", &Receipt::date);
         grid.column("Raisedby", &Receipt::raisedBy);
-        grid.show(db_[BVTRECP].by("BVTRECP2").under(order_->oType, order_->code));
+        grid.show(db_[BVTRECP].by(tags::BVTRECP2).under(order_->oType, order_->code));
     }
 
     bool kindIsHire() const
@@ -96,7 +96,7 @@ private:
     {
         grid.reload();
         if (!code.isBlank())
-            grid.select(db_[BVTRECP].by("BVTRECP1").startingWith(code).first());
+            grid.select(db_[BVTRECP].by(tags::BVTRECP1).startingWith(code).first());
         grid.focus();
     }
 

@@ -108,7 +108,7 @@ ReceiptPapers::ReceiptPapers(const Database& db, const Receipt& note, Date today
       lines(printedLines(db, note)),
       firm(letterheadOf(db, today))
 {
-    if (const auto vendor = db[BVTVEND].by("BVTVEND1").find(note.supplier))
+    if (const auto vendor = db[BVTVEND].by(tags::BVTVEND1).find(note.supplier))
         vendorAddress = vendor->invAddress.trimmed();
     if (vendorName.isEmpty())
         vendorName = note.supplier.trimmed();
@@ -136,7 +136,7 @@ Document receiptDocument(const ReceiptPapers& papers, int copyNo)
 
 Document receiptDocument(const Database& db, const Text<10>& recpNo, int copyNo, Date today)
 {
-    const auto note = db[BVTRECP].by("BVTRECP1").startingWith(Text<10>::rightJustified(recpNo.str())).first();
+    const auto note = db[BVTRECP].by(tags::BVTRECP1).startingWith(Text<10>::rightJustified(recpNo.str())).first();
     if (!note)
         throw Failure("The Receipt/Return Note " + recpNo.trimmed() + " has been deleted");
     return receiptDocument(ReceiptPapers(db, *note, today), copyNo);

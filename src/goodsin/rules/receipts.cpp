@@ -28,7 +28,7 @@ Text<3> lineNo(int number)
 
 std::optional<Stored<OrderItem>> itemOf(const TableFolder& db, const ReceiptLine& line)
 {
-    return db[BVTODET].by("BVTODET1").find(line.oType, line.orderNo, line.orderItem);
+    return db[BVTODET].by(tags::BVTODET1).find(line.oType, line.orderNo, line.orderItem);
 }
 
 /// What the line adds to its item's received quantity.
@@ -70,7 +70,7 @@ Text<10> proposeReceiptNo(const TableFolder& db)
     std::optional<qint64> highest;
     qint64 candidate = 0;
     int taken = 0;
-    for (const Receipt& note : db[BVTRECP].by("BVTRECP1").reversed()) {
+    for (const Receipt& note : db[BVTRECP].by(tags::BVTRECP1).reversed()) {
         const auto number = numberOf(note.code);
         if (!number)
             continue;
@@ -97,29 +97,29 @@ Text<10> proposeReceiptNo(const TableFolder& db)
 
 std::optional<Stored<Order>> orderOf(const TableFolder& db, const Receipt& note)
 {
-    return db[BVTORDR].by("BVTORDR4").find(note.oType, note.orderNo);
+    return db[BVTORDR].by(tags::BVTORDR4).find(note.oType, note.orderNo);
 }
 
 Checks numberChecks(const TableFolder& db, const Receipt& note)
 {
     return {
-        require(note.code, "You must complete the 'Receipt No.'"),
+        require(note, &Receipt::code, "You must complete the 'Receipt No.'"),
         // A number with letters would read as 0 to the proposal, which could then offer a number in use.
         refuseIf([&note] { return !numberOf(note.code) || *numberOf(note.code) == 0; },
                  "The 'Receipt No.' must be a number, of digits only")
-            .at(note.code),
-        require(note.supplier, "You must complete the 'Supplier'"),
-        refuseIf([&db, &note] { return !db[BVTVEND].by("BVTVEND1").contains(note.supplier); },
+            .at(&Receipt::code),
+        require(note, &Receipt::supplier, "You must complete the 'Supplier'"),
+        refuseIf([&db, &note] { return !db[BVTVEND].by(tags::BVTVEND1).contains(note.supplier); },
                  "The 'Supplier' has been deleted")
-            .at(note.supplier),
+            .at(&Receipt::supplier),
     };
 }
 
 Checks dateChecks(const Receipt& note)
 {
     return {
-        require(note.date, "You must complete the 'Date'"),
-        require(note.raisedBy, "You must complete the 'Raised By'"),
+        require(note, &Receipt::date, "You must complete the 'Date'"),
+        require(note, &Receipt::raisedBy, "You must complete the 'Raised By'"),
     };
 }
 
@@ -137,7 +137,7 @@ std::variant<Stored<Receipt>, orders::NumberTaken> addReceipt(Database& db, Rece
     note.orderNo = fresh->code;
     note.oType = fresh->oType;
     enforce(numberChecks(db, note) + dateChecks(note));
-    if (db[BVTRECP].by("BVTRECP1").startingWith(note.code).first())
+    if (db[BVTRECP].by(tags::BVTRECP1).startingWith(note.code).first())
         return orders::NumberTaken{"The Current Receipt No. [" + note.code.str() +
                                        "] now exists - probably entered by someone else, while you were "
                                        "working.\r\n\r\nClick on 'Ok' and " +
@@ -177,20 +177,20 @@ bool deleteReceipt(Database& db, const Stored<Receipt>& note)
 
 Rows<ReceiptLine> linesOf(const TableFolder& db, const Text<10>& recpNo)
 {
-    return db[BVTRDET].by("BVTRDET1").under(recpNo);
+    return db[BVTRDET].by(tags::BVTRDET1).under(recpNo);
 }
 
 int addOutstandingLines(Database& db, const Receipt& note)
 {
     Transaction transaction(db, BVTRECP, BVTRDET, BVTODET);
-    if (!db[BVTRECP].by("BVTRECP1").find(note.code, note.oType, note.orderNo))
+    if (!db[BVTRECP].by(tags::BVTRECP1).find(note.code, note.oType, note.orderNo))
         throw Failure("The Receipt/Return Note " + note.code.trimmed() +
                       " has been deleted - probably by someone else, while you were working.");
     // Numbered on from the last line stored, which another workstation may have added since the list was read.
     const auto last = linesOf(db, note.code).last();
     int number = last ? last->itemNo.trimmed().toInt() : 0;
     int added = 0;
-    for (auto item : db[BVTODET].by("BVTODET1").under(note.oType, note.orderNo).toVector()) {
+    for (auto item : db[BVTODET].by(tags::BVTODET1).under(note.oType, note.orderNo).toVector()) {
         if (item.received >= item.qty)
             continue;
         if (++number > mostLines)
@@ -214,14 +214,14 @@ Checks lineChecks(const ReceiptLine& line, bool returnNote)
     const auto below = [](const Number<10, 2>& quantity) { return [&quantity] { return quantity < Decimal(0); }; };
     if (returnNote)
         return {
-            refuseIf(below(line.qty), "You can't return less than zero items.").at(line.qty),
-            refuseIf(below(line.returned), "You can't re-hire less than zero items.").at(line.returned),
+            refuseIf(below(line.qty), "You can't return less than zero items.").at(&ReceiptLine::qty),
+            refuseIf(below(line.returned), "You can't re-hire less than zero items.").at(&ReceiptLine::returned),
         };
     return {
-        refuseIf(below(line.qty), "You can't receive less than zero items.").at(line.qty),
-        refuseIf(below(line.returned), "You can't return less than zero items.").at(line.returned),
+        refuseIf(below(line.qty), "You can't receive less than zero items.").at(&ReceiptLine::qty),
+        refuseIf(below(line.returned), "You can't return less than zero items.").at(&ReceiptLine::returned),
         refuseIf([&line] { return line.returned > line.qty; }, "You can't return more items than you received.")
-            .at(line.returned),
+            .at(&ReceiptLine::returned),
     };
 }
 

@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    Rows<OrderItem> items() const { return db_[BVTODET].by("BVTODET1").under(order_.oType, order_.code); }
+    Rows<OrderItem> items() const { return db_[BVTODET].by(tags::BVTODET1).under(order_.oType, order_.code); }
 
     void select(const std::optional<Stored<OrderItem>>& item)
     {

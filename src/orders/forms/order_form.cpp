@@ -26,7 +26,7 @@ std::vector<Choice> choicesOf(const std::vector<QStringList>& list)
 
 QString telephoneOf(const Database& db, const Text<8>& nameRef)
 {
-    const auto user = db[BVTUSER].by("BVTUSER1").find(nameRef);
+    const auto user = db[BVTUSER].by(tags::BVTUSER1).find(nameRef);
     return user ? telPref(user->mobile.str(), user->telNo.str()) : QString();
 }
 
@@ -45,6 +45,7 @@ public:
           delivery_(context, {order_.projectNo, order_.descrip, order_.delAddr, order_.delInstr, order_.dateReqd},
                     act == OrderAct::edit ? "Please deliver to HQ " : "Please deliver to Orbeckle Head Office ")
     {
+        edits(order_);
         setCaption((isEditing() ? "Edit " : "Add ") + getDescByOType(db_, order_.oType).trimmed());
         connectHandlers();
         suppAddr.keepsItsLines();
@@ -156,7 +157,7 @@ private:
         const QString wanted = order_.contact.trimmed().toUpper();
         if (wanted.isEmpty())
             return;
-        for (const UserRecord& user : db_[BVTUSER].by("BVTUSER1")) {
+        for (const UserRecord& user : db_[BVTUSER].by(tags::BVTUSER1)) {
             if (fullName(user.title.str(), user.forename.str(), user.surname.str()).toUpper().startsWith(wanted)) {
                 order_.contactNo = telPref(user.mobile.str(), user.telNo.str());
                 return;

@@ -20,6 +20,7 @@ public:
           item_(item),
           hire_(isRental(db_, order.oType))
     {
+        edits(item_);
         itemNo.setReadOnly(!adding);
         itemNo.onLeave([this] { item_.itemNo = typedItemNo(item_.itemNo.str()); });
         priced.total.setBold();
@@ -135,7 +136,7 @@ private:
 std::optional<Stored<OrderItem>> runAddOrderItem(Context& context, const Order& order)
 {
     Database& db = context.db();
-    const auto last = db[BVTODET].by("BVTODET1").under(order.oType, order.code).last();
+    const auto last = db[BVTODET].by(tags::BVTODET1).under(order.oType, order.code).last();
     Stored<OrderItem> item{};
     item.orderNo = order.code;
     item.oType = order.oType;

@@ -16,23 +16,10 @@
 namespace borvantis::orders {
 namespace {
 
-/// A sort: the tag, and where the type stands in its key, for the type filter.
-struct Sort {
-    const char* heading;
-    const char* tag;
-    int typeAt; ///< -1: the key is the full reference, which begins with the type and "/"
-};
-
-const std::vector<Sort> sorts{
-    {"Order No.", "BVTORDR2", -1},      {"Type", "BVTORDR4", 0},      {"Vendor", "BVTORDR5", 10},
-    {"Job/Project No", "BVTORDR3", 10}, {"Raised By", "BVTORDR8", 8}, {"Date", "BVTORDR6", 8},
-    {"Quote No.", "BVTORDR9", 30},
-};
-
 std::vector<Choice> typeChoices(const Database& db)
 {
     std::vector<Choice> choices{{"", "[All]"}};
-    for (const OrderType& type : db[BVTOTYP].by("BVTOTYP1"))
+    for (const OrderType& type : db[BVTOTYP].by(tags::BVTOTYP1))
         choices.push_back({type.code.trimmed(), type.descrip.trimmed()});
     return choices;
 }
@@ -49,7 +36,7 @@ public:
         typeList.onChange([this] { filterChanged(); });
         connectFinds();
         remove.enabledWhen([this] { return orders::mayDeleteOrders(context_.user); });
-        grid.sortBy("Order No.");
+        grid.sortBy(byOrderNo_);
         grid.last();
         fillScreen();
         layOut(Column{
@@ -64,16 +51,17 @@ public:
 private:
     void addColumns()
     {
-        grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
-            .width(20)
-            .sortedBy(sorted(sorts[0]));
-        grid.column("Type", &Order::oType).sortedBy(sorted(sorts[1]));
+        byOrderNo_ =
+            grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
+                .width(20)
+                .sortedBy(sorted(tags::BVTORDR2));
+        byType_ = grid.column("Type", &Order::oType).sortedBy(sorted(tags::BVTORDR4));
         // Vendor codes run to ten capitals, wide ones among them.
-        grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(sorts[2]));
-        grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(sorts[3]));
-        grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(sorts[4]));
-        grid.column("Date", &Order::date).sortedBy(sorted(sorts[5]));
-        grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(sorts[6]));
+        byVendor_ = grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(tags::BVTORDR5));
+        byJob_ = grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(tags::BVTORDR3));
+        byRaiser_ = grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(tags::BVTORDR8));
+        grid.column("Date", &Order::date).sortedBy(sorted(tags::BVTORDR6));
+        byQuote_ = grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(tags::BVTORDR9));
         grid.column("Contact", &Order::contact).width(12);
         grid.column("Rental",
                     [this](const Order& order) { return QString(isRental(db_, order.oType) ? "Rental" : ""); })
@@ -84,32 +72,32 @@ private:
     }
 
     /// The rows of a sort, narrowed to the type chosen, read as the grid needs them.
-    std::function<Rows<Order>()> sorted(const Sort& sort)
+    std::function<Rows<Order>()> sorted(const TagOf<Order>& tag)
     {
-        return [this, sort] { return rowsOf(sort); };
+        return [this, &tag] { return rowsOf(tag); };
     }
 
-    Rows<Order> rowsOf(const Sort& sort) const
+    /// Where the type stands in the key comes from the tag's members, so the filter follows a widened column.
+    Rows<Order> rowsOf(const TagOf<Order>& tag) const
     {
-        const auto rows = db_[BVTORDR].by(sort.tag);
+        const auto rows = db_[BVTORDR].by(tag);
         if (typeFilter_.trimmed().isEmpty())
             return rows;
         const Text<3> type(typeFilter_);
-        if (sort.typeAt == 0)
+        if (tag.leadsWith(&Order::oType))
             return rows.under(type);
-        if (sort.typeAt < 0) {
+        if (!tag.spanOf(&Order::oType)) {
+            // The key is the full reference, which begins with the type and "/".
             const std::string prefix = type.str().trimmed().toStdString() + "/";
             return rows.whereKey([prefix](std::string_view key) { return key.starts_with(prefix); });
         }
-        const std::string bytes(type.bytes());
-        const auto at = static_cast<std::size_t>(sort.typeAt);
-        return rows.whereKey([bytes, at](std::string_view key) { return key.substr(at, 3) == bytes; });
+        return rows.whereKey(keyPartIs(tag, &Order::oType, type));
     }
 
     void connectFinds()
     {
-        const auto find = [this](TextField& box, const char* tag, const char* heading, bool justified) {
-            box.onLeave([this, &box, tag, heading, justified] {
+        const auto find = [this](TextField& box, const TagOf<Order>& tag, GridColumnHandle column, bool justified) {
+            box.onLeave([this, &box, &tag, column, justified] {
                 QString& wanted = finds_[&box];
                 if (wanted.trimmed().isEmpty())
                     return;
@@ -118,13 +106,13 @@ private:
                 const auto rows = db_[BVTORDR].by(tag);
                 const auto found = justified ? rows.startingWith(Text<10>::rightJustified(wanted)).first()
                                              : rows.startingWith(wanted.trimmed()).first();
-                lookedUp(found, heading);
+                lookedUp(found, column);
             });
         };
-        find(findVendor, "BVTORDR5", "Vendor", false);
-        find(findJob, "BVTORDR3", "Job/Project No", true);
-        find(findQuote, "BVTORDR9", "Quote No.", false);
-        find(findRaisedBy, "BVTORDR8", "Raised By", false);
+        find(findVendor, tags::BVTORDR5, byVendor_, false);
+        find(findJob, tags::BVTORDR3, byJob_, true);
+        find(findQuote, tags::BVTORDR9, byQuote_, false);
+        find(findRaisedBy, tags::BVTORDR8, byRaiser_, false);
         findOrder.onLeave([this] {
             QString& wanted = finds_[&findOrder];
             const auto here = grid.current();
@@ -132,14 +120,14 @@ private:
                 return;
             wanted = Text<10>::rightJustified(wanted).str();
             // The number is looked for within the type of the order that the user stands on.
-            lookedUp(db_[BVTORDR].by("BVTORDR4").find(here->oType, Text<10>::rightJustified(wanted)), "Order No.");
+            lookedUp(db_[BVTORDR].by(tags::BVTORDR4).find(here->oType, Text<10>::rightJustified(wanted)), byOrderNo_);
         });
     }
 
-    void lookedUp(const std::optional<Stored<Order>>& found, const QString& heading)
+    void lookedUp(const std::optional<Stored<Order>>& found, GridColumnHandle column)
     {
         if (found) {
-            grid.sortBy(heading);
+            grid.sortBy(column);
             grid.select(found);
         }
         grid.focus();
@@ -153,7 +141,7 @@ private:
             receipts.setBold(false);
             return;
         }
-        const bool anyNote = !db_[BVTRECP].by("BVTRECP2").under(order->oType, order->code).isEmpty();
+        const bool anyNote = !db_[BVTRECP].by(tags::BVTRECP2).under(order->oType, order->code).isEmpty();
         const QString caption = isRental(db_, order->oType) ? "Returns" : "Receipts";
         receipts.setCaption(anyNote ? caption + " *" : caption);
         receipts.setBold(anyNote);
@@ -161,16 +149,16 @@ private:
 
     void filterChanged()
     {
-        grid.sortBy("Type");
+        grid.sortBy(byType_);
         grid.last();
         grid.focus();
     }
 
     /// Stands on the order again after a form, in the sort that was shown.
-    void standOn(const Text<3>& oType, const Text<10>& code, const QString& sort)
+    void standOn(const Text<3>& oType, const Text<10>& code, GridColumnHandle sort)
     {
         grid.sortBy(sort);
-        grid.select(db_[BVTORDR].by("BVTORDR4").find(oType, code));
+        grid.select(db_[BVTORDR].by(tags::BVTORDR4).find(oType, code));
         grid.reload();
         grid.focus();
     }
@@ -180,7 +168,7 @@ private:
         const auto type = selectOType(context_, grid.current() ? grid.current()->oType : Text<3>());
         if (!type)
             return;
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         // The filter is lifted while the order is added; one that was on follows the type just added to, whether
         // or not an order was saved, so that a new order shows.
         const bool filtered = !std::exchange(typeFilter_, QString()).trimmed().isEmpty();
@@ -191,7 +179,7 @@ private:
             typeFilter_ = type->code.trimmed();
         grid.sortBy(sort);
         if (added)
-            grid.select(db_[BVTORDR].by("BVTORDR4").find(added->order.oType, added->order.code));
+            grid.select(db_[BVTORDR].by(tags::BVTORDR4).find(added->order.oType, added->order.code));
         grid.reload();
         grid.focus();
     }
@@ -201,7 +189,7 @@ private:
         const auto order = grid.current();
         if (!order)
             return;
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         if (runEditOrder(context_, *order))
             standOn(order->oType, order->code, sort);
         grid.reload();
@@ -213,7 +201,7 @@ private:
         const auto order = grid.current();
         if (!order)
             return;
-        const QString sort = grid.sortHeading();
+        const GridColumnHandle sort = grid.sortColumn();
         runOrderDetails(context_, *order);
         standOn(order->oType, order->code, sort);
     }
@@ -267,6 +255,7 @@ private:
 
     DropDown typeList{"Order Type.", typeFilter_, typeChoices(db_)};
     Grid<Stored<Order>> grid{"Orders"};
+    GridColumnHandle byOrderNo_, byType_, byVendor_, byJob_, byRaiser_, byQuote_;
     TextField findVendor{"Vendor", finds_[&findVendor], upperCase, 10};
     TextField findJob{"Job/Project No.", finds_[&findJob], upperCase, 10};
     TextField findQuote{"Quote No.", finds_[&findQuote], upperCase, 10};

@@ -16,7 +16,7 @@ void prnOrder(Context& context, const Text<3>& oType, const Text<10>& code)
                   // A type that keeps an accounts copy prints three, the third for the accounts office.
                   .defaultCopies =
                       [&db, oType] {
-                          const auto type = db[BVTOTYP].by("BVTOTYP1").find(oType);
+                          const auto type = db[BVTOTYP].by(tags::BVTOTYP1).find(oType);
                           return type && type->flag ? 3 : 2;
                       },
                   .layout = [&context, &db, oType,

@@ -21,7 +21,7 @@ const QString toBePriced = QStringLiteral("To be priced");
 std::vector<OrderItem> itemsOf(const Database& db, const Order& order)
 {
     std::vector<OrderItem> items;
-    for (const OrderItem& item : db[BVTODET].by("BVTODET1").under(order.oType, order.code))
+    for (const OrderItem& item : db[BVTODET].by(tags::BVTODET1).under(order.oType, order.code))
         items.push_back(item);
     if (items.empty()) // a form for the vendor to price, as for a reserved number
         for (int line = 1; line <= 10; ++line)
@@ -141,7 +141,7 @@ Block raised(const OrderPapers& papers)
 OrderPapers::OrderPapers(const Database& db, const Order& order, Date today)
     : db(db),
       order(order),
-      type(db[BVTOTYP].by("BVTOTYP1").find(order.oType).value_or(Stored<OrderType>{})),
+      type(db[BVTOTYP].by(tags::BVTOTYP1).find(order.oType).value_or(Stored<OrderType>{})),
       items(itemsOf(db, order)),
       vendorName(getVendorDesc(db, order.supplier).trimmed()),
       raisedBy(getFullUserNameByNameRef(db, order.raisedBy, false).trimmed()),
@@ -164,7 +164,7 @@ Document orderDocument(const OrderPapers& papers, int copyNo)
 
 Document orderDocument(const Database& db, const Text<3>& oType, const Text<10>& code, int copyNo, Date today)
 {
-    const auto order = db[BVTORDR].by("BVTORDR4").find(oType, code);
+    const auto order = db[BVTORDR].by(tags::BVTORDR4).find(oType, code);
     if (!order)
         throw Failure("The order " + oType.trimmed() + "/" + code.trimmed() + " has been deleted");
     return orderDocument(OrderPapers(db, *order, today), copyNo);

@@ -41,17 +41,17 @@ void refuseUnstorable(const PricedLine& line)
 Checks itemChecks(const OrderItem& item, const Order& order, bool hire)
 {
     return {
-        require(item.itemNo, "You must complete the Item Number"),
-        refuseIf([&item] { return item.qty <= Decimal(0); }, "You must complete the Quantity").at(item.qty),
+        require(item, &OrderItem::itemNo, "You must complete the Item Number"),
+        refuseIf([&item] { return item.qty <= Decimal(0); }, "You must complete the Quantity").at(&OrderItem::qty),
         refuseIf([&item] { return isEmptyText(item.descrip.str()); }, "You must complete the Description")
-            .at(item.descrip),
-        require(item.required, "You must complete the Date Required"),
+            .at(&OrderItem::descrip),
+        require(item, &OrderItem::required, "You must complete the Date Required"),
         confirmIf([&, hire] { return hire && item.reqdUntil.isEmpty() && !order.reqdUntil.isEmpty(); },
                   "You have not specified an 'Anticipated Return Date'.\r\n\r\nDo you want this to be 'T.B.C.'")
-            .at(item.reqdUntil),
+            .at(&OrderItem::reqdUntil),
         refuseIf([&item, hire] { return hire && !item.reqdUntil.isEmpty() && item.reqdUntil < item.required; },
                  "The 'Anticipated Return Date' has to be on or after the 'Date required'")
-            .at(item.reqdUntil),
+            .at(&OrderItem::reqdUntil),
     };
 }
 
@@ -64,9 +64,9 @@ Stored<OrderItem> addItem(Database& db, OrderItem item)
 
     // An item left behind by an order deleted meanwhile would pass to the next order given that number.
     Transaction transaction(db, BVTORDR, BVTODET);
-    if (!db[BVTORDR].by("BVTORDR4").contains(item.oType, item.orderNo))
+    if (!db[BVTORDR].by(tags::BVTORDR4).contains(item.oType, item.orderNo))
         throw Refusal("The order " + item.oType.trimmed() + "/" + item.orderNo.trimmed() + " has been deleted");
-    const auto items = db[BVTODET].by("BVTODET1");
+    const auto items = db[BVTODET].by(tags::BVTODET1);
     for (int tries = 0; items.contains(item.oType, item.orderNo, item.itemNo); ++tries) {
         if (tries == 100)
             throw Failure("Item numbers " + item.itemNo.str() +
@@ -94,11 +94,11 @@ std::optional<Stored<OrderItem>> saveItem(Database& db, const Edit<OrderItem>& e
 
 std::optional<QString> whyNotDeleteItem(const TableFolder& db, const OrderItem& item)
 {
-    if (!db[BVTODEX].by("BVTODEX1").under(item.oType, item.orderNo, item.itemNo).isEmpty())
+    if (!db[BVTODEX].by(tags::BVTODEX1).under(item.oType, item.orderNo, item.itemNo).isEmpty())
         return "Unable to delete - Exchanges Exist";
-    if (!db[BVTRDET].by("BVTRDET2").under(item.oType, item.orderNo, item.itemNo).isEmpty())
+    if (!db[BVTRDET].by(tags::BVTRDET2).under(item.oType, item.orderNo, item.itemNo).isEmpty())
         return "Unable to delete - Receipts or Returns Exist";
-    if (!db[BVTOINV].by("BVTOINV1").under(item.oType, item.orderNo, item.itemNo).isEmpty())
+    if (!db[BVTOINV].by(tags::BVTOINV1).under(item.oType, item.orderNo, item.itemNo).isEmpty())
         return "Unable to delete - Invoices Exist";
     return std::nullopt;
 }
@@ -120,7 +120,7 @@ Decimal netTotalOf(const TableFolder& db, const Text<3>& oType, const Text<10>& 
 {
     const bool hire = isRental(db, oType);
     Decimal total;
-    for (const OrderItem& item : db[BVTODET].by("BVTODET1").under(oType, code))
+    for (const OrderItem& item : db[BVTODET].by(tags::BVTODET1).under(oType, code))
         if (!hire || item.fixedPrice)
             total += item.totalCost;
     return total;
@@ -146,8 +146,8 @@ std::optional<Stored<Order>> storeNetTotal(Database& db, const Stored<Order>& or
 std::vector<HistoryLine> receiptHistory(const TableFolder& db, const Text<3>& oType, const Text<10>& code)
 {
     std::vector<HistoryLine> history;
-    const auto notes = db[BVTRECP].by("BVTRECP1");
-    for (const ReceiptLine& line : db[BVTRDET].by("BVTRDET2").under(oType, code)) {
+    const auto notes = db[BVTRECP].by(tags::BVTRECP1);
+    for (const ReceiptLine& line : db[BVTRDET].by(tags::BVTRDET2).under(oType, code)) {
         const auto note = notes.startingWith(line.recpNo).first();
         history.push_back({.line = line, .date = note ? note->date : Date()});
     }

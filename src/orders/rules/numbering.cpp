@@ -41,7 +41,7 @@ Text<24> fullReference(const Text<3>& oType, const Text<10>& code, const Text<10
 
 Text<10> proposeOrderCode(const TableFolder& db, const Text<3>& oType)
 {
-    const auto orders = db[BVTORDR].by("BVTORDR4").under(oType).reversed();
+    const auto orders = db[BVTORDR].by(tags::BVTORDR4).under(oType).reversed();
     qint64 highest = 0;
     for (const Order& order : orders) {
         if (const auto number = numberIn(order.code.str())) {
@@ -68,7 +68,7 @@ Text<3> typedItemNo(const QString& typed)
 
 Text<3> proposeItemNo(const TableFolder& db, const Text<3>& oType, const Text<10>& code)
 {
-    const auto last = db[BVTODET].by("BVTODET1").under(oType, code).last();
+    const auto last = db[BVTODET].by(tags::BVTODET1).under(oType, code).last();
     return last ? itemNoAfter(last->itemNo) : Text<3>("001");
 }
 

@@ -46,31 +46,31 @@ Checks headerChecks(const Database& db, const Order& order, OrderAct act)
         refuseIf([&] { return jobUnconfirmed(db, order.projectNo); },
                  "A Letter of Confirmation has not yet been sent for the specified Project.\r\nSend Confirmation and "
                  "Update Quennick before continuing.")
-            .at(order.projectNo)
+            .at(&Order::projectNo)
             .titled("No Letter of Confirmation"),
     };
     if (act != OrderAct::edit)
-        checks.push_back(require(order.code, "You must complete the 'Order No.'"));
+        checks.push_back(require(order, &Order::code, "You must complete the 'Order No.'"));
     return checks + Checks{
-                        require(order.date, "You must complete the 'Date'"),
-                        require(order.supplier, "You must complete the 'Supplier'"),
-                        refuseIf([&] { return !db[BVTVEND].by("BVTVEND1").contains(order.supplier); },
+                        require(order, &Order::date, "You must complete the 'Date'"),
+                        require(order, &Order::supplier, "You must complete the 'Supplier'"),
+                        refuseIf([&] { return !db[BVTVEND].by(tags::BVTVEND1).contains(order.supplier); },
                                  "The 'Supplier' has been deleted")
-                            .at(order.supplier),
+                            .at(&Order::supplier),
                     };
 }
 
 Checks deliveryChecks(const Order& order)
 {
     Checks checks{
-        require(order.descrip, "You must complete the 'Description'"),
-        require(order.delAddr, "You must complete the 'Delivery Address'"),
-        require(order.contact, "You must complete the 'Contact'"),
-        require(order.contactNo, "You must complete the 'Contact Tel No.'"),
+        require(order, &Order::descrip, "You must complete the 'Description'"),
+        require(order, &Order::delAddr, "You must complete the 'Delivery Address'"),
+        require(order, &Order::contact, "You must complete the 'Contact'"),
+        require(order, &Order::contactNo, "You must complete the 'Contact Tel No.'"),
     };
     if (takesCostCode(order.oType))
-        checks.push_back(require(order.costCode, "You must complete the 'Cost Code'"));
-    checks.push_back(require(order.terms, "You must complete the 'Terms'"));
+        checks.push_back(require(order, &Order::costCode, "You must complete the 'Cost Code'"));
+    checks.push_back(require(order, &Order::terms, "You must complete the 'Terms'"));
     return checks;
 }
 
@@ -78,12 +78,12 @@ Checks hireDateChecks(const Database& db, const Order& order, OrderAct act)
 {
     const auto rental = [&db, &order] { return isRental(db, order.oType); };
     return {
-        require(order.dateReqd, "You must complete the 'Date Required'"),
+        require(order, &Order::dateReqd, "You must complete the 'Date Required'"),
         confirmIf([=, &order] { return rental() && order.reqdUntil.isEmpty(); }, returnDateQuestion(act))
-            .at(order.reqdUntil),
+            .at(&Order::reqdUntil),
         refuseIf([=, &order] { return rental() && !order.reqdUntil.isEmpty() && order.reqdUntil < order.dateReqd; },
                  "The 'Anticipated Return Date' has to be on or after the 'Date required'")
-            .at(order.reqdUntil),
+            .at(&Order::reqdUntil),
     };
 }
 
@@ -118,7 +118,7 @@ QString termsText(const Text<10>& terms)
 Order newOrder(const TableFolder& db, const Text<3>& oType, Date today)
 {
     Order order{.date = today, .oType = oType, .status = "I", .tbp = true};
-    if (const auto type = db[BVTOTYP].by("BVTOTYP1").find(oType))
+    if (const auto type = db[BVTOTYP].by(tags::BVTOTYP1).find(oType))
         order.supplier = type->supplier;
     copyVendorDetails(db, order);
     return order;
@@ -126,7 +126,7 @@ Order newOrder(const TableFolder& db, const Text<3>& oType, Date today)
 
 void copyVendorDetails(const TableFolder& db, Order& order)
 {
-    const auto vendor = order.supplier.isBlank() ? std::nullopt : db[BVTVEND].by("BVTVEND1").find(order.supplier);
+    const auto vendor = order.supplier.isBlank() ? std::nullopt : db[BVTVEND].by(tags::BVTVEND1).find(order.supplier);
     if (!vendor)
         return;
     order.suppAddr = vendor->invAddress.str();
@@ -148,17 +148,17 @@ Checks orderChecks(const Database& db, const Order& order, OrderAct act)
                Checks{confirmIf([&order] { return order.status == "C"; },
                                 "You seem to be raising a cancelled order\r\n\r\nAre you COMPLETELY Sure this is what "
                                 "you want to do?")
-                          .at(order.status)
+                          .at(&Order::status)
                           .titled("Raising a Cancelled Order?")};
     return checks +
            Checks{confirmIf([&db, &order] { return order.status == "C" && isRental(db, order.oType); },
                             "You seem to be cancelling this order\r\n\r\nAre you COMPLETELY Sure no items remain "
                             "'On-Hire'")
-                      .at(order.status)
+                      .at(&Order::status)
                       .titled("Cancelling Order, Anything On Hire?")} +
            hireDateChecks(db, order, act) +
            Checks{refuseIf([&order] { return order.status == "R"; }, "You cannot save an editted order as 'Reserved'")
-                      .at(order.status)};
+                      .at(&Order::status)};
 }
 
 namespace {
@@ -167,7 +167,7 @@ namespace {
 /// names a vendor who is not there would reach nobody.
 void refuseGoneVendor(const Database& db, const Text<10>& vendor)
 {
-    if (!vendor.isBlank() && !db[BVTVEND].by("BVTVEND1").contains(vendor))
+    if (!vendor.isBlank() && !db[BVTVEND].by(tags::BVTVEND1).contains(vendor))
         throw Refusal("The 'Supplier' has been deleted");
 }
 
@@ -187,7 +187,7 @@ std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, Ord
 
     Transaction transaction(db, BVTORDR, BVTVEND);
     refuseGoneVendor(db, order.supplier);
-    if (db[BVTORDR].by("BVTORDR4").contains(order.oType, order.code)) {
+    if (db[BVTORDR].by(tags::BVTORDR4).contains(order.oType, order.code)) {
         return NumberTaken{"The Current Order No. [" + order.code.str() +
                                "] now exists - probably entered by someone else, while you were working.\r\n\r\nClick "
                                "on 'Ok' and Borvantis will find the next available number.",
@@ -219,11 +219,11 @@ std::optional<Stored<Order>> saveOrder(Database& db, Edit<Order> edit)
 
 std::optional<QString> whyNotDeleteOrder(const TableFolder& db, const Order& order)
 {
-    if (!db[BVTRECP].by("BVTRECP2").under(order.oType, order.code).isEmpty())
+    if (!db[BVTRECP].by(tags::BVTRECP2).under(order.oType, order.code).isEmpty())
         return "Sorry - unable to delete, some receipts have been made";
-    if (!db[BVTODEX].by("BVTODEX1").under(order.oType, order.code).isEmpty())
+    if (!db[BVTODEX].by(tags::BVTODEX1).under(order.oType, order.code).isEmpty())
         return "Sorry - unable to delete, some exchanges have been made against it";
-    if (!db[BVTOINV].by("BVTOINV1").under(order.oType, order.code).isEmpty())
+    if (!db[BVTOINV].by(tags::BVTOINV1).under(order.oType, order.code).isEmpty())
         return "Sorry - unable to delete, some invoices have been entered against it";
     return std::nullopt;
 }
@@ -236,8 +236,6 @@ bool mayDeleteOrders(const User& user)
 bool deleteOrder(Database& db, const Stored<Order>& order, const User& user)
 {
     const QString refusal = QStringLiteral("Only a signatory, a buyer or a superuser can delete an order.");
-    if (!mayDeleteOrders(user))
-        throw Failure(refusal);
     Transaction transaction(db, BVTORDR, BVTODET, BVTRECP, BVTODEX, BVTOINV, BVTUSER);
     users::actingUser(transaction, db, user, mayDeleteOrders, refusal);
     const auto fresh = transaction.reread(order);
@@ -245,7 +243,7 @@ bool deleteOrder(Database& db, const Stored<Order>& order, const User& user)
         return false;
     if (const auto refusal = whyNotDeleteOrder(db, *fresh))
         throw Failure(*refusal);
-    transaction.removeAll(db[BVTODET].by("BVTODET1").under(fresh->oType, fresh->code));
+    transaction.removeAll(db[BVTODET].by(tags::BVTODET1).under(fresh->oType, fresh->code));
     transaction.remove(*fresh);
     transaction.commit();
     return true;

@@ -4,7 +4,7 @@
 // order, the exchanges of an item. It is a grid with the three actions that such a list always has, so that each
 // list says only what its rows are and what its rules do. See docs/grid.md.
 //
-//     ChildList<ReceiptLine> lines{"Lines", [this] { return db[BVTRDET].by("BVTRDET1").under(note.code); }};
+//     ChildList<ReceiptLine> lines{"Lines", [this] { return db[BVTRDET].by(tags::BVTRDET1).under(note.code); }};
 //
 //     lines.add([&] { return addLine(db, note); });                  // stands on the row added
 //     lines.edit([&](const Stored<ReceiptLine>& line) { return changeLine(db, line, edited); });

@@ -78,6 +78,14 @@ protected:
     /// Runs at each interval while this form is in front and idle. A later call replaces it; zero stops it.
     void onTimer(std::chrono::milliseconds interval, Handler handler);
 
+    /// The record that the fields edit: a save check or a refusal that names one of its members, such as
+    /// &Payment::grossVal, gives the focus to the field bound to that member. Name the record's own type where it is
+    /// held in a derived one: edits<Payment>(stored). The record must outlive the form.
+    template <class Record>
+    void edits(const Record& record)
+    {
+        records_.push_back({&typeid(Record), &record});
+    }
     /// Runs save checks in order, asking their questions. The first that fails is shown and given the focus.
     bool passes(const Checks& checks);
 
@@ -104,12 +112,13 @@ private:
     void showFocus();
     /// Reconciles the focus with what Qt or a handler did behind its back.
     void settleFocus();
-    void focusMember(const void* member);
+    void focusMember(const MemberName& member);
     Control* controlOf(const QWidget* widget) const;
 
     Desk& desk_;
     std::unique_ptr<FormWindow> window_;
     std::vector<Control*> controls_;
+    std::vector<std::pair<const std::type_info*, const void*>> records_;
     Control* current_ = nullptr;
     Button* escapeButton_ = nullptr;
     Handler openHandler_, shownHandler_, activeAgainHandler_, closedHandler_;

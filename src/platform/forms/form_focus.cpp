@@ -111,14 +111,19 @@ void Form::settleFocus()
         enterNext(true);
 }
 
-void Form::focusMember(const void* member)
+void Form::focusMember(const MemberName& member)
 {
-    if (!member)
-        return;
-    const auto found =
-        std::ranges::find_if(controls_, [member](Control* control) { return control->isBoundTo(member); });
-    if (found != controls_.end() && (*found)->isEnabled() && (*found)->isVisible())
-        moveFocusTo(**found);
+    for (const auto& [type, record] : records_) {
+        const void* field = member.in(*type, record);
+        if (!field)
+            continue;
+        const auto found =
+            std::ranges::find_if(controls_, [field](Control* control) { return control->isBoundTo(field); });
+        if (found != controls_.end() && (*found)->isEnabled() && (*found)->isVisible()) {
+            moveFocusTo(**found);
+            return;
+        }
+    }
 }
 
 void Form::setTabOrder(std::vector<std::reference_wrapper<Control>> first)

@@ -4,11 +4,11 @@
 //
 //     Grid<Stored<Contract>> grid{"Contracts"};
 //
-//     grid.column("Order No.", &Contract::code).sortedBy(db[BVTCONT].by(&Contract::code));
+//     GridColumnHandle byCode = grid.column("Order No.", &Contract::code).sortedBy(contracts.by(tags::BVTCONT1));
 //     grid.column("App. Value", [](const Contract& row) { return row.letValue + row.appValue; });
 //     grid.column("App'd", [&](const Contract& row) { return Cell::picture(approvalIcon(db, row)); }).width(4);
 //     grid.onRowChange([this] { showDetails(); });
-//     grid.sortBy("Order No.");
+//     grid.sortBy(byCode);
 //     grid.last();
 
 #include "platform/forms/grid_base.h"

@@ -108,12 +108,18 @@ void GridBase::reload()
     change([this] { window_->reload(); });
 }
 
-void GridBase::sortBy(const QString& heading)
+void GridBase::sortBy(GridColumnHandle column)
 {
-    const auto found = std::ranges::find(columns_, heading, &GridColumnSpec::heading);
+    const auto found =
+        std::ranges::find_if(columns_, [&](const GridColumnSpec& spec) { return &spec == column.spec(); });
     if (found == columns_.end() || !found->sorted)
-        throw std::logic_error("The grid does not sort by " + heading.toStdString());
+        throw std::logic_error("The grid " + name().toStdString() + " has no such column that sorts");
     sortByColumn(static_cast<int>(found - columns_.begin()));
+}
+
+GridColumnHandle GridBase::sortColumn() const
+{
+    return sortColumn_ < 0 ? GridColumnHandle() : GridColumnHandle(spec(sortColumn_));
 }
 
 QString GridBase::sortHeading() const

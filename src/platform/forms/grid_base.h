@@ -30,9 +30,11 @@ public:
     /// Reads the rows on screen again and runs the row handler. The current row stays; if it is gone, the one before
     /// it becomes current, or else the first.
     void reload();
-    /// As a click on that heading.
-    void sortBy(const QString& heading);
-    /// The heading that is blue, or the empty text.
+    /// As a click on the column's heading. The column must sort.
+    void sortBy(GridColumnHandle column);
+    /// The column whose heading is blue, or an empty handle.
+    GridColumnHandle sortColumn() const;
+    /// Its heading, or the empty text: what the user reads, for tests.
     QString sortHeading() const;
 
     /// Runs as the form opens, and from then on after another row has become current and after each of the calls

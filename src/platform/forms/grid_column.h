@@ -27,6 +27,21 @@ struct GridColumnSpec {
     std::function<bool()> editableWhen;
 };
 
+/// Names a column of a grid in code, for sortBy() and sortColumn(): keep what Grid::column() and its setters give.
+/// An empty handle names no column.
+class GridColumnHandle {
+public:
+    GridColumnHandle() = default;
+    explicit GridColumnHandle(const GridColumnSpec& spec) : spec_(&spec) {}
+
+    bool operator==(const GridColumnHandle&) const = default;
+    explicit operator bool() const { return spec_ != nullptr; }
+    const GridColumnSpec* spec() const { return spec_; }
+
+private:
+    const GridColumnSpec* spec_ = nullptr;
+};
+
 /// Sets up the column that Grid::column() has just added. `Get` is what gives its value.
 template <class Row, class Get>
 class GridColumn {
@@ -35,6 +50,8 @@ public:
     using Store = std::function<void(const Row& shown, const Row& edited)>;
 
     GridColumn(GridColumnSpec& spec, Get get, const Store& store) : spec_(spec), get_(std::move(get)), store_(store) {}
+
+    operator GridColumnHandle() const { return GridColumnHandle(spec_); } // NOLINT(google-explicit-constructor)
 
     /// Room for about so many characters, where the value's type is not the right guide.
     GridColumn& width(int characters) { return spec_.characters = characters, *this; }

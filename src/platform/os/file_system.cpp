@@ -154,7 +154,11 @@ public:
 
     std::unique_ptr<File> open(const QString& path, OpenMode mode) override
     {
-        const int access = mode == OpenMode::read ? O_RDONLY : mode == OpenMode::write ? O_RDWR : O_RDWR | O_CREAT;
+        // The tables' folder is shared: a link that someone planted under one of our names must never make us write,
+        // or truncate, a file elsewhere. Reading may follow one.
+        const int access = mode == OpenMode::read    ? O_RDONLY
+                           : mode == OpenMode::write ? O_RDWR | O_NOFOLLOW
+                                                     : O_RDWR | O_CREAT | O_NOFOLLOW;
         // Without O_NONBLOCK a pipe under a table's name would hang us.
         const int descriptor = ::open(QFile::encodeName(path).constData(), access | O_CLOEXEC | O_NONBLOCK, 0666);
         if (descriptor >= 0)

@@ -11,6 +11,19 @@ namespace borvantis {
 /// count went up may be stale.
 std::uint64_t commitsMade();
 
+/// For whereKey(): the keys of `tag` whose part for `member` holds `value`, wherever the members before it put that
+/// part. The tag must hold the member.
+template <class Row, std::size_t Width>
+KeyFilter keyPartIs(const TagOf<Row>& tag, Text<Width> Row::*member, const Text<Width>& value)
+{
+    const auto span = tag.spanOf(member);
+    if (!span)
+        throw std::logic_error("The key of " + std::string(tag.name) + " does not hold that column");
+    return [at = span->at, bytes = std::string(value.bytes())](std::string_view key) {
+        return key.size() >= at + bytes.size() && key.substr(at, bytes.size()) == bytes;
+    };
+}
+
 namespace store {
 
 template <class Row>
@@ -80,11 +93,18 @@ class Rows {
 public:
     Rows(const TableDefinition* table, store::Selection selection) : table_(table), selection_(std::move(selection)) {}
 
-    /// In the order of a tag, named or known by its leading members. Choose it before narrowing.
-    Rows by(std::string_view tag) const { return {table_, {.table = selection_.table, .tag = std::string(tag)}}; }
+    /// In the order of a tag, given by its handle or known by its leading members. Choose it before narrowing.
+    Rows by(const TagOf<Row>& tag) const { return byName(tag.name); }
+    /// Records of a table that has a description are ordered by its handles too.
+    template <class Described>
+    requires std::is_same_v<Row, Record> Rows by(const TagOf<Described>& tag)
+    const { return byName(tag.name); }
     template <class... Members>
     requires(std::is_member_object_pointer_v<Members>&&...) Rows by(Members... members)
-    const { return by(table_->tagOn({store::offsetOf<Row>(members)...})); }
+    const { return byName(table_->tagOn({store::offsetOf<Row>(members)...})); }
+    /// By the tag's name, for a table that has no description of ours or a tag that only the file knows. Everywhere
+    /// else a tag is named by its handle, which scripts/check-includes insists on.
+    Rows byName(std::string_view tag) const { return {table_, {.table = selection_.table, .tag = std::string(tag)}}; }
 
     /// The first row with this whole key, one value for each of its columns: BOB never finds BOBBY.
     template <class... Parts>

@@ -71,7 +71,7 @@ private:
 
     void inRowOrder(std::int64_t row)
     {
-        const std::int64_t stored = files_.rowCount();
+        const std::int64_t stored = files_.keptRowCount();
         const std::int64_t total = stored + (table_.pending ? table_.pending->appended() : 0);
         const std::size_t length = files_.layout->rowLength;
         std::string stretch;
@@ -146,23 +146,34 @@ private:
 
     /// The stored rows of a batch, by its places; empty for its own rows. Rows that lie close together in the table
     /// are read in one call, with the few between them.
-    std::vector<std::string> storedRows(const std::vector<Position>& batch, const std::vector<bool>& isOwnRow) const
+    std::vector<std::string> storedRows(const std::vector<Position>& batch, const std::vector<bool>& isOwnRow)
     {
-        constexpr RowNumber widestGap = 8;
+        // Reading the rows between two wanted ones costs less than another round trip while they are fewer than
+        // these bytes, which a network of an office moves in a fraction of a millisecond.
+        constexpr std::size_t widestGapBytes = 16 << 10;
+        constexpr std::size_t longestRead = 256 << 10;
         const Layout& layout = *files_.layout;
+        const std::size_t rowLength = std::max<std::size_t>(layout.rowLength, 1);
+        const RowNumber widestGap = std::max<RowNumber>(8, RowNumber(widestGapBytes / rowLength));
+        const RowNumber widestSpan = std::max<RowNumber>(largestBatch, RowNumber(longestRead / rowLength));
         std::vector<std::size_t> places;
+        std::vector<std::string> rows(batch.size());
         for (std::size_t at = 0; at < batch.size(); ++at) {
-            if (!isOwnRow[at])
+            if (isOwnRow[at])
+                continue;
+            // A transaction decides on the rows as they are stored now, whatever another program has written.
+            if (const std::string* kept = table_.pending ? nullptr : files_.keptRow(batch[at].row))
+                rows[at] = *kept;
+            else
                 places.push_back(at);
         }
         std::sort(places.begin(), places.end(),
                   [&](std::size_t a, std::size_t b) { return batch[a].row < batch[b].row; });
-        std::vector<std::string> rows(batch.size());
         for (std::size_t first = 0; first < places.size();) {
             const RowNumber low = batch[places[first]].row;
             std::size_t last = first;
             while (last + 1 < places.size() && batch[places[last + 1]].row - batch[places[last]].row <= widestGap &&
-                   batch[places[last + 1]].row - low < largestBatch)
+                   batch[places[last + 1]].row - low < widestSpan)
                 ++last;
             const RowNumber high = batch[places[last]].row;
             if (low == 0)
@@ -174,6 +185,7 @@ private:
                 if (offset + layout.rowLength > stretch.size())
                     files_.index->file().damaged("a tag lists a row that the table lacks");
                 rows[places[at]] = stretch.substr(offset, layout.rowLength);
+                files_.keepRow(batch[places[at]].row, rows[places[at]]);
             }
             first = last + 1;
         }

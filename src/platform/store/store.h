@@ -3,7 +3,7 @@
 // The table store: tables in DBF, FPT and CDX files that several workstations share. See docs/table-store.md.
 //
 //     const auto contract = db[BVTCONT].by(&Contract::code).find(code);
-//     for (const auto& payment : db[BVTPAYA].by("BVTPAYA1").under(code))
+//     for (const auto& payment : db[BVTPAYA].by(tags::BVTPAYA1).under(code))
 //         total += payment.amount;
 //
 //     Transaction transaction(db, BVTCONT, BVTPAYA);

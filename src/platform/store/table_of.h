@@ -7,8 +7,13 @@
 //          column("CONTRACTNO", &Contract::contractNo).widened("1.17", 20),
 //          droppedColumn<Contract>({"NRB", ColumnType::logical}).until("1.20"),
 //          column("COSTCODE", &Contract::costCode).since("1.13")},
-//         {tag("BVTCONT1", &Contract::code),
-//          tag("BVTCONT10", &Contract::date, &Contract::code).descending().since("1.05")}};
+//         {tags::BVTCONT1, tags::BVTCONT10}};
+//
+// Each tag that the latest version has is a named handle, declared in the table's header and defined before the
+// table, so that a caller names it in code and a wrong or misspelt tag does not compile:
+//
+//     const TagOf<Contract> tags::BVTCONT10 = tag("BVTCONT10", &Contract::date, &Contract::code).descending();
+//     db[BVTCONT].by(tags::BVTCONT10)
 //
 // A member is a Text<N>, Number<W, P>, Date, bool, Memo or PictureBytes. For another program's table, whose widths are
 // not ours to fix, it may also be a QString (any column, as text) or a Decimal.
@@ -18,6 +23,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 namespace borvantis {
 
@@ -49,6 +55,14 @@ struct TagDefinition {
     std::size_t count = 0;
     bool isDescending = false;
     Lifetime lifetime = {};
+    /// How many bytes of the key each member takes: a text its width, a date 8; 0 where a part has no fixed width.
+    std::array<std::size_t, 6> widths = {};
+};
+
+/// Where one member's bytes stand in a key.
+struct KeySpan {
+    std::size_t at = 0;
+    std::size_t width = 0;
 };
 
 /// A table's description, whatever its row type. Columns are matched with a file's by name: a member whose column
@@ -116,6 +130,15 @@ ColumnDefinition describe(const PictureBytes*);
 ColumnDefinition describe(const QString*);
 ColumnDefinition placed(ColumnDefinition column, std::string_view name, std::size_t offset);
 
+template <class Value>
+std::size_t keyWidth(const Value* member)
+{
+    const ColumnDefinition column = describe(member);
+    if (column.member == MemberType::text)
+        return static_cast<std::size_t>(column.width);
+    return column.member == MemberType::date ? 8 : 0;
+}
+
 } // namespace store
 
 template <class Row>
@@ -168,8 +191,29 @@ ColumnOf<Row> droppedColumn(const ColumnDefinition& definition)
     return ColumnOf<Row>(definition);
 }
 
+/// A tag, named in code by the handle that its table's header declares.
 template <class Row>
 struct TagOf : TagDefinition {
+    /// Where the member stands in the key, worked out from the members before it, so that a filter on a part of the
+    /// key follows a column that is widened; nothing if the key does not hold the member.
+    template <class Owner, class Member>
+    requires std::derived_from<Row, Owner> std::optional<KeySpan> spanOf(Member Owner::*member)
+    const
+    {
+        KeySpan span;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (widths[i] == 0)
+                break;
+            if (offsets[i] == store::offsetOf<Row>(member))
+                return span.width = widths[i], span;
+            span.at += widths[i];
+        }
+        return std::nullopt;
+    }
+    template <class Owner, class Member>
+    requires std::derived_from<Row, Owner>
+    bool leadsWith(Member Owner::*member) const { return count > 0 && offsets[0] == store::offsetOf<Row>(member); }
+
     TagOf descending() &&
     {
         isDescending = true;
@@ -193,7 +237,11 @@ template <class Named = void, class Owner, class First, class... Members>
 auto tag(std::string_view name, First Owner::*first, Members... rest)
 {
     using Row = std::conditional_t<std::is_void_v<Named>, Owner, Named>;
-    return TagOf<Row>{{name, {store::offsetOf<Row>(first), store::offsetOf<Row>(rest)...}, 1 + sizeof...(rest)}};
+    return TagOf<Row>{{.name = name,
+                       .offsets = {store::offsetOf<Row>(first), store::offsetOf<Row>(rest)...},
+                       .count = 1 + sizeof...(rest),
+                       .widths = {store::keyWidth(&(store::sampleRow<Row>.*first)),
+                                  store::keyWidth(&(store::sampleRow<Row>.*rest))...}}};
 }
 
 /// Define each once, as a constant in a .cpp file: rows that are read point back to it.

@@ -5,14 +5,16 @@
 //     Checks contractChecks(Database& db, const Contract& contract)
 //     {
 //         return {
-//             require(contract.projectNo, "You must enter a Project/Job No."),
+//             require(contract, &Contract::projectNo, "You must enter a Project/Job No."),
 //             refuseIf([&] { return supplierOnJob(db, contract); }, [&] { return alreadyLetText(contract); }),
-//             confirmIf([&] { return contract.letValue > contract.budget; }, overBudgetText).at(contract.letValue),
+//             confirmIf([&] { return contract.letValue > contract.budget; }, overBudgetText).at(&Contract::letValue),
 //         };
 //     }
 //
 // The list refers to the record, which must outlive it. A form runs it with Form::passes(); the rule that writes
-// runs it again with enforce() inside its transaction, since a question may have waited for minutes.
+// runs it again with enforce() inside its transaction, since a question may have waited for minutes. A check names
+// the member that it refuses, not a field of one copy of the record, so that a refusal made on the fresh row or on
+// a copy still tells the form which of its fields to give the focus.
 
 #include "platform/values/failure.h"
 
@@ -21,9 +23,45 @@
 #include <concepts>
 #include <functional>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 namespace borvantis {
+
+/// A member of a record, such as &Payment::grossVal, apart from any one record. Empty, it names nothing.
+class MemberName {
+public:
+    MemberName() = default;
+    template <class Record, class Value>
+    MemberName(Value Record::*member) // NOLINT(google-explicit-constructor): a member pointer is its name
+        : record_(&typeid(Record)), offset_(offsetOf(member))
+    {}
+
+    explicit operator bool() const { return record_ != nullptr; }
+    bool operator==(const MemberName& other) const
+    {
+        return offset_ == other.offset_ &&
+               (record_ == other.record_ || (record_ && other.record_ && *record_ == *other.record_));
+    }
+
+    /// Where the member lies in a record of this type; null for a record of another type, or for no member.
+    const void* in(const std::type_info& type, const void* record) const
+    {
+        return record_ && *record_ == type ? static_cast<const char*>(record) + offset_ : nullptr;
+    }
+
+private:
+    template <class Record, class Value>
+    static std::size_t offsetOf(Value Record::*member)
+    {
+        static const Record sample{};
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&(sample.*member)) -
+                                        reinterpret_cast<const char*>(&sample));
+    }
+
+    const std::type_info* record_ = nullptr;
+    std::size_t offset_ = 0;
+};
 
 /// A text, or a function that makes it when it is needed.
 class LazyText {
@@ -46,13 +84,12 @@ struct Check {
     /// A question stops the save unless it is answered Yes; a refusal always does.
     bool isQuestion = false;
     QString title = "Problem";
-    /// The member of the record whose field takes the focus. With none, the focus stays where it is.
-    const void* member = nullptr;
+    /// The member whose field takes the focus. With none, the focus stays where it is.
+    MemberName member = {};
 
-    template <class Member>
-    Check at(const Member& focused) &&
+    Check at(MemberName focused) &&
     {
-        member = &focused;
+        member = focused;
         return std::move(*this);
     }
     Check titled(const QString& text) &&
@@ -67,12 +104,12 @@ using Checks = std::vector<Check>;
 /// A check that failed. Thrown from a handler, it shows under its title and moves the focus to its member.
 class Refusal : public Failure {
 public:
-    explicit Refusal(const QString& text, const QString& title = "Problem", const void* member = nullptr)
+    explicit Refusal(const QString& text, const QString& title = "Problem", MemberName member = {})
         : Failure(text), title(title), member(member)
     {}
 
     QString title;
-    const void* member;
+    MemberName member;
 };
 
 inline Check refuseIf(std::function<bool()> applies, LazyText text)
@@ -99,14 +136,14 @@ bool isUnfilled(const Value& value)
         return value == Value();
 }
 
-/// Refuses while the member is unfilled, and gives its field the focus.
-template <class Member>
-Check require(const Member& member, LazyText text)
+/// Refuses while the record's member is unfilled, and gives its field the focus.
+template <class Record, class Owner, class Value>
+requires std::derived_from<Record, Owner> Check require(const Record& record, Value Owner::*member, LazyText text)
 {
-    return refuseIf([&member] { return isUnfilled(member); }, std::move(text)).at(member);
+    return refuseIf([&record, member] { return isUnfilled(record.*member); }, std::move(text)).at(member);
 }
-template <class Member>
-Check require(const Member&& temporary, LazyText text) = delete;
+template <class Record, class Owner, class Value>
+Check require(const Record&& temporary, Value Owner::*member, LazyText text) = delete;
 
 inline Checks operator+(Checks first, const Checks& rest)
 {

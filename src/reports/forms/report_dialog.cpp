@@ -22,10 +22,10 @@ namespace borvantis::reports {
 Checks dateRangeChecks(const Filters& filters)
 {
     return {
-        require(filters.from, "The start date must be completed"),
-        require(filters.to, "The end date must be completed"),
+        require(filters, &Filters::from, "The start date must be completed"),
+        require(filters, &Filters::to, "The end date must be completed"),
         refuseIf([&filters] { return filters.to <= filters.from; }, "The end date must be after the start date")
-            .at(filters.to),
+            .at(&Filters::to),
     };
 }
 
@@ -107,6 +107,7 @@ public:
           frame_(frame),
           run_(frame.runIcon, frame.runTip, [this] { report(); })
     {
+        edits(filters_);
         if (frame.defaults)
             frame.defaults(filters_, context.today());
         std::vector<Item> fields;

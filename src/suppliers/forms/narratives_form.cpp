@@ -30,6 +30,7 @@ public:
                    std::function<void(const NewNarrative&)> save)
         : Form(context, caption.simplified().remove(' '), caption), entry(std::move(start)), save_(std::move(save))
     {
+        edits(entry);
         status_.setChoices(statusChoices()).hideValues();
         text_.spellChecked("Narrative");
         layOut(Column{

@@ -32,6 +32,7 @@ public:
           use_(use),
           mayRestrict_(context.user.hasAnyAuthority())
     {
+        edits(record);
         if (loaded_) {
             record = *loaded_;
             // Suppliers carried over from before reviews were recorded have no status that may be chosen.

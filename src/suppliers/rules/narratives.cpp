@@ -101,7 +101,7 @@ const std::vector<CodeText>& narrativeStatuses()
 
 Rows<Narrative> narrativesRows(const TableFolder& db, PartyType type, const Text<10>& code)
 {
-    return db[BVTNARR].by("BVTNARR1").under(typeCode(type), code);
+    return db[BVTNARR].by(tags::BVTNARR1).under(typeCode(type), code);
 }
 
 std::vector<Stored<Narrative>> narrativesOf(const TableFolder& db, const Party& party)
@@ -143,8 +143,8 @@ QString signatoryNeededText(NarrativeAct act)
 Checks narrativeChecks(const NewNarrative& entry)
 {
     return {
-        require(entry.text, "You must enter some narrative"),
-        require(entry.status, "You must select a status"),
+        require(entry, &NewNarrative::text, "You must enter some narrative"),
+        require(entry, &NewNarrative::status, "You must select a status"),
     };
 }
 
@@ -205,8 +205,6 @@ std::optional<NarrativeSaved> editNarrative(Database& db, const User& loggedIn, 
 NarrativeRemoval removeNarrative(Database& db, const User& loggedIn, const Stored<Narrative>& shown,
                                  Authority authority, DateOrder order)
 {
-    if (!loggedIn.signatory && !loggedIn.superUser)
-        throw NoAuthority();
     Transaction transaction(db, BVTNARR, BVTUSER);
     const User user = users::rightsAsNow(db, loggedIn);
     if (!user.signatory && !user.superUser)

@@ -7,7 +7,7 @@ namespace {
 
 Rows<PerformanceRecord> rowsOf(const TableFolder& companion, const Party& party)
 {
-    return companion[QRVPERF].by("QRVPERF2").under(party.code, typeCode(party.type));
+    return companion[QRVPERF].by(tags::QRVPERF2).under(party.code, typeCode(party.type));
 }
 
 } // namespace

@@ -70,17 +70,17 @@ Checks supplierChecks(const Supplier& supplier, bool qualityChecked)
 {
     // A text counts as empty when it holds only blanks, tabs and line ends.
     Checks checks = {
-        require(supplier.invAddress, "You Must Complete the Accounts / H.O. Address"),
-        require(supplier.contact, "You Must Complete a contact"),
-        require(supplier.tfNo, "You Must Complete a telephone number"),
-        require(supplier.costCode, "You Must Complete a 'Default Cost Code'"),
+        require(supplier, &Supplier::invAddress, "You Must Complete the Accounts / H.O. Address"),
+        require(supplier, &Supplier::contact, "You Must Complete a contact"),
+        require(supplier, &Supplier::tfNo, "You Must Complete a telephone number"),
+        require(supplier, &Supplier::costCode, "You Must Complete a 'Default Cost Code'"),
     };
     if (qualityChecked) {
         checks = checks + Checks{
-                              require(supplier.qaBy, "You Must Complete the Supplier Review By"),
-                              require(supplier.qaStatus, "You Must Complete the Supplier QA Status"),
-                              require(supplier.qaRevw, "You Must Complete the Supplier Review Date"),
-                              require(supplier.wmRegNo, "You Must Complete the Waste Carrier Reg. No."),
+                              require(supplier, &Supplier::qaBy, "You Must Complete the Supplier Review By"),
+                              require(supplier, &Supplier::qaStatus, "You Must Complete the Supplier QA Status"),
+                              require(supplier, &Supplier::qaRevw, "You Must Complete the Supplier Review Date"),
+                              require(supplier, &Supplier::wmRegNo, "You Must Complete the Waste Carrier Reg. No."),
                           };
     }
     return checks;

@@ -31,11 +31,20 @@ private:
 
 std::vector<Stored<Supplier>> suppliersOfTrade(const TableFolder& db, const Code& trade, TradeSearch search)
 {
+    // The links come in the order of the suppliers' codes, whose rows are then read in one walk along that tag, so
+    // that the rows that lie near one another come in one call: on a shared drive each call is a round trip.
+    std::set<std::string> linked;
+    for (const auto& link : db[BVTSTRA].by(&SupplierTrade::trade, &SupplierTrade::supplier).under(trade))
+        linked.insert(std::string(link.supplier.bytes()));
     Gathered gathered;
-    const auto suppliers = db[BVTSUPP].by(&Supplier::code);
-    for (const auto& link : db[BVTSTRA].by(&SupplierTrade::trade, &SupplierTrade::supplier).under(trade)) {
-        if (const auto supplier = suppliers.find(link.supplier))
-            gathered.add(*supplier);
+    if (!linked.empty()) {
+        const auto codes = db[BVTSUPP]
+                               .by(&Supplier::code)
+                               .from(Text<10>::fromBytes(*linked.begin()))
+                               .upTo(Text<10>::fromBytes(*linked.rbegin()))
+                               .whereKey([&linked](std::string_view key) { return linked.contains(std::string(key)); });
+        for (const auto& supplier : codes)
+            gathered.add(supplier);
     }
     if (search == TradeSearch::withDefaultCostCode)
         gathered.addDefaults(db, trade);

@@ -55,7 +55,6 @@ std::optional<Stored<Supplier>> editSupplier(Database& db, const User& loggedIn,
 
 Approval setApproval(Database& db, const User& loggedIn, const Stored<Supplier>& shown, bool approve, Date today)
 {
-    requireAuthority(loggedIn);
     Transaction transaction(db, BVTSUPP, BVTUSER);
     const User user = users::rightsAsNow(db, loggedIn);
     requireAuthority(user);

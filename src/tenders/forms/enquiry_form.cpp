@@ -53,6 +53,7 @@ public:
           loaded_(start),
           enquiry_(start)
     {
+        edits(enquiry_);
         type.hideValues();
         status.hideValues();
         costCode.setChoices(codeChoices(db_, BVTCCOD));

@@ -30,7 +30,7 @@ public:
         addColumns();
         grid.onRowChange([this] { enquiryChanged(); });
         grid.onChoose([this] { edit(); });
-        grid.show(db_[BVTTENQ].by(&TenderEnquiry::code));
+        grid.show(db_[BVTTENQ].by(tags::BVTTENQ1));
         grid.last();
         fillScreen();
         layOut(Column{
@@ -79,9 +79,7 @@ private:
     {
         const auto enquiry = current();
         tenderers_.show(enquiry);
-        const bool hasAppendix =
-            enquiry &&
-            !db_[BVTTAPPX].by(&EnquiryAppendixRow::tenqNo, &EnquiryAppendixRow::itemNo).under(enquiry->code).isEmpty();
+        const bool hasAppendix = enquiry && !db_[BVTTAPPX].by(tags::BVTTAPP1).under(enquiry->code).isEmpty();
         bool hasSchedule = false;
         bool hasDocuments = false;
         if (enquiry) {

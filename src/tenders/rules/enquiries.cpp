@@ -73,7 +73,7 @@ Text<10> proposeEnquiryNo(const TableFolder& db)
 {
     // Numbers sort as numbers on the tag, being right-justified; one with letters sorts among them and is passed by.
     qint64 highest = 0;
-    for (const TenderEnquiry& enquiry : db[BVTTENQ].by(&TenderEnquiry::code).reversed()) {
+    for (const TenderEnquiry& enquiry : db[BVTTENQ].by(tags::BVTTENQ1).reversed()) {
         if (const auto number = enquiryNumber(enquiry.code)) {
             highest = *number;
             break;
@@ -117,23 +117,23 @@ Checks enquiryChecks(const TenderEnquiry& enquiry, EnquiryAct act)
     Checks checks;
     if (act != EnquiryAct::edit) {
         checks = {
-            require(enquiry.projectNo, "An Enquiry/Project No. Must be entered"),
-            require(enquiry.code, "You must complete the 'Tender Enquiry No.'"),
+            require(enquiry, &TenderEnquiry::projectNo, "An Enquiry/Project No. Must be entered"),
+            require(enquiry, &TenderEnquiry::code, "You must complete the 'Tender Enquiry No.'"),
             // A number with letters would read as none to the proposal, which could then offer a number in use.
             refuseIf([&enquiry] { return enquiryNumber(enquiry.code).value_or(0) == 0; },
                      "The 'Tender Enquiry No.' must be a number, of digits only")
-                .at(enquiry.code),
+                .at(&TenderEnquiry::code),
         };
     }
     return checks +
            Checks{
-               require(enquiry.raisedDt, "You must complete the 'Date Raised'"),
-               require(enquiry.descrip, "You must complete the 'Description'"),
-               require(enquiry.reqDate, "You must complete the 'Required Date'"),
+               require(enquiry, &TenderEnquiry::raisedDt, "You must complete the 'Date Raised'"),
+               require(enquiry, &TenderEnquiry::descrip, "You must complete the 'Description'"),
+               require(enquiry, &TenderEnquiry::reqDate, "You must complete the 'Required Date'"),
                refuseIf([&enquiry] { return isBlankTime(enquiry.reqTime); }, "You must complete the 'Time Required'")
-                   .at(enquiry.reqTime),
-               require(enquiry.costCode, "You must complete the 'Cost Code'"),
-               require(enquiry.signatory, "You must complete the 'Dir. Responsible'"),
+                   .at(&TenderEnquiry::reqTime),
+               require(enquiry, &TenderEnquiry::costCode, "You must complete the 'Cost Code'"),
+               require(enquiry, &TenderEnquiry::signatory, "You must complete the 'Dir. Responsible'"),
            };
 }
 
@@ -143,12 +143,12 @@ Checks companionChecks(const JobRegister& register_, const TenderEnquiry& enquir
         return {};
     if (enquiry.type == onJob)
         return {refuseIf([&] { return !register_.job(enquiry.projectNo); }, "The Specified Job Does not exist")
-                    .at(enquiry.projectNo)};
+                    .at(&TenderEnquiry::projectNo)};
     // A register without its table of enquiries cannot say that one is missing.
     if (!register_.hasEnquiries())
         return {};
     return {refuseIf([&] { return !register_.enquiry(enquiry.projectNo); }, "The Specified Enquiry Does not exist")
-                .at(enquiry.projectNo)};
+                .at(&TenderEnquiry::projectNo)};
 }
 
 std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db, TenderEnquiry enquiry, EnquiryAct act)
@@ -206,7 +206,7 @@ QString enquiryGoneText(const Text<10>& code)
 
 std::optional<Stored<TenderEnquiry>> findEnquiry(const TableFolder& db, const Text<10>& code)
 {
-    return db[BVTTENQ].by(&TenderEnquiry::code).find(code);
+    return db[BVTTENQ].by(tags::BVTTENQ1).find(code);
 }
 
 } // namespace borvantis::tenders

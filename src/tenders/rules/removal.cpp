@@ -42,11 +42,10 @@ bool deleteEnquiry(Database& db, const Stored<TenderEnquiry>& enquiry)
             return false;
         if (!tenderersOf(db, fresh->code).isEmpty())
             throw Refusal("Tenderers exist, unable to delete Tender Enquiry", "Tenderers Exist");
-        if (!db[BVTTECO].by(&ContractEnquiryLink::tenqNo, &ContractEnquiryLink::contract).under(fresh->code).isEmpty())
+        if (!db[BVTTECO].by(tags::BVTTECO2).under(fresh->code).isEmpty())
             throw Refusal("This Tender Enquiry has been used for Orders, unable to delete Tender Enquiry",
                           "Orders Exist");
-        transaction.removeAll(
-            db[BVTTAPPX].by(&EnquiryAppendixRow::tenqNo, &EnquiryAppendixRow::itemNo).under(fresh->code));
+        transaction.removeAll(db[BVTTAPPX].by(tags::BVTTAPP1).under(fresh->code));
         transaction.remove(*fresh);
         transaction.commit();
     }

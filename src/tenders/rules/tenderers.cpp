@@ -8,12 +8,12 @@ namespace borvantis::tenders {
 
 Rows<Tenderer> tenderersOf(const TableFolder& db, const Text<10>& tenqNo)
 {
-    return db[BVTTDETL].by(&Tenderer::tenqNo, &Tenderer::supplier).under(tenqNo);
+    return db[BVTTDETL].by(tags::BVTTDET1).under(tenqNo);
 }
 
 std::optional<Stored<Tenderer>> findTenderer(const TableFolder& db, const Text<10>& tenqNo, const Text<10>& supplier)
 {
-    return db[BVTTDETL].by(&Tenderer::tenqNo, &Tenderer::supplier).find(tenqNo, supplier);
+    return db[BVTTDETL].by(tags::BVTTDET1).find(tenqNo, supplier);
 }
 
 std::vector<Stored<Supplier>> candidatesFor(const TableFolder& db, const Text<3>& costCode, Candidates rule)
@@ -30,8 +30,8 @@ std::optional<Stored<Tenderer>> addTenderer(Database& db, const Text<10>& tenqNo
     if (tenqNo.isBlank() || supplier.isBlank())
         return std::nullopt;
     Transaction transaction(db, BVTTDETL, BVTTENQ, BVTSUPP);
-    const auto firm = db[BVTSUPP].by(&Supplier::code).find(supplier);
-    if (findTenderer(db, tenqNo, supplier) || !firm || !db[BVTTENQ].by(&TenderEnquiry::code).contains(tenqNo))
+    const auto firm = db[BVTSUPP].by(tags::BVTSUPP).find(supplier);
+    if (findTenderer(db, tenqNo, supplier) || !firm || !db[BVTTENQ].by(tags::BVTTENQ1).contains(tenqNo))
         return std::nullopt;
     const auto added = transaction.append(
         BVTTDETL, {.tenqNo = tenqNo, .supplier = supplier, .contact = firm->contact, .contactNo = firm->tfNo});

@@ -19,7 +19,7 @@ class Security : public Form {
 public:
     explicit Security(Context& context) : Form(context, "Security", "Security"), context_(context)
     {
-        if (const auto project = context.db()[BVTPJ].by("BVTPJ").first()) {
+        if (const auto project = context.db()[BVTPJ].by(tags::BVTPJ).first()) {
             number_ = project->projectNo.trimmed();
             title_ = project->projTitle.trimmed();
         }

@@ -23,7 +23,7 @@ QString contactNoOf(const UserRecord& user)
 class SelUser : public FormFor<PickedUser> {
 public:
     explicit SelUser(Context& context)
-        : FormFor(context, "SelUser", "Users"), users_(context.db()[BVTUSER].by("BVTUSER1"))
+        : FormFor(context, "SelUser", "Users"), users_(context.db()[BVTUSER].by(tags::BVTUSER1))
     {
         grid.column("I.D.", &UserRecord::nameRef);
         grid.column("Name", [](const UserRecord& user) { return fullNameOf(user); }).width(30);

@@ -25,6 +25,7 @@ public:
           purpose_(purpose),
           loaded_(current)
     {
+        edits(user);
         if (purpose == Purpose::add)
             user.nameRef = {};
         else
@@ -47,7 +48,7 @@ private:
                 return;
             added = addUser(db_, acting_, user);
         } else {
-            if (!passes({require(user.nameRef, "Sorry - You must complete the User ID").titled("Error")}))
+            if (!passes({require(user, &UserRecord::nameRef, "Sorry - You must complete the User ID").titled("Error")}))
                 return;
             if (!editUser(db_, acting_, loaded_, user))
                 warn("Sorry - User seems to have vanished?", "Error");
@@ -92,7 +93,7 @@ public:
         tickColumn("QA", &UserRecord::qa, Right::qa);
         tickColumn("Small Order", &UserRecord::smallOrder, Right::smallOrder);
         grid.setRowsWanted(16);
-        grid.show(db_[BVTUSER].by("BVTUSER1"));
+        grid.show(db_[BVTUSER].by(tags::BVTUSER1));
         layOut(Column{grid, Buttons{add_, edit_, reset_, delete_, Stretch{}, quit_}});
         // The user may have changed his own rights; they count from now, not from the next login.
         onClosed([this] { refreshRights(db_, context_.user); });

@@ -26,7 +26,7 @@ void requireSuperUser(Database& db, const User& acting)
 
 Rows<UserRecord> byId(const Database& db)
 {
-    return db[BVTUSER].by("BVTUSER1");
+    return db[BVTUSER].by(tags::BVTUSER1);
 }
 
 User loggedInAs(const UserRecord& row)
@@ -84,7 +84,7 @@ void copyToCompanion(const Database& db, const UserRecord& user, const std::opti
     store::encode(BVTUSER, &user, source);
 
     Transaction transaction(*morrowdesk, QRVUSR);
-    const auto found = (*morrowdesk)[QRVUSR.name()].by("QRVUSR").find(user.nameRef);
+    const auto found = (*morrowdesk)[QRVUSR.name()].by(tags::QRVUSR).find(user.nameRef);
     Stored<Record> twin = found ? *found : Stored<Record>{morrowdesk->blank(QRVUSR.name())};
     copyByPosition(source, twin);
     if (password) {
@@ -105,7 +105,7 @@ bool setCompanionPassword(const Database& db, const Text<8>& nameRef, const QStr
     if (!morrowdesk)
         return false;
     Transaction transaction(*morrowdesk, QRVUSR);
-    auto twin = (*morrowdesk)[QRVUSR.name()].by("QRVUSR").find(nameRef);
+    auto twin = (*morrowdesk)[QRVUSR.name()].by(tags::QRVUSR).find(nameRef);
     if (!twin)
         return false;
     checkPasswordFits(*twin, password, nameRef);
@@ -268,10 +268,10 @@ bool storeRights(Database& db, const User& acting, const Stored<UserRecord>& sho
 Checks newUserChecks(const Database& db, const UserRecord& user)
 {
     return {
-        require(user.nameRef, "Sorry - You must complete the User ID").titled("Error"),
+        require(user, &UserRecord::nameRef, "Sorry - You must complete the User ID").titled("Error"),
         refuseIf([&] { return byId(db).contains(user.nameRef); }, "Sorry - User Already exists")
             .titled("Error")
-            .at(user.nameRef),
+            .at(&UserRecord::nameRef),
     };
 }
 
@@ -322,7 +322,7 @@ void deleteUser(Database& db, const User& acting, const Stored<UserRecord>& user
     requireSuperUser(db, acting);
     if (auto morrowdesk = db.companion(QRVUSR)) {
         Transaction transaction(*morrowdesk, QRVUSR);
-        transaction.removeAll((*morrowdesk)[QRVUSR.name()].by("QRVUSR").under(user.nameRef));
+        transaction.removeAll((*morrowdesk)[QRVUSR.name()].by(tags::QRVUSR).under(user.nameRef));
         transaction.commit();
     }
     Transaction transaction(db, BVTUSER);

@@ -35,6 +35,7 @@ public:
           adding_(adding),
           payment(start)
     {
+        edits(payment);
         const Database& db = context.db();
         raisedBy.setChoices(userChoices(db));
         status.setChoices(statusChoices(paymentStatuses()));

@@ -37,6 +37,7 @@ public:
           loaded_(start),
           variation(start)
     {
+        edits(variation);
         const Database& db = context.db();
         cause.setChoices(causeChoices(db));
         status.setChoices(statusChoices(variationStatuses()));
@@ -141,7 +142,7 @@ private:
 
 VariationType typeNamed(const Database& db, const Text<3>& code)
 {
-    auto type = db[BVTVTYP].by("BVTVTYP1").find(code);
+    auto type = db[BVTVTYP].by(tags::BVTVTYP1).find(code);
     return type ? VariationType(*type) : VariationType{.code = code};
 }
 

@@ -78,7 +78,7 @@ bool isApproved(const Payment& payment)
 Ledger ledgerOf(const Database& db, const Contract& contract)
 {
     Ledger ledger{.totals = {.sellValue = contract.budget, .finalValue = contract.letValue}};
-    for (const auto& variation : db[BVTVARI].by("BVTVARI1").under(contract.code)) {
+    for (const auto& variation : db[BVTVARI].by(tags::BVTVARI1).under(contract.code)) {
         if (!isCancelled(variation))
             count(ledger.totals, variation);
         if (!variation.reptCost.isZero() || !vTypeFinal(db, variation.vType))
@@ -88,7 +88,7 @@ Ledger ledgerOf(const Database& db, const Contract& contract)
         return std::tie(left.prefix, left.identNo) < std::tie(right.prefix, right.identNo);
     });
 
-    ledger.payments = db[BVTPAYA].by("BVTPAYA1").under(contract.code).toVector();
+    ledger.payments = db[BVTPAYA].by(tags::BVTPAYA1).under(contract.code).toVector();
     for (const Payment& payment : ledger.payments) {
         if (!isCancelled(payment))
             count(ledger.totals, payment);

@@ -43,17 +43,17 @@ Text<10> paddedNumber(const Text<10>& typed)
 
 Text<10> nextSerialNo(const Database& db)
 {
-    return nextAfter(db[BVTVARI].by("BVTVARI2"), &Variation::serialNo);
+    return nextAfter(db[BVTVARI].by(tags::BVTVARI2), &Variation::serialNo);
 }
 
 Text<10> nextVariationNo(const Database& db, const Text<10>& contract, const Text<3>& type)
 {
-    return nextAfter(db[BVTVARI].by("BVTVARI1").under(contract, type), &Variation::identNo);
+    return nextAfter(db[BVTVARI].by(tags::BVTVARI1).under(contract, type), &Variation::identNo);
 }
 
 Text<10> nextPaymentNo(const Database& db, const Text<10>& contract)
 {
-    return nextAfter(db[BVTPAYA].by("BVTPAYA1").under(contract), &Payment::identNo);
+    return nextAfter(db[BVTPAYA].by(tags::BVTPAYA1).under(contract), &Payment::identNo);
 }
 
 } // namespace borvantis::variations

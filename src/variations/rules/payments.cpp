@@ -27,7 +27,7 @@ struct EarlierPayments {
 EarlierPayments earlierPayments(const Database& db, const Contract& contract)
 {
     EarlierPayments earlier;
-    for (const Payment& payment : db[BVTPAYA].by("BVTPAYA1").under(contract.code)) {
+    for (const Payment& payment : db[BVTPAYA].by(tags::BVTPAYA1).under(contract.code)) {
         if (isCancelled(payment))
             continue;
         earlier.sum += thisPayment(payment);
@@ -47,15 +47,15 @@ Checks entryChecks(const Payment& payment, const Contract& contract)
 {
     const Decimal limit = approvedValue(contract);
     return {
-        mustComplete(payment.raisedBy, "Raised By"),
-        mustComplete(payment.raisedDt, "Date Raised"),
-        mustComplete(payment.pStatus, "Status"),
-        mustComplete(payment.invoiceNo, "Invoice No."),
-        mustComplete(payment.paymentDt, "Payment Date"),
+        mustComplete(payment, &Payment::raisedBy, "Raised By"),
+        mustComplete(payment, &Payment::raisedDt, "Date Raised"),
+        mustComplete(payment, &Payment::pStatus, "Status"),
+        mustComplete(payment, &Payment::invoiceNo, "Invoice No."),
+        mustComplete(payment, &Payment::paymentDt, "Payment Date"),
         refuseIf([&payment, limit] { return payment.grossVal > limit; },
                  "You cannot raise a valuation in excess of the Approved Value (" +
                      limit.toPicture("9,999,999,999.99") + ")")
-            .at(payment.grossVal),
+            .at(&Payment::grossVal),
     };
 }
 
@@ -63,7 +63,7 @@ Checks levyChecks(const Payment& payment, const Contract& contract)
 {
     if (!contract.citbLevy)
         return {};
-    return {require(payment.notesDis, "You do not seem to have allowed for the CITB Levy")};
+    return {require(payment, &Payment::notesDis, "You do not seem to have allowed for the CITB Levy")};
 }
 
 Checks retentionChecks(const Payment& payment, bool reviewed)
@@ -76,17 +76,17 @@ Checks retentionChecks(const Payment& payment, bool reviewed)
         refuseIf([reviewed] { return !reviewed; },
                  "Retention should normally be 5%, please review this and then save the new payment")
             .titled("Review Retention")
-            .at(payment.notesRet),
+            .at(&Payment::notesRet),
         confirmIf([&payment] { return retentionPercentage(payment) != usualRetention; }, question)
             .titled("Are you Sure")
-            .at(payment.notesRet),
+            .at(&Payment::notesRet),
     };
 }
 
 /// A subcontractor whom the firm keeps paying need not show a tax certificate again.
 void extendTaxCertificate(Transaction& transaction, const Database& db, const Contract& contract, Date paid)
 {
-    auto supplier = db[BVTSUPP].by("BVTSUPP").find(contract.supplier);
+    auto supplier = db[BVTSUPP].by(tags::BVTSUPP).find(contract.supplier);
     if (!supplier || supplier->taxExmpt.isBlank() || supplier->taxExmpt.startsWith("EXEMPT"))
         return;
     if (const Date expiry = paid.plusDays(daysOfTaxCover); expiry > supplier->taxExp) {
@@ -110,10 +110,10 @@ auto fixedPartOf(auto& payment)
                     payment.notesDis, payment.finAcct, payment.printed);
 }
 
-/// What a signature on a payment vouches for: the money it pays.
+/// What a signature on a payment vouches for: the money it pays, and whether it pays it at all.
 auto amountsOf(const Payment& payment)
 {
-    return std::tuple(toDate(payment), thisPayment(payment), payment.totalVal);
+    return std::tuple(toDate(payment), thisPayment(payment), payment.totalVal, isCancelled(payment));
 }
 
 /// The edit as it would be stored on `base`: the changed fields copied, the valuation taken whole, what no edit
@@ -162,7 +162,7 @@ Payment newPayment(const Database& db, const Contract& contract, const User& use
 bool laterPaymentRestsOn(const Database& db, const Stored<Payment>& payment)
 {
     // Rows are appended as applications are raised, and a pack keeps their order.
-    for (const auto& other : db[BVTPAYA].by("BVTPAYA1").under(payment.contract)) {
+    for (const auto& other : db[BVTPAYA].by(tags::BVTPAYA1).under(payment.contract)) {
         if (other.rowNumber > payment.rowNumber && !isCancelled(other))
             return true;
     }
@@ -176,7 +176,7 @@ Date paymentDateFor(Date raised)
 
 Checks newPaymentChecks(const Payment& payment, const Contract& contract, bool retentionReviewed)
 {
-    return Checks{mustComplete(payment.identNo, "Ident. No.")} + entryChecks(payment, contract) +
+    return Checks{mustComplete(payment, &Payment::identNo, "Ident. No.")} + entryChecks(payment, contract) +
            retentionChecks(payment, retentionReviewed) + levyChecks(payment, contract);
 }
 
@@ -186,19 +186,19 @@ Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Pay
     Transaction transaction(db, BVTCONT, BVTVARI, BVTPAYA, BVTSUPP, BVTUSER);
     const User user = users::actingUser(transaction, db, loggedIn);
     if (entered.raisedBy != user.nameRef && !maySetRaisedBy(user))
-        throw Refusal("Only a signatory can raise a payment in another user's name.", "Problem", &entered.raisedBy);
+        throw Refusal("Only a signatory can raise a payment in another user's name.", "Problem", &Payment::raisedBy);
     const auto owner = withApprovedVariations(db, freshContract(transaction, contract));
     entered.contract = owner.code;
     entered.identNo = paddedNumber(entered.identNo);
     recalculate(entered);
     enforce(newPaymentChecks(entered, owner, true));
-    if (db[BVTPAYA].by("BVTPAYA1").contains(owner.code, entered.identNo))
-        throw Refusal("Ident No. Already Exists", "Problem", &entered.identNo);
+    if (db[BVTPAYA].by(tags::BVTPAYA1).contains(owner.code, entered.identNo))
+        throw Refusal("Ident No. Already Exists", "Problem", &Payment::identNo);
     if (const Valuation earlier = earlierPayments(db, owner).sum; earlier != previous(entered)) {
         carryForward(entered, earlier);
         throw Refusal("The earlier payments of this contract have changed while you were working.\n\n"
                       "The 'Previous Valuation' now shows the new amounts. Please review this payment and save again.",
-                      "Problem", &entered.grossVal);
+                      "Problem", &Payment::grossVal);
     }
 
     Payment payment = entered;
@@ -222,8 +222,8 @@ Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const P
     if (edited.raisedBy != loaded.raisedBy && !maySetRaisedBy(user))
         throw Refusal("Only a signatory can change 'Raised By'.");
     const auto stored = transaction.reread(loaded);
-    const auto missing = [&edited] { return Refusal("Ident No. Missing!", "Problem", &edited.comments); };
-    if (!stored && !db[BVTCONT].by("BVTCONT1").contains(loaded.contract))
+    const auto missing = [&edited] { return Refusal("Ident No. Missing!", "Problem", &Payment::comments); };
+    if (!stored && !db[BVTCONT].by(tags::BVTCONT1).contains(loaded.contract))
         throw missing();
     // The entries are tested before the row is sought, so that every slip is told before the row's absence.
     const auto owner = withApprovedVariations(db, contractNumbered(db, (stored ? *stored : loaded).contract));
@@ -243,7 +243,7 @@ Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const P
         thisPayment(changed) != thisPayment(*stored) || isCancelled(changed) != isCancelled(*stored);
     if (paysOtherwise && laterPaymentRestsOn(db, *stored))
         throw Refusal("A later payment has been raised on this one's amounts - Unable to change what it pays",
-                      "Problem", &edited.grossVal);
+                      "Problem", &Payment::grossVal);
 
     transaction.update(changed);
     requireTotalsFit(db, owner);

@@ -43,7 +43,8 @@ Stored<Payment> raisePayment(Database& db, const Stored<Contract>& contract, Pay
 bool laterPaymentRestsOn(const Database& db, const Stored<Payment>& payment);
 
 /// Stores what differs between `loaded` and `edited`, unless the payment has both approvals by now. A single approval
-/// stands only while the amounts stay as they are: a change of them withdraws it in the same save. The amounts and
+/// stands only while the amounts stay as they are: a change of them, or a cancellation made or undone, withdraws it in
+/// the same save. The amounts and
 /// the cancellation stay as they are once laterPaymentRestsOn(). Throws Refusal at a member of `edited`.
 Stored<Payment> savePayment(Database& db, const Stored<Payment>& loaded, const Payment& edited, const User& user);
 

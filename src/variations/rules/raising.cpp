@@ -23,14 +23,14 @@ Stored<Contract> freshContract(Transaction& transaction, const Stored<Contract>&
 
 Stored<Contract> contractNumbered(const Database& db, const Text<10>& code)
 {
-    return existing(db[BVTCONT].by("BVTCONT1").find(code));
+    return existing(db[BVTCONT].by(tags::BVTCONT1).find(code));
 }
 
 bool approvesByRaising(const Database& db, const User& user, const Text<8>& raisedBy)
 {
     if (raisedBy != user.nameRef)
         return false;
-    const auto row = db[BVTUSER].by("BVTUSER1").find(raisedBy);
+    const auto row = db[BVTUSER].by(tags::BVTUSER1).find(raisedBy);
     return row && row->signatory;
 }
 

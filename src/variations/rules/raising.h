@@ -14,10 +14,10 @@ class Transaction;
 
 namespace borvantis::variations {
 
-template <class Member>
-Check mustComplete(const Member& member, const QString& label)
+template <class Record, class Member>
+Check mustComplete(const Record& record, Member member, const QString& label)
 {
-    return require(member, "You must complete the '" + label + "'");
+    return require(record, member, "You must complete the '" + label + "'");
 }
 
 /// The contract as it is now, perhaps under another number. Throws Refusal if it has been deleted.

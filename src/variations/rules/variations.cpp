@@ -16,33 +16,39 @@ namespace {
 Checks detailChecks(const Variation& variation)
 {
     return {
-        mustComplete(variation.initiated, "Init. Date"),  mustComplete(variation.cause, "Cause"),
-        mustComplete(variation.vStatus, "Status"),        mustComplete(variation.descrip, "Description"),
-        mustComplete(variation.originator, "Originator"), mustComplete(variation.reptDate, "Reported Date"),
+        mustComplete(variation, &Variation::initiated, "Init. Date"),
+        mustComplete(variation, &Variation::cause, "Cause"),
+        mustComplete(variation, &Variation::vStatus, "Status"),
+        mustComplete(variation, &Variation::descrip, "Description"),
+        mustComplete(variation, &Variation::originator, "Originator"),
+        mustComplete(variation, &Variation::reptDate, "Reported Date"),
     };
 }
 
 Checks workDateChecks(const Variation& variation)
 {
-    return {mustComplete(variation.startDt, "Start Date"), mustComplete(variation.endDt, "Complete Date")};
+    return {mustComplete(variation, &Variation::startDt, "Start Date"),
+            mustComplete(variation, &Variation::endDt, "Complete Date")};
 }
 
-[[noreturn]] void renewTakenNumber(const QString& name, Text<10>& number, const Text<10>& free)
+[[noreturn]] void renewTakenNumber(const QString& name, Variation& entered, Text<10> Variation::*number,
+                                   const Text<10>& free)
 {
-    const QString taken = std::exchange(number, free).str();
+    const QString taken = std::exchange(entered.*number, free).str();
     throw Refusal("The " + name + " [" + taken +
                       "] now exists - probably entered by someone else, while you were working.\n\n"
                       "Click on 'Ok' and " +
                       systemName + " will find the next available number.",
-                  "Problem", &number);
+                  "Problem", number);
 }
 
 void requireFreeNumbers(const Database& db, Variation& entered)
 {
-    if (db[BVTVARI].by("BVTVARI2").contains(entered.serialNo))
-        renewTakenNumber("Serial No.", entered.serialNo, nextSerialNo(db));
-    if (db[BVTVARI].by("BVTVARI1").contains(entered.contract, entered.vType, entered.identNo))
-        renewTakenNumber("Ident No.", entered.identNo, nextVariationNo(db, entered.contract, entered.vType));
+    if (db[BVTVARI].by(tags::BVTVARI2).contains(entered.serialNo))
+        renewTakenNumber("Serial No.", entered, &Variation::serialNo, nextSerialNo(db));
+    if (db[BVTVARI].by(tags::BVTVARI1).contains(entered.contract, entered.vType, entered.identNo))
+        renewTakenNumber("Ident No.", entered, &Variation::identNo,
+                         nextVariationNo(db, entered.contract, entered.vType));
 }
 
 /// What a signature on a variation stands for.
@@ -91,7 +97,7 @@ Variation newVariation(const Database& db, const Contract& contract, const Text<
     Variation variation;
     variation.contract = contract.code;
     variation.vType = type;
-    if (const auto typeRow = db[BVTVTYP].by("BVTVTYP1").find(type))
+    if (const auto typeRow = db[BVTVTYP].by(tags::BVTVTYP1).find(type))
         variation.prefix = typeRow->prefix;
     variation.serialNo = nextSerialNo(db);
     variation.identNo = nextVariationNo(db, contract.code, type);
@@ -104,7 +110,8 @@ Variation newVariation(const Database& db, const Contract& contract, const Text<
 Stored<Variation> raiseVariation(Database& db, const Stored<Contract>& contract, Variation& entered,
                                  const User& loggedIn, Date today)
 {
-    enforce(Checks{mustComplete(entered.serialNo, "Serial No."), mustComplete(entered.identNo, "Ident. No.")} +
+    enforce(Checks{mustComplete(entered, &Variation::serialNo, "Serial No."),
+                   mustComplete(entered, &Variation::identNo, "Ident. No.")} +
             detailChecks(entered) + workDateChecks(entered));
 
     Transaction transaction(db, BVTCONT, BVTVARI, BVTUSER);
@@ -118,7 +125,7 @@ Stored<Variation> raiseVariation(Database& db, const Stored<Contract>& contract,
     requireFreeNumbers(db, entered);
 
     Variation variation = entered;
-    if (const auto type = db[BVTVTYP].by("BVTVTYP1").find(variation.vType))
+    if (const auto type = db[BVTVTYP].by(tags::BVTVTYP1).find(variation.vType))
         variation.prefix = type->prefix;
     const bool approved = approvesByRaising(db, user, variation.originator);
     variation.approvedBy = approved ? user.nameRef : Text<8>();
@@ -145,17 +152,17 @@ Stored<Variation> saveVariation(Database& db, const Stored<Variation>& loaded, c
     BVTVARI.copyChanges(loaded, edited, changed);
     keepIdentityAndApproval(base, changed);
 
-    const auto type = db[BVTVTYP].by("BVTVTYP1").find(base.vType);
+    const auto type = db[BVTVTYP].by(tags::BVTVTYP1).find(base.vType);
     const bool isFinalAccount = type && type->flag;
     if (changed.reptCost > base.reptCost && !maySignForCosts(user)) {
         throw Refusal("You cannot INCREASE the reported cost after a variation has been approved. (it was " +
                           base.reptCost.toText(2) + ")",
-                      "Problem", &edited.reptCost);
+                      "Problem", &Variation::reptCost);
     }
     if (!isFinalAccount)
         enforce(workDateChecks(edited));
     if (!stored)
-        throw Refusal("Variation has been deleted", "Problem", &edited.descrip);
+        throw Refusal("Variation has been deleted", "Problem", &Variation::descrip);
     if (isApproved(*stored) && approvedTerms(changed) != approvedTerms(*stored)) {
         throw Refusal("This Variation has been approved by " + stored->approvedBy.trimmed() +
                       " - its date, cause, status, originator, reported cost and workscope can no longer be changed.");

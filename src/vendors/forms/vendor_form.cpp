@@ -21,6 +21,7 @@ public:
           context_(context),
           loaded_(std::move(loaded))
     {
+        edits(record);
         if (loaded_) {
             record = *loaded_;
             // Vendors carried over from before reviews were recorded have no status that may be chosen.

@@ -18,12 +18,12 @@ const std::vector<CodeText>& vendorQaStatuses()
 Checks vendorChecks(const Vendor& vendor)
 {
     return {
-        require(vendor.invAddress, "You Must Complete the Accounts / H.O. Address"),
-        require(vendor.contact, "You Must Complete a contact"),
-        require(vendor.tfNo, "You Must Complete a telephone number"),
-        require(vendor.qaBy, "You Must Complete the QA Review By"),
-        require(vendor.qaRevw, "You Must Complete the QA Review Date"),
-        require(vendor.qaStatus, "You Must Complete the QA Status"),
+        require(vendor, &Vendor::invAddress, "You Must Complete the Accounts / H.O. Address"),
+        require(vendor, &Vendor::contact, "You Must Complete a contact"),
+        require(vendor, &Vendor::tfNo, "You Must Complete a telephone number"),
+        require(vendor, &Vendor::qaBy, "You Must Complete the QA Review By"),
+        require(vendor, &Vendor::qaRevw, "You Must Complete the QA Review Date"),
+        require(vendor, &Vendor::qaStatus, "You Must Complete the QA Status"),
     };
 }
 

@@ -39,8 +39,6 @@ std::optional<Stored<Vendor>> editVendor(Database& db, const User& loggedIn, con
 
 DoNotUse setDoNotUse(Database& db, const User& user, const Stored<Vendor>& shown)
 {
-    if (!user.hasAnyAuthority())
-        throw NoAuthority();
     const bool mark = !shown.nrb;
     Transaction transaction(db, BVTVEND, BVTUSER);
     if (!users::rightsAsNow(db, user).hasAnyAuthority())

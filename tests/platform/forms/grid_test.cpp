@@ -30,11 +30,14 @@ struct Article {
     Memo note;
 };
 
+const TagOf<Article> BYCODE = tag("BYCODE", &Article::code);
+const TagOf<Article> BYNAME = tag("BYNAME", &Article::name);
+
 const TableOf<Article> ARTICLE{"ARTICLE",
                                {column("CODE", &Article::code), column("NAME", &Article::name),
                                 column("PRICE", &Article::price), column("DUE", &Article::due),
                                 column("HIRED", &Article::hired), column("NOTE", &Article::note)},
-                               {tag("BYCODE", &Article::code), tag("BYNAME", &Article::name)}};
+                               {BYCODE, BYNAME}};
 
 constexpr QColor red{255, 128, 128};
 constexpr QColor cyan{128, 255, 255};
@@ -43,14 +46,14 @@ class Articles : public Form {
 public:
     Articles(Desk& desk, TableFolder& db) : Form(desk, "GridSample", "Articles")
     {
-        grid.column("Code", &Article::code).sortedBy(db[ARTICLE].by("BYCODE"));
-        grid.column("State",
-                    [this](const Article& row) {
-                        ++cellsMade;
-                        return Cell::picture(row.hired ? "tick" : "cross");
-                    })
-            .width(3);
-        grid.column("Name", &Article::name).sortedBy(db[ARTICLE].by("BYNAME")).editable(10);
+        byCode = grid.column("Code", &Article::code).sortedBy(db[ARTICLE].by(BYCODE));
+        state = grid.column("State",
+                            [this](const Article& row) {
+                                ++cellsMade;
+                                return Cell::picture(row.hired ? "tick" : "cross");
+                            })
+                    .width(3);
+        grid.column("Name", &Article::name).sortedBy(db[ARTICLE].by(BYNAME)).editable(10);
         grid.column("Price", &Article::price).editable().vettedBy([](Decimal price) { return price < 5000; });
         grid.column("Due", &Article::due).editable();
         grid.column("Hired", &Article::hired).editable().editableWhen([this] { return mayHire; });
@@ -66,9 +69,9 @@ public:
         grid.onRowChange([this] { events << "row " + currentCode(); });
         grid.onChoose([this] { events << "chose " + currentCode(); }, {"Code"});
         grid.chooseUnder("State", [this] { return currentCode().endsWith('8'); });
-        find.onChange([this, &db] { grid.select(db[ARTICLE].by("BYCODE").startingWith(wanted).first()); });
+        find.onChange([this, &db] { grid.select(db[ARTICLE].by(BYCODE).startingWith(wanted).first()); });
         comment.onLeave([this] { events << "left on " + currentCode(); });
-        grid.sortBy("Code");
+        grid.sortBy(byCode);
         grid.last();
         layOut(Column{grid, Fields{find, comment}, Buttons{reload, closeButton}});
     }
@@ -80,6 +83,7 @@ public:
     bool mayHire = true;
     QString wanted, remark;
     Grid<Stored<Article>> grid{"Articles"};
+    GridColumnHandle byCode, state;
     TextField find{"Find", wanted};
     TextField comment{"Comment", remark};
     Button reload{"Reload", [this] { grid.reload(); }};
@@ -108,7 +112,7 @@ protected:
         grid.emplace(*user);
     }
 
-    Stored<Article> stored(const char* code) { return db[ARTICLE].by("BYCODE").find(code).value(); }
+    Stored<Article> stored(const char* code) { return db[ARTICLE].by(BYCODE).find(code).value(); }
 
     void erase(const char* code)
     {
@@ -146,6 +150,14 @@ TEST_F(GridTest, OpensOnAFullLastPageAndReadsOnlyWhatShows)
     user->press(Qt::Key_End);
     EXPECT_EQ(grid->cell("Code"), "100002");
     EXPECT_LT(form->cellsMade, 100);
+
+    // A column is named by the handle that column() gave, and only one that sorts will do.
+    EXPECT_NE(form->grid.sortColumn(), form->byCode);
+    user->perform([&] { form->grid.sortBy(form->byCode); });
+    EXPECT_EQ(form->grid.sortColumn(), form->byCode);
+    EXPECT_EQ(grid->sortHeading(), "Code");
+    EXPECT_THROW(form->grid.sortBy(form->state), std::logic_error);
+    EXPECT_THROW(form->grid.sortBy(GridColumnHandle()), std::logic_error);
 }
 
 TEST_F(GridTest, KeysMeetEveryRowOnceThoughKeysRepeat)
@@ -159,7 +171,7 @@ TEST_F(GridTest, KeysMeetEveryRowOnceThoughKeysRepeat)
         met << grid->cell("Code");
     }
     QStringList expected;
-    for (const Article& row : db[ARTICLE].by("BYNAME"))
+    for (const Article& row : db[ARTICLE].by(BYNAME))
         expected << row.code.str();
     EXPECT_EQ(met, expected);
 
@@ -203,7 +215,7 @@ TEST_F(GridTest, AFilterOnKeyBytesShowsOnlyItsRowsAndARowThatLeavesItHandsOver)
     open(30'000);
     const auto endsInSeven = [](std::string_view key) { return key.substr(5, 1) == "7"; }; // "N99997"
     form->cellsMade = 0;
-    user->perform([&] { form->grid.show(db[ARTICLE].by("BYNAME").whereKey(endsInSeven)); });
+    user->perform([&] { form->grid.show(db[ARTICLE].by(BYNAME).whereKey(endsInSeven)); });
     EXPECT_EQ(grid->cell("Code"), "129976"); // the current row was filtered out, so the first stands
     for (const QString& name : grid->column("Name"))
         EXPECT_TRUE(name.endsWith('7')) << name.toStdString();
@@ -394,7 +406,7 @@ TEST(LargeGrid, EachStepReadsAsManyRowsAtThreeHundredThousandAsAtThreeHundred)
         // About halfway down the names.
         int place = 0;
         const QString top = grid.column("Code").first();
-        for (const Article& row : db[ARTICLE].by("BYNAME")) {
+        for (const Article& row : db[ARTICLE].by(BYNAME)) {
             if (row.code == top)
                 break;
             ++place;

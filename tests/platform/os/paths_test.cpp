@@ -1,3 +1,4 @@
+#include "platform/os/file_system.h"
 #include "platform/os/held_file.h"
 #include "platform/os/paths.h"
 #include "platform/values/failure.h"
@@ -119,6 +120,21 @@ TEST(HeldFile, ALinkPlantedInItsPlaceIsNeverFollowed)
             EXPECT_EQ(QFileInfo(target).size(), 0);
         }
     }
+}
+
+TEST(LocalFiles, ALinkPlantedUnderOurNameIsNeverWrittenThrough)
+{
+    const QTemporaryDir shared, elsewhere;
+    const QString victim = elsewhere.filePath("victim");
+    replaceFile(victim, "his own");
+    QFile::link(victim, shared.filePath("JOURNAL.DCJ"));
+    QFile::link(elsewhere.filePath("made"), shared.filePath("BVTCONT.DBF.TBN"));
+    for (const char* name : {"JOURNAL.DCJ", "BVTCONT.DBF.TBN"}) {
+        for (const OpenMode mode : {OpenMode::write, OpenMode::create})
+            EXPECT_THROW(localFileSystem().open(shared.filePath(name), mode), Failure) << name;
+    }
+    EXPECT_EQ(readFile(victim), "his own");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("made"))) << "nothing is made where a link points";
 }
 
 } // namespace borvantis::os

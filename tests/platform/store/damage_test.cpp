@@ -55,7 +55,7 @@ TEST(Damaged, FilesAreNamedInTheErrorAndLeftAsTheyWere)
 {
     const auto seekEveryTag = [](TableFolder& db) {
         for (const auto& tag : db.structureOf("ITEM").tags)
-            db["ITEM"].by(tag.name).toVector();
+            db["ITEM"].byName(tag.name).toVector();
     };
     const std::vector<Damage> damages = {
         {"a tag with a blank name",
@@ -67,7 +67,7 @@ TEST(Damaged, FilesAreNamedInTheErrorAndLeftAsTheyWere)
          seekEveryTag},
         {"a tag whose key another program has given fewer columns",
          [](const QString& index) { replaceIn(index, "NAME+CODE", std::string("NAME\0\0\0\0\0", 9)); },
-         [](TableFolder& db) { db[ITEM].by("ITEM2").find(Text<40>("B"), Text<6>("B")); }},
+         [](TableFolder& db) { db[ITEM].byName("ITEM2").find(Text<40>("B"), Text<6>("B")); }},
         // A page whose parts disagree could be read more than one way, so nothing may be written over it.
         {"a leaf whose count of free bytes disagrees with its keys", raiseByte(12), appendC},
         {"a leaf whose bit counts do not make up its entries' width", raiseByte(20), appendC},

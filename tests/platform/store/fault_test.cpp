@@ -3,6 +3,7 @@
 
 #include "platform/store/fixture.h"
 #include "platform/store/memory_disc.h"
+#include "platform/store/steps.h"
 #include "support/store/foreign_packing.h"
 
 #include <set>
@@ -99,10 +100,10 @@ void transfer(TableFolder& db)
         found.setText("NAME", "moved " + found.text("NAME")).setText("NOTES", "transferred");
         transaction.update(found);
     }
-    transaction.remove(*db[tables[1]].by("ITEM2").first());
+    transaction.remove(*db[tables[1]].byName("ITEM2").first());
     for (int number = 200; number < 210; ++number)
         transaction.append(tables[1], itemRow(db, tables[1], number));
-    auto last = *db[tables[2]].by("ITEM3").last();
+    auto last = *db[tables[2]].byName("ITEM3").last();
     last.setDate("DUE", Date(2030, 1, 1));
     transaction.update(last);
     transaction.commit();
@@ -192,14 +193,26 @@ protected:
         }
         new_ = contentsOf(open(disc.station()));
         ASSERT_NE(old_, new_);
+        {
+            MemoryDisc again(before_);
+            const KeptSteps kept;
+            auto db = open(again.station());
+            const std::uint64_t start = again.calls();
+            GetParam().work(db);
+            keptCalls_ = again.calls() - start;
+        }
         quiet_ = callsToOpen(before_);
     }
 
     /// Runs the change on a copy of the prepared disc, cut short at the call `at` after opening, and checks what
-    /// the workstation itself and one that had the tables open then see.
+    /// the workstation itself and one that had the tables open then see. At every other call both keep what they
+    /// read for the user's step, which ends before the bystander looks again.
     MemoryDisc crashAt(std::uint64_t at, const Cut& cut)
     {
         MemoryDisc disc(before_);
+        std::optional<KeptSteps> kept;
+        if (at % 2 == 0 && at <= keptCalls_)
+            kept.emplace();
         std::optional<TableFolder> bystander;
         if (GetParam().isShared && !cut.losesPower) {
             bystander.emplace(openTables(disc.station()));
@@ -220,6 +233,7 @@ protected:
             if (cut.fault == Fault::fail)
                 expectOldOrNew(db, "the workstation itself", false);
         }
+        endStep();
         if (bystander)
             expectOldOrNew(*bystander, "a workstation that had the tables open", false);
         if (cut.losesPower) {
@@ -290,6 +304,7 @@ protected:
     std::string old_;
     std::string new_;
     std::uint64_t calls_ = 0;
+    std::uint64_t keptCalls_ = 0; ///< when the change keeps what it reads for the user's step
     std::uint64_t quiet_ = 0;
     std::set<std::uint64_t> syncs_; ///< counted from the start of the change
     std::uint64_t workCalls_ = 0;

@@ -1,4 +1,5 @@
 #include "platform/store/fixture.h"
+#include "platform/store/steps.h"
 #include "support/store/foreign_packing.h"
 
 #include <random>
@@ -31,9 +32,18 @@ int rounds()
     return qEnvironmentVariableIsSet("BORVANTIS_LONG_TESTS") ? 600 : 120;
 }
 
-/// Random work on a table and on a list in memory, which must always agree. With the parameter set, the tags are
-/// packed again from time to time as another program packs them, so that the work meets pages of both kinds.
-class Model : public StoreTest, public testing::WithParamInterface<bool> {
+/// How the random work meets the files.
+struct Way {
+    const char* name;
+    /// The tags are packed again from time to time as another program packs them, so that the work meets pages of
+    /// both kinds.
+    bool packsTheOtherWay = false;
+    /// Both workstations keep what they read for a few rounds at a time, as for a step of the user's.
+    bool keepsSteps = false;
+};
+
+/// Random work on a table and on a list in memory, which must always agree.
+class Model : public StoreTest, public testing::WithParamInterface<Way> {
 protected:
     using List = std::vector<std::optional<Item>>; ///< by row number; nothing for a deleted row
 
@@ -45,7 +55,7 @@ protected:
         const QString name = QString::number(100 + drift + below(6)) + QString(below(36), QChar('a' + below(3)));
         // A code with a space lets another program's duplicate counts reach into the previous key's fill.
         const QString code = QString::number(below(400));
-        return {GetParam() && below(3) == 0 ? code + ' ' + QString::number(below(10)) : code,
+        return {GetParam().packsTheOtherWay && below(3) == 0 ? code + ' ' + QString::number(below(10)) : code,
                 below(20) == 0 ? QString() : name,
                 Decimal::fromUnits(below(9999) - 5000, 2),
                 below(5) == 0 ? Date() : Date(2026, 1, 1).plusDays(below(40)),
@@ -60,7 +70,7 @@ protected:
         for (int step = 0; step < steps; ++step) {
             const int choice = below(20);
             auto row = choice < 6    ? std::nullopt
-                       : choice < 15 ? station[ITEM].by("ITEM2").first()
+                       : choice < 15 ? station[ITEM].byName("ITEM2").first()
                                      : station[ITEM].at(below(list.size() + 1));
             if (choice == 0 && depth < 2) {
                 work(station, 4, depth + 1);
@@ -107,7 +117,7 @@ protected:
         for (const TagOf& tag : tags) {
             SCOPED_TRACE(tag.name);
             const auto positions = expected(tag);
-            const auto rows = station[ITEM].by(tag.name);
+            const auto rows = station[ITEM].byName(tag.name);
             expectRows(rows, positions);
             auto backwards = positions;
             std::ranges::reverse(backwards);
@@ -162,13 +172,13 @@ protected:
 
         const Text<6> code = QString::number(below(400));
         const auto byCode = expected(tags[0]);
-        EXPECT_EQ(numberOf(station[ITEM].by("ITEM1").find(code)),
+        EXPECT_EQ(numberOf(station[ITEM].byName("ITEM1").find(code)),
                   firstRowOf(byCode, [&](const Position& at) { return at.key == std::string(code.bytes()); }));
 
         const QString name = QString::number(100 + drift + below(10)) + QString(below(3), QChar('a' + below(3)));
         const std::string prefix = name.toStdString();
         const auto byName = expected(tags[1]);
-        const auto rows = station[ITEM].by("ITEM2");
+        const auto rows = station[ITEM].byName("ITEM2");
         EXPECT_EQ(rows.startingWith(name).count(),
                   std::ranges::count_if(byName, [&](const Position& at) { return compareStart(at.key, prefix) == 0; }));
         EXPECT_EQ(numberOf(rows.from(name).first()),
@@ -179,7 +189,7 @@ protected:
         // A descending tag reads from the highest key down, so "from" there means from this key downwards.
         const Date due = Date(2026, 1, 1).plusDays(below(45));
         const auto byDue = expected(tags[2]);
-        const auto dues = station[ITEM].by("ITEM3");
+        const auto dues = station[ITEM].byName("ITEM3");
         EXPECT_EQ(numberOf(dues.from(due).first()),
                   firstRowOf(byDue, [&](const Position& at) { return compareStart(at.key, due.toDigits()) <= 0; }));
         EXPECT_EQ(numberOf(dues.upTo(due).last()),
@@ -189,7 +199,7 @@ protected:
     /// Another program packs the tags anew while our workstations have the table closed.
     void packTheOtherWay(TableFolder& other)
     {
-        if (!GetParam())
+        if (!GetParam().packsTheOtherWay)
             return;
         db.closeTables();
         other.closeTables();
@@ -210,7 +220,12 @@ protected:
 TEST_P(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
 {
     TableFolder other = another();
+    std::optional<KeptSteps> kept;
+    if (GetParam().keepsSteps)
+        kept.emplace();
     for (int round = 1; round <= rounds() && !HasFailure(); ++round) {
+        if (round % 3 == 0)
+            endStep();
         if (round % 5 == 2)
             packTheOtherWay(other);
         drift += below(3);
@@ -230,11 +245,12 @@ TEST_P(Model, TwoWorkstationsAgreeWithAListThroughRandomWork)
         }
     }
     EXPECT_GT(list.size(), 400U);
-    EXPECT_EQ(tighterLeaves > 0, GetParam());
+    EXPECT_EQ(tighterLeaves > 0, GetParam().packsTheOtherWay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Packed, Model, testing::Bool(),
-                         [](const auto& info) { return info.param ? "TheOtherWay" : "OurWay"; });
+INSTANTIATE_TEST_SUITE_P(Ways, Model,
+                         testing::Values(Way{"OurWay"}, Way{"TheOtherWay", true}, Way{"KeptForSteps", false, true}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace borvantis::test

@@ -67,7 +67,7 @@ class Promises : public StoreTest {};
 TEST_F(Promises, AWholeKeyIsNotAPrefixAndEqualKeysComeInRowOrder)
 {
     add(db, {item("BOBBY"), item("BOB"), item("BOB"), item("BO"), item("bob")});
-    const auto codes = db[ITEM].by("ITEM1");
+    const auto codes = db[ITEM].byName("ITEM1");
 
     EXPECT_EQ(codesOf(codes), "BO BOB BOB BOBBY bob");
     EXPECT_EQ(codes.find("BOB")->rowNumber, 2U);
@@ -79,7 +79,7 @@ TEST_F(Promises, AWholeKeyIsNotAPrefixAndEqualKeysComeInRowOrder)
     EXPECT_EQ(codes.from("BOC").first()->code, "bob");
 
     // Read from the end, equal keys come highest row first, and a seek lands on the last of them.
-    const auto byDue = db[ITEM].by("ITEM3");
+    const auto byDue = db[ITEM].byName("ITEM3");
     EXPECT_EQ(numbersOf(byDue), (std::vector<RowNumber>{5, 1, 3, 2, 4}));
     EXPECT_EQ(byDue.find(Date(2026, 3, 1), "BOB")->rowNumber, 3U);
 
@@ -88,14 +88,32 @@ TEST_F(Promises, AWholeKeyIsNotAPrefixAndEqualKeysComeInRowOrder)
     transaction.commit();
     EXPECT_EQ(codes.find("BOB")->rowNumber, 3U);
     EXPECT_EQ(numbersOf(codes.under("BOB").withDeleted()), (std::vector<RowNumber>{2, 3}));
-    EXPECT_EQ(another()[ITEM].by("ITEM3").count(), 4U);
+    EXPECT_EQ(another()[ITEM].byName("ITEM3").count(), 4U);
+}
+
+TEST_F(Promises, AFilterOnAPartOfTheKeyFindsThePartWhereTheMembersBeforeItPutIt)
+{
+    const auto byName = tag("ITEM2", &Item::name, &Item::code);
+    const auto byDue = tag("ITEM3", &Item::due, &Item::code);
+    EXPECT_EQ(byName.spanOf(&Item::code)->at, 40U) << "after the whole width of the name";
+    EXPECT_EQ(byDue.spanOf(&Item::code)->at, 8U) << "after a date's eight digits";
+    EXPECT_EQ(byDue.spanOf(&Item::code)->width, 6U);
+    EXPECT_FALSE(byDue.spanOf(&Item::name));
+    EXPECT_TRUE(byName.leadsWith(&Item::name) && !byName.leadsWith(&Item::code));
+
+    add(db, {item("BOB", "ZED"), item("BOBBY", "ADA"), item("ANN", "BOB"), item("BOB", "ADA", Date(2026, 1, 5))});
+    const auto bob = keyPartIs(byName, &Item::code, Text<6>("BOB"));
+    EXPECT_EQ(numbersOf(db[ITEM].by(byName).whereKey(bob)), (std::vector<RowNumber>{4, 1}));
+    EXPECT_EQ(numbersOf(db[ITEM].by(byDue).whereKey(keyPartIs(byDue, &Item::code, Text<6>("BOB")))),
+              (std::vector<RowNumber>{1, 4}));
+    EXPECT_THROW(keyPartIs(byDue, &Item::name, Text<40>("BOB")), std::logic_error);
 }
 
 TEST_F(Promises, ALoopThatWritesMeetsEachRowOnceWithWhatItWrote)
 {
     add(db, {item("A"), item("B"), item("C"), item("D"), item("E"), item("F"), item("G"), item("H")});
     Transaction transaction(db, ITEM);
-    const auto codes = db[ITEM].by("ITEM1");
+    const auto codes = db[ITEM].byName("ITEM1");
     QStringList met;
     for (auto& row : codes) {
         met << row.code.str() + row.name.str();
@@ -115,7 +133,7 @@ TEST_F(Promises, ALoopThatWritesMeetsEachRowOnceWithWhatItWrote)
     }
     EXPECT_EQ(met.join(' '), "A B C D+ E H ZC");
     transaction.commit();
-    EXPECT_EQ(codesOf(another()[ITEM].by("ITEM1")), "0F A B D E H ZC");
+    EXPECT_EQ(codesOf(another()[ITEM].byName("ITEM1")), "0F A B D E H ZC");
     db.verify("ITEM");
 }
 
@@ -127,7 +145,7 @@ TEST_F(Promises, PagesReadAheadAreNotTrustedOnceAnyoneHasWritten)
         items.push_back(item(qPrintable("C" + number), qPrintable("Name " + number)));
     }
     add(db, items);
-    const auto byName = db[ITEM].by("ITEM2");
+    const auto byName = db[ITEM].byName("ITEM2");
     const auto named = [&](const char* name) {
         return numbersOf(byName.whereKey([name](std::string_view key) { return key.starts_with(name); }));
     };
@@ -140,10 +158,10 @@ TEST_F(Promises, PagesReadAheadAreNotTrustedOnceAnyoneHasWritten)
     TableFolder other = another();
     {
         Transaction transaction(other, ITEM);
-        auto row = *other[ITEM].by("ITEM1").find("C1500");
+        auto row = *other[ITEM].byName("ITEM1").find("C1500");
         row.name = "AAA";
         transaction.update(row);
-        transaction.remove(*other[ITEM].by("ITEM1").find("C1501"));
+        transaction.remove(*other[ITEM].byName("ITEM1").find("C1501"));
         transaction.commit();
     }
     EXPECT_EQ(named("Name 1500"), std::vector<RowNumber>{});
@@ -154,7 +172,7 @@ TEST_F(Promises, PagesReadAheadAreNotTrustedOnceAnyoneHasWritten)
     // And so does our own write.
     {
         Transaction transaction(db, ITEM);
-        auto row = *db[ITEM].by("ITEM1").find("C2000");
+        auto row = *db[ITEM].byName("ITEM1").find("C2000");
         row.name = "ZZZ";
         transaction.update(row);
         transaction.commit();
@@ -187,7 +205,7 @@ TEST_F(Promises, ANumberTooWideIsRefusedBeforeAnythingIsWritten)
     Item widest = item("C");
     widest.price = -9'999.99_d;
     add(db, {widest});
-    EXPECT_EQ(another()[ITEM].by("ITEM1").find("C")->price, -9'999.99_d);
+    EXPECT_EQ(another()[ITEM].byName("ITEM1").find("C")->price, -9'999.99_d);
 }
 
 TEST_F(Promises, ReadOnlyOpeningRefusesEveryWriteAndChangesNoByte)
@@ -199,7 +217,7 @@ TEST_F(Promises, ReadOnlyOpeningRefusesEveryWriteAndChangesNoByte)
         before[name] = contentsOf(folder.path(name));
 
     auto reader = another(Access::readOnly);
-    EXPECT_EQ(codesOf(reader[ITEM].by("ITEM2")), "A");
+    EXPECT_EQ(codesOf(reader[ITEM].byName("ITEM2")), "A");
     const auto refused = [&](const std::function<void()>& write) { EXPECT_THROW(write(), WriteRefused); };
     refused([&] { Transaction transaction(reader, ITEM); });
     refused([&] { reader.pack("ITEM"); });
@@ -262,7 +280,7 @@ TEST_F(ForeignTable, KeepsWhatItDoesNotKnowAndRefusesWhatWouldLeaveATagBehind)
     const auto record = *db["ITEM"].first();
     EXPECT_EQ(record.text("EXTRA"), "keep");
     EXPECT_EQ(record.number("PRICE"), 12.5_d);
-    EXPECT_EQ(db[ITEM].by("THEIRS").first()->code, "A");
+    EXPECT_EQ(db[ITEM].byName("THEIRS").first()->code, "A");
 
     const auto refusal = [&](const std::function<void(Transaction&)>& write) {
         Transaction transaction(db, ITEM);
@@ -304,7 +322,7 @@ TEST_F(Promises, LocksLieWhereOtherProgramsLookForThemAndGoAtTheEnd)
     ASSERT_FALSE(isLocked(rows, headerLock - 2));
     {
         Transaction transaction(db, ITEM);
-        auto second = *transaction.reread(*db[ITEM].by("ITEM1").find("B"));
+        auto second = *transaction.reread(*db[ITEM].byName("ITEM1").find("B"));
         EXPECT_TRUE(isLocked(rows, headerLock - 2));
         EXPECT_FALSE(isLocked(rows, headerLock - 1));
         EXPECT_FALSE(isLocked(rows, headerLock));
@@ -364,7 +382,7 @@ TEST_F(Promises, ALockThatIsNotToBeHadIsAClearErrorNamingTheFile)
     {
         const OutsideLock indexLock(folder.path("ITEM.CDX"), headerLock);
         try {
-            station[ITEM].by("ITEM1").find("A");
+            station[ITEM].byName("ITEM1").find("A");
             ADD_FAILURE() << "read under another program's index lock";
         } catch (const TableInUse& inUse) {
             EXPECT_THAT(std::string(inUse.what()), HasSubstr("ITEM.CDX"));

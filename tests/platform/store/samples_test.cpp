@@ -111,9 +111,9 @@ TEST_P(Sample, TagsWalkAsListedInBothDirections)
     for (const auto& line : tags) {
         const auto tag = line.section(':', 0, 0).toStdString();
         auto expected = line.section(':', 1).trimmed().split(' ', Qt::SkipEmptyParts);
-        EXPECT_TRUE(numbers(db[table].by(tag).withDeleted()) == expected) << tag;
+        EXPECT_TRUE(numbers(db[table].byName(tag).withDeleted()) == expected) << tag;
         std::reverse(expected.begin(), expected.end());
-        EXPECT_TRUE(numbers(db[table].by(tag).withDeleted().reversed()) == expected) << tag << " backwards";
+        EXPECT_TRUE(numbers(db[table].byName(tag).withDeleted().reversed()) == expected) << tag << " backwards";
     }
     EXPECT_NO_THROW(db.verify(table));
 }
@@ -189,7 +189,7 @@ TEST_P(SharedSample, StaysSoundThroughRandomAppendsAndUpdates)
 
     for (const auto& tag : db.structureOf("SHARED").tags) {
         QStringList ours;
-        for (const auto& row : db["SHARED"].by(tag.name).withDeleted())
+        for (const auto& row : db["SHARED"].byName(tag.name).withDeleted())
             ours << QString::number(row.rowNumber);
         if (tag.descending)
             std::reverse(ours.begin(), ours.end());

@@ -32,7 +32,7 @@ void Workstation::logIn(const User& user)
     context.user.signPword = digestPassword(password, DigestCost::cheap);
     // Every user's password is the same; a row that a test added without one is given it, since the signatory
     // prompt reads it from the row.
-    if (const auto row = db()[BVTUSER].by("BVTUSER1").find(user.nameRef)) {
+    if (const auto row = db()[BVTUSER].by(tags::BVTUSER1).find(user.nameRef)) {
         if (row->password.isBlank())
             change(db(), *row, [&](UserRecord& stored) { stored.password = context.user.signPword; });
         return;

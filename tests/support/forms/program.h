@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/user_steps.h"
 #include "support/forms/driver.h"
 
 #include <QObject>
@@ -50,6 +51,8 @@ private:
     std::size_t testsSize_ = 0;
     int idleTurns_ = 0;
     bool finished_ = false;
+    /// As the program's own event loop keeps them.
+    UserSteps steps_;
 };
 
 /// The dialog that has the user's attention, or null.

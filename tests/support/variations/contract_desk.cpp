@@ -57,12 +57,12 @@ Workstation& ContractDesk::elsewhere(const User& user)
 
 std::vector<Stored<Variation>> ContractDesk::variationsOf57() const
 {
-    return pc.db()[BVTVARI].by("BVTVARI1").under(contract.code).toVector();
+    return pc.db()[BVTVARI].by(tags::BVTVARI1).under(contract.code).toVector();
 }
 
 std::vector<Stored<Payment>> ContractDesk::paymentsOf57() const
 {
-    return pc.db()[BVTPAYA].by("BVTPAYA1").under(contract.code).toVector();
+    return pc.db()[BVTPAYA].by(tags::BVTPAYA1).under(contract.code).toVector();
 }
 
 } // namespace borvantis::test

@@ -74,8 +74,11 @@ private:
     void change()
     {
         const QString replacement = changeTo_.trimmed();
-        if (replacement.isEmpty())
-            throw Refusal("Type the word to change it to, or choose a suggestion.", "Problem", &changeTo_);
+        if (replacement.isEmpty()) {
+            warn("Type the word to change it to, or choose a suggestion.");
+            changeTo.focus();
+            return;
+        }
         text_.replace(found_.position, found_.word.size(), replacement);
         from_ = found_.position + replacement.size();
         findNext();

@@ -88,14 +88,15 @@ void enterTable(Folder& folder, const std::string& table, const std::vector<Tabl
     const bool renamed = listed != folder.options.listedAs.end();
     const QString name = QString::fromStdString(renamed ? listed->second : table).toLower();
     const auto entryNamed = [&](const QString& listing) {
-        return objects(folder).by("OBJECTNAME").find(Decimal(databaseId), "Table", listing);
+        return objects(folder).byName("OBJECTNAME").find(Decimal(databaseId), "Table", listing);
     };
     // An entry made before the table was listed under another name keeps the name it has.
     auto entry = entryNamed(name);
     if (!entry && renamed)
         entry = entryNamed(QString::fromStdString(table).toLower());
-    const auto fields = entry ? objects(folder).by("OBJECTTYPE").under(entry->number("OBJECTID"), "Field").toVector()
-                              : std::vector<Stored<Record>>();
+    const auto fields = entry
+                            ? objects(folder).byName("OBJECTTYPE").under(entry->number("OBJECTID"), "Field").toVector()
+                            : std::vector<Stored<Record>>();
 
     // Entries stand in the order of the columns, so those after the first difference are made anew.
     std::size_t kept = 0;

@@ -18,6 +18,16 @@ Folder::Folder(const QString& path, const FolderOptions& options)
       })
 {}
 
+bool Folder::isJournalBusy()
+{
+    const bool kept = StepKeeper::areStepsKept();
+    if (kept && journalClearInStep_ == StepKeeper::step())
+        return false;
+    const bool busy = journal.isBusy();
+    journalClearInStep_ = kept && !busy ? StepKeeper::step() : 0;
+    return busy;
+}
+
 Table& Folder::table(std::string_view name)
 {
     const std::string upper = upperName(name);

@@ -18,6 +18,9 @@ public:
     /// A commit of ours has failed, so even tables that we have to ourselves may need mending.
     bool hasFailed = false;
 
+    /// Whether a commit is under way or was cut short. While steps are kept, the journal is read once a step.
+    bool isJournalBusy();
+
     Table& table(std::string_view name);
     /// Null for a folder of free tables.
     Table* container();
@@ -46,6 +49,7 @@ private:
     void write(const std::vector<Table*>& tables, JournalEntry entry);
     void abandon(const std::vector<Table*>& tables, const JournalEntry* written) noexcept;
 
+    std::uint64_t journalClearInStep_ = 0;
     std::map<std::string, Table> tables_; ///< by name in upper case
     std::vector<Table*> writing_;
     std::vector<std::size_t> levels_; ///< for each open transaction, how many puts came before it

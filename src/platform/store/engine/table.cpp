@@ -34,8 +34,10 @@ void Table::close()
 HeldLock Table::lockForReading()
 {
     if (HeldLock latch = files().latch(os::LockKind::shared);
-        pending || (files_->opening.exclusive && !folder_.hasFailed) || !folder_.journal.isBusy())
+        pending || (files_->opening.exclusive && !folder_.hasFailed) || !folder_.isJournalBusy())
         return latch;
+    // The commit under way waits for the latch that the step keeps.
+    files_->letGoOfStep();
     const auto settled = folder_.journal.settle();
     return files().latch(os::LockKind::shared);
 }
@@ -45,14 +47,19 @@ std::optional<Record> Table::read(RowNumber row)
     if (const Record* changed = pending ? pending->find(row) : nullptr)
         return *changed;
     const HeldLock reading = lockForReading();
-    if (row == 0 || row > files_->rowCount())
+    if (row == 0 || row > files_->keptRowCount())
         return std::nullopt;
-    return RecordAccess::make(files_->layout, files_->readRows(row));
+    // A transaction decides on the row as it is stored now, whatever another program has written beside us.
+    if (const std::string* kept = pending ? nullptr : files_->keptRow(row))
+        return RecordAccess::make(files_->layout, *kept);
+    std::string bytes = files_->readRows(row);
+    files_->keepRow(row, bytes);
+    return RecordAccess::make(files_->layout, std::move(bytes));
 }
 
 RowNumber Table::rowCount()
 {
-    return files().rowCount() + (pending ? pending->appended() : 0);
+    return files().keptRowCount() + (pending ? pending->appended() : 0);
 }
 
 Record Table::blank()

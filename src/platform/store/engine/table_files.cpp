@@ -18,6 +18,9 @@ constexpr os::ByteRange plainLatch{0x1'0000'0002};
 /// The system searches a file's locks one by one, so beyond this many we try for the whole file.
 constexpr std::size_t manyRowLocks = 256;
 constexpr std::size_t stretchBytes = 256 << 10;
+/// A step that runs longer lets writers in now and then: they wait only so long before they give up.
+constexpr auto longestKeep = std::chrono::milliseconds(200);
+constexpr std::size_t mostKeptBytes = 1 << 20;
 
 os::LockKind kindOf(Opening opening)
 {
@@ -103,6 +106,7 @@ TableFiles::TableFiles(const QString& folder, const std::string& table, const Fo
 
 TableFiles::~TableFiles()
 {
+    letGoOfStep();
     // Rows that were read keep the memo file open, which must not stand in anyone's way.
     if (layout->memos)
         layout->memos->file()->dropClaim();
@@ -111,6 +115,29 @@ TableFiles::~TableFiles()
 RowNumber TableFiles::rowCount() const
 {
     return little32(rows.read(Layout::countOffset, 4).data());
+}
+
+RowNumber TableFiles::keptRowCount()
+{
+    if (!kept_)
+        return rowCount();
+    if (!keptCount_)
+        keptCount_ = rowCount();
+    return *keptCount_;
+}
+
+const std::string* TableFiles::keptRow(RowNumber row) const
+{
+    const auto found = keptRows_.find(row);
+    return found == keptRows_.end() ? nullptr : &found->second;
+}
+
+void TableFiles::keepRow(RowNumber row, std::string bytes)
+{
+    if (!kept_ || keptBytes_ + bytes.size() > mostKeptBytes)
+        return;
+    keptBytes_ += bytes.size();
+    keptRows_.insert_or_assign(row, std::move(bytes));
 }
 
 void TableFiles::writeRowCount(RowNumber count) const
@@ -147,11 +174,40 @@ void TableFiles::forEachRow(const std::function<void(std::string_view, RowNumber
 
 HeldLock TableFiles::latch(os::LockKind kind)
 {
-    if (!opening.exclusive)
-        return index ? index->lock(kind) : rows.lock(plainLatch, kind);
-    if (index)
-        index->useAlone();
+    if (opening.exclusive) {
+        if (index)
+            index->useAlone();
+        return {};
+    }
+    if (kind == os::LockKind::exclusive || !areStepsKept()) {
+        letGoOfStep();
+        return take(kind);
+    }
+    if (kept_ && std::chrono::steady_clock::now() - keptSince_ < longestKeep)
+        return {};
+    letGoOfStep();
+    kept_ = take(kind);
+    keptSince_ = std::chrono::steady_clock::now();
+    enlist();
+    if (layout->memos)
+        layout->memos->keepReads(true);
     return {};
+}
+
+HeldLock TableFiles::take(os::LockKind kind)
+{
+    return index ? index->lock(kind) : rows.lock(plainLatch, kind);
+}
+
+void TableFiles::letGoOfStep() noexcept
+{
+    leave();
+    if (kept_ && layout->memos)
+        layout->memos->keepReads(false);
+    kept_ = {};
+    keptCount_.reset();
+    keptRows_.clear();
+    keptBytes_ = 0;
 }
 
 HeldLock TableFiles::lockForWriting() const

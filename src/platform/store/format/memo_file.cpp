@@ -11,6 +11,8 @@ constexpr std::size_t ourBlockSize = 64;
 constexpr std::uint32_t textType = 1;
 /// Most memos are this short, and are read in one call.
 constexpr std::size_t firstRead = 512;
+constexpr std::uint64_t stretchSize = 16 << 10;
+constexpr std::size_t mostKeptBytes = 1 << 20;
 
 } // namespace
 
@@ -32,7 +34,10 @@ std::string MemoFile::emptyFile()
 QByteArray MemoFile::read(std::uint32_t block) const
 {
     const std::uint64_t start = block * blockSize_;
-    std::string bytes = file_.readUpTo(start, firstRead);
+    std::string bytes = keeping_ ? keptFrom(start) : std::string();
+    // Another program may have added the memo since the stretch was read.
+    if (bytes.size() < prefixSize)
+        bytes = file_.readUpTo(start, firstRead);
     if (start < headerSize || bytes.size() < prefixSize)
         file_.damaged("a memo lies outside it");
     const bool isText = big32(&bytes[0]) == textType;
@@ -44,6 +49,35 @@ QByteArray MemoFile::read(std::uint32_t block) const
     else
         file_.damaged("a memo runs past its end");
     return QByteArray::fromStdString(isText ? charset_.imported(std::move(bytes)) : bytes);
+}
+
+void MemoFile::keepReads(bool kept) const
+{
+    keeping_ = kept;
+    stretches_.clear();
+    stretchBytes_ = 0;
+}
+
+std::string MemoFile::keptFrom(std::uint64_t start) const
+{
+    std::string bytes;
+    for (std::uint64_t at = start / stretchSize * stretchSize; bytes.size() < firstRead; at += stretchSize) {
+        auto stretch = stretches_.find(at);
+        if (stretch == stretches_.end()) {
+            if (stretchBytes_ + stretchSize > mostKeptBytes) {
+                stretches_.clear();
+                stretchBytes_ = 0;
+            }
+            stretch = stretches_.emplace(at, file_.readUpTo(at, stretchSize)).first;
+            stretchBytes_ += stretchSize;
+        }
+        const std::size_t from = start > at ? start - at : 0;
+        if (from < stretch->second.size())
+            bytes.append(stretch->second, from);
+        if (stretch->second.size() < stretchSize)
+            break; // the end of the file
+    }
+    return bytes;
 }
 
 bool MemoFile::store(const std::vector<Record*>& records)

@@ -4,6 +4,8 @@
 
 #include "platform/store/format/layout.h"
 
+#include <unordered_map>
+
 namespace borvantis::store {
 
 /// Other programs overwrite memos in place, so nothing but the block size is remembered. We never do: a changed
@@ -16,14 +18,23 @@ public:
 
     const SharedFile& file() const { return file_; }
     QByteArray read(std::uint32_t block) const;
+    /// While reads are kept, the file is read in stretches, which are kept for the memos of the rows around: rows
+    /// read together mostly have their memos together. Whoever keeps them lets go before anyone can have written.
+    void keepReads(bool kept) const;
 
     /// Writes the memos that these records hold in memory, and points their rows at them. False if there were none.
     bool store(const std::vector<Record*>& records);
 
 private:
+    /// The bytes from there to the end of its stretch, and of the next if that leaves too few.
+    std::string keptFrom(std::uint64_t start) const;
+
     SharedFile file_;
     Charset charset_;
     std::uint64_t blockSize_;
+    mutable bool keeping_ = false;
+    mutable std::unordered_map<std::uint64_t, std::string> stretches_; ///< by where they begin
+    mutable std::size_t stretchBytes_ = 0;
 };
 
 } // namespace borvantis::store

@@ -4,9 +4,59 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace borvantis::store {
+namespace {
+
+struct Steps {
+    int keptBy = 0;
+    std::uint64_t number = 1;
+    std::vector<StepKeeper*> keepers;
+};
+
+thread_local Steps steps;
+
+} // namespace
+
+bool StepKeeper::areStepsKept()
+{
+    return steps.keptBy > 0;
+}
+
+void StepKeeper::keepSteps(bool kept)
+{
+    endStep();
+    steps.keptBy += kept ? 1 : -1;
+}
+
+void StepKeeper::endStep() noexcept
+{
+    ++steps.number;
+    for (StepKeeper* keeper : std::exchange(steps.keepers, {})) {
+        keeper->enlisted_ = false;
+        keeper->letGoOfStep();
+    }
+}
+
+std::uint64_t StepKeeper::step()
+{
+    return steps.number;
+}
+
+void StepKeeper::enlist()
+{
+    if (!std::exchange(enlisted_, true))
+        steps.keepers.push_back(this);
+}
+
+void StepKeeper::leave() noexcept
+{
+    if (std::exchange(enlisted_, false))
+        std::erase(steps.keepers, this);
+}
 
 std::string SharedFile::read(std::uint64_t offset, std::size_t length) const
 {
@@ -26,6 +76,10 @@ std::string SharedFile::readUpTo(std::uint64_t offset, std::size_t length) const
 HeldLock SharedFile::lock(os::ByteRange range, os::LockKind kind) const
 {
     using namespace std::chrono;
+    if (auto held = tryLock(range, kind))
+        return held;
+    // What this thread's step keeps may be what the holder of this lock is waiting for.
+    StepKeeper::endStep();
     if (auto held = tryLock(range, kind))
         return held;
     const auto deadline = steady_clock::now() + patience_;

@@ -36,6 +36,38 @@ private:
     os::ByteRange range_;
 };
 
+/// A step of the user's runs from his key or click until the program waits for him again. While steps are kept in
+/// a thread, what its reads learn from the server may be kept until the step ends: on a shared drive each call is a
+/// round trip, and one step may look up hundreds of rows. Whatever keeps anything enlists here, and lets go of it
+/// when the step ends, and also before this thread waits for any lock, so that a workstation never holds up another,
+/// in this program or beyond it, while it waits itself.
+class StepKeeper {
+public:
+    StepKeeper() = default;
+    StepKeeper(const StepKeeper&) = delete;
+    StepKeeper& operator=(const StepKeeper&) = delete;
+
+    /// Whether the reads of this thread keep what they learn until the step ends.
+    static bool areStepsKept();
+    /// Counted, so that steps are kept until as many calls have stopped keeping them as started.
+    static void keepSteps(bool kept);
+    /// Ends this thread's step: every keeper lets go.
+    static void endStep() noexcept;
+    /// Goes up whenever a step ends, so that what was learnt in an earlier one can be known as such.
+    static std::uint64_t step();
+
+protected:
+    ~StepKeeper() { leave(); }
+
+    virtual void letGoOfStep() noexcept = 0;
+    /// Until the step ends or leave() is called.
+    void enlist();
+    void leave() noexcept;
+
+private:
+    bool enlisted_ = false;
+};
+
 /// An open file that others use too, with its path for the texts of failures.
 class SharedFile {
 public:
