@@ -30,6 +30,8 @@ public:
         addColumns();
         grid.onRowChange([this] { enquiryChanged(); });
         grid.onChoose([this] { edit(); });
+        grid.setRowsWanted(14);
+        tenderers_.grid.setRowsWanted(6);
         grid.show(db_[BVTTENQ].by(tags::BVTTENQ1));
         grid.last();
         fillScreen();
@@ -87,14 +89,14 @@ private:
             hasSchedule = scheduleFile(db_, *enquiry, context_.today()).has_value();
             hasDocuments = documents_.holdsAny(documentType(*enquiry), enquiry->code);
         }
-        mark(appendix, "Appendix", hasAppendix);
-        mark(schedule, "Schedule", hasSchedule);
-        mark(documentRegister, "Document Register", hasDocuments);
+        mark(appendix, hasAppendix ? "Appendix *" : "Appendix", hasAppendix);
+        mark(schedule, hasSchedule ? "Schedule *" : "Schedule", hasSchedule);
+        mark(documentRegister, hasDocuments ? "Document Register *" : "Document Register", hasDocuments);
     }
 
     static void mark(Button& button, const QString& caption, bool started)
     {
-        button.setCaption(started ? caption + " *" : caption);
+        button.setCaption(caption);
         button.setBold(started);
     }
 
