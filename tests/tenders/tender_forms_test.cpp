@@ -424,5 +424,39 @@ TEST_F(TenderForms, ThePickerStartsOnTheEnquiryGivenAndTheAddFormTakesItsSite)
     user->expectMessage("You will lose anything you have typed", "Yes");
 }
 
+TEST_F(TenderForms, TheFormsDoWithoutTheCompanionTablesThatAreMissing)
+{
+    companions.quennick.drop(QRVCLNT.name());
+    {
+        Driver user([&] { selEnquiry(pc.context); });
+        EXPECT_EQ(GridSteps(user).cell("Client"), "") << "no table of clients, no names";
+        user.click("Close");
+    }
+    companions.quennick.drop(QRVENQ.name());
+    auto user = open();
+    user->click("Add Tender Enquiry");
+    user->clickBeside("Project/Job No.");
+    user->expectForm("Add Tender Enquiry"); // no enquiries to pick from
+    user->fill("Project/Job No.", "482");
+    EXPECT_EQ(user->value("Description"), "");
+    user->fill("Description", "Library");
+    user->choose("Cost Code", "101");
+    user->choose("Dir. Responsible", "ANN");
+    user->click("Save & Enter Tenderers");
+    EXPECT_EQ(reached, QStringList({"choose 1 SLATERS open"})) << "an enquiry number is taken on trust";
+
+    companions.quennick.drop(QRVJOBS.name());
+    user->click("Add Tender Enquiry");
+    user->choose("Type", "Job/Project");
+    user->clickBeside("Project/Job No.");
+    user->expectForm("Add Tender Enquiry");
+    user->fill("Project/Job No.", "9999");
+    user->fill("Description", "Anywhere");
+    user->choose("Cost Code", "101");
+    user->choose("Dir. Responsible", "ANN");
+    user->click("Save & Enter Tenderers");
+    EXPECT_EQ(findEnquiry(db, number(2))->projectNo, number(9999)) << "without the job table, any number goes";
+}
+
 } // namespace
 } // namespace borvantis::tenders

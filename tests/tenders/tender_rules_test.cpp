@@ -347,6 +347,17 @@ TEST_F(TenderRules, CodesEnterPathsOnlyAsOneFolderNameAndFilesAreFoundByTheirLit
     pattern.code = Text<10>::rightJustified("1*");
     EXPECT_FALSE(scheduleFile(db, pattern, Date(2026, 6, 15))) << "a star is no wildcard";
 
+    // Filed with the job's papers in the companion's tree, unless the cost code would not make one folder name.
+    test::Companions companions(db);
+    companions.withUsualJobs();
+    const QTemporaryDir tree;
+    add(companions.quennick, QRVPM, {.designator = "0", .code = "-2", .notes = tree.path() + '/'});
+    EXPECT_THAT(documentFolder(db, twelve, Date(2026, 6, 15)).value().toStdString(),
+                testing::StartsWith(tree.path().toStdString()));
+    TenderEnquiry climbing = twelve;
+    climbing.costCode = "../";
+    EXPECT_EQ(documentFolder(db, climbing, Date(2026, 6, 15)), attachmentsFolder(db.path(), twelve.code));
+
     EXPECT_EQ(documentType(enquiryOn(1, onJob)), "TJB");
     EXPECT_EQ(documentType(enquiryOn(1, onEnquiry)), "TEN");
 }
