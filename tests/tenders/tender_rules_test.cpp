@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 namespace borvantis::tenders {
@@ -118,6 +121,26 @@ TEST_F(TenderRules, TwoWorkstationsSavingTheSameProposedNumberGetOneEachInTurn)
     ASSERT_TRUE(std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(other, theirs, EnquiryAct::add)));
     EXPECT_EQ(db[BVTTENQ].by(tags::BVTTENQ1).under(number(1)).count(), 1U);
     EXPECT_EQ(db[BVTTENQ].by(tags::BVTTENQ1).under(number(2)).count(), 1U);
+}
+
+TEST_F(TenderRules, TwoWorkstationsSavingOneNumberAtTheSameMomentGetItOnce)
+{
+    std::atomic<int> waiting = 2;
+    std::array<bool, 2> stored{};
+    std::vector<std::thread> desks;
+    for (std::size_t desk = 0; desk < stored.size(); ++desk)
+        desks.emplace_back([&, desk] {
+            Database own = test::openDatabase(db.path());
+            --waiting;
+            while (waiting > 0)
+                std::this_thread::yield();
+            stored.at(desk) =
+                std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(own, enquiryOn(1), EnquiryAct::add));
+        });
+    for (std::thread& desk : desks)
+        desk.join();
+    EXPECT_NE(stored[0], stored[1]) << "one saves, the other is told";
+    EXPECT_EQ(db[BVTTENQ].count(), 1U);
 }
 
 TEST_F(TenderRules, AnEditWritesOnlyTheParticularsItChangedAndNotAnEnquiryThatHasGone)
@@ -329,6 +352,34 @@ TEST_F(TenderRules, AnArchiveThatCannotBeOpenedOrIsHeldElsewhereChangesNothing)
     EXPECT_TRUE(findEnquiry(db, enquiry.code));
     EXPECT_TRUE(archiveEnquiry(db, enquiry)) << "once the other has finished";
     EXPECT_EQ(archivedRows(archivedTenderers), 1U);
+}
+
+TEST_F(TenderRules, TwoWorkstationsArchivingTheFirstEnquiriesAtOnceMakeTheArchiveOnceAndBothArchive)
+{
+    const std::array enquiries{added(1), added(2)};
+    for (const auto& enquiry : enquiries)
+        tenderer(enquiry, "ACME");
+    std::atomic<int> waiting = 2;
+    std::array<std::string, 2> outcome;
+    std::vector<std::thread> desks;
+    for (std::size_t desk = 0; desk < enquiries.size(); ++desk)
+        desks.emplace_back([&, desk] {
+            Database own = test::openDatabase(db.path());
+            --waiting;
+            while (waiting > 0)
+                std::this_thread::yield();
+            try {
+                outcome.at(desk) = archiveEnquiry(own, enquiries.at(desk)) ? "archived" : "gone";
+            } catch (const Failure& failure) {
+                outcome.at(desk) = failure.text().toStdString();
+            }
+        });
+    for (std::thread& desk : desks)
+        desk.join();
+    EXPECT_EQ(outcome, (std::array<std::string, 2>{"archived", "archived"}));
+    EXPECT_EQ(archivedRows(archivedEnquiries), 2U);
+    EXPECT_EQ(archivedRows(archivedTenderers), 2U);
+    EXPECT_TRUE(db[BVTTENQ].isEmpty());
 }
 
 TEST_F(TenderRules, CodesEnterPathsOnlyAsOneFolderNameAndFilesAreFoundByTheirLiteralNames)

@@ -19,6 +19,8 @@ void makeArchive(const Database& db, const char* archive, const TableDefinition&
     try {
         TableFolder free(db.path(), {.files = db.options().files, .patience = db.options().patience});
         free.create(archive, Structure{db.structureOf(live.name()).columns});
+    } catch (const TableInUse&) {
+        throw; // being made at another workstation this very moment
     } catch (const Failure& failure) {
         if (!db.has(archive))
             throw Failure("The archive of tender enquiries could not be made, so nothing was archived: " +
@@ -29,6 +31,26 @@ void makeArchive(const Database& db, const char* archive, const TableDefinition&
 bool sameEnquiry(const std::optional<Stored<TenderEnquiry>>& fresh, const TenderEnquiry& shown)
 {
     return fresh && fresh->code == shown.code;
+}
+
+/// Throws TableInUse when another workstation holds the tables for longer than we wait.
+bool archiveOnce(Database& db, const Stored<TenderEnquiry>& enquiry)
+{
+    makeArchive(db, archivedEnquiries, BVTTENQ);
+    makeArchive(db, archivedTenderers, BVTTDETL);
+    Transaction transaction(db, BVTTENQ, BVTTDETL, archivedEnquiries, archivedTenderers);
+    const auto fresh = transaction.reread(enquiry);
+    if (!sameEnquiry(fresh, enquiry))
+        return false;
+    // Copied whole, memos and any columns that a newer version added included.
+    transaction.append(archivedEnquiries, db[BVTTENQ.name()].at(fresh->rowNumber).value());
+    for (const auto& tenderer : tenderersOf(db, fresh->code).toVector()) {
+        transaction.append(archivedTenderers, db[BVTTDETL.name()].at(tenderer.rowNumber).value());
+        transaction.remove(tenderer);
+    }
+    transaction.remove(*fresh);
+    transaction.commit();
+    return true;
 }
 
 } // namespace
@@ -56,26 +78,17 @@ bool deleteEnquiry(Database& db, const Stored<TenderEnquiry>& enquiry)
 
 bool archiveEnquiry(Database& db, const Stored<TenderEnquiry>& enquiry)
 {
-    makeArchive(db, archivedEnquiries, BVTTENQ);
-    makeArchive(db, archivedTenderers, BVTTDETL);
-    try {
-        Transaction transaction(db, BVTTENQ, BVTTDETL, archivedEnquiries, archivedTenderers);
-        const auto fresh = transaction.reread(enquiry);
-        if (!sameEnquiry(fresh, enquiry))
-            return false;
-        // Copied whole, memos and any columns that a newer version added included.
-        transaction.append(archivedEnquiries, db[BVTTENQ.name()].at(fresh->rowNumber).value());
-        for (const auto& tenderer : tenderersOf(db, fresh->code).toVector()) {
-            transaction.append(archivedTenderers, db[BVTTDETL.name()].at(tenderer.rowNumber).value());
-            transaction.remove(tenderer);
+    // Two workstations archiving at once take turns; one that is kept waiting a while tries again, then gives up.
+    constexpr int attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return archiveOnce(db, enquiry);
+        } catch (const TableInUse&) {
+            if (attempt == attempts)
+                throw Failure("The archive of tender enquiries is in use at another workstation, so nothing was "
+                              "archived. Please try again in a moment.");
         }
-        transaction.remove(*fresh);
-        transaction.commit();
-    } catch (const TableInUse&) {
-        throw Failure("The archive of tender enquiries is in use at another workstation, so nothing was archived. "
-                      "Please try again in a moment.");
     }
-    return true;
 }
 
 } // namespace borvantis::tenders
