@@ -3,6 +3,7 @@
 #include "platform/store/errors.h"
 #include "platform/store/transaction.h"
 #include "support/tables/test_database.h"
+#include "tables/users.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/enquiry_files.h"
 #include "tenders/rules/removal.h"
@@ -45,7 +46,7 @@ TenderEnquiry enquiryOn(int code, const char* type = onJob, int job = 1001)
 struct TenderRules : ::testing::Test {
     Stored<TenderEnquiry> added(int code)
     {
-        return std::get<Stored<TenderEnquiry>>(addEnquiry(db, enquiryOn(code), EnquiryAct::add));
+        return std::get<Stored<TenderEnquiry>>(addEnquiry(db, enquiryOn(code), EnquiryAct::add, ann));
     }
     Stored<Tenderer> tenderer(const Stored<TenderEnquiry>& enquiry, const char* supplier)
     {
@@ -54,6 +55,7 @@ struct TenderRules : ::testing::Test {
     std::size_t archivedRows(const char* table) const { return db.has(table) ? db[table].count() : 0; }
 
     test::TestDatabase db;
+    const User ann{.nameRef = "ANN"};
 };
 
 TEST_F(TenderRules, ProposesOneAboveTheHighestLiveOrArchivedNumberPassingOverCodesWithLetters)
@@ -80,7 +82,7 @@ TEST_F(TenderRules, AddingRefusesANumberInUseLiveOrArchivedAndOneWithLetters)
     added(2);
 
     for (int taken : {1, 2}) {
-        const auto clash = addEnquiry(db, enquiryOn(taken), EnquiryAct::add);
+        const auto clash = addEnquiry(db, enquiryOn(taken), EnquiryAct::add, ann);
         const auto* said = std::get_if<orders::NumberTaken>(&clash);
         ASSERT_NE(said, nullptr) << taken;
         EXPECT_THAT(said->text.toStdString(),
@@ -91,11 +93,11 @@ TEST_F(TenderRules, AddingRefusesANumberInUseLiveOrArchivedAndOneWithLetters)
 
     TenderEnquiry lettered = enquiryOn(3);
     lettered.code = "3B";
-    EXPECT_THROW(addEnquiry(db, lettered, EnquiryAct::add), Refusal);
+    EXPECT_THROW(addEnquiry(db, lettered, EnquiryAct::add, ann), Refusal);
 
     TenderEnquiry typed = enquiryOn(3, onJob, 812);
     typed.code = "57";
-    const auto stored = std::get<Stored<TenderEnquiry>>(addEnquiry(db, typed, EnquiryAct::add));
+    const auto stored = std::get<Stored<TenderEnquiry>>(addEnquiry(db, typed, EnquiryAct::add, ann));
     EXPECT_EQ(stored.code, number(57));
     EXPECT_EQ(stored.tenderNo, "57/JOB/812");
     EXPECT_EQ(tenderNoOf(number(1), onEnquiry, {}), "1/ENQ");
@@ -114,11 +116,12 @@ TEST_F(TenderRules, TwoWorkstationsSavingTheSameProposedNumberGetOneEachInTurn)
         enquiry->costCode = complete.costCode;
         enquiry->signatory = complete.signatory;
     }
-    ASSERT_TRUE(std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(db, mine, EnquiryAct::add)));
-    const auto clash = addEnquiry(other, theirs, EnquiryAct::add);
+    ASSERT_TRUE(std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(db, mine, EnquiryAct::add, ann)));
+    const auto clash = addEnquiry(other, theirs, EnquiryAct::add, {.nameRef = "BEN"});
     ASSERT_TRUE(std::holds_alternative<orders::NumberTaken>(clash));
     theirs.code = std::get<orders::NumberTaken>(clash).next;
-    ASSERT_TRUE(std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(other, theirs, EnquiryAct::add)));
+    ASSERT_TRUE(
+        std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(other, theirs, EnquiryAct::add, {.nameRef = "BEN"})));
     EXPECT_EQ(db[BVTTENQ].by(tags::BVTTENQ1).under(number(1)).count(), 1U);
     EXPECT_EQ(db[BVTTENQ].by(tags::BVTTENQ1).under(number(2)).count(), 1U);
 }
@@ -135,7 +138,7 @@ TEST_F(TenderRules, TwoWorkstationsSavingOneNumberAtTheSameMomentGetItOnce)
             while (waiting > 0)
                 std::this_thread::yield();
             stored.at(desk) =
-                std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(own, enquiryOn(1), EnquiryAct::add));
+                std::holds_alternative<Stored<TenderEnquiry>>(addEnquiry(own, enquiryOn(1), EnquiryAct::add, ann));
         });
     for (std::thread& desk : desks)
         desk.join();
@@ -151,7 +154,7 @@ TEST_F(TenderRules, AnEditWritesOnlyTheParticularsItChangedAndNotAnEnquiryThatHa
     edited.descrip = "QUAY ROAD, BRISTOL - PHASE 2";
     edited.code = number(99); // an edit never renumbers, whatever it is handed
     edited.projectNo = number(5);
-    const auto saved = saveEnquiry(db, {shown, edited});
+    const auto saved = saveEnquiry(db, {shown, edited}, ann);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->status, "I");
     EXPECT_EQ(saved->descrip, "QUAY ROAD, BRISTOL - PHASE 2");
@@ -159,11 +162,34 @@ TEST_F(TenderRules, AnEditWritesOnlyTheParticularsItChangedAndNotAnEnquiryThatHa
     EXPECT_EQ(saved->projectNo, number(1001));
 
     edited.descrip = {};
-    EXPECT_THROW(saveEnquiry(db, {shown, edited}), Refusal);
+    EXPECT_THROW(saveEnquiry(db, {shown, edited}, ann), Refusal);
     test::erase(db, *saved);
     edited.descrip = "ANY";
-    EXPECT_FALSE(saveEnquiry(db, {shown, edited}));
+    EXPECT_FALSE(saveEnquiry(db, {shown, edited}, ann));
     EXPECT_EQ(enquiryGoneText(number(4)), "The Tender Enquiry No. [         4] seems to have been deleted");
+}
+
+TEST_F(TenderRules, OnlyASignatoryOrABuyerNamesAnotherUserAsTheRaiserAsTheirRightsAreNow)
+{
+    add(db, BVTUSER, {.nameRef = "ANN"});
+    const auto director = add(db, BVTUSER, {.nameRef = "DIR", .signatory = true});
+    TenderEnquiry forBen = enquiryOn(1);
+    forBen.raisedBy = "BEN";
+    EXPECT_THROW(addEnquiry(db, forBen, EnquiryAct::add, ann), Refusal);
+    const User dir{.nameRef = "DIR", .signatory = true};
+    const auto stored = std::get<Stored<TenderEnquiry>>(addEnquiry(db, forBen, EnquiryAct::add, dir));
+
+    TenderEnquiry edited = stored;
+    edited.raisedBy = "ANN";
+    test::change(db, director, [](UserRecord& row) { row.signatory = false; }); // since the login
+    EXPECT_THROW(saveEnquiry(db, {stored, edited}, dir), Refusal);
+    edited.raisedBy = "DIR";
+    const auto own = saveEnquiry(db, {stored, edited}, dir);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->raisedBy, "DIR") << "in one's own name";
+    TenderEnquiry described = *own;
+    described.descrip = "ANY";
+    EXPECT_TRUE(saveEnquiry(db, {*own, described}, ann)) << "a raiser left as it was needs no right";
 }
 
 TEST_F(TenderRules, TheCompanionChecksOnlyWhatTheRegisterHolds)

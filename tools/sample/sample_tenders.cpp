@@ -44,7 +44,7 @@ void Builder::writeTenders()
         const bool current = enquiry.reqDate >= today_.plusDays(-14);
         enquiry.status = current ? (dice_.chance(50) ? "I" : "P") : dice_.chance(85) ? "L" : "C";
         const auto stored =
-            std::get<Stored<TenderEnquiry>>(tenders::addEnquiry(*db_, enquiry, tenders::EnquiryAct::add));
+            std::get<Stored<TenderEnquiry>>(tenders::addEnquiry(*db_, enquiry, tenders::EnquiryAct::add, raiser));
 
         const auto& candidates = suppliersByTrade_[tradePlace];
         const int wanted =

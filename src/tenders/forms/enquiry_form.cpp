@@ -156,7 +156,7 @@ private:
         if (!passes(enquiryChecks(enquiry_, act_)))
             return;
         if (isEditing()) {
-            if (const auto saved = saveEnquiry(db_, {loaded_, enquiry_}))
+            if (const auto saved = saveEnquiry(db_, {loaded_, enquiry_}, context_.user))
                 finish(*saved);
             else
                 warn(enquiryGoneText(enquiry_.code));
@@ -164,7 +164,7 @@ private:
         }
         if (act_ == EnquiryAct::add && !passes(companionChecks(JobRegister(db_), enquiry_)))
             return;
-        const auto added = addEnquiry(db_, enquiry_, act_);
+        const auto added = addEnquiry(db_, enquiry_, act_, context_.user);
         if (const auto* taken = std::get_if<orders::NumberTaken>(&added)) {
             warn(taken->text);
             enquiry_.code = taken->next;

@@ -2,8 +2,11 @@
 
 #include "common/companions.h"
 #include "common/product.h"
+#include "contracts/rules/raising.h"
 #include "platform/store/transaction.h"
 #include "tables/database.h"
+#include "tables/users.h"
+#include "users/rules/users.h"
 
 namespace borvantis::tenders {
 namespace {
@@ -33,6 +36,16 @@ bool isArchived(const TableFolder& db, const Text<10>& code)
 }
 
 /// "  :  " is what an empty time box holds.
+/// Only a signatory or a buyer may name another user as the raiser, as his rights are at this moment.
+void refuseOthersName(Transaction& transaction, const Database& db, const User& loggedIn, const Text<8>& raisedBy)
+{
+    if (raisedBy == loggedIn.nameRef)
+        return;
+    if (!contracts::maySetRaisedBy(users::actingUser(transaction, db, loggedIn)))
+        throw Refusal("Only a signatory or a buyer can raise a tender enquiry in another user's name.", "Problem",
+                      &TenderEnquiry::raisedBy);
+}
+
 bool isBlankTime(const Text<5>& time)
 {
     return QString(time.str()).remove(':').trimmed().isEmpty();
@@ -151,7 +164,8 @@ Checks companionChecks(const JobRegister& register_, const TenderEnquiry& enquir
                 .at(&TenderEnquiry::projectNo)};
 }
 
-std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db, TenderEnquiry enquiry, EnquiryAct act)
+std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db, TenderEnquiry enquiry, EnquiryAct act,
+                                                                    const User& loggedIn)
 {
     enquiry.code = Text<10>::rightJustified(enquiry.code.str());
     enquiry.projectNo = Text<10>::rightJustified(enquiry.projectNo.str());
@@ -160,7 +174,8 @@ std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db
     enforce(enquiryChecks(enquiry, act));
 
     // Archiving takes this table too, so an enquiry is either live here or already in the archive.
-    Transaction transaction(db, BVTTENQ);
+    Transaction transaction(db, BVTTENQ, BVTUSER);
+    refuseOthersName(transaction, db, loggedIn, enquiry.raisedBy);
     if (findEnquiry(db, enquiry.code) || isArchived(db, enquiry.code))
         return orders::NumberTaken{"The Current Tender Enquiry No. [" + enquiry.code.str() +
                                        "] now exists - probably entered by someone else, while you were "
@@ -172,7 +187,7 @@ std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db
     return stored;
 }
 
-std::optional<Stored<TenderEnquiry>> saveEnquiry(Database& db, const Edit<TenderEnquiry>& edit)
+std::optional<Stored<TenderEnquiry>> saveEnquiry(Database& db, const Edit<TenderEnquiry>& edit, const User& loggedIn)
 {
     enforce(enquiryChecks(edit.edited, EnquiryAct::edit));
     Edit<TenderEnquiry> limited{edit.loaded, edit.loaded};
@@ -189,7 +204,9 @@ std::optional<Stored<TenderEnquiry>> saveEnquiry(Database& db, const Edit<Tender
     offered.comments = typed.comments;
     offered.costCode = typed.costCode;
 
-    Transaction transaction(db, BVTTENQ);
+    Transaction transaction(db, BVTTENQ, BVTUSER);
+    if (typed.raisedBy != edit.loaded.raisedBy)
+        refuseOthersName(transaction, db, loggedIn, typed.raisedBy);
     // A row number that another enquiry has taken since is not this one.
     const auto fresh = transaction.reread(edit.loaded);
     if (!fresh || fresh->code != edit.loaded.code)

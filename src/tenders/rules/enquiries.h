@@ -69,11 +69,14 @@ Checks companionChecks(const JobRegister& register_, const TenderEnquiry& enquir
 
 /// Appends the enquiry unless its number is in use, live or archived: then the clash is given with a fresh
 /// proposal. The test and the append are one step. The number is right-justified and the full reference rebuilt.
-std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db, TenderEnquiry enquiry,
-                                                                    EnquiryAct act);
+/// Throws Refusal for an enquiry raised in another user's name by one who is neither a signatory nor a buyer, as
+/// his rights are now.
+std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db, TenderEnquiry enquiry, EnquiryAct act,
+                                                                    const User& loggedIn);
 /// Writes the particulars that the edit form offers and that the user changed; the number, type, job and full
 /// reference never change here. Nothing when the enquiry has been deleted or archived.
-std::optional<Stored<TenderEnquiry>> saveEnquiry(Database& db, const Edit<TenderEnquiry>& edit);
+/// Throws Refusal for a change of the raiser to another user by one who may not name him.
+std::optional<Stored<TenderEnquiry>> saveEnquiry(Database& db, const Edit<TenderEnquiry>& edit, const User& loggedIn);
 /// Said when the enquiry being edited has gone.
 QString enquiryGoneText(const Text<10>& code);
 
