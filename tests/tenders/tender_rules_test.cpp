@@ -192,6 +192,22 @@ TEST_F(TenderRules, OnlyASignatoryOrABuyerNamesAnotherUserAsTheRaiserAsTheirRigh
     EXPECT_TRUE(saveEnquiry(db, {*own, described}, ann)) << "a raiser left as it was needs no right";
 }
 
+TEST_F(TenderRules, AContractsEnquiriesAreThoseOnItsJobForItsCostCode)
+{
+    added(1);
+    TenderEnquiry otherTrade = enquiryOn(2);
+    otherTrade.costCode = "200";
+    addEnquiry(db, otherTrade, EnquiryAct::add, ann);
+    addEnquiry(db, enquiryOn(3, onEnquiry, 1001), EnquiryAct::add, ann);
+    addEnquiry(db, enquiryOn(4, onJob, 1002), EnquiryAct::add, ann);
+    added(5);
+    QStringList codes;
+    for (const TenderEnquiry& enquiry : enquiriesFor(db, number(1001), "101"))
+        codes << enquiry.tenderNo.str();
+    EXPECT_EQ(codes, QStringList({"1/JOB/1001", "5/JOB/1001"}));
+    EXPECT_TRUE(enquiriesFor(db, number(1003), "101").empty());
+}
+
 TEST_F(TenderRules, TheCompanionChecksOnlyWhatTheRegisterHolds)
 {
     test::Companions companions(db);

@@ -221,6 +221,17 @@ QString enquiryGoneText(const Text<10>& code)
     return "The Tender Enquiry No. [" + code.str() + "] seems to have been deleted";
 }
 
+std::vector<Stored<TenderEnquiry>> enquiriesFor(const TableFolder& db, const Text<10>& projectNo,
+                                                const Text<3>& costCode)
+{
+    std::vector<Stored<TenderEnquiry>> found;
+    for (const auto& enquiry : db[BVTTENQ].by(tags::BVTTENQ2).under(Text<3>(onJob), projectNo)) {
+        if (enquiry.costCode == costCode)
+            found.push_back(enquiry);
+    }
+    return found;
+}
+
 std::optional<Stored<TenderEnquiry>> findEnquiry(const TableFolder& db, const Text<10>& code)
 {
     return db[BVTTENQ].by(tags::BVTTENQ1).find(code);

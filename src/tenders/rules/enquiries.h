@@ -80,6 +80,11 @@ std::optional<Stored<TenderEnquiry>> saveEnquiry(Database& db, const Edit<Tender
 /// Said when the enquiry being edited has gone.
 QString enquiryGoneText(const Text<10>& code);
 
+/// The enquiries that belong to a contract: those on its job, of type "JOB", for its cost code, in number order.
+/// Worked out each time: nothing stores the link.
+std::vector<Stored<TenderEnquiry>> enquiriesFor(const TableFolder& db, const Text<10>& projectNo,
+                                                const Text<3>& costCode);
+
 /// The enquiry with this number; nothing when there is none.
 std::optional<Stored<TenderEnquiry>> findEnquiry(const TableFolder& db, const Text<10>& code);
 
