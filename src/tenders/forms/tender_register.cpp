@@ -100,13 +100,13 @@ private:
         button.setBold(started);
     }
 
-    /// Stands on the enquiry again after a form, reading what it changed.
+    /// Stands on the enquiry again after a form, reading what it changed: each reload and move reads the
+    /// tenderers and the papers afresh.
     void standOn(const std::optional<Stored<TenderEnquiry>>& enquiry)
     {
         grid.reload();
         if (enquiry)
             grid.select(findEnquiry(db_, enquiry->code));
-        enquiryChanged();
         grid.focus();
     }
 
