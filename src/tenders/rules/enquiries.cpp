@@ -150,17 +150,17 @@ Checks enquiryChecks(const TenderEnquiry& enquiry, EnquiryAct act)
            };
 }
 
-Checks companionChecks(const JobRegister& register_, const TenderEnquiry& enquiry)
+Checks companionChecks(const JobRegister& jobs, const TenderEnquiry& enquiry)
 {
-    if (!register_.isPresent())
+    if (!jobs.isPresent())
         return {};
     if (enquiry.type == onJob)
-        return {refuseIf([&] { return !register_.job(enquiry.projectNo); }, "The Specified Job Does not exist")
+        return {refuseIf([&] { return !jobs.job(enquiry.projectNo); }, "The Specified Job Does not exist")
                     .at(&TenderEnquiry::projectNo)};
     // A register without its table of enquiries cannot say that one is missing.
-    if (!register_.hasEnquiries())
+    if (!jobs.hasEnquiries())
         return {};
-    return {refuseIf([&] { return !register_.enquiry(enquiry.projectNo); }, "The Specified Enquiry Does not exist")
+    return {refuseIf([&] { return !jobs.enquiry(enquiry.projectNo); }, "The Specified Enquiry Does not exist")
                 .at(&TenderEnquiry::projectNo)};
 }
 

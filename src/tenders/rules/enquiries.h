@@ -65,7 +65,7 @@ enum class EnquiryAct { add, edit, copy };
 /// The refusals of the form, in its order. The list refers to the enquiry.
 Checks enquiryChecks(const TenderEnquiry& enquiry, EnquiryAct act);
 /// Only for a new enquiry, and only where the companion register is there: its job or enquiry must exist.
-Checks companionChecks(const JobRegister& register_, const TenderEnquiry& enquiry);
+Checks companionChecks(const JobRegister& jobs, const TenderEnquiry& enquiry);
 
 /// Appends the enquiry unless its number is in use, live or archived: then the clash is given with a fresh
 /// proposal. The test and the append are one step. The number is right-justified and the full reference rebuilt.
