@@ -22,6 +22,8 @@
 #include "reports/forms/reports_menu.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
+#include "tenders/forms/tender_places.h"
+#include "tenders/forms/tender_register.h"
 #include "users/forms/security.h"
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
@@ -36,6 +38,15 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::tenderEnquiries, stillToCome);
     table.set(contracts::to::jobDocuments, stillToCome);
     table.set(contracts::to::contractDocuments, stillToCome);
+    // The tender forms still to come, reached from the tender register and a contract's enquiries.
+    table.set(tenders::to::chooseTenderers, stillToCome);
+    table.set(tenders::to::tendererDetails, stillToCome);
+    table.set(tenders::to::appendix, stillToCome);
+    table.set(tenders::to::documentRegister, stillToCome);
+    table.set(tenders::to::tenderChart, stillToCome);
+    table.set(tenders::to::schedule, stillToCome);
+    table.set(tenders::to::enquiryPrints, stillToCome);
+    table.set(tenders::to::portal, stillToCome);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
     table.set(orders::to::invoices, goodsin::runOrderInvoices);
@@ -70,7 +81,7 @@ const Destination receipts = goodsin::runReceipts;
 const Destination despatchNotes = despatch::runDespatchNotes;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;
-const Destination tenderEnquiries = notReadyYet;
+const Destination tenderEnquiries = tenders::tenderEnquiries;
 const Destination reports = reports::reportsMenu;
 
 const Destination setPrinter = borvantis::setPrinter;

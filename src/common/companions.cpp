@@ -52,6 +52,16 @@ Rows<Job> JobRegister::jobs() const
     return folder_.value()[QRVJOBS].by(tags::QRVJOBS1);
 }
 
+bool JobRegister::hasEnquiries() const
+{
+    return isPresent() && folder_->has(QRVENQ.name());
+}
+
+Rows<JobEnquiry> JobRegister::enquiries() const
+{
+    return folder_.value()[QRVENQ].by(tags::QRVENQ1);
+}
+
 std::optional<Stored<Job>> JobRegister::job(const Text<10>& code) const
 {
     return isPresent() ? jobs().find(code) : std::nullopt;
@@ -59,9 +69,7 @@ std::optional<Stored<Job>> JobRegister::job(const Text<10>& code) const
 
 std::optional<Stored<JobEnquiry>> JobRegister::enquiry(const Text<10>& code) const
 {
-    if (!isPresent() || !folder_->has(QRVENQ.name()))
-        return std::nullopt;
-    return (*folder_)[QRVENQ].by(tags::QRVENQ1).find(code);
+    return hasEnquiries() ? enquiries().find(code) : std::nullopt;
 }
 
 std::optional<RegisterEntry> JobRegister::entry(const Text<3>& enqType, const Text<10>& code) const
@@ -89,6 +97,16 @@ QString JobRegister::prnJobFullDesc(const Text<10>& code) const
 {
     const auto row = job(code);
     return row ? (row->descrip.trimmed() + ' ' + row->location.trimmed()).trimmed() : QString();
+}
+
+Rows<RegisteredDocument> DocumentRegister::of(const Text<3>& dType, const Text<10>& code) const
+{
+    return folder_.value()[QRVDOCS].by(tags::QRVDOCS1).under(dType, code);
+}
+
+bool DocumentRegister::holdsAny(const Text<3>& dType, const Text<10>& code) const
+{
+    return isPresent() && !of(dType, code).isEmpty();
 }
 
 std::optional<Stored<Job>> findJob(const Database& db, const Text<10>& code)

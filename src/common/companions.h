@@ -1,7 +1,9 @@
 #pragma once
 
-// Lookups in the companion job register. It is optional: a missing folder, table or row gives nothing or the empty
-// text, and no message. Each call opens the register and closes it again; for many rows, keep a JobRegister.
+// The one way to the companion job register: its jobs, enquiries and clients (JobRegister) and its document
+// register (DocumentRegister). It is optional: each table's file is looked for before it is opened, and a missing
+// folder, table or row gives nothing or the empty text, and no message. Widths and tags are the companion's own and
+// are read from its files. Each call opens the register and closes it again; for many rows, keep a JobRegister.
 
 #include "tables/companions.h"
 #include "tables/database.h"
@@ -20,6 +22,11 @@ public:
     /// In code order. Only when present.
     Rows<Job> jobs() const;
 
+    /// Whether it keeps a table of enquiries too; without one, enquiry numbers are taken on trust.
+    bool hasEnquiries() const;
+    /// In code order. Only when hasEnquiries().
+    Rows<JobEnquiry> enquiries() const;
+
     std::optional<Stored<Job>> job(const Text<10>& code) const;
     std::optional<Stored<JobEnquiry>> enquiry(const Text<10>& code) const;
     /// The enquiry when the type begins with "E", else the job.
@@ -32,6 +39,25 @@ public:
     /// The job's description and site, joined by a blank.
     QString prnJobFullDesc(const Text<10>& code) const;
     QString prnEnqFullDesc(const Text<10>& code) const { return prnJobFullDesc(code); }
+
+private:
+    std::optional<TableFolder> folder_;
+};
+
+/// The companion's register of drawings and documents received, shared with it: the rows of one type and code make
+/// one register. Open for as long as this lives.
+class DocumentRegister {
+public:
+    explicit DocumentRegister(const Database& db) : folder_(db.companion(QRVDOCS)) {}
+
+    /// Without one, no document register can be kept.
+    bool isPresent() const { return folder_.has_value(); }
+    /// The documents of one register in the order of its tag. Only when present.
+    Rows<RegisteredDocument> of(const Text<3>& dType, const Text<10>& code) const;
+    /// Whether the register holds any document under this key; false when it is not there.
+    bool holdsAny(const Text<3>& dType, const Text<10>& code) const;
+    /// For a Transaction on QRVDOCS. Only when present.
+    TableFolder& folder() { return folder_.value(); }
 
 private:
     std::optional<TableFolder> folder_;

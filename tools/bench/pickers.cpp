@@ -9,6 +9,7 @@
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
 #include "suppliers/rules/supplier_trades.h"
+#include "tenders/forms/sel_enquiry.h"
 #include "users/forms/sel_user.h"
 #include "variations/forms/variation_codes.h"
 #include "vendors/forms/materials.h"
@@ -21,6 +22,7 @@ void pickers(Player& p)
 {
     Context& c = p.context();
     p.pick("Pick a job", [&c] { database::selProject(c); });
+    p.pick("Pick an enquiry", [&c] { tenders::selEnquiry(c); });
     p.pick("Pick a trade", [&c] { suppliers::pickSupplierByTrade(c); });
     p.pick("Pick a supplier of a trade",
            [&c] { suppliers::selSupplier(c, "110", {}, suppliers::TradeSearch::withDefaultCostCode); });

@@ -16,6 +16,8 @@
 #include "tables/contracts.h"
 #include "tables/orders.h"
 #include "tables/suppliers.h"
+#include "tenders/forms/tender_places.h"
+#include "tenders/forms/tender_register.h"
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
 #include "vendors/forms/materials.h"
@@ -157,6 +159,19 @@ void despatchRegister(Player& p)
     user->abandon();
 }
 
+/// The tender register, moved through as a surveyor reads each enquiry's tenderers and papers, and the candidates of
+/// an enquiry's trade gathered for the choice of its tenderers, whose form is not timed here.
+void tenderRegister(Player& p)
+{
+    p.context().destinations.set(tenders::to::chooseTenderers, [](Context&, const auto&, const auto&, bool) {});
+    auto user = p.open("Tender enquiries: open", [&p] { tenders::tenderEnquiries(p.context()); });
+    p.sortAndJump(*user, "Tender enquiries");
+    p.selectRow(*user, "Tender enquiries: move to another enquiry", "Tender Enquiries");
+    p.time(
+        "Tender enquiries: offer the trade's tenderers", [&] { user->click("Add Tenderer"); }, Wait::work);
+    user->abandon();
+}
+
 /// An approved payment can only be looked at, so the user looks up the list from the newest contracts for one with a
 /// payment that awaits its second signature, and stands on it. On a large firm the newest contracts may have no
 /// payment yet, so the user pages back a while.
@@ -295,6 +310,7 @@ void registers(Player& p)
     }
     orderRegister(p);
     despatchRegister(p);
+    tenderRegister(p);
     contractRegister(p);
 }
 

@@ -85,6 +85,9 @@
 #include "tables/suppliers.h"
 #include "tables/variations.h"
 #include "tables/vendors.h"
+#include "tenders/forms/enquiry_form.h"
+#include "tenders/forms/sel_enquiry.h"
+#include "tenders/forms/tender_register.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/security.h"
 #include "users/forms/sel_user.h"
@@ -229,6 +232,12 @@ Stored<Receipt> noteOf(const Sitting& s, const Order& order)
 Stored<DespatchNote> despatchNote(const Sitting& s)
 {
     return s.db()[BVTDESP].by(tags::BVTDESP1).first().value();
+}
+
+/// An enquiry on a job with its tenderers, some of whom have sent a price back.
+Stored<TenderEnquiry> tenderEnquiry(const Sitting& s)
+{
+    return s.db()[BVTTENQ].by(tags::BVTTENQ1).first().value();
 }
 
 /// The first exchange of the firm, with its order and item.
@@ -437,6 +446,11 @@ std::vector<Shown> forms()
         {"EditDespatchItem", [](Sitting& s) { despatch::despatchDetails(s.context, despatchNote(s)); },
          pressing("Edit Item")},
         {"PrnDespatch", [](Sitting& s) { despatch::prnDespatch(s.context, despatchNote(s)); }},
+        {"TenderEnquiries", [](Sitting& s) { tenders::tenderEnquiries(s.context); }},
+        {"AddTenderEnquiry", [](Sitting& s) { tenders::addTenderEnquiry(s.context); }},
+        {"EditTenderEnquiry", [](Sitting& s) { tenders::editTenderEnquiry(s.context, tenderEnquiry(s)); }},
+        {"CopyTenderEnquiry", [](Sitting& s) { tenders::copyTenderEnquiry(s.context, tenderEnquiry(s)); }},
+        {"SelEnquiry", [](Sitting& s) { tenders::selEnquiry(s.context, Text<10>::rightJustified("481")); }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},

@@ -138,6 +138,10 @@ private:
     // sample_despatch.cpp: despatch notes and their lines.
     void writeDespatchNotes();
 
+    // sample_tenders.cpp: tender enquiries with their tenderers, and the companion's document register.
+    void writeTenders();
+    void writeDocuments();
+
     static constexpr const char* sectors[] = {"Education", "Health", "Commercial", "Residential", "Industrial"};
 
     QString root_;

@@ -33,7 +33,10 @@ Counts countsOf(Size size)
                 .orders = 200'000,
                 .items = 600'000,
                 .despatchNotes = 30'000,
-                .despatchItems = 90'000};
+                .despatchItems = 90'000,
+                .enquiries = 20'000,
+                .tenderers = 100'000,
+                .documents = 200'000};
     return {.users = 12,
             .jobs = 14,
             .suppliers = 40,
@@ -44,7 +47,10 @@ Counts countsOf(Size size)
             .orders = 40,
             .items = 130,
             .despatchNotes = 12,
-            .despatchItems = 30};
+            .despatchItems = 30,
+            .enquiries = 12,
+            .tenderers = 40,
+            .documents = 30};
 }
 
 namespace {
@@ -171,6 +177,9 @@ void Builder::writeBusiness(const QString& createdPassword)
     writeOrders();
     tell("Writing the despatch notes");
     writeDespatchNotes();
+    tell("Writing the tender enquiries");
+    writeTenders();
+    writeDocuments();
     writePerformance();
     db_ = nullptr;
 }

@@ -29,6 +29,9 @@ struct Counts {
     int items;
     int despatchNotes;
     int despatchItems;
+    int enquiries; ///< tender enquiries
+    int tenderers;
+    int documents; ///< in the companion's document register
 };
 Counts countsOf(Size size);
 

@@ -59,6 +59,7 @@ Supplier Builder::inventedSupplier(int i, const Trade& trade, const Place& place
     supplier.subCompet = "Y";
     supplier.wmRegNo = trade.costCode == QString("110") ? "CBDU" + QString::number(10000 + i) : "N/A";
     supplier.subcSent = true;
+    supplier.prefTend = i % 3 != 1; // most are asked to tender for their trade
     if (i % longEvery == 3)
         widen(supplier, place);
     return supplier;

@@ -79,6 +79,8 @@ private:
 /// What the fields of one line share: selection on entry, overwrite mode, F8, and the vetting of each key.
 class LineField : public Field {
 public:
+    ~LineField() override;
+
     /// What the box shows just now.
     QString text() const;
 

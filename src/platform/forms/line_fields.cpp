@@ -60,6 +60,13 @@ QLineEdit* LineField::line() const
     return static_cast<QLineEdit*>(editor());
 }
 
+LineField::~LineField()
+{
+    // A box that still has the focus as its form goes is told that it lost it, and would ask this half-destroyed
+    // field whether its text is acceptable.
+    delete line()->validator();
+}
+
 QString LineField::text() const
 {
     return line()->text();

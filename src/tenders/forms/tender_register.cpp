@@ -1,0 +1,224 @@
+#include "tenders/forms/tender_register.h"
+
+#include "common/colours.h"
+#include "common/companions.h"
+#include "common/context.h"
+#include "common/lookups.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/kit.h"
+#include "tables/database.h"
+#include "tenders/forms/enquiry_form.h"
+#include "tenders/forms/tender_places.h"
+#include "tenders/forms/tenderer_pane.h"
+#include "tenders/rules/enquiries.h"
+#include "tenders/rules/enquiry_files.h"
+#include "tenders/rules/removal.h"
+#include "users/forms/approval_signatory.h"
+
+namespace borvantis::tenders {
+namespace {
+
+class TenderRegister : public Form {
+public:
+    explicit TenderRegister(Context& context)
+        : Form(context, "TenderEnquiries", "Tender Enquiries"),
+          context_(context),
+          db_(context.db()),
+          documents_(context.db()),
+          tenderers_(context, registerRules)
+    {
+        addColumns();
+        grid.onRowChange([this] { enquiryChanged(); });
+        grid.onChoose([this] { edit(); });
+        grid.setRowsWanted(14);
+        tenderers_.grid.setRowsWanted(6);
+        grid.show(db_[BVTTENQ].by(tags::BVTTENQ1));
+        grid.last();
+        fillScreen();
+        layOut(Column{
+            messageLine,
+            grid,
+            Buttons{add, copy, editButton, remove, schedule, appendix, documentRegister, archive, Stretch{}, chart, top,
+                    end, portal},
+            "Tenderers",
+            tenderers_.grid,
+            Buttons{tenderers_.add, tenderers_.edit, tenderers_.remove, Stretch{}, print, close},
+        });
+        grid.focus();
+    }
+
+private:
+    void addColumns()
+    {
+        grid.column("Sent",
+                    [this](const TenderEnquiry& enquiry) {
+                        const bool unsent = tenderEnquiriesSentImage(db_, enquiry.code) == QString(image::first);
+                        return Cell::picture(unsent ? "cross" : "", unsent ? "Not yet sent to every tenderer" : "");
+                    })
+            .width(4);
+        grid.column("Tender Ref.", &TenderEnquiry::tenderNo).width(16);
+        grid.column("Raised By", &TenderEnquiry::raisedBy);
+        grid.column("Date Raised", &TenderEnquiry::raisedDt);
+        grid.column("Required",
+                    [this](const TenderEnquiry& enquiry) {
+                        return context_.dateText(enquiry.reqDate) + ' ' + enquiry.reqTime.str();
+                    })
+            .width(16);
+        grid.column("Description", &TenderEnquiry::descrip).styled(fullWidth).width(40);
+        grid.column("Cost Code",
+                    [this](const TenderEnquiry& enquiry) {
+                        return enquiry.costCode.str() + " : " + getCostCodeDesc(db_, enquiry.costCode).trimmed();
+                    })
+            .width(24);
+        grid.column("Status", &TenderEnquiry::status);
+    }
+
+    std::optional<Stored<TenderEnquiry>> current() const { return grid.current(); }
+
+    /// What the highlighted enquiry has: its tenderers, and whether its appendix, schedule and document register
+    /// have been started.
+    void enquiryChanged()
+    {
+        const auto enquiry = current();
+        tenderers_.show(enquiry);
+        const bool hasAppendix = enquiry && !db_[BVTTAPPX].by(tags::BVTTAPP1).under(enquiry->code).isEmpty();
+        bool hasSchedule = false;
+        bool hasDocuments = false;
+        if (enquiry) {
+            madeAttachmentsFolder(db_.path(), enquiry->code);
+            hasSchedule = scheduleFile(db_, *enquiry, context_.today()).has_value();
+            hasDocuments = documents_.holdsAny(documentType(*enquiry), enquiry->code);
+        }
+        mark(appendix, hasAppendix ? "Appendix *" : "Appendix", hasAppendix);
+        mark(schedule, hasSchedule ? "Schedule *" : "Schedule", hasSchedule);
+        mark(documentRegister, hasDocuments ? "Document Register *" : "Document Register", hasDocuments);
+    }
+
+    static void mark(Button& button, const QString& caption, bool started)
+    {
+        button.setCaption(caption);
+        button.setBold(started);
+    }
+
+    /// Stands on the enquiry again after a form, reading what it changed: each reload and move reads the
+    /// tenderers and the papers afresh.
+    void standOn(const std::optional<Stored<TenderEnquiry>>& enquiry)
+    {
+        grid.reload();
+        if (enquiry)
+            grid.select(findEnquiry(db_, enquiry->code));
+        grid.focus();
+    }
+
+    void added(const std::optional<Stored<TenderEnquiry>>& enquiry)
+    {
+        if (!enquiry) {
+            grid.focus();
+            return;
+        }
+        standOn(enquiry);
+        // A new enquiry goes straight on to its tenderers.
+        tenderers_.chooseTenderers();
+        grid.focus();
+    }
+
+    void addEnquiry() { added(addTenderEnquiry(context_)); }
+
+    void copyEnquiry()
+    {
+        if (const auto source = current())
+            added(copyTenderEnquiry(context_, *source));
+    }
+
+    void edit()
+    {
+        if (const auto enquiry = current()) {
+            const auto saved = editTenderEnquiry(context_, *enquiry);
+            standOn(saved ? saved : enquiry);
+        }
+    }
+
+    void deleteEnquiry()
+    {
+        const auto enquiry = current();
+        if (!enquiry || !users::approvalSignatory(context_) ||
+            !confirm("Are You Sure", "Delete Tender Enquiry", MessageIcon::question))
+            return;
+        if (!tenders::deleteEnquiry(db_, *enquiry))
+            warn(enquiryGoneText(enquiry->code));
+        else
+            inform("Tender Enquiry Deleted", "Done");
+        standOn(std::nullopt);
+    }
+
+    void archiveEnquiry()
+    {
+        const auto enquiry = current();
+        if (!enquiry ||
+            !confirm("Archive Tender Enquiry No. [" + enquiry->tenderNo.str().leftJustified(Text<25>::width) + "]",
+                     "Are You Sure", MessageIcon::exclamation))
+            return;
+        if (!tenders::archiveEnquiry(db_, *enquiry))
+            warn(enquiryGoneText(enquiry->code));
+        standOn(std::nullopt);
+    }
+
+    /// A form of the enquiry that may start its appendix, schedule or document register.
+    template <class Place>
+    void open(const Place& place)
+    {
+        if (const auto enquiry = current()) {
+            context_.destinations.reach(place, context_, *enquiry);
+            standOn(enquiry);
+        }
+    }
+
+    /// A form of the enquiry that may take the highlighted tenderer.
+    template <class Place>
+    void openWithTenderer(const Place& place)
+    {
+        if (const auto enquiry = current()) {
+            context_.destinations.reach(place, context_, *enquiry, tenderers_.grid.current());
+            standOn(enquiry);
+        }
+    }
+
+    void openDocuments()
+    {
+        if (documents_.isPresent())
+            open(to::documentRegister);
+    }
+
+    void drawChart() { context_.destinations.reach(to::tenderChart, context_); }
+
+    Context& context_;
+    Database& db_;
+    DocumentRegister documents_; ///< the companion's, held open while the register is
+    TendererPane tenderers_;
+
+    Label messageLine{"", plainStyle, "Message"};
+    Grid<Stored<TenderEnquiry>> grid{"Tender Enquiries"};
+    SaveButton add{"Add Tender Enquiry", [this] { addEnquiry(); }, 'A'};
+    Button copy{"Copy Tender Enquiry", [this] { copyEnquiry(); }, {.key = 'C', .icon = "copy"}};
+    Button editButton{"Edit", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
+    Button remove{"Delete", [this] { deleteEnquiry(); }, {.key = 'D', .icon = "delete"}};
+    Button schedule{"Schedule", [this] { open(to::schedule); }};
+    Button appendix{"Appendix", [this] { open(to::appendix); }};
+    Button documentRegister{"Document Register", [this] { openDocuments(); }};
+    Button archive{"Archive Enquiry", [this] { archiveEnquiry(); }, {.icon = "archive"}};
+    PictureButton chart{"spreadsheet", "Tender Chart", [this] { drawChart(); }};
+    PictureButton top{"first", "First Enquiry", [this] { grid.first(); }};
+    PictureButton end{"last", "Last Enquiry", [this] { grid.last(); }};
+    Button portal{"Zelvaport", [this] { openWithTenderer(to::portal); }, {.icon = "web"}};
+    PictureButton print{"preview", "Letters and Prints", [this] { openWithTenderer(to::enquiryPrints); }};
+    QuitButton close{{}, "Close"};
+};
+
+} // namespace
+
+void tenderEnquiries(Context& context)
+{
+    TenderRegister(context).run();
+}
+
+} // namespace borvantis::tenders

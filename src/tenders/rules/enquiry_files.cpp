@@ -1,0 +1,70 @@
+#include "tenders/rules/enquiry_files.h"
+
+#include "common/companions.h"
+#include "common/file_functions.h"
+#include "platform/os/paths.h"
+#include "tables/database.h"
+#include "tables/tenders.h"
+#include "tenders/rules/enquiries.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace borvantis::tenders {
+
+std::optional<QString> attachmentsFolder(const QString& databaseFolder, const Text<10>& code)
+{
+    const QString name = code.trimmed();
+    if (!os::isOnePathComponent(name))
+        return std::nullopt;
+    return attLocation(databaseFolder) + name + '/';
+}
+
+std::optional<QString> madeAttachmentsFolder(const QString& databaseFolder, const Text<10>& code)
+{
+    const auto folder = attachmentsFolder(databaseFolder, code);
+    if (folder && !QDir(*folder).exists() && !QDir().mkpath(*folder))
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> documentFolder(const Database& db, const TenderEnquiry& enquiry, Date today)
+{
+    const auto own = attachmentsFolder(db.path(), enquiry.code);
+    if (!own)
+        return std::nullopt;
+    return getTenderEnquiryLocation(db, enquiry, *own, today);
+}
+
+std::optional<QString> scheduleFile(const Database& db, const TenderEnquiry& enquiry, Date today)
+{
+    const auto folder = documentFolder(db, enquiry, today);
+    if (!folder || !myFile(*folder + scheduleName))
+        return std::nullopt;
+    return *folder + scheduleName;
+}
+
+QString ownScheduleFile(const QString& databaseFolder, const Text<10>& code)
+{
+    const auto folder = attachmentsFolder(databaseFolder, code);
+    return folder ? *folder + scheduleName : QString();
+}
+
+QString ownLetterFile(const QString& databaseFolder, const Text<10>& code, const Text<10>& supplier)
+{
+    const auto folder = attachmentsFolder(databaseFolder, code);
+    const QString name = dosFile(supplier.str()) + " EnquiryLetter.doc";
+    return folder && os::isOnePathComponent(name) ? *folder + name : QString();
+}
+
+bool removeIfThere(const QString& path)
+{
+    return path.isEmpty() || !myFile(path) || QFile::remove(os::foundRegardlessOfCase(path));
+}
+
+Text<3> documentType(const TenderEnquiry& enquiry)
+{
+    return Text<3>(enquiry.type == onJob ? "TJB" : "TEN");
+}
+
+} // namespace borvantis::tenders
