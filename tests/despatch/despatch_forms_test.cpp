@@ -201,6 +201,12 @@ TEST_F(DespatchForms, AddingTakesTheJobsSiteChecksInTheirOrderAndGoesStraightOnT
     EXPECT_EQ(user.expectMessage("You seem to be raising a cancelled despatch", "No"), "Raising a Cancelled Despatch?");
     EXPECT_EQ(user.focused(), "Status");
     user.choose("Status", "On Hold");
+    // The cost code and the status follow the site contact, and a code not in the list is taken as typed.
+    user.click("Site Tel./Mobile No.");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Cost Code");
+    user.fill("Cost Code", "x9");
+    EXPECT_EQ(user.focused(), "Status");
     user.click("Save Despatch Note & Enter Items");
 
     // Straight on to its items, and back on the new note afterwards.
@@ -214,6 +220,7 @@ TEST_F(DespatchForms, AddingTakesTheJobsSiteChecksInTheirOrderAndGoesStraightOnT
     const auto stored = db[BVTDESP].by(tags::BVTDESP1).find(number(12)).value();
     EXPECT_EQ(stored.despNo, "D/        12/1001");
     EXPECT_EQ(stored.status, "H");
+    EXPECT_EQ(stored.costCode, "X9");
     EXPECT_EQ(stored.raisedBy, "BOBB"); // as typed: the raiser is not checked
     // Head office is no site address for the job.
     EXPECT_TRUE(companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(1001))->delAddr.isBlank());

@@ -138,7 +138,7 @@ TEST_F(DespatchRules, WithoutTheJobRegisterAnyJobIsTakenOnTrustAndNothingIsWritt
 {
     // The register's folder is set, but its job table has gone.
     QFile::remove(companions.quennick.path() + "/QRVJOBS.DBF");
-    EXPECT_FALSE(jobUnconfirmed(db, number(1002)));
+    EXPECT_FALSE(orders::jobUnconfirmed(db, number(1002)));
     const auto note = stored(1, "4567");
     EXPECT_EQ(note.despNo, "D/         1/4567");
 }

@@ -5,6 +5,7 @@
 #include "despatch/forms/despatch_forms.h"
 #include "despatch/rules/despatch.h"
 #include "orders/forms/delivery_block.h"
+#include "orders/rules/delivery.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
@@ -49,11 +50,12 @@ public:
         comments.spellChecked();
         status.hideValues();
         layOut(Column{
-            Row{Fields{code, delivery_.job, fullRef, date}, Stretch{}, Fields{status, costCode}},
+            Fields{code, delivery_.job, fullRef, date},
             Fields{delivery_.description},
             Row{delivery_.addressWithButtons(), delivery_.instructions},
             comments,
-            Row{Fields{raisedBy, raisedTel}, Fields{contact, contactNo}},
+            // The cost code and the status come last: most notes keep what they open with.
+            Row{Fields{raisedBy, raisedTel}, Fields{contact, contactNo}, Fields{costCode, status}},
             Buttons{save, Stretch{}, quit},
         });
         delivery_.job.focus();
@@ -88,19 +90,10 @@ private:
         }
     }
 
-    /// The first user, in order of reference, whose full name begins with what was typed, case ignored.
     void findSiteContact()
     {
-        const QString wanted = note_.contact.trimmed().toUpper();
-        if (wanted.isEmpty())
-            return;
-        for (const UserRecord& user : db_[BVTUSER].by(tags::BVTUSER1)) {
-            if (fullName(user.title.str(), user.forename.str(), user.surname.str()).toUpper().startsWith(wanted)) {
-                note_.contactNo = contactNoOf(user);
-                return;
-            }
-        }
-        note_.contactNo = {};
+        if (const auto number = orders::siteContactNumber(db_, note_.contact.str()))
+            note_.contactNo = *number;
     }
 
     void store()
@@ -142,7 +135,7 @@ private:
     TextField raisedTel{"Tel./ Mobile No.", note_.raisedTel, upperCase};
     TextField contact{"Site Contact", note_.contact};
     TextField contactNo{"Site Tel./Mobile No.", note_.contactNo, upperCase};
-    DropDown costCode{"Cost Code", note_.costCode, codeChoices(db_, BVTCCOD)};
+    DropDown costCode{"Cost Code", note_.costCode, codeChoices(db_, BVTCCOD), upperCase | typable};
     DropDown status{"Status", note_.status, statusChoices()};
     SaveButton save{isAdding() ? "Save Despatch Note & Enter Items" : "Save Changes to Despatch Note",
                     [this] { store(); }, 'S'};

@@ -85,25 +85,10 @@ void justify(DespatchNote& note)
     note.despNo = fullReference(note.code, note.projectNo);
 }
 
-bool jobUnconfirmed(const Database& db, const Text<10>& job)
-{
-    if (job.isBlank())
-        return false;
-    const JobRegister jobs(db);
-    if (!jobs.isPresent())
-        return false;
-    const auto found = jobs.job(job);
-    return !found || !found->isConfirmed();
-}
-
 Checks despatchChecks(const Database& db, const DespatchNote& note, bool adding)
 {
     Checks checks{
-        refuseIf([&] { return jobUnconfirmed(db, note.projectNo); },
-                 "A Letter of Confirmation has not yet been sent for the specified Project.\r\nSend Confirmation and "
-                 "Update Quennick before continuing.")
-            .at(&DespatchNote::projectNo)
-            .titled("No Letter of Confirmation"),
+        orders::confirmedJob(db, note.projectNo).at(&DespatchNote::projectNo),
     };
     if (adding)
         checks = checks + Checks{

@@ -38,10 +38,6 @@ DespatchNote newDespatchNote(const TableFolder& db, const Text<8>& raisedBy, Dat
 /// Puts the number and the job in their stored form and composes the full reference from them.
 void justify(DespatchNote& note);
 
-/// Whether the job cannot take a despatch note: the job register is there, and lacks the job or has not had its
-/// letter of confirmation. A blank job, or no register, passes.
-bool jobUnconfirmed(const Database& db, const Text<10>& job);
-
 /// What must hold before the note is written, in the order of the form, ending with the question about a
 /// cancelled note. `adding` checks the number too. The list refers to `note`, which must outlive it.
 Checks despatchChecks(const Database& db, const DespatchNote& note, bool adding);

@@ -9,6 +9,7 @@
 #include "contracts/rules/review.h"
 #include "orders/forms/delivery_block.h"
 #include "orders/forms/order_places.h"
+#include "orders/rules/delivery.h"
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "tables/database.h"
@@ -154,16 +155,8 @@ private:
 
     void findSiteContact()
     {
-        const QString wanted = order_.contact.trimmed().toUpper();
-        if (wanted.isEmpty())
-            return;
-        for (const UserRecord& user : db_[BVTUSER].by(tags::BVTUSER1)) {
-            if (fullName(user.title.str(), user.forename.str(), user.surname.str()).toUpper().startsWith(wanted)) {
-                order_.contactNo = telPref(user.mobile.str(), user.telNo.str());
-                return;
-            }
-        }
-        order_.contactNo = {};
+        if (const auto number = siteContactNumber(db_, order_.contact.str()))
+            order_.contactNo = *number;
     }
 
     void store(OrderAct act)

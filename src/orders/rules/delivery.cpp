@@ -4,6 +4,7 @@
 #include "common/dates.h"
 #include "common/text_functions.h"
 #include "tables/project.h"
+#include "tables/users.h"
 
 namespace borvantis::orders {
 
@@ -46,6 +47,18 @@ void writeBackDeliveryAddress(const Database& db, const Text<10>& job, const QSt
 {
     if (!job.isBlank() && isSiteAddress(db, address))
         offerDeliveryAddress(db, job, address);
+}
+
+std::optional<QString> siteContactNumber(const TableFolder& db, const QString& typed)
+{
+    const QString wanted = typed.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const UserRecord& user : db[BVTUSER].by(tags::BVTUSER1)) {
+        if (fullName(user.title.str(), user.forename.str(), user.surname.str()).toUpper().startsWith(wanted))
+            return telPref(user.mobile.str(), user.telNo.str());
+    }
+    return QString();
 }
 
 } // namespace borvantis::orders

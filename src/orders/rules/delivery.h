@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace borvantis {
 class Database;
 class TableFolder;
@@ -31,5 +33,10 @@ bool isSiteAddress(const TableFolder& db, const QString& address);
 /// Gives a job without a delivery address this one, when it is a site address. An address that the job already
 /// has is never replaced.
 void writeBackDeliveryAddress(const Database& db, const Text<10>& job, const QString& address);
+
+/// The telephone of the site contact typed: the mobile, else the telephone number, of the first user in order of
+/// reference whose full name begins with the text, case ignored; blank when no user's does. Nothing when nothing
+/// was typed, so that a number already there stays.
+std::optional<QString> siteContactNumber(const TableFolder& db, const QString& typed);
 
 } // namespace borvantis::orders

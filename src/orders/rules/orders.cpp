@@ -29,25 +29,10 @@ QString returnDateQuestion(OrderAct act)
            (act == OrderAct::edit ? "'T.B.C.'" : "'T.B.C'.");
 }
 
-bool jobUnconfirmed(const Database& db, const Text<10>& job)
-{
-    if (job.isBlank())
-        return false;
-    const JobRegister jobs(db);
-    if (!jobs.isPresent())
-        return false;
-    const auto found = jobs.job(job);
-    return !found || !found->isConfirmed();
-}
-
 Checks headerChecks(const Database& db, const Order& order, OrderAct act)
 {
     Checks checks{
-        refuseIf([&] { return jobUnconfirmed(db, order.projectNo); },
-                 "A Letter of Confirmation has not yet been sent for the specified Project.\r\nSend Confirmation and "
-                 "Update Quennick before continuing.")
-            .at(&Order::projectNo)
-            .titled("No Letter of Confirmation"),
+        confirmedJob(db, order.projectNo).at(&Order::projectNo),
     };
     if (act != OrderAct::edit)
         checks.push_back(require(order, &Order::code, "You must complete the 'Order No.'"));
@@ -88,6 +73,26 @@ Checks hireDateChecks(const Database& db, const Order& order, OrderAct act)
 }
 
 } // namespace
+
+bool jobUnconfirmed(const Database& db, const Text<10>& job)
+{
+    if (job.isBlank())
+        return false;
+    const JobRegister jobs(db);
+    if (!jobs.isPresent())
+        return false;
+    const auto found = jobs.job(job);
+    return !found || !found->isConfirmed();
+}
+
+Check confirmedJob(const Database& db, const Text<10>& job)
+{
+    return refuseIf(
+               [&db, &job] { return jobUnconfirmed(db, job); },
+               "A Letter of Confirmation has not yet been sent for the specified Project.\r\nSend Confirmation and "
+               "Update Quennick before continuing.")
+        .titled("No Letter of Confirmation");
+}
 
 const std::vector<QStringList>& statusChoices()
 {

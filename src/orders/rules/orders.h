@@ -34,6 +34,12 @@ Order newOrder(const TableFolder& db, const Text<3>& oType, Date today);
 /// buyer's to type. A code that is no vendor changes nothing.
 void copyVendorDetails(const TableFolder& db, Order& order);
 
+/// Whether the job cannot take an order or a despatch note: the job register is there, and lacks the job or has not
+/// had its letter of confirmation. A blank job, or no register, passes.
+bool jobUnconfirmed(const Database& db, const Text<10>& job);
+/// Refuses such a job. The check refers to `job`, which must outlive it; the caller names the field to focus.
+Check confirmedJob(const Database& db, const Text<10>& job);
+
 enum class OrderAct { save, reserve, edit };
 
 /// What must hold before the order is written, in the order of the form. Reserving a number asks only for the job,
