@@ -34,6 +34,7 @@ constexpr double packLimit = 30;      ///< seconds
 void play(Player& p)
 {
     registers(p);
+    goodsIn(p);
     pickers(p);
 }
 

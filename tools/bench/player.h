@@ -264,5 +264,7 @@ private:
 void registers(Player& p);
 /// Each picker, opened and closed again.
 void pickers(Player& p);
+/// The receipt and return notes, and the despatch notes' items and documents.
+void goodsIn(Player& p);
 
 } // namespace borvantis::bench
