@@ -12,7 +12,10 @@
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
 #include "despatch/forms/despatch_forms.h"
+#include "goodsin/forms/exchanges.h"
+#include "goodsin/forms/invoices.h"
 #include "goodsin/forms/receipt_registers.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
@@ -34,8 +37,8 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::contractDocuments, stillToCome);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
-    table.set(orders::to::invoices, stillToCome);
-    table.set(orders::to::exchanges, stillToCome);
+    table.set(orders::to::invoices, goodsin::runOrderInvoices);
+    table.set(orders::to::exchanges, goodsin::runExchanges);
 }
 
 } // namespace borvantis
@@ -91,9 +94,9 @@ const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
 const Destination chanProj = database::chanProj;
 
-const Destination backup = notReadyYet;
-const Destination restore = notReadyYet;
-const Destination zipLoc = notReadyYet;
+const Destination backup = maintenance::backUpData;
+const Destination restore = maintenance::restoreData;
+const Destination zipLoc = maintenance::locateZipProgram;
 
 const Destination checkUpdateLocation = notReadyYet;
 const Destination onlineUpdate = notReadyYet;

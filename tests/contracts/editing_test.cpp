@@ -7,6 +7,9 @@
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -138,7 +141,11 @@ TEST_F(EditContract, AChosenSupplierMustBeInsuredAndApprovedByADirector)
     EXPECT_TRUE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)")); // no safety review
     user->fill("Supplier", "unseen");
     user->expectMessage("The 'Supplier' has not been approved by a Director");
-    user->fill("Supplier", "acme");
+    user->fill("Supplier", "acme"); // accepted, it lets the focus go on to its search button and "All"
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Pick a supplier by trade");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "All");
+    user->press(Qt::Key_Tab);
     EXPECT_EQ(user->focused(), "Description");
     EXPECT_FALSE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)"));
     user->click("Quit");
@@ -154,6 +161,16 @@ TEST_F(EditContract, FromTheFirstSignatureOnItOnlyShows)
     EXPECT_FALSE(user->isEnabled("Supplier"));
     EXPECT_EQ(user->focused(), "Description");
     EXPECT_EQ(user->value("2nd Approval"), "BOB");
+    // What could not be kept cannot be typed either.
+    const QString description = user->value("Description");
+    user->typeText("MORE WORK");
+    EXPECT_EQ(user->value("Description"), description);
+    for (const char* box : {"Description", "Commence Works By", "Retention %", "Dir. Responsible",
+                            "'Labour Only' Sub-Contract ?", "Workscope"}) {
+        auto* line = qobject_cast<QLineEdit*>(&user->widget(box));
+        auto* memo = qobject_cast<QPlainTextEdit*>(&user->widget(box));
+        EXPECT_TRUE(line ? line->isReadOnly() : memo ? memo->isReadOnly() : !user->widget(box).isEnabled()) << box;
+    }
     user->press(Qt::Key_Escape);
     user->expectFinished();
     EXPECT_FALSE(saved);

@@ -36,6 +36,7 @@ void play(Player& p)
     registers(p);
     goodsIn(p);
     pickers(p);
+    invoicesAndExchanges(p);
 }
 
 /// Packs and re-indexes every table through the utility's form, and says how long it took and in how many of the

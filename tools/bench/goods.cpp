@@ -64,7 +64,7 @@ void workOnNote(Player& p, Driver& user, bool returnNote)
     user.click("Quit");
     if (user.window() != back)
         throw std::runtime_error("The lines did not return to the receipts");
-    preview(p, user, returnNote ? "Receipts: preview a return note" : "Receipts: preview a receipt note", "Print");
+    preview(p, user, returnNote ? "Print RETURNS to preview" : "Print RECEIPT to preview", "Print");
 }
 
 /// Every note, sorted and searched as the storeman looks for one, a new number proposed, and a note of each kind
@@ -120,7 +120,7 @@ void despatchNote(Player& p)
     user->click("Close");
     if (user->window() != back)
         throw std::runtime_error("The items did not return to the despatch notes");
-    preview(p, *user, "Despatch notes: preview a note", "Print");
+    preview(p, *user, "Print DESPATCHNOTE to preview", "Print");
     user->abandon();
 }
 

@@ -266,5 +266,7 @@ void registers(Player& p);
 void pickers(Player& p);
 /// The receipt and return notes, and the despatch notes' items and documents.
 void goodsIn(Player& p);
+/// An order's invoices and an item's exchanges, adding one of each and previewing the exchange documents.
+void invoicesAndExchanges(Player& p);
 
 } // namespace borvantis::bench

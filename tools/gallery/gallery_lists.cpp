@@ -33,10 +33,15 @@
 #include "despatch/forms/despatch_forms.h"
 #include "despatch/layouts/despatch_note.h"
 #include "despatch/rules/despatch.h"
+#include "goodsin/forms/exchanges.h"
+#include "goodsin/forms/invoices.h"
 #include "goodsin/forms/receipt_details.h"
 #include "goodsin/forms/receipt_form.h"
 #include "goodsin/forms/receipt_registers.h"
+#include "goodsin/layouts/exchange_documents.h"
 #include "goodsin/layouts/receipt_note.h"
+#include "goodsin/rules/invoices.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -88,6 +93,16 @@ namespace borvantis::gallery {
 namespace {
 
 /// Reaching a form by one press in the form before it.
+/// The sitting's back-up folder, with an archive of its database in it, so that the warnings show.
+Sitting& withBackUp(Sitting& s)
+{
+    const QString folder = s.context.places.tempDir + "backups/";
+    QDir().mkpath(folder);
+    QFile(folder + s.context.project.number.trimmed() + "(Borvantis).ZIP").open(QIODevice::WriteOnly);
+    s.context.settings.exportPath = folder;
+    return s;
+}
+
 std::function<void(test::Driver&)> pressing(const QString& button)
 {
     return [button](test::Driver& user) { user.click(button); };
@@ -204,6 +219,22 @@ Stored<DespatchNote> despatchNote(const Sitting& s)
     return s.db()[BVTDESP].by(tags::BVTDESP1).first().value();
 }
 
+/// The first exchange of the firm, with its order and item.
+Stored<Exchange> anExchange(const Sitting& s)
+{
+    return s.db()[BVTODEX].by(tags::BVTODEX1).first().value();
+}
+
+Stored<Order> orderOf(const Sitting& s, const Exchange& exchange)
+{
+    return s.db()[BVTORDR].by(tags::BVTORDR4).find(exchange.oType, exchange.orderNo).value();
+}
+
+Stored<OrderItem> itemOf(const Sitting& s, const Exchange& exchange)
+{
+    return s.db()[BVTODET].by(tags::BVTODET1).find(exchange.oType, exchange.orderNo, exchange.itemNo).value();
+}
+
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
 {
     return s.db()[BVTORDR].by(tags::BVTORDR5).under(s.order().supplier, s.order().oType).toVector();
@@ -243,6 +274,11 @@ std::vector<Shown> forms()
              selDates(s.context, {s.today().plusDays(-30), s.today()});
          }},
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
+        {"ZipLoc", [](Sitting& s) { maintenance::locateZipProgram(s.context); }},
+        {"BackUp", [](Sitting& s) { maintenance::backUpData(s.context); }},
+        {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
+        {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
+        {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},
@@ -344,6 +380,33 @@ std::vector<Shown> forms()
         {"ReceiptDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, s.order())); }},
         {"ReturnDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, hireOrder(s))); }},
         {"PrnReceipt", [](Sitting& s) { goodsin::prnReceipt(s.context, noteOf(s, s.order())); }},
+        {"OrderInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, s.order()); }},
+        {"HireInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, hireOrder(s)); }},
+        {"AddOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, hireOrder(s), std::nullopt); }},
+        {"AddMatlOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, s.order(), std::nullopt); }},
+        {"EditOrderInvoice",
+         [](Sitting& s) {
+             const auto order = hireOrder(s);
+             goodsin::runEditInvoice(s.context, order, goodsin::invoicesOf(s.db(), order).first().value());
+         }},
+        {"EditMatlOrderInvoice",
+         [](Sitting& s) {
+             goodsin::runEditInvoice(s.context, s.order(), goodsin::invoicesOf(s.db(), s.order()).first().value());
+         }},
+        {"SelOrderItem", [](Sitting& s) { goodsin::selOrderItem(s.context, s.order()); }},
+        {"OdExchanges",
+         [](Sitting& s) {
+             const auto exchange = anExchange(s);
+             goodsin::runExchanges(s.context, orderOf(s, exchange), itemOf(s, exchange));
+         }},
+        {"AddExchange",
+         [](Sitting& s) {
+             const auto exchange = anExchange(s);
+             goodsin::runAddExchange(s.context, orderOf(s, exchange), itemOf(s, exchange), exchange);
+         }},
+        {"EditExchange", [](Sitting& s) { goodsin::runEditExchange(s.context, anExchange(s)); }},
+        {"PrnExchange", [](Sitting& s) { goodsin::prnExchange(s.context, anExchange(s)); }},
+        {"PrnExchangeSummary", [](Sitting& s) { goodsin::prnExchangeSummary(s.context, orderOf(s, anExchange(s))); }},
         {"DespatchNotes", [](Sitting& s) { despatch::runDespatchNotes(s.context); }},
         {"AddDespatch", [](Sitting& s) { despatch::runAddDespatch(s.context); }},
         {"EditDespatch", [](Sitting& s) { despatch::runEditDespatch(s.context, despatchNote(s)); }},
@@ -451,6 +514,12 @@ std::vector<Printed> layouts()
              return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), blank, s.today()), 0);
          }},
         {"ReceiptsHistory", [](const Sitting& s) { return historyOf(s, s.order()); }},
+        {"ExchangeOrder", [](const Sitting& s) { return goodsin::exchangeOrder(s.db(), anExchange(s), 1, s.today()); }},
+        {"ExchangeSummary",
+         [](const Sitting& s) {
+             const auto order = orderOf(s, anExchange(s));
+             return goodsin::exchangeSummary(s.db(), order.oType, order.code, 0, s.today());
+         }},
         {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
         {"VendDetl",
          [](const Sitting& s) {

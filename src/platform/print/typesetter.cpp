@@ -19,6 +19,39 @@ QString tidied(QString text)
     return text;
 }
 
+/// A group of figures: "0117", "07899", "(0)1803", "31/05/2024". A word such as "Plot3" is no part of a number.
+bool isFigures(QStringView word)
+{
+    const auto figure = [](QChar character) {
+        return character.isDigit() || QStringView(u"/.,-+():").contains(character);
+    };
+    return std::ranges::any_of(word, [](QChar character) { return character.isDigit(); }) &&
+           std::ranges::all_of(word, figure);
+}
+
+/// What stands between the groups of one number: "0117 496 0100", "01275 394 857 x 2104", "07899 / 859435".
+bool joinsGroups(QStringView word)
+{
+    return word == u"/" || word == u"-" || word == u"+" || word == u"x" || word == u"ext" || word == u"ext.";
+}
+
+/// A telephone number, a reference or a date is read as one: the blank at `at` between two of its groups is no
+/// place to end a line.
+bool breaksAt(QStringView line, qsizetype at)
+{
+    qsizetype start = at;
+    while (start > 0 && line[start - 1] != ' ')
+        --start;
+    qsizetype end = at + 1;
+    while (end < line.size() && line[end] != ' ')
+        ++end;
+    const QStringView before = line.sliced(start, at - start);
+    const QStringView after = line.sliced(at + 1, end - at - 1);
+    const bool figures = (isFigures(before) || joinsGroups(before)) && (isFigures(after) || joinsGroups(after)) &&
+                         (isFigures(before) || isFigures(after));
+    return !figures;
+}
+
 } // namespace
 
 Millimetres Typesetter::Face::widthOf(QChar character)
@@ -55,7 +88,7 @@ qsizetype Typesetter::breakOf(QStringView line, const Style& style, Millimetres 
     Face& face = faceOf(style);
     qsizetype afterWord = 0;
     for (qsizetype at = 0; at < line.size(); ++at) {
-        if (line[at] == ' ')
+        if (line[at] == ' ' && breaksAt(line, at))
             afterWord = at;
         width -= face.widthOf(line[at]);
         if (width < 0 && at > 0)
