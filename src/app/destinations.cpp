@@ -19,6 +19,7 @@
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
+#include "reports/forms/reports_menu.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "users/forms/security.h"
@@ -70,7 +71,7 @@ const Destination despatchNotes = despatch::runDespatchNotes;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;
 const Destination tenderEnquiries = notReadyYet;
-const Destination reports = notReadyYet;
+const Destination reports = reports::reportsMenu;
 
 const Destination setPrinter = borvantis::setPrinter;
 const Destination setAcrobatPrinter = borvantis::setAcrobatPrinter;

@@ -51,8 +51,20 @@
 #include "orders/layouts/order_documents.h"
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
+#include "reports/forms/prn_citb.h"
+#include "reports/forms/prn_costs.h"
+#include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
+#include "reports/forms/prn_trade_directory.h"
+#include "reports/forms/reports_menu.h"
+#include "reports/layouts/citb.h"
+#include "reports/layouts/costs.h"
+#include "reports/layouts/liabilities.h"
 #include "reports/layouts/retentions.h"
+#include "reports/layouts/trade_directory.h"
+#include "reports/rules/citb.h"
+#include "reports/rules/costs.h"
+#include "reports/rules/liabilities.h"
 #include "reports/rules/retentions.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_details.h"
@@ -246,6 +258,15 @@ QStringList labels(const Sitting& s)
     for (const Supplier& supplier : s.suppliers())
         texts << supplier.desc.trimmed() + "\n" + supplier.invAddress.str().replace("\r\n", "\n");
     return texts.mid(0, 14);
+}
+
+/// Every contract still owing anything, pending variations included, in one of the three orders.
+print::Document liabilities(const Sitting& s, int sort)
+{
+    reports::Unstopped tally;
+    const reports::Filters filters{.ticks = {true}, .option = sort};
+    return reports::liabilities(s.letterhead(), s.db(), filters,
+                                reports::outstandingLiabilities(s.db(), filters, s.today(), tally));
 }
 
 } // namespace
@@ -454,7 +475,13 @@ std::vector<Shown> forms()
              database::updateStru(s.context);
              database::updateStpm(s.db(), programVersion);
          }},
+        {"Reports", [](Sitting& s) { reports::reportsMenu(s.context); }},
         {"PrnRetention", [](Sitting& s) { reports::prnRetention(s.context); }},
+        {"PrnLiabilities", [](Sitting& s) { reports::prnLiabilities(s.context); }},
+        {"PrnCosts", [](Sitting& s) { reports::prnCosts(s.context); }},
+        {"PrnCostsByCostCode", [](Sitting& s) { reports::prnCostsByCostCode(s.context); }},
+        {"PrnTradeDirectory", [](Sitting& s) { reports::prnTradeDirectory(s.context); }},
+        {"PrnCitbReport", [](Sitting& s) { reports::prnCitbReport(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -560,6 +587,36 @@ std::vector<Printed> layouts()
              reports::Unstopped tally;
              return reports::retention(s.letterhead(), s.db(), {},
                                        reports::retentionsHeld(s.db(), {}, s.today(), tally));
+         }},
+        {"Liabilities1", [](const Sitting& s) { return liabilities(s, reports::byOrderNo); }},
+        {"Liabilities2", [](const Sitting& s) { return liabilities(s, reports::byJobNo); }},
+        {"Liabilities3", [](const Sitting& s) { return liabilities(s, reports::bySupplier); }},
+        {"Costs",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::costsReport(s.letterhead(), s.db(), filters,
+                                         reports::costs(s.db(), filters, s.today(), tally));
+         }},
+        {"CostsByCostCode",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters{.ticks = {false}};
+             return reports::costsByCostCodeReport(s.letterhead(), s.db(), filters,
+                                                   reports::costsByCostCode(s.db(), filters, s.today(), tally));
+         }},
+        {"TradeDirectory",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             return reports::tradeDirectoryList(s.letterhead(), s.db(),
+                                                reports::tradeDirectory(s.db(), {}, s.today(), tally));
+         }},
+        {"CitbReport",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::citbReport(s.letterhead(), s.db(), filters,
+                                        reports::citbPayments(s.db(), filters, s.today(), tally));
          }},
     };
 }

@@ -143,14 +143,18 @@ Outcome sendTo(Context& context, const QString& printer, const print::Document& 
     return Outcome::failed;
 }
 
-Outcome preview(Context& context, const Layout& layout)
+Outcome preview(Context& context, const Layout& layout, bool maximised)
 {
     const print::Document document = layout(0);
     Outcome outcome = Outcome::shown;
-    print::Preview(context, document, [&] {
-        if (sendTo(context, context.printers.current(), document) == Outcome::printed)
-            outcome = Outcome::printed;
-    }).run();
+    print::Preview(
+        context, document,
+        [&] {
+            if (sendTo(context, context.printers.current(), document) == Outcome::printed)
+                outcome = Outcome::printed;
+        },
+        maximised ? print::PreviewSize::maximised : print::PreviewSize::normal)
+        .run();
     return outcome;
 }
 
@@ -255,7 +259,7 @@ void printerAdvice(Desk& desk)
 Outcome printTo(Context& context, const PrintRequest& request, const Layout& layout)
 {
     switch (request.output) {
-    case PrintOutput::preview: return preview(context, layout);
+    case PrintOutput::preview: return preview(context, layout, request.maximised);
     case PrintOutput::acrobat: return printToAcrobat(context, layout);
     case PrintOutput::printer:
         return request.copies > 0 ? printCopies(context, request.copies, layout) : Outcome::cancelled;

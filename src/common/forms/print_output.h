@@ -47,6 +47,8 @@ enum class PrintOutput { preview, printer, acrobat };
 struct PrintRequest {
     PrintOutput output = PrintOutput::preview;
     int copies = 1; ///< 1 to 9
+    /// A preview opens maximised, except for a list that the user reads beside other work.
+    bool maximised = true;
 };
 
 /// Builds one copy of a document.

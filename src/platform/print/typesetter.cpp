@@ -35,21 +35,36 @@ bool joinsGroups(QStringView word)
     return word == u"/" || word == u"-" || word == u"+" || word == u"x" || word == u"ext" || word == u"ext.";
 }
 
-/// A telephone number, a reference or a date is read as one: the blank at `at` between two of its groups is no
+/// A part of a reference that runs on after a blank: "1234/SC/12/  7" ends in its cost code as stored, with the
+/// blanks before its figures, and "/" alone joins the groups of a number.
+bool runsOn(QStringView before)
+{
+    return before.size() > 1 && before.endsWith(u'/');
+}
+
+/// A telephone number, a reference or a date is read as one: the blanks at `at` between two of its groups are no
 /// place to end a line.
 bool breaksAt(QStringView line, qsizetype at)
 {
-    qsizetype start = at;
+    qsizetype blanksFrom = at;
+    while (blanksFrom > 0 && line[blanksFrom - 1] == ' ')
+        --blanksFrom;
+    qsizetype blanksTo = at + 1;
+    while (blanksTo < line.size() && line[blanksTo] == ' ')
+        ++blanksTo;
+    qsizetype start = blanksFrom;
     while (start > 0 && line[start - 1] != ' ')
         --start;
-    qsizetype end = at + 1;
+    qsizetype end = blanksTo;
     while (end < line.size() && line[end] != ' ')
         ++end;
-    const QStringView before = line.sliced(start, at - start);
-    const QStringView after = line.sliced(at + 1, end - at - 1);
+    const QStringView before = line.sliced(start, blanksFrom - start);
+    const QStringView after = line.sliced(blanksTo, end - blanksTo);
+    if (after.isEmpty())
+        return true;
     const bool figures = (isFigures(before) || joinsGroups(before)) && (isFigures(after) || joinsGroups(after)) &&
                          (isFigures(before) || isFigures(after));
-    return !figures;
+    return !figures && !runsOn(before);
 }
 
 } // namespace

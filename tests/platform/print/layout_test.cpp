@@ -122,6 +122,22 @@ TEST(Layout, NumbersReferencesAndDatesAreNeverPartedAcrossLines)
         EXPECT_EQ(lines.filter(number).size(), 1) << number.toStdString() << " in " << lines.join('|').toStdString();
 }
 
+TEST(Layout, AReferenceKeepsThePaddingOfItsCostCodeOnOneLine)
+{
+    // The full reference of a contract ends in its cost code as stored, blanks before the figures kept. Each of
+    // these columns holds it whole, and some hold the words before it but not its last figure.
+    const QString reference = "1234/SC/12/  7";
+    for (Millimetres width = 24; width <= 40; width += 1) {
+        Table table({{"Contract", width}, {"Notes"}});
+        table.row({"Ref " + reference + " to Acme", "x"});
+        const Document document = letter(stationery(), {table});
+        QStringList lines;
+        for (const auto& text : document.pages.front().marks.texts)
+            lines << text.text;
+        EXPECT_EQ(lines.filter(reference).size(), 1) << width << " mm: " << lines.join('|').toStdString();
+    }
+}
+
 TEST(Layout, LabelsRunDownTheLeftColumnAndKeepInsideTheirEdges)
 {
     QStringList texts(14);
