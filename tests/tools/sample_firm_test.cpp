@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace borvantis::test {
 namespace {
@@ -94,17 +96,24 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
         EXPECT_EQ(order.netTotal, sum) << order.orderNo.str().toStdString();
     }
 
-    // What is received of each item is what its receipt lines add up to.
+    // What is received of each item is what its receipt lines add up to, also where it came on two notes: a
+    // material order's second delivery, or plant hired again and taken off hire a second time.
     int lines = 0;
+    std::map<bool, int> onTwoNotes; // by whether the order is a hire
     for (const auto& item : db[BVTODET].by(tags::BVTODET1)) {
         Decimal booked;
+        std::set<Text<10>> notes;
         for (const auto& line : db[BVTRDET].by(tags::BVTRDET2).under(item.oType, item.orderNo, item.itemNo)) {
             booked = booked + Decimal(line.qty) - Decimal(line.returned);
+            notes.insert(line.recpNo);
             ++lines;
         }
         EXPECT_EQ(Decimal(item.received), booked) << item.orderNo.str().toStdString();
+        onTwoNotes[types.find(item.oType).value().rental] += notes.size() > 1 ? 1 : 0;
     }
     EXPECT_GT(lines, 40);
+    EXPECT_GT(onTwoNotes[false], 0);
+    EXPECT_GT(onTwoNotes[true], 0);
 
     // Invoices and exchanges hang on orders and items that exist.
     for (const auto& invoice : db[BVTOINV].by(tags::BVTOINV1))

@@ -34,6 +34,7 @@ constexpr double packLimit = 30;      ///< seconds
 void play(Player& p)
 {
     registers(p);
+    goodsIn(p);
     pickers(p);
     invoicesAndExchanges(p);
 }
@@ -160,7 +161,8 @@ bool compare(const Figures& small, const Figures& large, Remote remote)
     return met;
 }
 
-/// Where the calls of the large firm's busiest actions went, by file and kind.
+/// Where the calls of the large firm's busiest actions went, by file and kind, and those of every proposal of a
+/// number, whose walk back over the numbers taken should read the tag's leaves a few at a time, not seek each number.
 void printWhereCallsGo(const Figures& large)
 {
     constexpr std::size_t actions = 10;
@@ -170,6 +172,11 @@ void printWhereCallsGo(const Figures& large)
         busiest.emplace_back(large.of(action)->calls, action);
     std::sort(busiest.rbegin(), busiest.rend());
     busiest.resize(std::min(busiest.size(), actions));
+    for (const QString& action : large.actions()) {
+        const std::pair<std::uint64_t, QString> proposal(large.of(action)->calls, action);
+        if (action.endsWith("propose a number") && std::ranges::find(busiest, proposal) == busiest.end())
+            busiest.push_back(proposal);
+    }
     for (const auto& [calls, action] : busiest) {
         std::printf("\n%s: %llu calls\n", qPrintable(action), static_cast<unsigned long long>(calls));
         std::vector<std::pair<std::uint64_t, QString>> where;

@@ -264,6 +264,8 @@ private:
 void registers(Player& p);
 /// Each picker, opened and closed again.
 void pickers(Player& p);
+/// The receipt and return notes, and the despatch notes' items and documents.
+void goodsIn(Player& p);
 /// An order's invoices and an item's exchanges, adding one of each and previewing the exchange documents.
 void invoicesAndExchanges(Player& p);
 

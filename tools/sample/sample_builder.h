@@ -10,6 +10,7 @@
 #include "suppliers/rules/narratives.h"
 #include "tables/companions.h"
 #include "tables/orders.h"
+#include "tables/receipts.h"
 #include "tables/vendors.h"
 #include "users/rules/users.h"
 
@@ -132,6 +133,7 @@ private:
     Stored<Order> raiseOrder(int i);
     void addItem(const Stored<Order>& order, int n, bool hire);
     void receive(const Stored<Order>& order, int i);
+    Stored<Receipt> raiseNote(const Stored<Order>& order, Date on, const QString& comments);
     void invoice(const Order& order, int i);
     void exchange(const Order& order, int i);
 

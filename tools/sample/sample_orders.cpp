@@ -108,31 +108,57 @@ void Builder::addItem(const Stored<Order>& order, int n, bool hire)
     orders::addItem(*db_, item);
 }
 
-/// Three orders in four have been delivered, or for hire taken off hire, on one note booking every item: now and
-/// then a line is short, and on a material order one of its goods is sent back.
+/// Three orders in four have been delivered, or for hire taken off hire, on one note booking every item. On one
+/// material order in ten a line came short with one of its goods sent back, and the rest came on a second note, one
+/// too many, which went back too; on one hire order in two a line was hired again and later taken off hire again.
 void Builder::receive(const Stored<Order>& order, int i)
+{
+    const Stored<Receipt> first = raiseNote(
+        order, order.dateReqd, i % 7 == 0 ? QString("Delivered late, driver waited for the forklift") : QString());
+    const auto line = goodsin::linesOf(*db_, first.code).first();
+    if (!line)
+        return;
+    if (goodsin::isReturnNote(*db_, order.oType)) {
+        if (i % 8 != 3)
+            return;
+        ReceiptLine rehired = *line;
+        rehired.returned = line->qty;
+        rehired.retNo = QString("OH%1").arg(first.code.trimmed());
+        goodsin::changeLine(*db_, *line, rehired);
+        raiseNote(order, std::min(today_, order.dateReqd.plusDays(28)), QString("Off hire after the extension"));
+        return;
+    }
+    if (i % 5 != 0 || line->qty < Decimal(2))
+        return;
+    ReceiptLine short_ = *line;
+    short_.qty = Decimal(line->qty) - Decimal(1);
+    short_.returned = 1;
+    short_.retNo = QString("RN%1").arg(first.code.trimmed());
+    goodsin::changeLine(*db_, *line, short_);
+
+    const Stored<Receipt> second =
+        raiseNote(order, std::min(today_, order.dateReqd.plusDays(7)), QString("Balance of the order"));
+    const auto rest = goodsin::linesOf(*db_, second.code).first();
+    ReceiptLine over = *rest;
+    over.qty = Decimal(rest->qty) + Decimal(1);
+    over.returned = 1;
+    over.retNo = QString("RN%1").arg(second.code.trimmed());
+    goodsin::changeLine(*db_, *rest, over);
+}
+
+/// A note for the order on that day, booking everything still outstanding on it.
+Stored<Receipt> Builder::raiseNote(const Stored<Order>& order, Date on, const QString& comments)
 {
     ++notes_;
     Receipt note{.code = Text<10>::rightJustified(QString::number(notes_)),
                  .raisedBy = order.raisedBy,
-                 .date = order.dateReqd,
+                 .date = on,
                  .supplier = order.supplier,
-                 .comments = i % 7 == 0 ? QString("Delivered late, driver waited for the forklift") : QString()};
+                 .comments = comments};
     // Numbered in turn here: the form's proposal looks for gaps below the highest, of which a new firm has none.
     const auto added = std::get<Stored<Receipt>>(goodsin::addReceipt(*db_, note, order));
     goodsin::addOutstandingLines(*db_, added);
-    if (i % 5 != 0)
-        return;
-    const auto line = goodsin::linesOf(*db_, added.code).first();
-    if (!line || line->qty < Decimal(2))
-        return;
-    ReceiptLine short_ = *line;
-    short_.qty = Decimal(line->qty) - Decimal(1);
-    if (order.oType != Text<3>("PLT")) {
-        short_.returned = 1;
-        short_.retNo = QString("RN%1").arg(notes_);
-    }
-    goodsin::changeLine(*db_, *line, short_);
+    return added;
 }
 
 /// One order in three, and every skip order, has been invoiced: a material order against its value, once or in two
