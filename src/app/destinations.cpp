@@ -12,10 +12,14 @@
 #include "database/forms/project_forms.h"
 #include "database/forms/structur.h"
 #include "despatch/forms/despatch_forms.h"
+#include "goodsin/forms/exchanges.h"
+#include "goodsin/forms/invoices.h"
 #include "goodsin/forms/receipt_registers.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "orders/forms/order_types.h"
+#include "reports/forms/reports_menu.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "users/forms/security.h"
@@ -34,8 +38,8 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::contractDocuments, stillToCome);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
-    table.set(orders::to::invoices, stillToCome);
-    table.set(orders::to::exchanges, stillToCome);
+    table.set(orders::to::invoices, goodsin::runOrderInvoices);
+    table.set(orders::to::exchanges, goodsin::runExchanges);
 }
 
 } // namespace borvantis
@@ -67,7 +71,7 @@ const Destination despatchNotes = despatch::runDespatchNotes;
 const Destination suppliers = [](Context& context) { borvantis::suppliers::runSuppliers(context); };
 const Destination vendors = vendors::runVendors;
 const Destination tenderEnquiries = notReadyYet;
-const Destination reports = notReadyYet;
+const Destination reports = reports::reportsMenu;
 
 const Destination setPrinter = borvantis::setPrinter;
 const Destination setAcrobatPrinter = borvantis::setAcrobatPrinter;
@@ -91,9 +95,9 @@ const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
 const Destination chanProj = database::chanProj;
 
-const Destination backup = notReadyYet;
-const Destination restore = notReadyYet;
-const Destination zipLoc = notReadyYet;
+const Destination backup = maintenance::backUpData;
+const Destination restore = maintenance::restoreData;
+const Destination zipLoc = maintenance::locateZipProgram;
 
 const Destination checkUpdateLocation = notReadyYet;
 const Destination onlineUpdate = notReadyYet;

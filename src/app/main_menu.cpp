@@ -107,6 +107,12 @@ std::vector<MenuChoice> mainChoices()
     };
 }
 
+/// The version in its ten places, then the sub-version, as every workstation's head has shown it.
+QString versionAsStored()
+{
+    return programVersion.leftJustified(10) + ' ' + subVersion;
+}
+
 class MenuMain : public Menu {
 public:
     explicit MenuMain(Context& context) : Menu(context, "MenuMain", "Main Menu")
@@ -118,7 +124,7 @@ public:
 
         layOut(Column{
             Row{logo, title, Stretch{},
-                Column{Item{"Version " + versionText(), mutedText | rightAligned}, project, status}},
+                Column{Item{"Version " + versionAsStored(), mutedText | rightAligned}, project, status}},
             Group{"", rowsOf(mainChoices())},
             Buttons{quit},
         });
@@ -139,7 +145,8 @@ private:
         status.showNow("Closing Tables ...");
         context.db().closeTables();
         if (context.mainWindow) {
-            context.mainWindow->setWindowTitle(systemName + " Project:" + context.project.number.str() +
+            // The number keeps its ten places, so that the name stands at one place in every database's caption.
+            context.mainWindow->setWindowTitle(systemName + " Project:" + context.project.number.padded() +
                                                " Name:" + context.project.title.str());
         }
         status.showNow("Opening Tables BVTPM");

@@ -18,13 +18,10 @@ TEST(Destinations, WhatIsStillToComeSaysSo)
     fillDestinations(pc.context.destinations);
     const Destinations& table = pc.context.destinations;
     const Stored<Contract> contract;
-    const Stored<Order> order;
     const std::vector<std::function<void()>> toCome{
         [&] { table.reach(contracts::to::tenderEnquiries, pc.context, contract); },
         [&] { table.reach(contracts::to::jobDocuments, pc.context, Text<10>("1001")); },
         [&] { table.reach(contracts::to::contractDocuments, pc.context, contract); },
-        [&] { table.reach(orders::to::invoices, pc.context, order); },
-        [&] { table.reach(orders::to::exchanges, pc.context, order, Stored<OrderItem>()); },
     };
     for (const auto& reach : toCome) {
         Driver user(reach);
@@ -55,6 +52,15 @@ TEST(Destinations, TheOrderRegisterLeadsToItsOrdersNotesAndStaysOnTheOrder)
     EXPECT_EQ(GridSteps(user).cell("Order No."), "P/1/1001");
     EXPECT_TRUE(user.has("Returns *"));
     EXPECT_EQ(pc.db()[BVTODET].first()->received, Decimal(2));
+    user.click("Invoices");
+    user.expectForm("Invoices");
+    user.click("Quit");
+    EXPECT_EQ(GridSteps(user).cell("Order No."), "P/1/1001");
+    user.click("Review Details");
+    user.click("Exchanges");
+    user.expectForm("Exchanges");
+    user.press(Qt::Key_Escape);
+    user.click("Close");
     user.click("Quit");
     user.expectFinished();
 }

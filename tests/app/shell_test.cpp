@@ -112,7 +112,11 @@ TEST(StartUp, AnUnexpectedErrorIsReportedAndEndsTheProgram)
 TEST(MainMenu, ReloadsTheDaysOffAndAsksBeforeQuitting)
 {
     Workstation pc;
+    QWidget mainWindow;
+    pc.context.mainWindow = &mainWindow;
     Driver user([&] { menuMain(pc.context); });
+    EXPECT_EQ(mainWindow.windowTitle(), "Borvantis Project:DEMO       Name:DEMO CONSTRUCTION LTD");
+    EXPECT_TRUE(user.sees("Version 1.42       R"));
     EXPECT_EQ(user.focused(), "Contracts & Purchase Orders");
     user.click("Contracts & Purchase Orders");
     user.expectForm("Select Contract/Order Type");
@@ -156,7 +160,7 @@ TEST(Utilities, TheAdvancedPageIsForAdministratorsOfAWritableDatabase)
         // Back from a form run on another page, only an administrator is still on that page.
         user.press(QKeyCombination(Qt::AltModifier, Qt::Key_I));
         user.click("Back-Up Data");
-        user.expectForm("NotReadyYet");
+        user.expectForm("BackUp");
         user.press(Qt::Key_Escape);
         user.expectForm("OthUtils");
         EXPECT_EQ(user.has("Back-Up Data"), superUser && !viewOnly);

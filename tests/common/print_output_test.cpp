@@ -234,6 +234,7 @@ TEST_F(Printing, APdfFileIsWrittenWhereTheUserSays)
 
     Driver user([&] { outcome = printDocument(context, PrintOutput::acrobat, 1, note); });
     user.chooseFile(path);
+    user.expectNotice("Saved as " + QDir::toNativeSeparators(path));
     user.expectFinished();
     EXPECT_EQ(outcome, Outcome::printed);
     ASSERT_TRUE(QFile::exists(path));

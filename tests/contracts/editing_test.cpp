@@ -1,12 +1,16 @@
 #include "contracts/forms/contract_form.h"
 #include "contracts/rules/editing.h"
 #include "contracts/rules/signing.h"
+#include "platform/os/watched_file_system.h"
 #include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
 #include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -138,7 +142,11 @@ TEST_F(EditContract, AChosenSupplierMustBeInsuredAndApprovedByADirector)
     EXPECT_TRUE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)")); // no safety review
     user->fill("Supplier", "unseen");
     user->expectMessage("The 'Supplier' has not been approved by a Director");
-    user->fill("Supplier", "acme");
+    user->fill("Supplier", "acme"); // accepted, it lets the focus go on to its search button and "All"
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Pick a supplier by trade");
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "All");
+    user->press(Qt::Key_Tab);
     EXPECT_EQ(user->focused(), "Description");
     EXPECT_FALSE(user->isTicked("DEMO CONSTRUCTION LTD Supervision Required (H & Safety)"));
     user->click("Quit");
@@ -154,6 +162,16 @@ TEST_F(EditContract, FromTheFirstSignatureOnItOnlyShows)
     EXPECT_FALSE(user->isEnabled("Supplier"));
     EXPECT_EQ(user->focused(), "Description");
     EXPECT_EQ(user->value("2nd Approval"), "BOB");
+    // What could not be kept cannot be typed either.
+    const QString description = user->value("Description");
+    user->typeText("MORE WORK");
+    EXPECT_EQ(user->value("Description"), description);
+    for (const char* box : {"Description", "Commence Works By", "Retention %", "Dir. Responsible",
+                            "'Labour Only' Sub-Contract ?", "Workscope"}) {
+        auto* line = qobject_cast<QLineEdit*>(&user->widget(box));
+        auto* memo = qobject_cast<QPlainTextEdit*>(&user->widget(box));
+        EXPECT_TRUE(line ? line->isReadOnly() : memo ? memo->isReadOnly() : !user->widget(box).isEnabled()) << box;
+    }
     user->press(Qt::Key_Escape);
     user->expectFinished();
     EXPECT_FALSE(saved);
@@ -192,6 +210,53 @@ TEST_F(EditContract, ANewNumberTakesTheContractsOwnDocumentRegisterWithIt)
     EXPECT_EQ(registerOf("SC", 60), (QStringList{"D-101", "D-102"}));
     EXPECT_EQ(registerOf("JOB", 1001), QStringList{"D-101"});
     EXPECT_EQ(registerOf("PO", 57), QStringList{"P-1"});
+}
+
+TEST_F(EditContract, ARenumberingCutShortAtAnyCallLeavesTheContractAndItsDocumentsUnderOneNumber)
+{
+    Companions companions(pc.db());
+    companions.withUsualJobs();
+    add(companions.quennick, QRVDOCS, {.dType = "SC", .code = number(57), .madeBy = "ARCH", .clientDrg = "D-101"});
+    const auto documentsUnder = [&](const Text<10>& code) {
+        return companions.quennick[QRVDOCS].by(tags::QRVDOCS1).under(Text<3>("SC"), code).count();
+    };
+    add(pc.db(), BVTVARI, {.contract = contract.code, .identNo = "0000000001", .vType = "VO", .vStatus = "INI"});
+
+    // Each run moves the contract to the other number, and its calls fail from the one cut on: once only, or from
+    // then on, as for a workstation that has died.
+    for (const bool dies : {false, true}) {
+        for (std::uint64_t cut = 1;; ++cut) {
+            SCOPED_TRACE(testing::Message() << (dies ? "died" : "failed") << " at call " << cut);
+            const Stored<Contract> loaded = now(contract);
+            Contract edited = loaded;
+            edited.code = loaded.code == number(57) ? number(60) : number(57);
+            os::WatchedFileSystem files(os::unsyncedFileSystem());
+            std::uint64_t calls = 0;
+            bool saved = false;
+            {
+                Database cutShort(pc.db().path(), {.files = &files, .patience = std::chrono::milliseconds(200)});
+                files.beforeCall = [&](os::FileCall call, const QString& path) {
+                    if (call != os::FileCall::unlock && (++calls == cut || (dies && calls > cut)))
+                        throw os::FileError(path + " cannot be reached");
+                };
+                try {
+                    contracts::saveContract(cutShort, loaded, edited, pc.context.user);
+                    saved = true;
+                } catch (const Failure&) {
+                }
+            }
+            const Text<10> found = now(contract).code;
+            if (!dies) {
+                EXPECT_EQ(found, saved ? edited.code : loaded.code);
+            }
+            const Text<10> other = found == number(57) ? number(60) : number(57);
+            EXPECT_EQ(documentsUnder(found), 1U);
+            EXPECT_EQ(documentsUnder(other), 0U);
+            EXPECT_EQ(pc.db()[BVTVARI].by(tags::BVTVARI1).under(found).count(), 1U);
+            if (calls < cut || HasFailure())
+                break;
+        }
+    }
 }
 
 TEST_F(EditContract, AllOpensTheSupplierRegisterWhereARedCardCannotBePicked)

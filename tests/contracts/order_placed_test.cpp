@@ -206,7 +206,11 @@ TEST_F(OrderPlaced, TheOmPreparersEachGetTheOrdersDetailsEscaped)
     ASSERT_EQ(sent.size(), 2U); // the blank lines are no one
     EXPECT_EQ(sent[1].mail.recipients, QStringList{"om@two.test"});
     EXPECT_EQ(sent[0].mail.subject, "Sub-Contract Order Placed on Job No. :      1001");
-    EXPECT_THAT(sent[0].mail.body.toStdString(), testing::HasSubstr("Supplier Address :1 Dock St\nBristol\r\n"));
+    EXPECT_THAT(
+        sent[0].mail.body.toStdString(),
+        testing::HasSubstr(("Placed with :ACME      \r\nACME DRAINAGE LTD" + QString("\r\nWorks Description :") +
+                            contract.descrip.str().leftJustified(100) + "\r\nSupplier Address :1 Dock St\nBristol\r\n")
+                               .toStdString()));
 
     QString root;
     auto elements = elementsOf(sent[0].attached, root);

@@ -1,5 +1,6 @@
 #include "contracts/forms/prn_variations.h"
 #include "platform/print/printers.h"
+#include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
 #include "tables/database.h"
 
@@ -74,29 +75,48 @@ TEST_F(Printing, ACertificateWithOneSignatureIsPrintedButNotMarked)
     EXPECT_FALSE(now(row).printed);
 }
 
-TEST_F(Printing, APrinterThatWritesPdfFilesGivesNoCertificateButTheProgramsOwnGivesItsDuplicates)
+TEST_F(Printing, APrinterThatWritesPdfFilesIsRefusedBeforePrintIsPressedAndTheDuplicatesStayAtHand)
 {
     const auto row = payment("BOB");
-    ASSERT_TRUE(pc.printers.select("Office PDF"));
-    for (const QString output : {"Preview", "Print"}) { // nothing at all, whichever output, and the user is told
-        auto user = certificate(row, output);
-        user->expectMessage("cannot be printed on 'Office PDF', which writes PDF files.");
-        user->expectFinished();
+    pc.context.settings.acrobat = print::pdfFileEntry;
+    for (const QString& printer : {QString("Office PDF"), print::pdfFileEntry}) {
+        ASSERT_TRUE(pc.printers.select(printer));
+        Driver user([&] { contracts::printPaymentCertificate(pc.context, contract, row); });
+        EXPECT_FALSE(user.isEnabled("Print")) << printer.toStdString();
+        EXPECT_THAT(user.value("Printer Refusal").toStdString(), HasSubstr(("cannot be printed on '" + printer +
+                                                                            "', which writes PDF files. Choose another "
+                                                                            "printer with 'Change'")
+                                                                               .toStdString()));
+        EXPECT_TRUE(user.isEnabled("Preview"));
+        user.click("Preview");
+        user.expectForm("Preview");
+        user.press(Qt::Key_Escape);
+        user.expectMessage("has only been printed as a 'Duplicate', not as a formal print.");
+        user.expectFinished();
     }
     EXPECT_TRUE(pc.printers.jobs.empty());
 
-    ASSERT_TRUE(pc.printers.select(print::pdfFileEntry));
-    auto printed = certificate(row, "Print");
-    printed->expectMessage("cannot be printed on 'Save as PDF File'");
-    printed->expectFinished();
-    auto user = certificate(row, "Preview");
-    user->expectForm("Preview");
-    EXPECT_TRUE(user->sees("Page 1 of 1"));
-    user->press(Qt::Key_Escape);
-    user->expectMessage("has only been printed as a 'Duplicate', not as a formal print.");
-    user->expectFinished();
-    EXPECT_TRUE(pc.printers.jobs.empty());
+    // The duplicate PDF names its file; a printer chosen with Change takes the certificate itself.
+    Driver pdf([&] { contracts::printPaymentCertificate(pc.context, contract, row); });
+    pdf.click("PDF");
+    ASSERT_EQ(pc.printers.jobs.size(), 1U);
+    EXPECT_THAT(pc.printers.jobs.back().text(), HasSubstr("DUPLICATE"));
+    pdf.expectNotice("Saved as " + pc.printers.jobs.back().document.title + ".pdf");
+    pdf.expectMessage("has only been printed as a 'Duplicate'");
+    pdf.expectFinished();
     EXPECT_FALSE(now(row).printed);
+
+    ASSERT_TRUE(pc.printers.select("Office PDF"));
+    auto user = std::make_unique<Driver>([&] { contracts::printPaymentCertificate(pc.context, contract, row); });
+    user->click("Change");
+    GridSteps(*user).select("Office Laser");
+    user->click("Select");
+    EXPECT_TRUE(user->isEnabled("Print"));
+    EXPECT_FALSE(user->sees("which writes PDF files"));
+    user->click("Print");
+    user->expectFinished();
+    EXPECT_EQ(pc.printers.jobs.back().printer, "Office Laser");
+    EXPECT_TRUE(now(row).printed);
 }
 
 TEST_F(Printing, AVariationIsMarkedOnlyWhenPrintedOnceApproved)

@@ -129,6 +129,23 @@ protected:
     QStringList vetted;
 };
 
+TEST_F(AddContract, ACodeThatNamesNoSupplierCanOnlyBeRejectedAndLeavesTheBoxEmpty)
+{
+    const ContractType type{.code = "SC", .descrip = "Sub-Contract", .approvals = 2};
+    Driver user([&] { added = contracts::addContract(pc.context, type); }); // the real details check
+    user.fill("Supplier", "nobody");
+    user.expectForm("SupplierDetails");
+    EXPECT_EQ(user.value("Ref. Code"), "");
+    EXPECT_FALSE(user.isEnabled("Accept Supplier"));
+    EXPECT_TRUE(user.sees("Supplier Not Approved at this time"));
+    user.click("Reject Supplier");
+    user.expectForm("AddContract");
+    EXPECT_EQ(user.value("Supplier"), "");
+    EXPECT_EQ(user.focused(), "Supplier");
+    user.click("Quit");
+    user.expectFinished();
+}
+
 TEST_F(AddContract, ASignatoryRaisesAnApprovedContractAfterTheQuestionsOfItsTerms)
 {
     auto user = open(pc);

@@ -1,9 +1,12 @@
 #include "contracts/forms/contract_register.h"
+#include "platform/forms/grid_base.h"
+#include "platform/forms/grid_view.h"
 #include "suppliers/forms/supplier_details.h"
 #include "support/forms/grid_steps.h"
 #include "support/variations/contract_desk.h"
 #include "tables/database.h"
 
+#include <QTabWidget>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
@@ -255,6 +258,31 @@ TEST_F(Register, OnlyASignatoryMarksTheFinalAccountAndItMovesFromPaymentToPaymen
     clerk->click("Payments");
     GridSteps(*clerk, "Payment List").select("0000000001");
     EXPECT_FALSE(GridSteps(*clerk, "Payment List").isEditable("F.Acct"));
+}
+
+TEST_F(Register, OnALargeScreenTheListsShareTheHeightAndTheRowOfApprovalsKeepsItsPlaceOnEveryPage)
+{
+    auto user = open(pc);
+    user->perform([&] { user->window()->setGeometry(QRect(1366 + 10, 40, 1900, 1000)); });
+    user->perform({});
+    const auto rowsOf = [&](const QString& list) { return GridSteps(*user, list).grid().view().capacity(); };
+    EXPECT_GE(rowsOf("Contract List"), 14);
+    // A user who is no superuser has nothing else in the row, which must not fold away on the safety page.
+    const auto* pages = user->window()->findChild<QTabWidget*>();
+    ASSERT_TRUE(pages);
+    const auto place = [&] { return pages->geometry(); };
+    const QRect pagesPlace = place();
+    QStringList shown;
+    for (const char* page : {"Workscope", "Comments", "Variations", "Payments", "Health and Safety Assessment"}) {
+        user->click(page);
+        EXPECT_EQ(place(), pagesPlace) << page;
+        if (user->has("Margin"))
+            shown << page;
+    }
+    EXPECT_EQ(shown, QStringList({"Workscope", "Comments"}));
+    user->click("Variations");
+    EXPECT_GE(rowsOf("Variation List"), 8);
+    user->click("Close");
 }
 
 } // namespace

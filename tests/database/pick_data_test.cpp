@@ -83,7 +83,7 @@ TEST_F(DatabaseListForm, AnEntryByHandMustBeNamedAndItsPathEndsInASeparator)
     EXPECT_TRUE(picked);
     EXPECT_TRUE(QDir(base + "site").exists()) << "the folder is made on selection";
     EXPECT_EQ(pc.context.settings.dataLocation, base + "site/");
-    EXPECT_EQ(pc.context.settings.lastProject.trimmed(), "SITE OFFICE");
+    EXPECT_EQ(pc.context.settings.lastProject, QString("SITE OFFICE").leftJustified(60));
 }
 
 TEST_F(DatabaseListForm, AForgottenEntryLeavesNothingChosenAndDeletingMovesBack)

@@ -80,6 +80,23 @@ TEST_F(OrderDocuments, AnOrderStillToBePricedSaysSoWithoutPointingAtLinesThatAre
     }
 }
 
+TEST_F(OrderDocuments, TheTotalSaysWhichLinesItHoldsAndWhichPricesAreStillToBeConfirmed)
+{
+    auto order = test::addOrder(db, "M", 30);
+    test::addItem(db, order, "001", 2, 100);
+    for (const auto& [number, price] : {std::pair("002", 50), std::pair("003", 0)}) {
+        auto item = test::addItem(db, order, number, 1, price);
+        test::change(db, item, [](OrderItem& row) { row.tbp = true; });
+    }
+    const OrderPapers papers(db, db.reread(order).value(), pc.context.today());
+    ASSERT_EQ(papers.netTotal, Decimal(250)); // the order's value counts every typed price
+    const std::string text = test::textOf(materialOrder(papers, 1), "PRICESTOCONFIRM");
+    for (const char* expected : {"50.00 50.00\nPrice to be confirmed\n", "10/06/2026 To be priced\n",
+                                 "Agreed prices £200.00", "To be confirmed £50.00 on line 002",
+                                 "Not included line 003, to be priced", "£250.00", "have no agreed price yet"})
+        EXPECT_THAT(text, HasSubstr(expected));
+}
+
 TEST_F(OrderDocuments, AnOrderWithoutItemsIsABlankFormOfTenLinesToBePriced)
 {
     const auto reserved = test::addOrder(db, "M", 4);

@@ -78,6 +78,7 @@ TEST_F(RetentionDialog, PrintsForTheJobTypedAndStaysOpenForTheNextRun)
 TEST_F(RetentionDialog, ListsTheApprovedSuppliersAndPicksAnyFromTheRegister)
 {
     Driver user([&] { prnRetention(pc.context); });
+    user.press(Qt::Key_Tab); // to the job's search button
     user.press(Qt::Key_Tab);
     EXPECT_EQ(user.focused(), "Supplier");
     user.press(Qt::Key_F7);

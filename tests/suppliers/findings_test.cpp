@@ -89,7 +89,8 @@ TEST(SupplierFindings, TheContractInHandDoesNotCountAsAlreadyLet)
     EXPECT_FALSE(alreadyLetOnJob(db, "BOLT", {.projectNo = test::number(1001)}));
     const Findings findings = findingsFor(test::compliantSupplier("ACME"), true, {.projectNo = test::number(1001)},
                                           Card::none, today, DateOrder::dayFirst);
-    EXPECT_TRUE(findings.text.startsWith("One or more contracts/orders have ALREADY been let to ACME"));
+    EXPECT_TRUE(findings.text.startsWith("One or more contracts/orders have ALREADY been let to ACME      \r\n"
+                                         "on this Project/Job No. [      1001]"));
     EXPECT_TRUE(findings.alreadyLet);
 }
 

@@ -123,7 +123,8 @@ TEST_F(SupplierExtras, PerformanceIsCopiedForALetter)
     user.expectFinished();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Performance for Supplier ACME\r\nJob Number\t   Date   \tRated By\tRating\tH&S Perf.\r\n      1001\t"
-              "01/02/2026\tANN\t  3   \t 75.00%\r\nComments:\r\nTidy site\r\n");
+              "01/02/2026\t" +
+                  QString("ANN").leftJustified(60) + "\t  3   \t 75.00%\r\nComments:\r\nTidy site\r\n");
 
     Driver none([&] { suppliers::showPerformance(pc.context, PartyType::supplier, "BOLT", "x"); });
     EXPECT_EQ(none.expectMessage("No Previous Performance to View"), "No Performance Records");

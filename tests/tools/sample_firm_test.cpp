@@ -105,6 +105,14 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
         EXPECT_EQ(Decimal(item.received), booked) << item.orderNo.str().toStdString();
     }
     EXPECT_GT(lines, 40);
+
+    // Invoices and exchanges hang on orders and items that exist.
+    for (const auto& invoice : db[BVTOINV].by(tags::BVTOINV1))
+        EXPECT_TRUE(db[BVTORDR].by(tags::BVTORDR4).contains(invoice.oType, invoice.orderNo));
+    for (const auto& exchange : db[BVTODEX].by(tags::BVTODEX1))
+        EXPECT_TRUE(db[BVTODET].by(tags::BVTODET1).contains(exchange.oType, exchange.orderNo, exchange.itemNo));
+    EXPECT_GT(db[BVTOINV].count(), 10U);
+    EXPECT_GT(db[BVTODEX].count(), 2U);
 }
 
 TEST_F(SampleFirm, TagsAreSoundAndEveryLoginWorks)

@@ -35,6 +35,7 @@ void play(Player& p)
 {
     registers(p);
     pickers(p);
+    invoicesAndExchanges(p);
 }
 
 /// Packs and re-indexes every table through the utility's form, and says how long it took and in how many of the

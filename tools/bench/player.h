@@ -264,5 +264,7 @@ private:
 void registers(Player& p);
 /// Each picker, opened and closed again.
 void pickers(Player& p);
+/// An order's invoices and an item's exchanges, adding one of each and previewing the exchange documents.
+void invoicesAndExchanges(Player& p);
 
 } // namespace borvantis::bench

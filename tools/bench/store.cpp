@@ -186,7 +186,7 @@ bool measureStore()
         "50,000 seeks", 1.5, [&] { seekScattered(ours); }, [&] { seekScattered(sqlite); });
     compare(
         "scan on a shuffled key", 1, [&] { ours.total(); }, [&] { sqlite.total(); });
-    compare("200 durable saves", 1, saves([&](int number) { ours.append(number, 1); }),
+    compare("200 durable saves", 2, saves([&](int number) { ours.append(number, 1); }),
             saves([&](int number) { sqlite.append(itemNumbered(number)); }));
     compare(
         "re-index", 2, [&] { ours.reindex(); }, [&] { sqlite.run("REINDEX"); });

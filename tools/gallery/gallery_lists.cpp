@@ -33,10 +33,15 @@
 #include "despatch/forms/despatch_forms.h"
 #include "despatch/layouts/despatch_note.h"
 #include "despatch/rules/despatch.h"
+#include "goodsin/forms/exchanges.h"
+#include "goodsin/forms/invoices.h"
 #include "goodsin/forms/receipt_details.h"
 #include "goodsin/forms/receipt_form.h"
 #include "goodsin/forms/receipt_registers.h"
+#include "goodsin/layouts/exchange_documents.h"
 #include "goodsin/layouts/receipt_note.h"
+#include "goodsin/rules/invoices.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "orders/forms/order_details.h"
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_item_form.h"
@@ -46,8 +51,20 @@
 #include "orders/layouts/order_documents.h"
 #include "orders/layouts/receipt_history.h"
 #include "orders/rules/items.h"
+#include "reports/forms/prn_citb.h"
+#include "reports/forms/prn_costs.h"
+#include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
+#include "reports/forms/prn_trade_directory.h"
+#include "reports/forms/reports_menu.h"
+#include "reports/layouts/citb.h"
+#include "reports/layouts/costs.h"
+#include "reports/layouts/liabilities.h"
 #include "reports/layouts/retentions.h"
+#include "reports/layouts/trade_directory.h"
+#include "reports/rules/citb.h"
+#include "reports/rules/costs.h"
+#include "reports/rules/liabilities.h"
 #include "reports/rules/retentions.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_details.h"
@@ -88,6 +105,16 @@ namespace borvantis::gallery {
 namespace {
 
 /// Reaching a form by one press in the form before it.
+/// The sitting's back-up folder, with an archive of its database in it, so that the warnings show.
+Sitting& withBackUp(Sitting& s)
+{
+    const QString folder = s.context.places.tempDir + "backups/";
+    QDir().mkpath(folder);
+    QFile(folder + s.context.project.number.trimmed() + "(Borvantis).ZIP").open(QIODevice::WriteOnly);
+    s.context.settings.exportPath = folder;
+    return s;
+}
+
 std::function<void(test::Driver&)> pressing(const QString& button)
 {
     return [button](test::Driver& user) { user.click(button); };
@@ -204,6 +231,22 @@ Stored<DespatchNote> despatchNote(const Sitting& s)
     return s.db()[BVTDESP].by(tags::BVTDESP1).first().value();
 }
 
+/// The first exchange of the firm, with its order and item.
+Stored<Exchange> anExchange(const Sitting& s)
+{
+    return s.db()[BVTODEX].by(tags::BVTODEX1).first().value();
+}
+
+Stored<Order> orderOf(const Sitting& s, const Exchange& exchange)
+{
+    return s.db()[BVTORDR].by(tags::BVTORDR4).find(exchange.oType, exchange.orderNo).value();
+}
+
+Stored<OrderItem> itemOf(const Sitting& s, const Exchange& exchange)
+{
+    return s.db()[BVTODET].by(tags::BVTODET1).find(exchange.oType, exchange.orderNo, exchange.itemNo).value();
+}
+
 std::vector<Stored<Order>> ordersOfVendor(const Sitting& s)
 {
     return s.db()[BVTORDR].by(tags::BVTORDR5).under(s.order().supplier, s.order().oType).toVector();
@@ -215,6 +258,15 @@ QStringList labels(const Sitting& s)
     for (const Supplier& supplier : s.suppliers())
         texts << supplier.desc.trimmed() + "\n" + supplier.invAddress.str().replace("\r\n", "\n");
     return texts.mid(0, 14);
+}
+
+/// Every contract still owing anything, pending variations included, in one of the three orders.
+print::Document liabilities(const Sitting& s, int sort)
+{
+    reports::Unstopped tally;
+    const reports::Filters filters{.ticks = {true}, .option = sort};
+    return reports::liabilities(s.letterhead(), s.db(), filters,
+                                reports::outstandingLiabilities(s.db(), filters, s.today(), tally));
 }
 
 } // namespace
@@ -243,6 +295,11 @@ std::vector<Shown> forms()
              selDates(s.context, {s.today().plusDays(-30), s.today()});
          }},
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
+        {"ZipLoc", [](Sitting& s) { maintenance::locateZipProgram(s.context); }},
+        {"BackUp", [](Sitting& s) { maintenance::backUpData(s.context); }},
+        {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
+        {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
+        {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},
@@ -344,6 +401,33 @@ std::vector<Shown> forms()
         {"ReceiptDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, s.order())); }},
         {"ReturnDetails", [](Sitting& s) { goodsin::receiptDetails(s.context, noteOf(s, hireOrder(s))); }},
         {"PrnReceipt", [](Sitting& s) { goodsin::prnReceipt(s.context, noteOf(s, s.order())); }},
+        {"OrderInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, s.order()); }},
+        {"HireInvoices", [](Sitting& s) { goodsin::runOrderInvoices(s.context, hireOrder(s)); }},
+        {"AddOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, hireOrder(s), std::nullopt); }},
+        {"AddMatlOrderInvoice", [](Sitting& s) { goodsin::runAddInvoice(s.context, s.order(), std::nullopt); }},
+        {"EditOrderInvoice",
+         [](Sitting& s) {
+             const auto order = hireOrder(s);
+             goodsin::runEditInvoice(s.context, order, goodsin::invoicesOf(s.db(), order).first().value());
+         }},
+        {"EditMatlOrderInvoice",
+         [](Sitting& s) {
+             goodsin::runEditInvoice(s.context, s.order(), goodsin::invoicesOf(s.db(), s.order()).first().value());
+         }},
+        {"SelOrderItem", [](Sitting& s) { goodsin::selOrderItem(s.context, s.order()); }},
+        {"OdExchanges",
+         [](Sitting& s) {
+             const auto exchange = anExchange(s);
+             goodsin::runExchanges(s.context, orderOf(s, exchange), itemOf(s, exchange));
+         }},
+        {"AddExchange",
+         [](Sitting& s) {
+             const auto exchange = anExchange(s);
+             goodsin::runAddExchange(s.context, orderOf(s, exchange), itemOf(s, exchange), exchange);
+         }},
+        {"EditExchange", [](Sitting& s) { goodsin::runEditExchange(s.context, anExchange(s)); }},
+        {"PrnExchange", [](Sitting& s) { goodsin::prnExchange(s.context, anExchange(s)); }},
+        {"PrnExchangeSummary", [](Sitting& s) { goodsin::prnExchangeSummary(s.context, orderOf(s, anExchange(s))); }},
         {"DespatchNotes", [](Sitting& s) { despatch::runDespatchNotes(s.context); }},
         {"AddDespatch", [](Sitting& s) { despatch::runAddDespatch(s.context); }},
         {"EditDespatch", [](Sitting& s) { despatch::runEditDespatch(s.context, despatchNote(s)); }},
@@ -391,7 +475,13 @@ std::vector<Shown> forms()
              database::updateStru(s.context);
              database::updateStpm(s.db(), programVersion);
          }},
+        {"Reports", [](Sitting& s) { reports::reportsMenu(s.context); }},
         {"PrnRetention", [](Sitting& s) { reports::prnRetention(s.context); }},
+        {"PrnLiabilities", [](Sitting& s) { reports::prnLiabilities(s.context); }},
+        {"PrnCosts", [](Sitting& s) { reports::prnCosts(s.context); }},
+        {"PrnCostsByCostCode", [](Sitting& s) { reports::prnCostsByCostCode(s.context); }},
+        {"PrnTradeDirectory", [](Sitting& s) { reports::prnTradeDirectory(s.context); }},
+        {"PrnCitbReport", [](Sitting& s) { reports::prnCitbReport(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -451,6 +541,12 @@ std::vector<Printed> layouts()
              return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), blank, s.today()), 0);
          }},
         {"ReceiptsHistory", [](const Sitting& s) { return historyOf(s, s.order()); }},
+        {"ExchangeOrder", [](const Sitting& s) { return goodsin::exchangeOrder(s.db(), anExchange(s), 1, s.today()); }},
+        {"ExchangeSummary",
+         [](const Sitting& s) {
+             const auto order = orderOf(s, anExchange(s));
+             return goodsin::exchangeSummary(s.db(), order.oType, order.code, 0, s.today());
+         }},
         {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
         {"VendDetl",
          [](const Sitting& s) {
@@ -491,6 +587,36 @@ std::vector<Printed> layouts()
              reports::Unstopped tally;
              return reports::retention(s.letterhead(), s.db(), {},
                                        reports::retentionsHeld(s.db(), {}, s.today(), tally));
+         }},
+        {"Liabilities1", [](const Sitting& s) { return liabilities(s, reports::byOrderNo); }},
+        {"Liabilities2", [](const Sitting& s) { return liabilities(s, reports::byJobNo); }},
+        {"Liabilities3", [](const Sitting& s) { return liabilities(s, reports::bySupplier); }},
+        {"Costs",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::costsReport(s.letterhead(), s.db(), filters,
+                                         reports::costs(s.db(), filters, s.today(), tally));
+         }},
+        {"CostsByCostCode",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters{.ticks = {false}};
+             return reports::costsByCostCodeReport(s.letterhead(), s.db(), filters,
+                                                   reports::costsByCostCode(s.db(), filters, s.today(), tally));
+         }},
+        {"TradeDirectory",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             return reports::tradeDirectoryList(s.letterhead(), s.db(),
+                                                reports::tradeDirectory(s.db(), {}, s.today(), tally));
+         }},
+        {"CitbReport",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::citbReport(s.letterhead(), s.db(), filters,
+                                        reports::citbPayments(s.db(), filters, s.today(), tally));
          }},
     };
 }

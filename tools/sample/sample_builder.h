@@ -132,6 +132,8 @@ private:
     Stored<Order> raiseOrder(int i);
     void addItem(const Stored<Order>& order, int n, bool hire);
     void receive(const Stored<Order>& order, int i);
+    void invoice(const Order& order, int i);
+    void exchange(const Order& order, int i);
 
     // sample_despatch.cpp: despatch notes and their lines.
     void writeDespatchNotes();

@@ -120,6 +120,19 @@ QString address(Dice& dice, const Place& place)
     return QString("%1 %2\r\n%3\r\n%4").arg(dice.between(1, 180)).arg(dice.pick(streets()), place.town, postcode);
 }
 
+QString filledTo(const QString& text, int width)
+{
+    static const char* const words[] = {"AND",   "GENERAL",  "BUILDING", "CONTRACTORS", "(SOUTH", "WEST)",
+                                        "GROUP", "HOLDINGS", "UK",       "LIMITED",     "CO",     "&",
+                                        "SONS",  "OF",       "BRISTOL",  "A",           "B",      "C"};
+    QString filled = text;
+    for (const char* word : words) {
+        if (filled.size() + 1 + qsizetype(qstrlen(word)) <= width)
+            filled += ' ' + QString(word);
+    }
+    return filled;
+}
+
 QString telephone(Dice& dice, const Place& place)
 {
     return QString("%1 %2 %3").arg(place.dialling).arg(dice.between(200, 999)).arg(dice.between(1000, 9999));

@@ -51,4 +51,10 @@ QString address(Dice& dice, const Place& place);
 QString telephone(Dice& dice, const Place& place);
 QString mobile(Dice& dice);
 
+/// The text, followed by words of a trading name until it is `width` characters long or within a letter or two of
+/// it: the longest names that a column takes, so that the forms and documents are seen at their worst.
+QString filledTo(const QString& text, int width);
+/// Some parties are given the longest details that their columns take: every `longEvery`th.
+inline constexpr int longEvery = 7;
+
 } // namespace borvantis::sample

@@ -1,5 +1,7 @@
 #include "sample/sample_builder.h"
 
+#include "goodsin/rules/exchanges.h"
+#include "goodsin/rules/invoices.h"
 #include "goodsin/rules/receipts.h"
 #include "orders/rules/items.h"
 #include "orders/rules/numbering.h"
@@ -11,16 +13,20 @@ namespace borvantis::sample {
 /// Material, plant hire and skip orders, each raised as the order form raises it and then given its items.
 void Builder::writeOrders()
 {
-    Batch batch(*db_, {BVTORDR, BVTODET, BVTRECP, BVTRDET, BVTVEND}, 500);
+    Batch batch(*db_, {BVTORDR, BVTODET, BVTRECP, BVTRDET, BVTVEND, BVTOINV, BVTODEX}, 500);
     for (int i = 0; i < counts_.orders; ++i) {
         batch.step();
         const Stored<Order> order = raiseOrder(i);
         const bool hire = order.oType == Text<3>("PLT");
         for (int n = 0; n < shareOf(counts_.items, i, counts_.orders); ++n)
             addItem(order, n, hire);
-        orders::storeNetTotal(*db_, order);
+        const Stored<Order> valued = orders::storeNetTotal(*db_, order).value();
         if (i % 4 != 1 && order.dateReqd <= today_)
-            receive(order, i);
+            receive(valued, i);
+        if ((i % 3 == 0 || order.oType == Text<3>("SKP")) && order.dateReqd <= today_)
+            invoice(valued, i);
+        if (i % 10 == 2)
+            exchange(valued, i);
         if (i % 5000 == 4999)
             tell(QString("  %1 orders").arg(i + 1));
     }
@@ -56,6 +62,12 @@ Stored<Order> Builder::raiseOrder(int i)
     order.terms = i % 10 == 0 ? "C.O.D." : "INVOICE";
     order.tbp = i % 6 == 0;
     order.quoteNo = i % 3 == 0 ? QString("Q%1").arg(40000 + i) : QString();
+    if (i % longEvery == 3) { // details at the full width of their columns
+        order.contact = "Alexandra Montgomery-Fairweath";
+        order.descrip = (order.descrip.trimmed() + ", delivered in phased loads to the plots of the second stage, as "
+                                                   "the site manager calls them off")
+                            .left(Text<100>::width);
+    }
     if (type == "PLT")
         order.reqdUntil = order.dateReqd.plusDays(7 * dice_.between(1, 12));
     enforce(orders::orderChecks(*db_, order, orders::OrderAct::save));
@@ -83,6 +95,9 @@ void Builder::addItem(const Stored<Order>& order, int n, bool hire)
     item.required = order.dateReqd;
     item.qty = Decimal(hire ? 1 : dice_.between(1, 60));
     item.descrip = QString(line[0]) + " (" + line[1] + ")";
+    if (n == 0 && order.code.trimmed().toInt() % longEvery == 3)
+        item.descrip = QString(line[0]) + ", to be delivered in two loads on the morning of the day required (" +
+                       line[1] + ")\r\nCall off from the site office.";
     // On hire, only a fixed charge counts towards the order's value: the rest is paid by the week.
     item.fixedPrice = hire && n % 3 == 2;
     item.unitCost = pounds(dice_.between(150, 25000));
@@ -118,6 +133,60 @@ void Builder::receive(const Stored<Order>& order, int i)
         short_.retNo = QString("RN%1").arg(notes_);
     }
     goodsin::changeLine(*db_, *line, short_);
+}
+
+/// One order in three, and every skip order, has been invoiced: a material order against its value, once or in two
+/// parts, a skip order by date with its ticket, and a hire order item by item for its first four weeks.
+void Builder::invoice(const Order& order, int i)
+{
+    const auto number = [&](int part) { return QString("INV%1/%2").arg(40000 + i).arg(part); };
+    const goodsin::InvoiceShape shape = goodsin::invoiceShapeOf(order.oType);
+    if (shape == goodsin::InvoiceShape::material) {
+        const Decimal value(order.netTotal);
+        const Decimal first = i % 2 ? value.percent(60) : value;
+        Decimal invoiced;
+        for (const Decimal& part : i % 2 ? std::vector{first, value - first} : std::vector{first}) {
+            OrderInvoice bill = goodsin::newInvoice(
+                order, std::nullopt, std::min(today_, order.dateReqd.plusDays(invoiced.isZero() ? 14 : 42)));
+            bill.invoiceNo = number(invoiced.isZero() ? 1 : 2);
+            invoiced += part;
+            bill.ticketNo = Text<15>(goodsin::amountText(part, "This Invoice Value"));
+            bill.exchangeNo = Text<30>(goodsin::amountText(value - invoiced, "Balance"));
+            bill.final = invoiced == value;
+            goodsin::addInvoice(*db_, order, bill);
+        }
+        return;
+    }
+    if (shape == goodsin::InvoiceShape::byDate) {
+        OrderInvoice bill = goodsin::newInvoice(order, std::nullopt, std::min(today_, order.dateReqd.plusDays(7)));
+        bill.invoiceNo = number(1);
+        bill.ticketNo = QString("T%1").arg(70000 + i);
+        goodsin::addInvoice(*db_, order, bill);
+        return;
+    }
+    for (const OrderItem& item : (*db_)[BVTODET].by(tags::BVTODET1).under(order.oType, order.code).toVector()) {
+        OrderInvoice bill = goodsin::newInvoice(order, std::nullopt, order.dateReqd);
+        bill.orderItem = item.itemNo;
+        bill.endDate = order.dateReqd.plusDays(27);
+        bill.invoiceNo = number(item.itemNo.trimmed().toInt());
+        goodsin::addInvoice(*db_, order, bill);
+    }
+}
+
+/// One order in ten has called off more of its first item, which the vendor has invoiced on every other.
+void Builder::exchange(const Order& order, int i)
+{
+    const auto item = (*db_)[BVTODET].by(tags::BVTODET1).under(order.oType, order.code).first();
+    if (!item)
+        return;
+    Exchange more = goodsin::newExchange(*db_, order, *item, std::nullopt, order.raisedBy, order.dateReqd);
+    more.qty = Decimal(1 + i % 4);
+    more.required = order.dateReqd.plusDays(14);
+    more.totalCost = goodsin::exchangeTotal(more);
+    more.tbp = i % 7 == 0;
+    more.flag = i % 20 == 2;
+    more.comments = i % 3 == 0 ? QString("As the first delivery") : QString();
+    goodsin::raiseExchange(*db_, more);
 }
 
 } // namespace borvantis::sample

@@ -9,6 +9,22 @@
 #include "vendors/rules/vendor_writes.h"
 
 namespace borvantis::sample {
+namespace {
+
+/// A party with every name, number and address line at the full width of its column.
+template <class Party>
+void widen(Party& party, const Place& place)
+{
+    party.desc = filledTo(party.desc.trimmed().section(' ', 0, 1), Text<50>::width);
+    party.contact = "Alexandra Montgomery-Fairweath";
+    party.contPos = "Senior Commercial Manager (SW)";
+    party.tfNo = (QString(place.dialling) + " 394 857 x 2104").left(Text<20>::width);
+    const QString postcode = party.invAddress.str().replace("\r\n", "\n").section('\n', -1);
+    party.invAddress = "Unit 14B, Avonmouth Trade Park, Poplar Way West, Severnside Distribution Centre\r\n" +
+                       QString(place.town) + "\r\n" + postcode;
+}
+
+} // namespace
 
 Supplier Builder::inventedSupplier(int i, const Trade& trade, const Place& place)
 {
@@ -43,6 +59,8 @@ Supplier Builder::inventedSupplier(int i, const Trade& trade, const Place& place
     supplier.subCompet = "Y";
     supplier.wmRegNo = trade.costCode == QString("110") ? "CBDU" + QString::number(10000 + i) : "N/A";
     supplier.subcSent = true;
+    if (i % longEvery == 3)
+        widen(supplier, place);
     return supplier;
 }
 
@@ -142,6 +160,8 @@ Vendor Builder::inventedVendor(int i, const QString& material, const QString& ma
     vendor.preferred = i % 5 == 0;
     vendor.discount = i % 3 == 0;
     vendor.costCode = "700";
+    if (i % longEvery == 3)
+        widen(vendor, place);
     return vendor;
 }
 

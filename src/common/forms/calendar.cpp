@@ -125,7 +125,7 @@ private:
 class MonthButton : public Button {
 public:
     MonthButton(const Date& selected, int months, Handler handler)
-        : Button("", std::move(handler)), selected_(selected), months_(months)
+        : Button("", std::move(handler), {.keyless = true}), selected_(selected), months_(months)
     {
         setInk(months == 0 ? ink::red : ink::blue);
     }

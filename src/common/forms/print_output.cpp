@@ -7,6 +7,8 @@
 #include "platform/print/forms/preview.h"
 #include "platform/print/printers.h"
 
+#include <QDir>
+
 namespace borvantis {
 namespace {
 
@@ -84,12 +86,18 @@ protected:
 
 class PrnOptions : public Copies {
 public:
-    PrnOptions(Context& context, int proposed)
+    PrnOptions(Context& context, int proposed, const PrintRefusal& refusal)
         : Copies(context, {"PrnOptions", "No. Of Copies Required"}, proposed), printer(context)
     {
         pdf.setVisible(hasAcrobat(context));
+        // Said before the user presses Print, and asked again after "Change", which may pick a printer that can.
+        const auto reason = [&context, refusal] { return refusal ? refusal(context.printers.current()) : QString(); };
+        refused.setText(reason);
+        refused.visibleWhen([reason] { return !reason().isEmpty(); });
+        print.enabledWhen([reason] { return reason().isEmpty(); });
         layOut(Column{
             Fields{copies, printer.line()},
+            refused,
             Item("Note: No. Copies is automatically set to ONE for print preview", mutedText),
             Buttons{print, preview, pdf, closeButton},
         });
@@ -98,6 +106,7 @@ public:
 
 private:
     PrinterLine printer;
+    Label refused{"", redText | fullWidth, "Printer Refusal"};
     PictureButton preview{"preview", "Preview", [this] { finishWith(PrintOutput::preview, 1); }};
     PictureButton pdf{"pdf", "PDF", [this] { finishWith(PrintOutput::acrobat, 1); }};
 };
@@ -120,7 +129,12 @@ int askCopies(Context& context, const OptionsWording& wording, int proposed)
 Outcome sendTo(Context& context, const QString& printer, const print::Document& document)
 {
     try {
-        return context.printers.send(printer, document) ? Outcome::printed : Outcome::cancelled;
+        if (!context.printers.send(printer, document))
+            return Outcome::cancelled;
+        // A file dialog that has closed leaves no sign of where the file went.
+        if (const QString file = context.printers.writtenFile(); !file.isEmpty())
+            waitMessage(context, "Saved as " + QDir::toNativeSeparators(file));
+        return Outcome::printed;
     } catch (const print::PrinterFailure&) {
         printerAdvice(context);
     } catch (const Failure& failure) {
@@ -129,14 +143,18 @@ Outcome sendTo(Context& context, const QString& printer, const print::Document& 
     return Outcome::failed;
 }
 
-Outcome preview(Context& context, const Layout& layout)
+Outcome preview(Context& context, const Layout& layout, bool maximised)
 {
     const print::Document document = layout(0);
     Outcome outcome = Outcome::shown;
-    print::Preview(context, document, [&] {
-        if (sendTo(context, context.printers.current(), document) == Outcome::printed)
-            outcome = Outcome::printed;
-    }).run();
+    print::Preview(
+        context, document,
+        [&] {
+            if (sendTo(context, context.printers.current(), document) == Outcome::printed)
+                outcome = Outcome::printed;
+        },
+        maximised ? print::PreviewSize::maximised : print::PreviewSize::normal)
+        .run();
     return outcome;
 }
 
@@ -163,9 +181,9 @@ Outcome printToAcrobat(Context& context, const Layout& layout)
 
 } // namespace
 
-std::optional<PrintRequest> prnOptions(Context& context, int proposedCopies)
+std::optional<PrintRequest> prnOptions(Context& context, int proposedCopies, const PrintRefusal& refusal)
 {
-    return PrnOptions(context, proposedCopies).ask();
+    return PrnOptions(context, proposedCopies, refusal).ask();
 }
 
 int prnCopies(Context& context, int proposedCopies)
@@ -241,7 +259,7 @@ void printerAdvice(Desk& desk)
 Outcome printTo(Context& context, const PrintRequest& request, const Layout& layout)
 {
     switch (request.output) {
-    case PrintOutput::preview: return preview(context, layout);
+    case PrintOutput::preview: return preview(context, layout, request.maximised);
     case PrintOutput::acrobat: return printToAcrobat(context, layout);
     case PrintOutput::printer:
         return request.copies > 0 ? printCopies(context, request.copies, layout) : Outcome::cancelled;
@@ -249,9 +267,9 @@ Outcome printTo(Context& context, const PrintRequest& request, const Layout& lay
     return Outcome::cancelled;
 }
 
-Outcome printReport(Context& context, int proposedCopies, const Layout& layout)
+Outcome printReport(Context& context, int proposedCopies, const Layout& layout, const PrintRefusal& refusal)
 {
-    const auto request = prnOptions(context, proposedCopies);
+    const auto request = prnOptions(context, proposedCopies, refusal);
     return request ? printTo(context, *request, layout) : Outcome::cancelled;
 }
 

@@ -47,10 +47,15 @@ enum class PrintOutput { preview, printer, acrobat };
 struct PrintRequest {
     PrintOutput output = PrintOutput::preview;
     int copies = 1; ///< 1 to 9
+    /// A preview opens maximised, except for a list that the user reads beside other work.
+    bool maximised = true;
 };
 
 /// Builds one copy of a document.
 using Layout = std::function<print::Document(int copyNo)>;
+
+/// Why a printer may not take a document, such as a formal certificate on one that writes files; empty when it may.
+using PrintRefusal = std::function<QString(const QString& printer)>;
 
 enum class Outcome {
     cancelled, ///< no copies, Close, or no PDF printer chosen: nothing printed and nothing said
@@ -60,8 +65,9 @@ enum class Outcome {
 };
 
 /// The copies dialog of a report: preview, print or PDF. A proposal above 9 shows as 9. Nothing when the user
-/// closed it or asked to print no copies. Preview and PDF always give one copy.
-std::optional<PrintRequest> prnOptions(Context& context, int proposedCopies);
+/// closed it or asked to print no copies. Preview and PDF always give one copy. While `refusal` has a reason for the
+/// current printer, Print is greyed and the reason is shown, and the preview and the PDF stay open to the user.
+std::optional<PrintRequest> prnOptions(Context& context, int proposedCopies, const PrintRefusal& refusal = {});
 /// The copies dialog of a contract or an order's print: 0 when the user closed it or asked for none.
 int prnCopies(Context& context, int proposedCopies);
 /// The same, for the health and safety questionnaire.
@@ -82,10 +88,11 @@ bool hasAcrobat(const Context& context);
 void printerAdvice(Desk& desk);
 
 /// Runs a layout to an output that has been chosen: the preview, the copies to the current printer as one job, or
-/// once to the PDF printer (asking for one if none is chosen). A printer failure gives the printer advice.
+/// once to the PDF printer (asking for one if none is chosen). A printer failure gives the printer advice; a PDF file
+/// that was written is named in a passing notice.
 Outcome printTo(Context& context, const PrintRequest& request, const Layout& layout);
 /// A report's whole print: the copies dialog proposing so many, then printTo().
-Outcome printReport(Context& context, int proposedCopies, const Layout& layout);
+Outcome printReport(Context& context, int proposedCopies, const Layout& layout, const PrintRefusal& refusal = {});
 /// A button of a document's print form: preview and PDF make one unlabelled copy; the printer asks for the copies,
 /// proposing so many, and labels each.
 Outcome printDocument(Context& context, PrintOutput output, int defaultCopies, const Layout& layout);

@@ -51,7 +51,6 @@ public:
             vettedSupplier_ = start.supplier; // it was vetted when it was chosen
         // The payments deduct the levy, which only a labour-only subcontract bears.
         contract.citbLevy = contract.citbLevy && contract.labour;
-        all.skipInTabOrder(); // like the search button beside it
         raisedBy.setChoices(userChoices(db_));
         raisedBy.setEnabled(maySetRaisedBy(context.user));
         director.setChoices(directorChoices(db_));
@@ -110,6 +109,11 @@ private:
             Row{firstApproval, firstDate, secondApproval, secondDate, Stretch{}},
             Buttons{save, quit},
         });
+        // A signed contract can no longer be saved here, so nothing on it takes typing that would be thrown away.
+        if (locked_)
+            for (Control* control : controls())
+                if (auto* field = dynamic_cast<Field*>(control))
+                    field->setReadOnly();
     }
 
     void wire()

@@ -44,7 +44,8 @@ ContractRegister::ContractRegister(Context& context)
         {"Payments", Row{payments_, Column{paymentComments, Buttons{printCertificate, printPaymentLog}}}},
         {"Health and Safety Assessment", Row{Column{safetyNote}, Fields{safetyRating, safetyDate, safetyRatedBy}}},
     });
-    pages.onChange([this] { onPageTurned(); }).keepsToHeight(); // the list takes the spare height
+    // The contract list and the lists of the pages share what height the window has to give.
+    pages.onChange([this] { onPageTurned(); });
     layOut(Column{
         contracts_,
         Fields{
@@ -76,7 +77,9 @@ void ContractRegister::setUpButtons()
     for (Control* control :
          std::initializer_list<Control*>{&addPayment_, &editPayment_, &deletePayment_, &approvePayment})
         control->visibleWhen(on(paymentsPage));
+    // The row under the pages keeps its height on every page, also for a user who is not shown this button.
     sendToOm.setVisible(context_.user.superUser);
+    sendToOm.keepsPlaceWhenHidden();
     for (Control* control : std::initializer_list<Control*>{&secondApproval, &secondDate})
         control->visibleWhen([this] { return !contract_ || needsTwoSignatures(type_); });
     deleteContract_.enabledWhen([this] { return mayDeleteContracts(context_.user); });

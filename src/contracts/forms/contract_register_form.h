@@ -152,7 +152,9 @@ private:
     Button printCertificate{"Payment Cert.", [this] { printOne(payment_); }, {.icon = "preview"}};
     Button printPaymentLog{"Log", [this] { printLog(paymentsPage); }, {.icon = "preview"}};
 
-    Button approveContract{"Approve", [this] { signContract(); }, {.icon = "approve"}};
+    // The buttons of the row under the pages change with the page in front and share their keys: Alt+P approves
+    // the contract, the variation or the payment in view, and Alt+T and Alt+L edit and delete the row of the page.
+    Button approveContract{"Approve", [this] { signContract(); }, {.key = 'P', .icon = "approve"}};
     Shown contractMargin{"Margin", [this] { return marginText(contractMarginNow()); }, boldText | noLabel, 14};
     Button sendToOm{"Send Details to O&M Preparer",
                     [this] {
@@ -172,16 +174,18 @@ private:
                         contracts_.reload();
                     }};
     Button finalAccount{"Final Account Agreement", [this] { settleAccount(); }};
-    Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.icon = "add"}};
-    Button editVariation_{"Edit Variation", [this] { changeVariation(); }, {.icon = "edit"}};
-    Button deleteVariation_{"Delete Variation", [this] { removeVariation(); }, {.icon = "delete"}};
-    Button approveVariation{"'Approve' Variation", [this] { signRow(variation_, "Variation"); }, {.icon = "approve"}};
+    Button addVariation_{"Add Variation", [this] { raiseVariation(); }, {.key = 'V', .icon = "add"}};
+    Button editVariation_{"Edit Variation", [this] { changeVariation(); }, {.key = 'T', .icon = "edit"}};
+    Button deleteVariation_{"Delete Variation", [this] { removeVariation(); }, {.key = 'L', .icon = "delete"}};
+    Button approveVariation{
+        "'Approve' Variation", [this] { signRow(variation_, "Variation"); }, {.key = 'P', .icon = "approve"}};
     Shown variationMargin{"Variation Margin", [this] { return marginText(variationMarginNow()); }, boldText | noLabel,
                           14};
-    Button addPayment_{"Add Payment", [this] { raisePayment(); }, {.icon = "add"}};
-    Button editPayment_{"Edit Payment", [this] { changePayment(); }, {.icon = "edit"}};
-    Button deletePayment_{"Delete Payment", [this] { removePayment(); }, {.icon = "delete"}};
-    Button approvePayment{"'Approve' Payment", [this] { signRow(payment_, "Payment"); }, {.icon = "approve"}};
+    Button addPayment_{"Add Payment", [this] { raisePayment(); }, {.key = 'Y', .icon = "add"}};
+    Button editPayment_{"Edit Payment", [this] { changePayment(); }, {.key = 'T', .icon = "edit"}};
+    Button deletePayment_{"Delete Payment", [this] { removePayment(); }, {.key = 'L', .icon = "delete"}};
+    Button approvePayment{
+        "'Approve' Payment", [this] { signRow(payment_, "Payment"); }, {.key = 'P', .icon = "approve"}};
     CloseButton close;
 };
 

@@ -22,7 +22,6 @@ public:
     explicit FindContract(Context& context) : FormFor(context, "FindContract", "Find Contract"), context_(context)
     {
         director.setChoices(signatoryChoices(context.db()));
-        all.skipInTabOrder();
         director.setWidth(24); // the reference and the name beside it
         orderNo.onLeave([this] { search_.orderNo = Text<10>::rightJustified(search_.orderNo).str(); });
         job.onLeave([this] { search_.projectNo = Text<10>::rightJustified(search_.projectNo).str(); });

@@ -86,19 +86,18 @@ void printVariationLog(Context& context, const Contract& contract)
 
 void printPaymentCertificate(Context& context, const Contract& contract, const Stored<Payment>& payment)
 {
-    const auto request = prnOptions(context, context.project.paymentCopies);
+    // A certificate is never issued as a file that could be altered and sent on: the dialog says so before Print
+    // is pressed, and leaves the preview and the duplicate PDF, which are marked as duplicates.
+    const auto refusal = [](const QString& printer) {
+        return refusesCertificates(printer)
+                   ? "A Payment Certificate cannot be printed on '" + printer +
+                         "', which writes PDF files. Choose another printer with 'Change', or preview it or save a "
+                         "duplicate as a PDF."
+                   : QString();
+    };
+    const auto request = prnOptions(context, context.project.paymentCopies, refusal);
     if (!request)
         return;
-    // The program's own file entry may still give the previews and the duplicates that are asked of it.
-    const QString printer = context.printers.current();
-    const bool ownFileEntry = printer == print::pdfFileEntry;
-    if (refusesCertificates(printer) && (!ownFileEntry || request->output == PrintOutput::printer)) {
-        // A certificate is never issued as a file that could be altered and sent on. Said, so that the dialog closing
-        // is not taken for a certificate printed.
-        warn(context, "A Payment Certificate cannot be printed on '" + printer +
-                          "', which writes PDF files.\nChoose another printer with 'Change'.");
-        return;
-    }
 
     const Papers papers(context.db(), contract, context.today());
     const bool duplicate = request->output != PrintOutput::printer;

@@ -133,7 +133,6 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     transaction.update(changed);
     std::optional<TableFolder> quennick;
     std::optional<Transaction> documents;
-    std::vector<Stored<RegisteredDocument>> moved;
     if (changed.code != fresh->code) {
         renumber(transaction, db[BVTVARI].by(tags::BVTVARI1).under(fresh->code), changed.code);
         renumber(transaction, db[BVTPAYA].by(tags::BVTPAYA1).under(fresh->code), changed.code);
@@ -145,32 +144,15 @@ Stored<Contract> saveContract(Database& db, const Stored<Contract>& loaded, Cont
     // The contract's own document register is kept by the job register, and follows the contract to its new number.
     if (quennick) {
         documents.emplace(*quennick, QRVDOCS);
-        moved = (*quennick)[QRVDOCS].by(tags::QRVDOCS1).under(fresh->cType, fresh->code).toVector();
-        for (Stored<RegisteredDocument> document : moved) {
+        for (Stored<RegisteredDocument> document :
+             (*quennick)[QRVDOCS].by(tags::QRVDOCS1).under(fresh->cType, fresh->code).toVector()) {
             document.code = changed.code;
             documents->update(document);
         }
     }
-    if (!documents) {
-        transaction.commit();
-        return changed;
-    }
-    // Two folders cannot commit as one. Every write is made and checked before either commits; should ours then
-    // fail, the documents go back to the old number, so that neither moves without the other.
-    documents->commit();
-    try {
-        transaction.commit();
-    } catch (...) {
-        Transaction undo(*quennick, QRVDOCS);
-        for (const Stored<RegisteredDocument>& document : moved) {
-            if (auto now = undo.reread(document)) {
-                now->code = document.code;
-                undo.update(*now);
-            }
-        }
-        undo.commit();
-        throw;
-    }
+    // Both folders change as one: after a crash or a failure at any call, whoever next opens either finds the
+    // contract and its documents under the same number.
+    documents ? transaction.commitWith(*documents) : transaction.commit();
     return changed;
 }
 

@@ -66,10 +66,12 @@ QString omAlertRecipients(const Database& db)
 
 QString omAlertMessage(const Database& db, const Contract& contract)
 {
+    // The job, the supplier's code and the works go as stored, padded to their columns, as the preparers' tools
+    // read them; only the name and the address are trimmed.
     const QString crlf = "\r\n";
-    return "Sub-Contract Order Placed on Job No. :" + contract.projectNo.str() + crlf + crlf +
-           "Placed with :" + contract.supplier.str() + crlf + getSupplierDesc(db, contract.supplier).trimmed() + crlf +
-           "Works Description :" + contract.descrip.str() + crlf +
+    return "Sub-Contract Order Placed on Job No. :" + contract.projectNo.padded() + crlf + crlf +
+           "Placed with :" + contract.supplier.padded() + crlf + getSupplierDesc(db, contract.supplier).trimmed() +
+           crlf + "Works Description :" + contract.descrip.padded() + crlf +
            "Supplier Address :" + getSupplierInvAddress(db, contract.supplier).trimmed() + crlf;
 }
 

@@ -177,7 +177,8 @@ private:
             return;
         }
         context_.settings.dataLocation = folder;
-        context_.settings.lastProject = current_->desc.str();
+        // Kept at the list's full width, as stored, so that the settings file holds the entry's description whole.
+        context_.settings.lastProject = current_->desc.padded();
         accept();
     }
 

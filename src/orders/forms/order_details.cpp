@@ -25,7 +25,7 @@ public:
     {
         grid.column("Item", &OrderItem::itemNo);
         grid.column("Quantity", &OrderItem::qty);
-        grid.column("Description", [](const OrderItem& item) { return firstLine(item); }).width(28);
+        grid.column("Description", [](const OrderItem& item) { return firstLine(item); }).width(28).styled(fullWidth);
         grid.column("Unit Cost", &OrderItem::unitCost);
         grid.column("Fixed Price", &OrderItem::fixedPrice);
         grid.column("Total Cost", &OrderItem::totalCost);

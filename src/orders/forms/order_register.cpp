@@ -53,7 +53,7 @@ private:
     {
         byOrderNo_ =
             grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
-                .width(20)
+                .width(16)
                 .sortedBy(sorted(tags::BVTORDR2));
         byType_ = grid.column("Type", &Order::oType).sortedBy(sorted(tags::BVTORDR4));
         // Vendor codes run to ten capitals, wide ones among them.
@@ -61,12 +61,12 @@ private:
         byJob_ = grid.column("Job/Project No", &Order::projectNo).sortedBy(sorted(tags::BVTORDR3));
         byRaiser_ = grid.column("Raised By", &Order::raisedBy).sortedBy(sorted(tags::BVTORDR8));
         grid.column("Date", &Order::date).sortedBy(sorted(tags::BVTORDR6));
-        byQuote_ = grid.column("Quote No.", &Order::quoteNo).width(12).sortedBy(sorted(tags::BVTORDR9));
-        grid.column("Contact", &Order::contact).width(12);
+        byQuote_ = grid.column("Quote No.", &Order::quoteNo).width(10).sortedBy(sorted(tags::BVTORDR9));
+        grid.column("Contact", &Order::contact).width(16).styled(fullWidth);
         grid.column("Rental",
                     [this](const Order& order) { return QString(isRental(db_, order.oType) ? "Rental" : ""); })
             .width(6);
-        grid.column("Project Location", &Order::descrip).width(22);
+        grid.column("Project Location", &Order::descrip).width(26).styled(fullWidth);
         grid.column("Net Total", &Order::netTotal).picture("9,999,999.99");
         grid.column("T.B. Priced", &Order::tbp);
     }

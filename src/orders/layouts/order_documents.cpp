@@ -17,6 +17,7 @@ namespace {
 using namespace print;
 
 const QString toBePriced = QStringLiteral("To be priced");
+const QString toBeConfirmed = QStringLiteral("Price to be confirmed");
 
 std::vector<OrderItem> itemsOf(const Database& db, const Order& order)
 {
@@ -42,9 +43,15 @@ bool isBlankLine(const OrderItem& item)
     return item.qty.isZero() && item.descrip.isBlank();
 }
 
+/// A line to be priced on which the buyer has typed a price: the price is shown, and marked as still to be agreed.
+bool awaitsConfirmation(const OrderItem& item)
+{
+    return item.tbp && !item.unitCost.isZero();
+}
+
 Cell priceOf(const OrderItem& item)
 {
-    if (item.tbp)
+    if (item.tbp && item.unitCost.isZero())
         return Cell(toBePriced).bold();
     if (isBlankLine(item))
         return Cell(QString());
@@ -53,7 +60,8 @@ Cell priceOf(const OrderItem& item)
 
 Cell amountOf(const OrderItem& item)
 {
-    return item.tbp || isBlankLine(item) ? Cell(QString()) : Cell(item.totalCost.toGrouped(2));
+    return (item.tbp && item.unitCost.isZero()) || isBlankLine(item) ? Cell(QString())
+                                                                     : Cell(item.totalCost.toGrouped(2));
 }
 
 Cell quantityOf(const OrderItem& item)
@@ -107,6 +115,8 @@ Block delivery(const OrderPapers& papers, std::vector<Fact> dates)
 void describe(Table& table, const OrderItem& item, bool locations, int column)
 {
     QStringList notes;
+    if (awaitsConfirmation(item))
+        notes << toBeConfirmed;
     if (locations && !item.location.isBlank())
         notes << "Location: " + item.location.trimmed();
     if (!item.comments.isBlank())
@@ -114,19 +124,60 @@ void describe(Table& table, const OrderItem& item, bool locations, int column)
     table.under(paragraph(notes.join("\n"), style::small), column);
 }
 
+QString itemNumbers(const std::vector<const OrderItem*>& items)
+{
+    QStringList numbers;
+    for (const OrderItem* item : items)
+        numbers << item->itemNo.trimmed();
+    return (numbers.size() == 1 ? "line " : "lines ") + numbers.join(", ");
+}
+
+/// The total says which lines it holds, so that a vendor can tell what is agreed: the lines whose prices are still
+/// to be confirmed are counted apart, and those with no price yet are named as left out.
 Block totals(const OrderPapers& papers, const QString& label)
 {
-    const bool anyToPrice = std::ranges::any_of(papers.items, [](const OrderItem& item) { return item.tbp; });
-    // A vendor must not read a line as priced while the buyer still counts it open, nor look for marked lines
+    const bool hire = papers.type.rental;
+    std::vector<const OrderItem*> confirming;
+    std::vector<const OrderItem*> unpriced;
+    Decimal agreed;
+    Decimal unconfirmed;
+    for (const OrderItem& item : papers.items) {
+        if (isBlankLine(item) && !item.tbp)
+            continue;
+        if (item.tbp && item.unitCost.isZero()) {
+            unpriced.push_back(&item);
+            continue;
+        }
+        if (hire && !item.fixedPrice)
+            continue;
+        if (item.tbp) {
+            confirming.push_back(&item);
+            unconfirmed += item.totalCost;
+        } else {
+            agreed += item.totalCost;
+        }
+    }
+    std::vector<Fact> parts;
+    if (!confirming.empty()) {
+        parts.push_back({"Agreed prices", pounds(agreed)});
+        parts.push_back({"To be confirmed", pounds(unconfirmed) + " on " + itemNumbers(confirming)});
+    }
+    const bool blankForm = std::ranges::all_of(papers.items, isBlankLine);
+    if (!unpriced.empty() && !blankForm)
+        parts.push_back({"Not included", itemNumbers(unpriced) + ", to be priced"});
+
+    const bool anyOpen = !confirming.empty() || !unpriced.empty();
+    // A vendor must not read a line as agreed while the buyer still counts it open, nor look for marked lines
     // when it is the order as a whole that is still to be priced.
     const QString toConfirm =
-        anyToPrice ? "Lines marked \"To be priced\" have no agreed price yet. Please confirm the price to the buyer "
-                     "before delivery."
-                   : "The prices on this order are still to be agreed. Please confirm them to the buyer before "
-                     "delivery.";
+        anyOpen ? "Lines marked \"To be priced\" or \"Price to be confirmed\" have no agreed price yet. Please "
+                  "confirm the prices to the buyer before delivery."
+                : "The prices on this order are still to be agreed. Please confirm them to the buyer before "
+                  "delivery.";
     return stack({
+        facts(std::move(parts), Blanks::leftOut, 40),
         keyFigure(label, pounds(papers.netTotal)),
-        when(anyToPrice || papers.order.tbp, notice(toConfirm)),
+        when(anyOpen || papers.order.tbp, notice(toConfirm)),
     });
 }
 

@@ -305,6 +305,23 @@ std::vector<ZipEntry> check(const QString& archive)
     return entries;
 }
 
+std::vector<ZipEntry> contents(const QString& archive)
+{
+    const Archive zip = openArchive(archive, ZIP_RDONLY | ZIP_CHECKCONS);
+    std::vector<ZipEntry> entries;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+        const auto at = static_cast<zip_uint64_t>(index);
+        const QString name = nameAt(zip.get(), at);
+        if (const QString refusal = refusalOf(zip.get(), at, name); !refusal.isEmpty())
+            throw failed(archive, refusal);
+        zip_stat_t stat;
+        if (zip_stat_index(zip.get(), at, 0, &stat) < 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+            throw failed(archive, QString("%1: %2").arg(name, zipError(zip.get())));
+        entries.push_back({name, static_cast<qint64>(stat.size)});
+    }
+    return entries;
+}
+
 void unpack(const QString& archive, const QString& folder, const ZipProgress& progress)
 {
     const Archive zip = openArchive(archive, ZIP_RDONLY | ZIP_CHECKCONS);

@@ -28,6 +28,10 @@ void pack(const QString& folder, const QString& archive, const QStringList& left
 /// Reads every entry back and checks it against its CRC. Throws Failure, naming the first that fails.
 std::vector<ZipEntry> check(const QString& archive);
 
+/// The entries with the sizes that the archive gives them, without reading them. An archive that unpack() would
+/// refuse before writing anything is refused alike. Throws Failure.
+std::vector<ZipEntry> contents(const QString& archive);
+
 /// Unpacks into a folder, which is made if need be. An archive with a name that is absolute, climbs out with "..",
 /// or names a drive, or with a link, a device or an encrypted entry, is refused whole before anything is written;
 /// so is one that would write through a link already in the folder. Each file is checked against its CRC and

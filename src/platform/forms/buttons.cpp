@@ -18,6 +18,7 @@ Button::Button(const QString& caption, Handler handler, const ButtonOptions& opt
     button()->setIconSize(options.large ? QSize(28, 28) : QSize(18, 18));
     button()->setProperty(primaryProperty, options.primary);
     button()->setProperty(largeProperty, options.large);
+    button()->setProperty(captionedProperty, !options.pictureOnly && !options.keyless);
     if (options.primary)
         setBold();
     setIcon(options.icon);
@@ -35,8 +36,28 @@ void Button::setCaption(const QString& caption)
     setLabel(caption);
     if (options_.pictureOnly)
         setToolTip(caption);
-    else
-        button()->setText(withAccessKey(caption.trimmed(), options_.key));
+    // A key that the form chose, and that the new caption lacks, is chosen again.
+    const bool keyLost = keyGiven_ && !caption.contains(QChar(options_.key), Qt::CaseInsensitive);
+    if (keyLost) {
+        options_.key = 0;
+        keyGiven_ = false;
+    }
+    showKey();
+    if (keyLost && form())
+        form()->giveAccessKeys();
+}
+
+void Button::giveAccessKey(char key)
+{
+    options_.key = key;
+    keyGiven_ = true;
+    showKey();
+}
+
+void Button::showKey()
+{
+    if (!options_.pictureOnly)
+        button()->setText(withAccessKey(name().trimmed(), options_.key));
     button()->setShortcut(options_.key ? QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode()))
                                        : QKeySequence());
 }

@@ -21,6 +21,8 @@ struct ButtonOptions {
     bool pictureOnly = false;
     /// A tall button, for a menu.
     bool large = false;
+    /// One of a strip of like buttons, such as a calendar's months, that the arrows and Tab walk: it takes no key.
+    bool keyless = false;
 };
 
 class Button : public Control {
@@ -34,15 +36,23 @@ public:
     /// As if clicked. Nothing happens while it is disabled or hidden.
     void press();
 
+    /// The access key, 0 for none; a picture shows no caption, so it takes none.
+    char accessKey() const { return options_.key; }
+    bool showsCaption() const { return !options_.pictureOnly && !options_.keyless; }
+    /// Keeps the caption and the name that a screen reader says.
+    void giveAccessKey(char key);
+
 protected:
     void attached() override;
     bool keyPressed(const QKeyEvent& key) override;
 
 private:
     QPushButton* button() const;
+    void showKey();
 
     Handler handler_;
     ButtonOptions options_;
+    bool keyGiven_ = false; ///< the key was chosen by the form, not by the one who wrote it
 };
 
 class PictureButton : public Button {

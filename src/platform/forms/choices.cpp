@@ -212,6 +212,13 @@ OptionGroup::OptionGroup(const QString& label, const void* member, std::function
     QObject::connect(buttons_, &QButtonGroup::idClicked, [this, set](int option) { changed([&] { set(option); }); });
 }
 
+OptionGroup& OptionGroup::namedWithLabel()
+{
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setAccessibleName(name() + " " + button->accessibleName());
+    return *this;
+}
+
 void OptionGroup::refresh()
 {
     QAbstractButton* chosen = buttons_->button(get_());

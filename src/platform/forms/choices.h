@@ -68,6 +68,10 @@ public:
               [&chosen](int option) { chosen = static_cast<Value>(option); }, options, direction, style)
     {}
 
+    /// Each option is known by the group's label and its own text, "Sort By: Supplier", where an option's text alone
+    /// is also a field's label on the form.
+    OptionGroup& namedWithLabel();
+
 protected:
     void refresh() override;
     bool keyPressed(const QKeyEvent& key) override;

@@ -181,6 +181,18 @@ Control& Control::skipInTabOrder()
     return *this;
 }
 
+Control& Control::keepsPlaceWhenHidden()
+{
+    for (QWidget* part : {static_cast<QWidget*>(widget_), static_cast<QWidget*>(labelWidget())}) {
+        if (!part)
+            continue;
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
+    return *this;
+}
+
 void Control::focus()
 {
     if (form_)

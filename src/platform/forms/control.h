@@ -54,6 +54,8 @@ public:
     Control& setBackground(const QColor& colour);
     /// Tab and Enter pass it by; the mouse still reaches it.
     Control& skipInTabOrder();
+    /// Hidden, it keeps its room, so that the row it stands in keeps its height and what is below does not move.
+    Control& keepsPlaceWhenHidden();
 
     /// Moves the focus here, by way of the leave handler of the control that has it. Before the form shows,
     /// it chooses the first focus. A page that is at the back comes to the front.
@@ -126,6 +128,8 @@ protected:
     virtual bool keyPressed(const QKeyEvent&) { return false; }
     /// Whether it shows this member of a record.
     virtual bool isBoundTo(const void*) const { return false; }
+    /// The button beside the box that Tab reaches after the box, such as its search button; null for none.
+    virtual QWidget* tabbedButton() const { return nullptr; }
 
 private:
     friend class CellEditor;
@@ -143,6 +147,8 @@ private:
     Control* host_ = this;
     bool tabStop_ = true;
     bool wantsFirstFocus_ = false;
+    /// The box has been left, and the focus waits on its tabbed button.
+    bool onItsButton_ = false;
     std::function<bool()> enabledWhen_;
     std::function<bool()> visibleWhen_;
     std::vector<Handler> enterHandlers_;

@@ -5,12 +5,35 @@
 #include "platform/forms/layout_builder.h"
 #include "platform/forms/metrics.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 namespace borvantis {
 namespace {
+
+/// Shows a box's whole text under the mouse when the box is too narrow for it, as a long name may be.
+class WholeTextTip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || event->type() != QEvent::ToolTip)
+            return false;
+        const QString text = box->text().trimmed();
+        constexpr int margins = 8; // the frame's and the text's, on both sides together
+        if (box->fontMetrics().horizontalAdvance(text) > box->contentsRect().width() - margins)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, box);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+};
 
 class PictureBox : public QWidget {
 public:
@@ -70,6 +93,7 @@ Shown::Shown(const QString& label, Style style, int width) : Control(new QLineEd
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    box->installEventFilter(new WholeTextTip(box));
     if (!(style & noLabel) && !label.isEmpty())
         addLabel();
     applyStyle(style);

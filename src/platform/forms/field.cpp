@@ -4,6 +4,7 @@
 #include "platform/forms/metrics.h"
 #include "platform/forms/theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,7 +46,15 @@ void Field::changed(const Handler& store)
 
 Field& Field::searchedBy(Handler handler, const QString& toolTip)
 {
-    return withButton("find", toolTip.isEmpty() ? "Search for " + name() : toolTip, std::move(handler));
+    withButton("find", toolTip.isEmpty() ? "Search for " + name() : toolTip, std::move(handler));
+    searchButton_ = sideButtons_.back();
+    return *this;
+}
+
+QWidget* Field::tabbedButton() const
+{
+    const bool usable = searchButton_ && searchButton_->isEnabled() && searchButton_->isVisibleTo(widget());
+    return usable ? searchButton_ : nullptr;
 }
 
 Field& Field::withButton(const QString& iconName, const QString& toolTip, Handler handler)
@@ -137,6 +146,13 @@ Field& Field::setReadOnly(bool isReadOnly)
 bool Field::keyPressed(const QKeyEvent& key)
 {
     const bool plain = !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    // Waiting on its search button, reached by Tab, Enter or Space presses it.
+    const bool onButton = searchButton_ && QApplication::focusWidget() == searchButton_;
+    if (onButton && plain &&
+        (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space)) {
+        searchButton_->click();
+        return true;
+    }
     if (key.key() == Qt::Key_F7 && f7Button_ && plain) {
         f7Button_->click();
         return true;

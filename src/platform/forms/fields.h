@@ -53,6 +53,7 @@ protected:
     bool keyPressed(const QKeyEvent& key) override;
     bool isBoundTo(const void* member) const override { return member == member_; }
     QWidget* enabledPart() const override;
+    QWidget* tabbedButton() const override;
 
     /// What F8 types.
     QString todayAsText() const;
@@ -72,6 +73,7 @@ private:
     std::vector<Handler> changeHandlers_;
     std::vector<QAbstractButton*> sideButtons_;
     QAbstractButton* f7Button_ = nullptr;
+    QAbstractButton* searchButton_ = nullptr;
 };
 
 /// What the fields of one line share: selection on entry, overwrite mode, F8, and the vetting of each key.

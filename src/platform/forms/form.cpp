@@ -62,6 +62,8 @@ bool Form::run()
     if (!desk_.openForms.empty())
         desk_.openForms.back()->refresh();
 
+    if (!std::exchange(keysGiven_, true))
+        giveAccessKeys();
     const bool shows = guard(openHandler_) && !closed_ && !desk_.ending;
     if (shows)
         window_->present();

@@ -104,6 +104,8 @@ private:
     friend class LayoutBuilder;
 
     void adopt(Control& control);
+    /// Gives each captioned button that has no access key of its own one that nothing else on the form uses.
+    void giveAccessKeys();
     void forget(Control& control);
     bool attempt(const Handler& handler);
     void start();
@@ -131,6 +133,7 @@ private:
     bool closed_ = false;
     bool accepted_ = false;
     bool leavingByEscape_ = false;
+    bool keysGiven_ = false;
 };
 
 /// A form that is run for a result, which is nothing if the user quits.

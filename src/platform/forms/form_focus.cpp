@@ -28,6 +28,9 @@ bool Form::leaveCurrent()
     if (!current_ || !started_ || leaving_)
         return true;
     Control& control = *current_;
+    if (std::exchange(control.onItsButton_, false))
+        return true; // it was left as the focus went to its button
+
     const QScopedValueRollback leaving(leaving_, true);
     bool mayGo = false;
     guard([&] {
@@ -46,6 +49,7 @@ bool Form::moveFocusTo(Control& control)
     if (!started_) {
         current_ = &control;
     } else if (current_ == &control) {
+        control.onItsButton_ = false; // back from its button, to the box itself, which will be left again
         attempt([this] { showFocus(); });
     } else {
         if (!leaveCurrent())
@@ -71,13 +75,30 @@ void Form::showFocus()
 {
     Control& control = *current_;
     bringPagesToFront(control.widget());
-    if (controlOf(window_->focusWidget()) != &control)
+    QWidget* focused = window_->focusWidget();
+    const bool onOwnButton = focused && focused == control.tabbedButton();
+    if (controlOf(focused) != &control || (onOwnButton && !control.onItsButton_))
         control.focusWidget()->setFocus(Qt::TabFocusReason);
 }
 
 void Form::tab(bool forwards)
 {
-    const Control* from = current_;
+    Control* from = current_;
+    QWidget* button = from ? from->tabbedButton() : nullptr;
+    if (button && from->onItsButton_ && !forwards) {
+        // Shift+Tab goes back into the box, which is entered again.
+        from->onItsButton_ = false;
+        enter(*from);
+        return;
+    }
+    if (button && !from->onItsButton_ && forwards) {
+        // The box is left, with its checks, and the focus waits on its search button before the next control.
+        if (leaveCurrent() && current_ == from) {
+            from->onItsButton_ = true;
+            button->setFocus(Qt::TabFocusReason);
+        }
+        return;
+    }
     if (leaveCurrent() && current_ == from)
         enterNext(forwards);
 }

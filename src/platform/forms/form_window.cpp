@@ -87,8 +87,18 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return watched == (focusWidget() ? focusWidget() : this) && !offeringKey_ &&
-               takesKey(*static_cast<QKeyEvent*>(event));
+        if (watched != (focusWidget() ? focusWidget() : this) || offeringKey_)
+            return false;
+        // Qt may have moved the focus by itself, as when a window comes to the front; its own note of that is
+        // dealt with a moment later, by which time a fast typist's next keys are already in the box. The form
+        // follows the focus before the key counts, or the box, entered late, would select what they typed and the
+        // key after would replace it. A box that will not let go keeps the key from the one it was not meant for.
+        if (Control* holder = form_.controlOf(focusWidget()); holder && holder != form_.current_) {
+            form_.settleFocus();
+            if (form_.current_ != holder)
+                return true;
+        }
+        return takesKey(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         return watched == windowHandle() && !QApplication::activePopupWidget() &&

@@ -195,14 +195,19 @@ bool GridBase::selectRow(const GridRow& row)
     return true;
 }
 
-bool GridBase::selectFirst(const std::function<bool(const GridRow&)>& matches)
+bool GridBase::selectFirst(const std::function<bool(const GridRow&)>& matches,
+                           const std::function<bool(const GridRow&)>& passed)
 {
     constexpr int batch = 100;
     const GridSource& source = window_->source();
     for (auto rows = source.read(nullptr, GridSource::Direction::down, batch); !rows.empty();
          rows = source.read(&rows.back(), GridSource::Direction::down, batch)) {
-        if (const auto found = std::ranges::find_if(rows, matches); found != rows.end())
-            return selectRow(*found);
+        for (const GridRow& row : rows) {
+            if (matches(row))
+                return selectRow(row);
+            if (passed && passed(row))
+                return false;
+        }
     }
     return false;
 }
@@ -340,6 +345,7 @@ ShownColumn GridBase::shownColumn(int column) const
             .alignment = alignmentOf(own.blank.kind, own.style),
             .characters = characters,
             .stretch = share,
+            .yields = (own.style & fullWidth) != 0,
             .sorts = own.sorted != nullptr,
             .isSort = column == sortColumn_};
 }

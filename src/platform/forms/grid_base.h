@@ -54,8 +54,9 @@ public:
     /// that picks what a wide one beside it shows.
     void keepWidth();
     /// Letters typed on the grid go to the first row whose text under this heading begins with them, whatever their
-    /// case; after a pause of a second the next letter starts afresh. For short lists such as the code pickers: it
-    /// reads from the top.
+    /// case; after a pause of a second the next letter starts afresh. It reads from the top, and over a sorted
+    /// column of capitals it stops where they pass what was typed. Without a heading given, every grid finds so
+    /// under the column that it is sorted by, or else under its first column of text.
     void findsAsTyped(const QString& heading);
 
     /// What is on the screen, for the test driver.
@@ -68,7 +69,9 @@ protected:
     void showSource(std::shared_ptr<const GridSource> source);
     const GridRow* currentRow() const;
     bool selectRow(const GridRow& row);
-    bool selectFirst(const std::function<bool(const GridRow&)>& matches);
+    /// Reads from the top until a row matches; `passed` says that no later row can, as in a sorted column.
+    bool selectFirst(const std::function<bool(const GridRow&)>& matches,
+                     const std::function<bool(const GridRow&)>& passed = {});
 
     void attached() override;
     void refresh() override;
@@ -129,6 +132,7 @@ private:
     int column_ = 0;
     int sortColumn_ = -1;
     int findColumn_ = -1;
+    int typedColumn() const;
     QString typed_;
     std::chrono::steady_clock::time_point typedAt_;
     int lines_ = 1;

@@ -64,21 +64,46 @@ void GridBase::findsAsTyped(const QString& heading)
     findColumn_ = static_cast<int>(found - columns_.begin());
 }
 
+/// Where typing looks: the column given, or else the one that the rows are sorted by, or else the first of text.
+int GridBase::typedColumn() const
+{
+    if (findColumn_ >= 0)
+        return findColumn_;
+    if (sortColumn_ >= 0)
+        return sortColumn_;
+    const auto text = std::ranges::find_if(columns_, [](const GridColumnSpec& column) {
+        return column.blank.kind == Cell::Kind::text || column.blank.kind == Cell::Kind::memo;
+    });
+    return text == columns_.end() ? -1 : static_cast<int>(text - columns_.begin());
+}
+
 bool GridBase::findKey(const QKeyEvent& key)
 {
     const QString text = key.text();
-    if (findColumn_ < 0 || text.isEmpty() || !text.front().isPrint() || (key.modifiers() & Qt::ControlModifier))
+    const int searched = typedColumn();
+    if (searched < 0 || text.isEmpty() || !text.front().isPrint() || (key.modifiers() & Qt::ControlModifier))
+        return false;
+    // What is typed in a cell that takes typing is its new value.
+    if (const ShownCell* cell = currentCell(); editor_ || (cell && cell->editable))
         return false;
     const auto now = std::chrono::steady_clock::now();
     if (now - typedAt_ > std::chrono::seconds(1))
         typed_.clear();
     typedAt_ = now;
     typed_ += text;
-    const GridColumnSpec& column = spec(findColumn_);
+    const GridColumnSpec& column = spec(searched);
+    // Capitals of a code or a name stand in the order of their tag, so a sorted register is not read past them.
+    const bool inOrder = searched == sortColumn_ && column.blank.kind == Cell::Kind::text &&
+                         !(column.style & (rightAligned | rightJustified));
+    const QString wanted = typed_.toUpper();
     userActs([&] {
-        selectFirst([&](const GridRow& row) {
-            return column.cellOf(row).text.trimmed().startsWith(typed_, Qt::CaseInsensitive);
-        });
+        selectFirst([&](const GridRow& row) { return column.cellOf(row).text.trimmed().toUpper().startsWith(wanted); },
+                    [&](const GridRow& row) {
+                        // A number right-justified with blanks does not sort by its first figure.
+                        const QString shown = inOrder ? column.cellOf(row).text : QString();
+                        return inOrder && !shown.startsWith(' ') &&
+                               shown.trimmed().toUpper().left(wanted.size()) > wanted;
+                    });
     });
     return true;
 }

@@ -44,10 +44,23 @@ void paintOptions(QPainter& painter, const QRect& rect, const ShownCell& shown, 
     }
 }
 
+QRect roomFor(const QRect& rect)
+{
+    return rect.adjusted(cellPadding, 3, -cellPadding, -3);
+}
+
+QFont fontOf(const ShownCell& shown, const QWidget& view)
+{
+    QFont font = view.font();
+    font.setBold(shown.cell.isEmphasised || (shown.style & boldText));
+    font.setItalic(shown.cell.isEmphasised);
+    return font;
+}
+
 void paintText(QPainter& painter, const QRect& rect, const ShownCell& shown)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    const QRect room = rect.adjusted(cellPadding, 3, -cellPadding, -3);
+    const QRect room = roomFor(rect);
     const int lines = room.height() / metrics.lineSpacing();
     const auto across = static_cast<int>(alignmentOf(shown.cell.kind, shown.style));
     if (lines > 1 && shown.cell.kind == Cell::Kind::memo) {
@@ -84,10 +97,7 @@ void paintCell(QPainter& painter, const QRect& rect, const ShownCell& shown, boo
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.fillRect(rect, inCurrentRow && shown.background == paper::entry ? currentRowTint : shown.background);
 
-    QFont font = view.font();
-    font.setBold(shown.cell.isEmphasised || (shown.style & boldText));
-    font.setItalic(shown.cell.isEmphasised);
-    painter.setFont(font);
+    painter.setFont(fontOf(shown, view));
     painter.setPen(shown.background == paper::entry ? ink::normal : QColor(Qt::black));
 
     switch (shown.cell.kind) {
@@ -104,6 +114,25 @@ void paintCell(QPainter& painter, const QRect& rect, const ShownCell& shown, boo
         painter.fillRect(QRect(rect.left(), rect.bottom() - 1, rect.width(), 2), paper::accent);
     }
     painter.restore();
+}
+
+bool showsWhole(const QRect& rect, const ShownCell& shown, const QWidget& view)
+{
+    const auto kind = shown.cell.kind;
+    if (kind == Cell::Kind::tick || kind == Cell::Kind::picture || kind == Cell::Kind::options || shown.text.isEmpty())
+        return true;
+    const QFontMetrics metrics(fontOf(shown, view));
+    const QRect room = roomFor(rect);
+    const int lines = std::max(1, room.height() / metrics.lineSpacing());
+    if (lines > 1 && kind == Cell::Kind::memo) {
+        const QRect wholeLines(room.topLeft(), QSize(room.width(), lines * metrics.lineSpacing()));
+        return metrics.boundingRect(wholeLines, Qt::AlignTop | Qt::TextWordWrap, shown.text).height() <=
+               wholeLines.height();
+    }
+    // A memo on one line shows only its first words, whatever their width.
+    if (kind == Cell::Kind::memo && shown.text.simplified() != shown.text)
+        return false;
+    return metrics.horizontalAdvance(shown.text) <= room.width();
 }
 
 } // namespace borvantis

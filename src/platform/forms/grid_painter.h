@@ -28,6 +28,9 @@ Qt::Alignment alignmentOf(Cell::Kind kind, Style style);
 /// Where one of a cell's option buttons, counted from 1, stands with its caption.
 QRect optionRect(const Cell& cell, int option, const QRect& cellRect, const QWidget& view);
 
+/// Whether the cell's text fits its room, or is cut and should be offered whole in a tooltip.
+bool showsWhole(const QRect& rect, const ShownCell& shown, const QWidget& view);
+
 /// The current row keeps its status colour and is marked by lines above and below.
 void paintCell(QPainter& painter, const QRect& rect, const ShownCell& shown, bool inCurrentRow, const QWidget& view);
 

@@ -32,6 +32,31 @@ QFont headingFont(QFont font, const ShownColumn& column)
     return font;
 }
 
+/// The room of the arrow that stands after the heading of the column that the rows are sorted by.
+int arrowRoom(const QFontMetrics& metrics)
+{
+    return metrics.height() / 2 + 6;
+}
+
+/// A small triangle pointing up: the rows run from the lowest value of the column to the highest.
+void paintSortArrow(QPainter& painter, const QRect& room, const QFontMetrics& metrics, int headingWidth,
+                    Qt::Alignment alignment)
+{
+    const int side = metrics.height() / 2;
+    int left = room.left() + headingWidth + 4;
+    if (alignment & Qt::AlignRight)
+        left = room.right() - headingWidth - 4 - side;
+    else if (alignment & Qt::AlignHCenter)
+        left = room.center().x() + headingWidth / 2 + 4;
+    const int top = room.center().y() - side / 2;
+    const QPolygon arrow({QPoint(left, top + side), QPoint(left + side, top + side), QPoint(left + side / 2, top)});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(painter.pen().color());
+    painter.drawPolygon(arrow);
+    painter.restore();
+}
+
 /// Paints its own sections, since a style may ignore the colour that marks the sort.
 class Headings : public QHeaderView {
 public:
@@ -47,10 +72,23 @@ protected:
         painter->setPen(paper::line);
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter->setFont(headingFont(view_.font(), column));
+        const QFont font = headingFont(view_.font(), column);
+        const QFontMetrics metrics(font);
+        painter->setFont(font);
         painter->setPen(column.isSort ? sortInk : QColor(Qt::black));
-        painter->drawText(rect.adjusted(cellPadding, 0, -cellPadding, 0),
-                          static_cast<int>(column.alignment | Qt::AlignVCenter), column.heading);
+        QRect room = rect.adjusted(cellPadding, 0, -cellPadding, 0);
+        // The arrow keeps its place beside the heading; a heading on the right makes room for it on its right.
+        if (column.isSort && (column.alignment & Qt::AlignRight))
+            room.adjust(0, 0, -arrowRoom(metrics), 0);
+        painter->drawText(room, static_cast<int>(column.alignment | Qt::AlignVCenter), column.heading);
+        if (column.isSort) {
+            const int width = std::min(metrics.horizontalAdvance(column.heading), room.width());
+            const Qt::Alignment along = column.alignment & Qt::AlignRight ? Qt::AlignLeft : column.alignment;
+            const QRect arrowPlace = column.alignment & Qt::AlignRight
+                                         ? QRect(room.right() + 1, room.top(), arrowRoom(metrics), room.height())
+                                         : room;
+            paintSortArrow(*painter, arrowPlace, metrics, column.alignment & Qt::AlignRight ? 0 : width, along);
+        }
     }
 
 private:
@@ -62,7 +100,7 @@ private:
 /// Gives the table its size, and screen readers its texts.
 class GridView::Model : public QAbstractTableModel {
 public:
-    explicit Model(GridView& view) : QAbstractTableModel(&view), page_(view.page_) {}
+    explicit Model(GridView& view) : QAbstractTableModel(&view), view_(view), page_(view.page_) {}
 
     void replace(ShownPage page)
     {
@@ -83,6 +121,9 @@ public:
         const bool isPicture = shown.cell.kind == Cell::Kind::picture;
         if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && isPicture))
             return isPicture ? shown.cell.text : shown.text;
+        // A name or a description that its column cuts is there whole under the mouse.
+        if (role == Qt::ToolTipRole && !showsWhole(view_.visualRect(index), shown, view_))
+            return shown.text.trimmed();
         return {};
     }
 
@@ -94,6 +135,7 @@ public:
     }
 
 private:
+    GridView& view_;
     ShownPage& page_;
 };
 
@@ -283,7 +325,8 @@ void GridView::updateGeometries()
 
 int GridView::naturalWidth(const ShownColumn& column) const
 {
-    const int heading = QFontMetrics(headingFont(font(), column)).horizontalAdvance(column.heading);
+    const QFontMetrics metrics(headingFont(font(), column));
+    const int heading = metrics.horizontalAdvance(column.heading) + (column.sorts ? arrowRoom(metrics) : 0);
     return std::max(heading, column.characters * characterWidth(column)) + 2 * cellPadding + 2;
 }
 
@@ -312,16 +355,34 @@ void GridView::fitColumns()
     fitting_ = true;
     int spare = viewport()->width();
     int shares = 0;
+    int yielding = 0; // what the columns that give way can give
+    const auto least = [this](const ShownColumn& column) {
+        constexpr int fewWords = 12;
+        return std::min(naturalWidth(column), naturalWidth({.heading = column.heading,
+                                                            .alignment = column.alignment,
+                                                            .characters = fewWords,
+                                                            .sorts = column.sorts}));
+    };
     for (const ShownColumn& column : page_.columns) {
         spare -= naturalWidth(column);
         shares += column.stretch;
+        if (column.yields)
+            yielding += naturalWidth(column) - least(column);
     }
+    int lacking = std::min(spare < 0 ? -spare : 0, yielding);
     for (int place = 0; place < std::ssize(page_.columns); ++place) {
         const ShownColumn& column = at(page_.columns, place);
         const int extra = spare > 0 && column.stretch > 0 ? spare * column.stretch / shares : 0;
         spare -= extra;
         shares -= column.stretch;
-        setColumnWidth(place, naturalWidth(column) + extra);
+        int given = 0;
+        if (column.yields && lacking > 0) {
+            const int own = naturalWidth(column) - least(column);
+            given = yielding > 0 ? std::min(own, (lacking * own + yielding - 1) / yielding) : 0;
+            lacking -= given;
+            yielding -= own;
+        }
+        setColumnWidth(place, naturalWidth(column) + extra - given);
     }
     fitting_ = false;
     updateGeometries();

@@ -17,6 +17,9 @@ struct ShownColumn {
     int characters = 0;
     /// Its share of the spare width.
     int stretch = 0;
+    /// A name or description that takes the spare width also gives way, down to a few words, when the others need
+    /// more than the grid has: the grid then does not scroll sideways.
+    bool yields = false;
     bool sorts = false;
     bool isSort = false;
 };

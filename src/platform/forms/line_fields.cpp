@@ -44,8 +44,10 @@ LineField::LineField(const QString& label, const void* member, Style style) : Fi
 {
     line()->setValidator(new Vetter(*this));
     line()->setAcceptDrops(false);
-    if (has(rightAligned) || has(centredText))
-        line()->setAlignment(Qt::AlignVCenter | (has(rightAligned) ? Qt::AlignRight : Qt::AlignHCenter));
+    // A code or number that is stored right-justified in its width stands on the right of its box as well.
+    if (has(rightAligned) || has(rightJustified) || has(centredText))
+        line()->setAlignment(Qt::AlignVCenter |
+                             (has(centredText) && !has(rightAligned) ? Qt::AlignHCenter : Qt::AlignRight));
     offerShortcutMenu(line());
     QObject::connect(line(), &QLineEdit::textChanged, [this] {
         if (!showing_)

@@ -45,6 +45,39 @@ void drawChevron(QPainter& painter, const QRect& box, qreal down)
     drawStroke(painter, QRectF(box).center(), {{-3.5, -down}, {0, down}, {3.5, -down}}, ink::muted);
 }
 
+/// A scroll bar's thumb stands out from its track as a grey bar, darker while it is held or under the mouse, so
+/// that how far down a list stands can be read at a glance; a bar with nothing to scroll shows no thumb.
+void drawScrollBar(const QStyleOptionSlider& bar, QPainter& painter, const QRect& groove, const QRect& thumb,
+                   const QRect& back, const QRect& forth)
+{
+    constexpr QColor track{236, 239, 243};
+    constexpr QColor thumbFill{150, 161, 176};
+    painter.fillRect(bar.rect, track);
+    const bool enabled = (bar.state & QStyle::State_Enabled) && bar.minimum < bar.maximum;
+    if (enabled) {
+        const bool held = (bar.state & QStyle::State_Sunken) && (bar.activeSubControls & QStyle::SC_ScrollBarSlider);
+        const bool hovered =
+            (bar.state & QStyle::State_MouseOver) && (bar.activeSubControls & QStyle::SC_ScrollBarSlider);
+        const QColor fill = held ? paper::accent : hovered ? thumbFill.darker(115) : thumbFill;
+        const QRect inset =
+            bar.orientation == Qt::Vertical ? thumb.adjusted(3, 1, -3, -1) : thumb.adjusted(1, 3, -1, -3);
+        drawBox(painter, inset.intersected(groove), fill, fill.darker(110), 3);
+    }
+    const bool vertical = bar.orientation == Qt::Vertical;
+    const QColor arrow = enabled ? ink::muted : disabledInk;
+    const auto chevron = [&](const QRect& box, qreal towards) {
+        if (box.isEmpty())
+            return;
+        const QPointF centre = QRectF(box).center();
+        if (vertical)
+            drawStroke(painter, centre, {{-3.5, -towards}, {0, towards}, {3.5, -towards}}, arrow);
+        else
+            drawStroke(painter, centre, {{-towards, -3.5}, {towards, 0}, {-towards, 3.5}}, arrow);
+    };
+    chevron(back, -1.8);
+    chevron(forth, 1.8);
+}
+
 void drawEntry(QPainter& painter, const QStyleOption& option, const QWidget* widget)
 {
     const bool editable = (option.state & QStyle::State_Enabled) && !(option.state & QStyle::State_ReadOnly);
@@ -152,6 +185,10 @@ public:
             drawEntry(*painter, *option, widget);
             drawChevron(*painter, part(SC_SpinBoxUp), -1.8);
             drawChevron(*painter, part(SC_SpinBoxDown), 1.8);
+        } else if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+                   bar && control == CC_ScrollBar) {
+            drawScrollBar(*bar, *painter, part(SC_ScrollBarGroove), part(SC_ScrollBarSlider), part(SC_ScrollBarSubLine),
+                          part(SC_ScrollBarAddLine));
         } else if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
             drawGroup(*group, *painter);
         } else {

@@ -26,6 +26,8 @@ inline constexpr QColor accent{37, 99, 200};
 /// Properties of a push button that the theme draws by.
 inline constexpr const char* primaryProperty = "primary";
 inline constexpr const char* largeProperty = "large";
+/// A button of the kit that shows its caption, and so needs an access key.
+inline constexpr const char* captionedProperty = "captioned";
 /// An entry that keeps its usual colour while it has the focus.
 inline constexpr const char* plainFocusProperty = "plainFocus";
 

@@ -42,13 +42,20 @@ public:
     /// Throws PrinterFailure, or Failure for a file that cannot be written.
     [[nodiscard]] virtual bool send(const QString& printer, const Document& document) = 0;
 
+    /// The file that the last job sent to pdfFileEntry was written to, so that the user can be told where it is;
+    /// empty after a job to a queue, whose files are the queue's business.
+    const QString& writtenFile() const { return writtenFile_; }
+
 protected:
+    void setWrittenFile(const QString& file) { writtenFile_ = file; }
+
     virtual QStringList installed() const = 0;
     /// Never empty: pdfFileEntry on a machine with no printer.
     virtual QString systemDefault() const = 0;
 
 private:
     QString selected_;
+    QString writtenFile_;
 };
 
 } // namespace borvantis::print

@@ -49,6 +49,7 @@ QString SystemPrinters::systemDefault() const
 
 bool SystemPrinters::send(const QString& printer, const Document& document)
 {
+    setWrittenFile({});
     if (printer == pdfFileEntry)
         return saveAsPdf(document);
 
@@ -73,6 +74,7 @@ bool SystemPrinters::saveAsPdf(const Document& document)
 
     const QString path = dialog.selectedFiles().first();
     writePdf(document, path);
+    setWrittenFile(path);
     lastPdfFolder_ = QFileInfo(path).absolutePath();
     return true;
 }

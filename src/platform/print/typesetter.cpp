@@ -19,6 +19,54 @@ QString tidied(QString text)
     return text;
 }
 
+/// A group of figures: "0117", "07899", "(0)1803", "31/05/2024". A word such as "Plot3" is no part of a number.
+bool isFigures(QStringView word)
+{
+    const auto figure = [](QChar character) {
+        return character.isDigit() || QStringView(u"/.,-+():").contains(character);
+    };
+    return std::ranges::any_of(word, [](QChar character) { return character.isDigit(); }) &&
+           std::ranges::all_of(word, figure);
+}
+
+/// What stands between the groups of one number: "0117 496 0100", "01275 394 857 x 2104", "07899 / 859435".
+bool joinsGroups(QStringView word)
+{
+    return word == u"/" || word == u"-" || word == u"+" || word == u"x" || word == u"ext" || word == u"ext.";
+}
+
+/// A part of a reference that runs on after a blank: "1234/SC/12/  7" ends in its cost code as stored, with the
+/// blanks before its figures, and "/" alone joins the groups of a number.
+bool runsOn(QStringView before)
+{
+    return before.size() > 1 && before.endsWith(u'/');
+}
+
+/// A telephone number, a reference or a date is read as one: the blanks at `at` between two of its groups are no
+/// place to end a line.
+bool breaksAt(QStringView line, qsizetype at)
+{
+    qsizetype blanksFrom = at;
+    while (blanksFrom > 0 && line[blanksFrom - 1] == ' ')
+        --blanksFrom;
+    qsizetype blanksTo = at + 1;
+    while (blanksTo < line.size() && line[blanksTo] == ' ')
+        ++blanksTo;
+    qsizetype start = blanksFrom;
+    while (start > 0 && line[start - 1] != ' ')
+        --start;
+    qsizetype end = blanksTo;
+    while (end < line.size() && line[end] != ' ')
+        ++end;
+    const QStringView before = line.sliced(start, blanksFrom - start);
+    const QStringView after = line.sliced(blanksTo, end - blanksTo);
+    if (after.isEmpty())
+        return true;
+    const bool figures = (isFigures(before) || joinsGroups(before)) && (isFigures(after) || joinsGroups(after)) &&
+                         (isFigures(before) || isFigures(after));
+    return !figures && !runsOn(before);
+}
+
 } // namespace
 
 Millimetres Typesetter::Face::widthOf(QChar character)
@@ -55,7 +103,7 @@ qsizetype Typesetter::breakOf(QStringView line, const Style& style, Millimetres 
     Face& face = faceOf(style);
     qsizetype afterWord = 0;
     for (qsizetype at = 0; at < line.size(); ++at) {
-        if (line[at] == ' ')
+        if (line[at] == ' ' && breaksAt(line, at))
             afterWord = at;
         width -= face.widthOf(line[at]);
         if (width < 0 && at > 0)

@@ -40,6 +40,16 @@ void Transaction::commit()
     std::exchange(folder_, nullptr)->commit();
 }
 
+void Transaction::commitWith(Transaction& other)
+{
+    if (!folder_ || !other.folder_)
+        throw std::logic_error("A transaction was committed twice");
+    if (folder_ == other.folder_)
+        throw std::logic_error("Two transactions of one folder were committed as one");
+    const auto first = std::exchange(folder_, nullptr);
+    first->commitWith(*std::exchange(other.folder_, nullptr));
+}
+
 store::Table& Transaction::held(std::string_view table) const
 {
     if (!folder_)

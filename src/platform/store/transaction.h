@@ -96,6 +96,12 @@ public:
 
     /// Ends the transaction. If it throws, nothing has been written.
     void commit();
+    /// Ends this transaction and one of another folder as one change: both are written or neither, also if a
+    /// workstation dies or a call fails at any point, since whoever next uses either folder finishes or takes back
+    /// what was cut short. This folder decides: until it can be reached, the other cannot be mended. Neither may be
+    /// inside another transaction. If it throws, nothing has been written, unless the folders could not be reached
+    /// even to take it back; then whoever comes next finishes or takes back both.
+    void commitWith(Transaction& other);
 
 private:
     store::Table& held(std::string_view table) const;

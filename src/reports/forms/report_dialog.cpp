@@ -7,8 +7,8 @@
 #include "common/layouts/letterhead.h"
 #include "database/forms/sel_project.h"
 #include "platform/forms/kit.h"
-#include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
+#include "tables/orders.h"
 #include "tables/suppliers.h"
 #include "tables/vendors.h"
 #include "vendors/forms/vendors.h"
@@ -87,9 +87,11 @@ private:
 std::vector<Choice> partyChoices(const TableFolder& db, Party party)
 {
     std::vector<Choice> choices;
-    if (party == Party::vendors) {
-        for (const auto& vendor : db[BVTVEND].by(&Vendor::code))
-            choices.push_back({vendor.code.str(), vendor.desc.trimmed()});
+    if (party == Party::vendors || party == Party::vendorsInUse) {
+        for (const auto& vendor : db[BVTVEND].by(&Vendor::code)) {
+            if (party == Party::vendors || !vendor.nrb)
+                choices.push_back({vendor.code.str(), vendor.desc.trimmed()});
+        }
         return choices;
     }
     for (const auto& supplier : db[BVTSUPP].by(&Supplier::code)) {
@@ -97,6 +99,27 @@ std::vector<Choice> partyChoices(const TableFolder& db, Party party)
             choices.push_back({supplier.code.str(), supplier.desc.trimmed()});
     }
     return choices;
+}
+
+/// Every type, and a blank line first that stands for all of them.
+std::vector<Choice> orderTypeChoices(const TableFolder& db)
+{
+    std::vector<Choice> choices{{"", "All order types", ""}};
+    for (const auto& type : db[BVTOTYP].by(&OrderType::code))
+        choices.push_back({type.code.str(), type.descrip.trimmed(), type.rental ? "Rental" : ""});
+    return choices;
+}
+
+/// "5" is year 05, and "0" or "00" is every year.
+Text<2> financialYear(const Text<2>& typed)
+{
+    const QString digits = typed.trimmed().rightJustified(2, '0');
+    return digits == "00" ? Text<2>() : Text<2>(digits);
+}
+
+bool isVendors(Party party)
+{
+    return party == Party::vendors || party == Party::vendorsInUse;
 }
 
 class ReportFrame : public Form {
@@ -128,15 +151,24 @@ public:
             fields.emplace_back(to_.emplace(frame.toLabel, filters_.to));
         if (frame.costCode) {
             costCode_.emplace("Cost Code", filters_.costCode, codeChoices(context.db(), BVTCCOD), upperCase | typable);
-            costCode_->searchedBy([this] { pickCostCode(); }, "Find a Cost Code");
+            costCode_->onLeave([this] { filters_.costCode = Text<3>::rightJustified(filters_.costCode.trimmed()); });
             fields.emplace_back(*costCode_);
+        }
+        if (frame.orderType)
+            fields.emplace_back(oType_.emplace("Order Type", filters_.oType, orderTypeChoices(context.db())));
+        if (!frame.amountLabel.isEmpty())
+            fields.emplace_back(amount_.emplace(frame.amountLabel, filters_.minimum, "999,999,999.99"));
+        if (!frame.yearLabel.isEmpty()) {
+            year_.emplace(frame.yearLabel, filters_.finYear, digitsOnly, 2);
+            year_->onLeave([this] { filters_.finYear = financialYear(filters_.finYear); });
+            fields.emplace_back(Row{*year_, Item{"(Blank for all years)", mutedText}, Stretch{}});
         }
         std::vector<Item> rows{Fields(std::move(fields))};
         for (int tick = 0; tick < std::min<int>(frame.ticks.size(), filters_.ticks.size()); ++tick)
             rows.emplace_back(
                 *ticks_.emplace_back(std::make_unique<TickField>(frame.ticks[tick], filters_.ticks[tick])));
         if (!frame.options.isEmpty())
-            rows.emplace_back(options_.emplace(frame.optionsLabel, filters_.option, frame.options));
+            rows.emplace_back(options_.emplace(frame.optionsLabel, filters_.option, frame.options).namedWithLabel());
         if (frame.messageLine || frame.stoppable)
             rows.insert(rows.begin(), message_.emplace("", redText | boldText, "Message"));
         rows.emplace_back(Buttons{Stretch{}, run_, quit_});
@@ -154,21 +186,13 @@ private:
     void pickParty()
     {
         const Text<10> startAt = filters_.party.isBlank() ? Text<10>("?") : filters_.party;
-        const auto chosen = frame_.party == Party::vendors
+        const auto chosen = isVendors(frame_.party)
                                 ? vendors::pickVendor(context_, startAt.str())
                                 : suppliers::pickSupplier(context_, {.startAt = startAt, .enablePickBad = true});
         party_->setChoices(partyChoices(context_.db(), frame_.party));
         if (chosen) {
             filters_.party = *chosen;
             party_->focus();
-        }
-    }
-
-    void pickCostCode()
-    {
-        if (const auto chosen = suppliers::selTrade(context_, filters_.costCode)) {
-            filters_.costCode = *chosen;
-            costCode_->focus();
         }
     }
 
@@ -180,11 +204,16 @@ private:
 
     void report()
     {
+        if (frame_.remember)
+            frame_.remember(filters_);
         if (frame_.checks && !passes(frame_.checks(filters_)))
             return;
-        std::optional<PrintRequest> request = PrintRequest{};
-        if (frame_.printed && frame_.asks == Asks::first && !(request = prnOptions(context_, 1)))
-            return;
+        std::optional<PrintRequest> request = PrintRequest{.maximised = frame_.previewMaximised};
+        if (frame_.printed && frame_.asks == Asks::first) {
+            if (!(request = prnOptions(context_, 1)))
+                return;
+            request->maximised = frame_.previewMaximised;
+        }
         const Database& db = context_.db();
         const ReportPapers papers{letterheadOf(db, context_.today()), db, filters_, context_.today()};
         const Gathered gathered = gather(papers);
@@ -195,6 +224,7 @@ private:
         if (frame_.printed) {
             if (frame_.asks == Asks::afterGathering && !(request = prnOptions(context_, 1)))
                 return;
+            request->maximised = frame_.previewMaximised;
             const print::Document document = gathered.document();
             printTo(context_, *request, [&document](int) { return document; });
             return;
@@ -229,6 +259,9 @@ private:
     std::optional<DateField> from_;
     std::optional<DateField> to_;
     std::optional<DropDown> costCode_;
+    std::optional<DropDown> oType_;
+    std::optional<AmountField> amount_;
+    std::optional<TextField> year_;
     std::vector<std::unique_ptr<TickField>> ticks_;
     std::optional<OptionGroup> options_;
     PictureButton run_;

@@ -44,7 +44,8 @@ enum class Party {
     none,
     approvedSuppliers, ///< the list holds the approved suppliers; the picker offers every one, red cards too
     allSuppliers,
-    vendors, ///< labelled "Supplier", as the firm calls every party it buys from
+    vendors,      ///< labelled "Supplier", as the firm calls every party it buys from
+    vendorsInUse, ///< the vendors not marked "Do Not Use"; labelled "Supplier" too
 };
 
 /// When the copies dialog is asked.
@@ -57,7 +58,7 @@ enum class Asks {
 /// What the layout or the sheet is given besides the rows.
 struct ReportPapers {
     print::Letterhead from;
-    const TableFolder& db;
+    const Database& db;
     const Filters& filters;
     Date today;
 };
@@ -78,6 +79,11 @@ struct ReportDialog {
     QString fromLabel; ///< a date field for each label given: "From Date"
     QString toLabel;   ///< "To Date", "Retention Due"
     bool costCode = false;
+    bool orderType = false; ///< "Order Type": every type of order, or none for all, into Filters::oType
+    /// An amount that a row must exceed, into Filters::minimum: "Only list liabilities in excess of".
+    QString amountLabel;
+    /// A job's financial year, two digits, into Filters::finYear; blank for every year.
+    QString yearLabel;
     QStringList ticks; ///< a tick box for each caption, into Filters::ticks
     QString optionsLabel;
     QStringList options; ///< one of these, into Filters::option
@@ -89,10 +95,13 @@ struct ReportDialog {
     /// Asked before every run, of the dialog's own filters: the first refusal is shown and its field takes the
     /// focus. See dateRangeChecks() and jobOrPartyChecks().
     std::function<Checks(const Filters&)> checks;
+    /// Told the filters on every press of the run button, before anything else, even when the copies dialog is then
+    /// closed: for a choice that the next opening of the dialog shows again.
+    std::function<void(const Filters&)> remember;
 
     /// Reads the registers and writes nothing. It calls Tally::next() for each row it looks at, and stops when that
     /// says so.
-    std::function<std::vector<Row>(const TableFolder&, const Filters&, Date today, Tally&)> rows;
+    std::function<std::vector<Row>(const Database&, const Filters&, Date today, Tally&)> rows;
     /// Whether Esc stops the gathering, for reports that read a great deal. The rows taken until then are reported.
     bool stoppable = false;
     /// Said when no row is found. Without it, the layout is printed with no rows.
@@ -102,6 +111,8 @@ struct ReportDialog {
     std::function<print::Document(const ReportPapers&, const std::vector<Row>&)> layout;
     std::function<office::TitledSheet(const ReportPapers&, const std::vector<Row>&)> sheet;
     Asks asks = Asks::first;
+    /// A list that is read on the screen beside other work opens at its normal size.
+    bool previewMaximised = true;
     QString runIcon = "preview";
     QString runTip = "Preview / Print Report";
 };
@@ -121,20 +132,24 @@ using Gatherer = std::function<Gathered(const ReportPapers&, Tally&)>;
 
 struct Frame {
     QString name, caption;
-    bool job;
-    Party party;
+    bool job = false;
+    Party party = Party::none;
     QString fromLabel, toLabel;
-    bool costCode;
+    bool costCode = false;
+    bool orderType = false;
+    QString amountLabel, yearLabel;
     QStringList ticks;
     QString optionsLabel;
     QStringList options;
-    bool messageLine;
+    bool messageLine = false;
     std::function<void(Filters&, Date)> defaults;
     std::function<Checks(const Filters&)> checks;
-    bool stoppable;
+    std::function<void(const Filters&)> remember;
+    bool stoppable = false;
     std::optional<NoData> nothingToReport;
-    bool printed; ///< a layout, not a sheet
-    Asks asks;
+    bool printed = true; ///< a layout, not a sheet
+    Asks asks = Asks::first;
+    bool previewMaximised = true;
     QString runIcon, runTip;
     Gatherer gather;
 };
@@ -154,26 +169,33 @@ void runReport(Context& context, const ReportDialog<Row>& dialog)
             gathered.sheet = [dialog, rows, &papers] { return dialog.sheet(papers, *rows); };
         return gathered;
     };
-    runFrame(context, {dialog.name,
-                       dialog.caption,
-                       dialog.job,
-                       dialog.party,
-                       dialog.fromLabel,
-                       dialog.toLabel,
-                       dialog.costCode,
-                       dialog.ticks,
-                       dialog.optionsLabel,
-                       dialog.options,
-                       dialog.messageLine,
-                       dialog.defaults,
-                       dialog.checks,
-                       dialog.stoppable,
-                       dialog.nothingToReport,
-                       static_cast<bool>(dialog.layout),
-                       dialog.asks,
-                       dialog.runIcon,
-                       dialog.runTip,
-                       std::move(gather)});
+    Frame frame;
+    frame.name = dialog.name;
+    frame.caption = dialog.caption;
+    frame.job = dialog.job;
+    frame.party = dialog.party;
+    frame.fromLabel = dialog.fromLabel;
+    frame.toLabel = dialog.toLabel;
+    frame.costCode = dialog.costCode;
+    frame.orderType = dialog.orderType;
+    frame.amountLabel = dialog.amountLabel;
+    frame.yearLabel = dialog.yearLabel;
+    frame.ticks = dialog.ticks;
+    frame.optionsLabel = dialog.optionsLabel;
+    frame.options = dialog.options;
+    frame.messageLine = dialog.messageLine;
+    frame.defaults = dialog.defaults;
+    frame.checks = dialog.checks;
+    frame.remember = dialog.remember;
+    frame.stoppable = dialog.stoppable;
+    frame.nothingToReport = dialog.nothingToReport;
+    frame.printed = static_cast<bool>(dialog.layout);
+    frame.asks = dialog.asks;
+    frame.previewMaximised = dialog.previewMaximised;
+    frame.runIcon = dialog.runIcon;
+    frame.runTip = dialog.runTip;
+    frame.gather = std::move(gather);
+    runFrame(context, frame);
 }
 
 } // namespace borvantis::reports

@@ -1,5 +1,7 @@
 #include "reports/rules/filters.h"
 
+#include "common/dates.h"
+
 namespace borvantis::reports {
 
 bool jobMatches(const Filters& filters, const Text<10>& projectNo)
@@ -20,6 +22,16 @@ bool onOrBefore(Date date, Date bound)
 bool onOrAfter(Date date, Date bound)
 {
     return bound.isEmpty() || date >= bound;
+}
+
+bool withinDates(const Filters& filters, Date date)
+{
+    return onOrAfter(date, filters.from) && onOrBefore(date, filters.to);
+}
+
+bool withinDatesOrUndated(const Filters& filters, Date date)
+{
+    return betweenDates(date, filters.from, filters.to);
 }
 
 } // namespace borvantis::reports

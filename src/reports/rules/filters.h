@@ -3,6 +3,7 @@
 // What the user asks of a report in its dialog, and the ways in which every report compares its rows with it.
 
 #include "platform/values/date.h"
+#include "platform/values/decimal.h"
 #include "platform/values/text.h"
 
 #include <array>
@@ -12,11 +13,14 @@ namespace borvantis::reports {
 /// The filters of a report dialog as the user left them. A report reads only those its dialog shows; a filter left
 /// empty selects every row on that point.
 struct Filters {
-    Text<10> projectNo; ///< right-justified, as jobs are stored
-    Text<10> party;     ///< a supplier's or a vendor's code
-    Date from;          ///< inclusive
-    Date to;            ///< inclusive; a dialog with one date, such as "Retention Due", has only this
-    Text<3> costCode;
+    Text<10> projectNo;          ///< right-justified, as jobs are stored
+    Text<10> party;              ///< a supplier's or a vendor's code
+    Date from;                   ///< inclusive
+    Date to;                     ///< inclusive; a dialog with one date, such as "Retention Due", has only this
+    Text<3> costCode;            ///< right-justified, as cost codes are stored
+    Text<3> oType;               ///< an order type
+    Decimal minimum;             ///< an amount that a row must exceed
+    Text<2> finYear;             ///< a job's financial year; blank for every year
     std::array<bool, 4> ticks{}; ///< in the order the dialog shows them
     int option = 0;              ///< of the dialog's options, counted from 0
 };
@@ -43,5 +47,9 @@ bool partyMatches(const Filters& filters, const Text<10>& code);
 /// An empty date is earlier than every other, so it is on or before every bound and on or after none.
 bool onOrBefore(Date date, Date bound);
 bool onOrAfter(Date date, Date bound);
+/// Both bounds at once; an empty date is earlier than every other, so it fails a From date.
+bool withinDates(const Filters& filters, Date date);
+/// The date window in which an empty date always passes, for the reports that list the undated too.
+bool withinDatesOrUndated(const Filters& filters, Date date);
 
 } // namespace borvantis::reports

@@ -72,7 +72,7 @@ public:
     explicit PartyShown(const Party& party) : party_(party) {}
 
     Shown code{"Ref. Code", party_.code};
-    Shown desc{"Description", party_.desc, plainStyle, 30};
+    Shown desc{"Description", party_.desc, fullWidth, 62}; // room for a whole name in capitals
     Shown contact{"Contact", party_.contact};
     Shown contPos{"Position", party_.contPos};
     Shown tfNo{"Telephone", party_.tfNo};

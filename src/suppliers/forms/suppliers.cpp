@@ -63,7 +63,7 @@ private:
             .width(3);
         grid.column("Card", [this](const Supplier& row) { return cardCell(row.code); }).width(3);
         grid.column("H&S Rating", [this](const Supplier& row) { return hsRatings_.of(row); }).width(4);
-        grid.column("Description", &Supplier::desc).width(30);
+        grid.column("Description", &Supplier::desc).width(30).styled(fullWidth);
         grid.column("Contact", &Supplier::contact).width(18);
         grid.column("Post Town", [](const Supplier& row) { return lastLineBarOne(row.invAddress.str()); }).width(14);
         grid.column("QA Reviewed", &Supplier::qaRevw);

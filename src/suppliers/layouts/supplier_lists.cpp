@@ -9,17 +9,6 @@ namespace {
 
 using print::Orientation;
 
-QString approvalOf(const Supplier& supplier, DateOrder order)
-{
-    return supplier.taxSeenBy.isBlank() ? "Not Approved"
-                                        : supplier.taxSeenBy.trimmed() + " " + supplier.taxSeenDt.toText(order);
-}
-
-QString nameAndCode(const Supplier& supplier)
-{
-    return supplier.desc.trimmed() + "\n" + supplier.code.trimmed();
-}
-
 print::Document landscapeReport(const print::Letterhead& from, const QString& title, print::Blocks body)
 {
     return print::report({.from = from, .title = title, .orientation = Orientation::landscape}, std::move(body));
@@ -36,6 +25,17 @@ QString tradeLines(const TableFolder& db, const Text<10>& supplier, const QStrin
             lines << withoutTrailingBlanks(line);
     }
     return lines.join("\r\n");
+}
+
+QString approvalOf(const Supplier& supplier, DateOrder order)
+{
+    return supplier.taxSeenBy.isBlank() ? "Not Approved"
+                                        : supplier.taxSeenBy.trimmed() + " " + supplier.taxSeenDt.toText(order);
+}
+
+QString nameAndCode(const Supplier& supplier)
+{
+    return supplier.desc.trimmed() + "\n" + supplier.code.trimmed();
 }
 
 print::Document supplierList(const print::Letterhead& from, const QString& title, const std::vector<Supplier>& rows)

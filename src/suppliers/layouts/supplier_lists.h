@@ -11,6 +11,11 @@ namespace borvantis::suppliers {
 /// A line for each of the supplier's trades but one, highest code first, each "code description".
 QString tradeLines(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode = "XXXX");
 
+/// Who approved the supplier and when, or "Not Approved".
+QString approvalOf(const Supplier& supplier, DateOrder order);
+/// The name, with the code under it.
+QString nameAndCode(const Supplier& supplier);
+
 /// Names, contacts and approval.
 print::Document supplierList(const print::Letterhead& from, const QString& title, const std::vector<Supplier>& rows);
 

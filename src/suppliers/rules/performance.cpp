@@ -15,6 +15,11 @@ Rows<PerformanceRecord> rowsOf(const TableFolder& companion, const Party& party)
 std::vector<Stored<PerformanceRecord>> performanceOf(const TableFolder& companion, const Party& party)
 {
     auto records = rowsOf(companion, party).toVector();
+    // Who rated is copied into letters as stored, at the width that the companion register gives it, so that the
+    // columns of the copied text line up under one another.
+    const TableColumn* raisedBy = companion.structureOf(QRVPERF.name()).column("RAISEDBY");
+    for (auto& record : records)
+        record.raisedBy = record.raisedBy.leftJustified(raisedBy ? raisedBy->width : 0);
     std::stable_sort(records.begin(), records.end(), [](const auto& one, const auto& other) {
         return std::pair(one.date, one.jobNo) < std::pair(other.date, other.jobNo);
     });

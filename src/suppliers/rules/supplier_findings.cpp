@@ -49,8 +49,8 @@ Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work
     Finder find(findings);
     if (alreadyLet) {
         findings.alreadyLet = true;
-        findings.text = "One or more contracts/orders have ALREADY been let to " + supplier.code.str() + lineBreak +
-                        "on this Project/Job No. [" + work.projectNo.str() + "]" + lineBreak + lineBreak;
+        findings.text = "One or more contracts/orders have ALREADY been let to " + supplier.code.padded() + lineBreak +
+                        "on this Project/Job No. [" + work.projectNo.padded() + "]" + lineBreak + lineBreak;
     }
     const Papers papers = papersOf(supplier, today, detailsCheckWindow);
     const auto beforeJobEnds = [&](const Paper& paper) {

@@ -26,7 +26,7 @@ public:
                       redCardOf)
     {
         grid.column("Vendor", &Vendor::code).width(10);
-        grid.column("Description", &Vendor::desc).width(36);
+        grid.column("Description", &Vendor::desc).width(36).styled(fullWidth);
         grid.onChoose([this] { chooseFrom(grid); });
         grid.setRowsWanted(12);
         grid.show(std::move(vendors));
@@ -67,11 +67,11 @@ private:
         parties.column("Code", &Vendor::code).width(10);
         parties.column("Description", &Vendor::desc).width(32).styled(fullWidth);
         parties.column("Contact", &Vendor::contact).width(14);
-        parties.column("Telephone", &Vendor::tfNo).width(13);
+        parties.column("Telephone", &Vendor::tfNo).width(14);
         parties.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
         parties.column("Position", &Vendor::contPos).width(10);
-        parties.column("Mobile", &Vendor::mobNo).width(11);
-        parties.column("Fax No.", &Vendor::faxNo).width(11);
+        parties.column("Mobile", &Vendor::mobNo).width(13);
+        parties.column("Fax No.", &Vendor::faxNo).width(13);
         parties.onChoose([this] { chooseFrom(parties); },
                          {"Code", "Description", "Contact", "Telephone", "Position", "Mobile", "Fax No."});
         parties.setRowsWanted(14);

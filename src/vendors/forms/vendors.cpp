@@ -81,7 +81,7 @@ private:
         grid.column("HS Assessed", &Vendor::hsAssess);
         grid.column("Discount", &Vendor::discount);
         grid.column("Ref.", &Vendor::code).width(10);
-        grid.column("Description", &Vendor::desc).width(26);
+        grid.column("Description", &Vendor::desc).width(26).styled(fullWidth);
         grid.column("Post Town", [](const Vendor& row) { return lastLineBarOne(row.invAddress.str()); }).width(12);
         grid.column("Contact", &Vendor::contact).width(16);
         grid.column("Preferred", &Vendor::preferred);

@@ -377,6 +377,8 @@ TEST_F(FieldsTest, ACodeBoxTakesAnyFirstCharacterAndThenOnlyDigits)
     user->typeText("y2");
     user->press(Qt::Key_Tab);
     EXPECT_EQ(record.trade, " 72");
+    // Stored right-justified, it stands on the right of its box, as the codes of a column line up.
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(&user->widget("Trade"))->alignment() & Qt::AlignRight);
 }
 
 // What has the focus stands out in yellow, and what it holds is selected, so that typing replaces it.

@@ -264,6 +264,18 @@ TEST_F(GridTest, AFieldIsLeftBeforeTheRowChangesAndFindKeepsTheFocus)
     EXPECT_EQ(form->events, QStringList({"row 100008", "chose 100008"}));
 }
 
+TEST_F(GridTest, TypingOnAGridGoesToTheFirstRowThatBeginsSoUnderTheColumnItIsSortedBy)
+{
+    open(300);
+    grid->select("100007");
+    user->typeText("10012");
+    EXPECT_EQ(grid->cell("Code"), "100120");
+    user->typeText("2"); // still within the second: "100122"
+    EXPECT_EQ(grid->cell("Code"), "100122");
+    user->typeText("9");
+    EXPECT_EQ(grid->cell("Code"), "100122") << "nothing begins so, and nothing moves";
+}
+
 TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
 {
     open(2);
@@ -493,6 +505,33 @@ TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
     EXPECT_EQ(form.grid.view().rowHeight(0), shortRows);
 }
 
+TEST(GridOverAList, APickerWithoutASortFindsUnderItsFirstColumnOfText)
+{
+    struct Name {
+        Text<30> name;
+    };
+    struct Names : Form {
+        explicit Names(Desk& desk) : Form(desk, "GridTypedSample", "Names")
+        {
+            grid.column("Name", &Name::name);
+            grid.show(std::vector<Name>{{"ASHTON GROUNDWORKS"}, {"BLACKDOWN JOINERY"}, {"CHALFORD SCAFFOLDING"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Name> grid{"Names"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    Names form(desk);
+    Driver user([&] { form.run(); });
+    GridSteps grid(user);
+    user.typeText("ch");
+    EXPECT_EQ(grid.cell("Name"), "CHALFORD SCAFFOLDING");
+    user.typeText("x");
+    EXPECT_EQ(grid.cell("Name"), "CHALFORD SCAFFOLDING");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 TEST(GridOverAList, ACodeInCapitalsFitsItsColumn)
 {
     struct Person {
@@ -550,6 +589,72 @@ TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
     const QWidget& codes = user.widget("Codes");
     EXPECT_EQ(codes.width(), codes.sizeHint().width());
     EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
+}
+
+TEST(GridOverAList, TheNameTakesTheSpareWidthGivesWayWhenThereIsNoneAndIsWholeInItsTooltip)
+{
+    struct Firm {
+        Text<10> code;
+        Text<50> name;
+        Text<20> telephone;
+    };
+    struct Firms : Form {
+        explicit Firms(Desk& desk) : Form(desk, "GridNameSample", "Firms")
+        {
+            grid.column("Code", &Firm::code).width(10);
+            grid.column("Name", &Firm::name).width(20).styled(fullWidth);
+            grid.column("Telephone", &Firm::telephone).width(20);
+            grid.show(
+                std::vector<Firm>{{"ACME", "ACME LTD", "0117 496 0100"},
+                                  {"WEST", "WESTCOUNTRY MECHANICAL AND ELECTRICAL SERVICES LTD", "029 250 4998"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Firm> grid{"Firms"};
+        CloseButton closeButton;
+    };
+    applyTheme();
+    Desk desk;
+    Firms form(desk);
+    Driver user([&] { form.run(); });
+    auto* view = user.window()->findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    const auto widths = [&] {
+        QApplication::processEvents();
+        std::array<int, 3> sections{};
+        for (int column = 0; column < 3; ++column)
+            sections.at(static_cast<std::size_t>(column)) = view->horizontalHeader()->sectionSize(column);
+        return sections;
+    };
+    const auto tooltip = [&](int row) { return view->model()->index(row, 1).data(Qt::ToolTipRole).toString(); };
+
+    user.window()->resize(1200, 400);
+    const auto wide = widths();
+    EXPECT_GT(wide[1], 2 * wide[2]) << "the spare width goes to the name alone";
+    EXPECT_TRUE(tooltip(1).isEmpty()) << "a name that fits needs no tooltip";
+
+    user.window()->resize(420, 400);
+    const auto narrow = widths();
+    EXPECT_EQ(narrow[0], wide[0]);
+    EXPECT_EQ(narrow[2], wide[2]);
+    EXPECT_LT(narrow[1], wide[1]);
+    EXPECT_LE(narrow[0] + narrow[1] + narrow[2], view->viewport()->width()) << "the name gives way; nothing scrolls";
+    EXPECT_EQ(tooltip(1), "WESTCOUNTRY MECHANICAL AND ELECTRICAL SERVICES LTD");
+    EXPECT_TRUE(tooltip(0).isEmpty());
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(GridOverAList, TheScrollBarsThumbStandsOutFromItsTrack)
+{
+    applyTheme();
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 100);
+    bar.setPageStep(25);
+    bar.resize(16, 300);
+    const QImage image = bar.grab().toImage();
+    const int thumbAt = 50; // at the top, a quarter of the track long
+    const auto lightness = [&](int y) { return image.pixelColor(image.width() / 2, y).lightness(); };
+    EXPECT_GT(lightness(image.height() - 40) - lightness(thumbAt), 60) << "the thumb reads apart from the track";
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                                    const QString& text, bool autorep, ushort count);
 
 namespace borvantis::test {
 namespace {
@@ -54,6 +58,44 @@ TEST_F(KeysTest, EnterMovesOnAndPressesAFocusedButton)
     EXPECT_EQ(form.events, QStringList{"terms"});
     user.press(Qt::Key_Right);
     EXPECT_EQ(user.focused(), "Log In");
+}
+
+/// Keys queued as a fast typist's are, each going to wherever the focus is when its turn comes, after `first`.
+void typeFast(Driver& user, const std::function<void()>& first, const QString& text)
+{
+    user.perform([&] {
+        QWindow* window = user.window()->windowHandle();
+        QMetaObject::invokeMethod(qApp, first, Qt::QueuedConnection);
+        for (const QChar character : text) {
+            const int key = character == '\t' ? int(Qt::Key_Tab) : int(character.toUpper().unicode());
+            const QString typed = character == '\t' ? QString() : QString(character);
+            QMetaObject::invokeMethod(
+                qApp,
+                [window, key, typed] {
+                    qt_handleKeyEvent(window, QEvent::KeyPress, key, {}, typed, false, 1);
+                    qt_handleKeyEvent(window, QEvent::KeyRelease, key, {}, typed, false, 1);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    user.perform({});
+}
+
+TEST_F(KeysTest, NoKeyOfAFastTypistIsLostWhereverTheFocusWent)
+{
+    // Tab, and the next box at once.
+    typeFast(
+        user, [] {}, "ann\tsecret12");
+    EXPECT_EQ(form.nameText, "ANN");
+    EXPECT_EQ(form.passwordText, "secret12");
+
+    // Qt moves the focus by itself, as when a window comes to the front, and the keys follow at once: the form
+    // catches up before the first of them, so that entering the box late cannot select them for the next to replace.
+    user.click("Name");
+    typeFast(
+        user, [this] { user.widget("Password").setFocus(Qt::ActiveWindowFocusReason); }, "abcdefgh");
+    EXPECT_EQ(form.passwordText, "abcdefgh");
+    EXPECT_EQ(user.focused(), "Password");
 }
 
 TEST_F(KeysTest, EnterInThePasswordSubmits)
@@ -273,6 +315,46 @@ TEST(AccessKeys, PagesAndTickBoxesShowTheirKeyAndAnswerItWhileTheyMay)
     EXPECT_EQ(user.focused(), "Urgent & Priced");
     user.press(QKeyCombination(Qt::AltModifier, Qt::Key_U));
     EXPECT_FALSE(form.isUrgent);
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(AccessKeys, ACaptionedButtonWithoutAKeyGetsOneThatNothingElseOnTheFormUses)
+{
+    struct Register : Form {
+        explicit Register(Desk& desk) : Form(desk, "AccessKeySample", "Register")
+        {
+            layOut(Column{Fields{note, reviewed},
+                          Buttons{add, approve, addVariation, saveNew, explicitKey, picture, quit}});
+            onKey(QKeyCombination(Qt::AltModifier, Qt::Key_G), [] {});
+        }
+        QString noteText;
+        bool isReviewed = false;
+        QStringList pressed;
+        TextField note{"Note", noteText};
+        TickField reviewed{"Reviewed", isReviewed, plainStyle, 'R'};
+        Button add{"Add", [this] { pressed << "add"; }};
+        Button approve{"'Approve' Contract", [this] { pressed << "approve"; }};
+        Button addVariation{"Add Variation", [this] { pressed << "add variation"; }};
+        Button saveNew{"Save  New Contract", [this] { pressed << "save"; }};
+        Button explicitKey{"Contract Review", [this] { pressed << "review"; }, {.key = 'V'}};
+        PictureButton picture{"print", "Print", [this] { pressed << "print"; }};
+        QuitButton quit;
+    };
+    Desk desk;
+    Register form(desk);
+    Driver user([&] { form.run(); });
+    const auto textOf = [&](const QString& name) { return qobject_cast<QPushButton*>(&user.widget(name))->text(); };
+    // The first letters first, each only once; a key given by the form, a tick's and the form's own stay theirs.
+    EXPECT_EQ(textOf("Add"), "&Add");
+    EXPECT_EQ(textOf("'Approve' Contract"), "'Approve' &Contract");
+    EXPECT_EQ(textOf("Add Variation"), "A&dd Variation");
+    EXPECT_EQ(textOf("Save  New Contract"), "&Save  New Contract");
+    EXPECT_EQ(textOf("Contract Review"), "Contract Re&view");
+    EXPECT_EQ(textOf("Print"), "");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_C));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_S));
+    EXPECT_EQ(form.pressed, QStringList({"approve", "save"}));
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

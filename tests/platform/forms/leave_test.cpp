@@ -203,5 +203,43 @@ TEST_F(LeaveTest, TheFormIsActiveAgainOnceAFormRunFromItHasClosed)
     EXPECT_EQ(user->focused(), "Child");
 }
 
+TEST(LeavingForASearchButton, TabLeavesTheBoxOnceForItsSearchButtonWhichEnterPresses)
+{
+    struct Picking : Form {
+        explicit Picking(Desk& desk) : Form(desk, "SearchTabSample", "Picking")
+        {
+            supplier.searchedBy([this] {
+                events << "searched";
+                supplier.enter("ACME");
+            });
+            supplier.onLeave([this] { events << "left " + code; });
+            layOut(Column{Fields{supplier, note}, Buttons{quit}});
+        }
+        QStringList events;
+        QString code, noted;
+        TextField supplier{"Supplier", code, upperCase};
+        TextField note{"Note", noted};
+        QuitButton quit;
+    };
+    Desk desk;
+    Picking form(desk);
+    Driver user([&] { form.run(); });
+    user.typeText("bolt");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Search for Supplier");
+    EXPECT_EQ(form.events, QStringList{"left BOLT"}) << "the box is vetted as the focus goes to its button";
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(form.events, QStringList({"left BOLT", "searched"}));
+    EXPECT_EQ(QApplication::focusWidget(), form.supplier.editor()) << "the pick is back in the box";
+    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Note");
+    EXPECT_EQ(form.events, QStringList({"left BOLT", "searched", "left ACME"})) << "left once each time";
+    user.press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab));
+    EXPECT_EQ(QApplication::focusWidget(), form.supplier.editor()) << "Shift+Tab comes back to the box";
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 } // namespace
 } // namespace borvantis::test

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
@@ -318,6 +320,24 @@ TEST(Pages, ThatKeepToTheirHeightLeaveTheSpareHeightToTheList)
     QApplication::processEvents();
     EXPECT_EQ(form->pages.widget()->height(), pagesBefore);
     EXPECT_GE(form->list.widget()->height(), listBefore + 280);
+    opened.quit();
+}
+
+TEST(Shown, ATextTooLongForItsBoxIsWholeInItsTooltip)
+{
+    Desk desk;
+    Opened<Beside> opened(desk);
+    auto& [form, user] = opened;
+    QWidget* box = form->prefix.widget();
+    const auto tipOver = [box] {
+        QToolTip::hideText();
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &event);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipOver(), "");
+    user.perform([&] { form->guard([&] { form->letter = "VARIATION INSTRUCTED BY THE CLIENT"; }); });
+    EXPECT_EQ(tipOver(), "VARIATION INSTRUCTED BY THE CLIENT");
     opened.quit();
 }
 

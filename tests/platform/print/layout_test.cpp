@@ -108,6 +108,36 @@ TEST(Layout, LongTextRunsOverPagesWithNothingLostOrOutsideTheMargins)
         }
 }
 
+TEST(Layout, NumbersReferencesAndDatesAreNeverPartedAcrossLines)
+{
+    const QStringList whole{"0117 496 0100", "07899 / 859435", "01275 394 857 x 2104", "M/30/1001/ELE", "31/05/2024"};
+    Table table({{"Contact", 34}, {"Notes"}});
+    table.row({"Call Darren on " + whole.mid(0, 3).join(" or "), "Order " + whole[3] + " is due on " + whole[4]});
+    const Document document = letter(stationery(), {table});
+    QStringList lines;
+    for (const auto& text : document.pages.front().marks.texts)
+        lines << text.text;
+    EXPECT_GT(lines.filter("Call").size() + lines.filter("or").size(), 1) << "the cell does wrap";
+    for (const QString& number : whole)
+        EXPECT_EQ(lines.filter(number).size(), 1) << number.toStdString() << " in " << lines.join('|').toStdString();
+}
+
+TEST(Layout, AReferenceKeepsThePaddingOfItsCostCodeOnOneLine)
+{
+    // The full reference of a contract ends in its cost code as stored, blanks before the figures kept. Each of
+    // these columns holds it whole, and some hold the words before it but not its last figure.
+    const QString reference = "1234/SC/12/  7";
+    for (Millimetres width = 24; width <= 40; width += 1) {
+        Table table({{"Contract", width}, {"Notes"}});
+        table.row({"Ref " + reference + " to Acme", "x"});
+        const Document document = letter(stationery(), {table});
+        QStringList lines;
+        for (const auto& text : document.pages.front().marks.texts)
+            lines << text.text;
+        EXPECT_EQ(lines.filter(reference).size(), 1) << width << " mm: " << lines.join('|').toStdString();
+    }
+}
+
 TEST(Layout, LabelsRunDownTheLeftColumnAndKeepInsideTheirEdges)
 {
     QStringList texts(14);

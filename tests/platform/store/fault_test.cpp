@@ -15,6 +15,9 @@ using Fault = MemoryDisc::Fault;
 
 const QString place = "/shared/firm";
 const std::vector<std::string> tables = {"STOCK", "ORDERS", "LEDGER"};
+/// A companion product's folder, with one table.
+const QString companion = "/shared/jobs";
+const std::string jobs = "JOBS";
 
 /// Set BORVANTIS_LONG_TESTS to cut every mending short, not only one, and to lose power at every call.
 bool isLong()
@@ -28,27 +31,46 @@ TableFolder open(os::FileSystem& files, bool create = false)
         place, {.container = "Firm", .create = create, .files = &files, .patience = std::chrono::milliseconds(20)});
 }
 
+TableFolder openCompanion(os::FileSystem& files, bool create = false)
+{
+    return TableFolder(companion, {.create = create, .files = &files, .patience = std::chrono::milliseconds(20)});
+}
+
 /// Every column of every row, deleted ones too, and the tags. Every tag is then checked against its rows, unless
 /// another workstation is to check the same files.
+std::string contentsOf(TableFolder& db, const std::string& table, bool verifies)
+{
+    const Structure structure = db.structureOf(table);
+    std::string text = "\n" + table + ":";
+    for (const TableColumn& column : structure.columns)
+        text += ' ' + column.name + '(' + std::to_string(column.width) + ')';
+    for (const TableTag& tag : structure.tags)
+        text += " [" + tag.name + ' ' + tag.expression + ']';
+    for (const auto& row : db[table].withDeleted()) {
+        text += "\n" + std::to_string(row.rowNumber) + (row.isDeleted() ? "*" : " ");
+        for (const TableColumn& column : structure.columns)
+            text += '|' + row.text(column.name).toStdString();
+    }
+    if (verifies)
+        db.verify(table);
+    return text;
+}
+
+bool hasCompanion(os::FileSystem& files)
+{
+    return !files.list(companion).isEmpty();
+}
+
+/// Of every table of the folder, and of the companion's if there is one.
 std::string contentsOf(TableFolder& db, bool verifies = true)
 {
     std::string text;
-    for (const std::string& table : db.tableNames()) {
-        const Structure structure = db.structureOf(table);
-        text += "\n" + table + ":";
-        for (const TableColumn& column : structure.columns)
-            text += ' ' + column.name + '(' + std::to_string(column.width) + ')';
-        for (const TableTag& tag : structure.tags)
-            text += " [" + tag.name + ' ' + tag.expression + ']';
-        for (const auto& row : db[table].withDeleted()) {
-            text += "\n" + std::to_string(row.rowNumber) + (row.isDeleted() ? "*" : " ");
-            for (const TableColumn& column : structure.columns)
-                text += '|' + row.text(column.name).toStdString();
-        }
-        if (verifies)
-            db.verify(table);
-    }
-    return text;
+    for (const std::string& table : db.tableNames())
+        text += contentsOf(db, table, verifies);
+    if (!hasCompanion(*db.options().files))
+        return text;
+    TableFolder other = openCompanion(*db.options().files);
+    return text + contentsOf(other, jobs, verifies);
 }
 
 std::string contentsOf(TableFolder&& db)
@@ -73,6 +95,16 @@ Record itemRow(TableFolder& db, const std::string& table, int number)
         .setNumber("PRICE", Decimal::fromUnits(number * 101, 2))
         .setDate("DUE", number % 5 == 0 ? Date() : Date(2026, 3, 1).plusDays(number))
         .setText("NOTES", number % 3 == 0 ? QString(number * 10, 'm') : QString());
+}
+
+void prepareCompanion(os::FileSystem& files)
+{
+    TableFolder other = openCompanion(files, true);
+    other.create(jobs, ITEM.structure());
+    Transaction filling(other, jobs);
+    for (int number = 1; number <= 8; ++number)
+        filling.append(jobs, itemRow(other, jobs, number));
+    filling.commit();
 }
 
 /// Three tables with enough rows for trees of several pages, some of them deleted.
@@ -107,6 +139,24 @@ void transfer(TableFolder& db)
     last.setDate("DUE", Date(2030, 1, 1));
     transaction.update(last);
     transaction.commit();
+}
+
+/// Gives rows new codes in one of our tables and in the companion's as one change, as a contract's renumbering
+/// moves its documents in the job register.
+void acrossFolders(TableFolder& db)
+{
+    TableFolder other = openCompanion(*db.options().files);
+    Transaction ours(db, tables[0]);
+    Transaction theirs(other, jobs);
+    for (RowNumber row = 5; row < 7; ++row) {
+        auto found = *db[tables[0]].at(row);
+        found.setText("CODE", "R" + found.text("CODE"));
+        ours.update(found);
+        auto job = *other[jobs].at(row);
+        job.setText("CODE", "R" + job.text("CODE"));
+        theirs.update(job);
+    }
+    ours.commitWith(theirs);
 }
 
 void pack(TableFolder& db)
@@ -145,6 +195,7 @@ struct Change {
     /// Whether a workstation may have the tables open meanwhile.
     bool isShared;
     bool startsPackedTheOtherWay = false;
+    bool spansFolders = false;
 
     // NOLINTNEXTLINE(readability-identifier-naming): GoogleTest finds a printer by this name
     friend void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
@@ -177,28 +228,34 @@ protected:
         }
         if (GetParam().startsPackedTheOtherWay)
             packTheOtherWay(before_.station());
+        if (GetParam().spansFolders)
+            prepareCompanion(before_.station());
     }
 
     void SetUp() override
     {
         MemoryDisc disc(before_);
         old_ = contentsOf(open(disc.station()));
+        std::uint64_t start = 0;
         {
             auto db = open(disc.station());
-            const std::uint64_t start = disc.calls();
+            start = disc.calls();
             GetParam().work(db);
-            calls_ = disc.calls() - start;
-            for (const std::uint64_t call : disc.syncs())
-                syncs_.insert(call - start);
         }
+        // The workstation's closing counts, since it then syncs what its commits left unsynced.
+        calls_ = disc.calls() - start;
+        for (const std::uint64_t call : disc.syncs())
+            syncs_.insert(call - start);
         new_ = contentsOf(open(disc.station()));
         ASSERT_NE(old_, new_);
         {
             MemoryDisc again(before_);
             const KeptSteps kept;
-            auto db = open(again.station());
-            const std::uint64_t start = again.calls();
-            GetParam().work(db);
+            {
+                auto db = open(again.station());
+                start = again.calls();
+                GetParam().work(db);
+            }
             keptCalls_ = again.calls() - start;
         }
         quiet_ = callsToOpen(before_);
@@ -218,21 +275,22 @@ protected:
             bystander.emplace(openTables(disc.station()));
         }
         done_ = false;
+        std::uint64_t start = 0;
         {
             auto db = open(disc.station());
-            const std::uint64_t start = disc.calls();
+            start = disc.calls();
             disc.faultAt(start + at, cut.fault);
             try {
                 GetParam().work(db);
                 done_ = true;
             } catch (const Failure&) {
             }
-            workCalls_ = disc.calls() - start;
             // Only a workstation that has not died hears of the failure, and goes on.
             known_ = done_ || cut.fault == Fault::fail;
-            if (cut.fault == Fault::fail)
+            if (cut.fault == Fault::fail && disc.calls() - start >= at)
                 expectOldOrNew(db, "the workstation itself", false);
         }
+        workCalls_ = disc.calls() - start;
         endStep();
         if (bystander)
             expectOldOrNew(*bystander, "a workstation that had the tables open", false);
@@ -289,6 +347,8 @@ protected:
         auto db = open(files);
         for (const std::string& table : tables)
             db.rowCount(table);
+        if (hasCompanion(files))
+            openCompanion(files).rowCount(jobs);
         return db;
     }
 
@@ -344,11 +404,53 @@ TEST_P(Interrupted, LeavesTheOldOrTheNew)
     }
 }
 
+TEST_P(Interrupted, SurvivesAPowerCutOnceItHasReturned)
+{
+    done_ = known_ = true;
+    for (unsigned seed = 0; seed < 4 && !HasFailure(); ++seed) {
+        SCOPED_TRACE(testing::Message() << "power cut with seed " << seed);
+        MemoryDisc disc(before_);
+        {
+            auto db = open(disc.station());
+            GetParam().work(db);
+            // Seed 0 loses every write that was not synced, the others keep some of them.
+            std::mt19937 chance(seed);
+            disc.cutPower(seed == 0 ? nullptr : &chance);
+        }
+        expectOldOrNew(open(disc.station()), "the next workstation");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, Interrupted,
                          testing::Values(Change{"ThreeTableTransaction", transfer, true},
                                          Change{"ThreeTableTransactionOnPagesPackedTheOtherWay", transfer, true, true},
-                                         Change{"Pack", pack, false}, Change{"ColumnChange", changeColumns, false}),
+                                         Change{"Pack", pack, false}, Change{"ColumnChange", changeColumns, false},
+                                         Change{"AcrossFolders", acrossFolders, true, false, true}),
                          [](const auto& info) { return info.param.name; });
+
+/// A save that changes keys waits for the disc twice: for the journal entry, and then for the rows. The tags follow
+/// when the workstation closes.
+TEST(DurableSave, WaitsForTheDiscTwice)
+{
+    MemoryDisc disc;
+    auto db = open(disc.station(), true);
+    db.create(tables[0], ITEM.structure());
+    const auto syncsOf = [&](const auto& save) {
+        const std::size_t before = disc.syncs().size();
+        Transaction transaction(db, tables[0]);
+        save(transaction);
+        transaction.commit();
+        return disc.syncs().size() - before;
+    };
+    syncsOf([&](Transaction& transaction) { transaction.append(tables[0], itemRow(db, tables[0], 1)); });
+    EXPECT_EQ(syncsOf([&](Transaction& transaction) { transaction.append(tables[0], itemRow(db, tables[0], 2)); }), 2);
+    EXPECT_EQ(syncsOf([&](Transaction& transaction) {
+                  auto row = *db[tables[0]].at(1);
+                  row.setText("CODE", "9");
+                  transaction.update(row);
+              }),
+              2);
+}
 
 } // namespace
 } // namespace borvantis::test

@@ -1,6 +1,9 @@
 #include "support/forms/form_check.h"
 
+#include "platform/forms/theme.h"
+
 #include <QAbstractButton>
+#include <QMap>
 #include <QSet>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -22,6 +25,19 @@ const QSet<QString>& knownShortfalls()
     return forms;
 }
 
+/// The letter after a single "&", which Qt underlines and answers with Alt.
+QChar markedKeyOf(const QString& text)
+{
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != '&')
+            continue;
+        if (text[at + 1] != '&')
+            return text[at + 1].toUpper();
+        ++at;
+    }
+    return {};
+}
+
 } // namespace
 
 QStringList shortfallsOf(const QWidget& window)
@@ -33,6 +49,7 @@ QStringList shortfallsOf(const QWidget& window)
                      .arg(needed.width())
                      .arg(needed.height());
     QSet<QString> names;
+    QMap<QChar, QString> keys;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window) || widget->window() != &window)
             continue;
@@ -50,6 +67,16 @@ QStringList shortfallsOf(const QWidget& window)
             found << QString("a %1 has no accessible name").arg(widget->metaObject()->className());
         if (button && text.isEmpty() && !button->icon().isNull() && button->toolTip().isEmpty())
             found << "the picture button \"" + button->accessibleName() + "\" has no tooltip";
+        // Every captioned button can be pressed from the keyboard, and no key means two things at once.
+        if (widget->property(captionedProperty).toBool()) {
+            const QChar key = markedKeyOf(text);
+            if (key.isNull())
+                found << "the button \"" + text + "\" has no access key";
+            else if (keys.contains(key))
+                found << "\"" + keys[key] + "\" and \"" + text + "\" share the access key " + key;
+            else
+                keys[key] = text;
+        }
     }
     found.removeDuplicates();
     return found;

@@ -42,6 +42,8 @@ bool FakePrinters::send(const QString& printer, const print::Document& document)
     if (switchedOff || !names().contains(printer))
         throw print::PrinterFailure(printer);
     jobs.push_back({printer, document});
+    // The file is named as the real file dialog proposes it; nothing is written.
+    setWrittenFile(printer == print::pdfFileEntry ? document.title + ".pdf" : QString());
     return true;
 }
 

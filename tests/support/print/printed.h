@@ -16,7 +16,7 @@ std::string textOf(const print::Document& document, const QString& name = {});
 /// The same, page by page.
 std::vector<std::string> pagesOf(const print::Document& document, const QString& name = {});
 
-/// Printers that keep what they are sent.
+/// Printers that keep what they are sent. A job to the PDF file counts as written to "TITLE.pdf".
 class FakePrinters final : public print::Printers {
 public:
     struct Job {

@@ -10,13 +10,41 @@
 
 namespace borvantis::store {
 
+namespace {
+
+std::atomic<std::uint64_t> commits = 0;
+
+} // namespace
+
 Folder::Folder(const QString& path, const FolderOptions& options)
     : path(QDir::cleanPath(path)),
       options(options),
-      journal(this->path, this->options, [this](Journal::State state, const JournalEntry& entry) {
-          state == Journal::State::moving ? moveFiles(*this, entry) : takeBack(*this, entry);
-      })
+      journal(this->path, this->options,
+              [this](Journal::State state, const JournalEntry* entry, const std::vector<std::string>& unsyncedTags) {
+                  recover(*this, state, entry, unsyncedTags);
+              })
 {}
+
+Folder::~Folder()
+{
+    if (unsyncedTags_.empty())
+        return;
+    try {
+        // Under the commit lock, so that no commit can write pages between our sync and the list's change.
+        const auto committing = journal.lockForCommit();
+        std::vector<std::string> synced;
+        for (const auto& [name, indexPath] : unsyncedTags_) {
+            if (Table& table = this->table(name); table.isOpen() && table.files().index)
+                table.files().index->file()->sync();
+            else if (const auto file = options.files->open(indexPath, os::OpenMode::write))
+                file->sync();
+            synced.push_back(name);
+        }
+        journal.forgetUnsynced(synced);
+    } catch (const std::exception&) {
+        // The list stays, and whoever next finds nobody holding its lock builds those tags again.
+    }
+}
 
 bool Folder::isJournalBusy()
 {
@@ -126,6 +154,15 @@ void Folder::commit(JournalEntry entry)
         return;
     }
     const auto end = qScopeGuard([this] { rollBack(); });
+    const std::vector<Table*> changed = prepare(entry);
+    if (!changed.empty() || !entry.moves.empty())
+        write(changed, std::move(entry));
+}
+
+std::vector<Table*> Folder::prepare(JournalEntry& entry)
+{
+    if (levels_.size() != 1)
+        throw std::logic_error("A transaction inside another was committed with one of another folder");
     std::vector<Table*> changed;
     for (Table* table : writing_) {
         Pending& pending = *table->pending;
@@ -137,15 +174,69 @@ void Folder::commit(JournalEntry entry)
         for (const auto& [row, change] : pending.changes())
             rows.push_back({row, change.before, RecordAccess::bytes(change.after)});
     }
-    if (!changed.empty() || !entry.moves.empty())
-        write(changed, std::move(entry));
+    return changed;
 }
 
-namespace {
+void Folder::commitWith(Folder& other)
+{
+    const auto end = qScopeGuard([this] { rollBack(); });
+    const auto otherEnd = qScopeGuard([&other] { other.rollBack(); });
+    JournalEntry ours;
+    JournalEntry theirs;
+    const std::vector<Table*> changed = prepare(ours);
+    const std::vector<Table*> otherChanged = other.prepare(theirs);
+    if (changed.empty() || otherChanged.empty()) {
+        // Only one folder changes, and its own commit is all or nothing.
+        changed.empty() ? other.write(otherChanged, std::move(theirs)) : write(changed, std::move(ours));
+        return;
+    }
+    const std::string id = Journal::newLinkId(other.path);
+    theirs.link = {path, id, false};
+    ours.link = {other.path, id, true};
 
-std::atomic<std::uint64_t> commits = 0;
-
-} // namespace
+    // The other half first, so that its rows are on the disc before ours decide; its journal is taken before ours,
+    // whose decision a mending of the other half may need to read.
+    ++commits;
+    const auto theirLock = other.journal.lockForCommit();
+    bool theyTouched = false;
+    try {
+        other.writeRows(otherChanged, theirs, theyTouched);
+    } catch (...) {
+        other.abandon(otherChanged, theyTouched ? &theirs : nullptr);
+        throw;
+    }
+    const auto ourLock = journal.lockForCommit();
+    bool touched = false;
+    try {
+        writeRows(changed, ours, touched);
+    } catch (...) {
+        abandon(changed, touched ? &ours : nullptr);
+        other.abandon(otherChanged, &theirs);
+        throw;
+    }
+    try {
+        journal.decide(id);
+    } catch (...) {
+        // The decision may have been written without reaching the disc. It is withdrawn for certain before anything
+        // is taken back; should even that fail, both halves stay as they are for whoever comes next.
+        try {
+            journal.undecide(id);
+        } catch (const std::exception&) {
+            other.hasFailed = hasFailed = true;
+            throw;
+        }
+        abandon(changed, &ours);
+        other.abandon(otherChanged, &theirs);
+        throw;
+    }
+    // Decided: from here on, whoever finds either half finishes it.
+    try {
+        other.journal.clearAndSync();
+        journal.forgetDecision(id);
+    } catch (const os::FileError&) {
+        other.hasFailed = hasFailed = true;
+    }
+}
 
 std::uint64_t Folder::commitsMade()
 {
@@ -160,31 +251,59 @@ void Folder::write(const std::vector<Table*>& tables, JournalEntry entry)
     const auto committing = journal.lockForCommit();
     bool touched = false;
     try {
-        // Readers stand back once they see the journal, so a stream of them cannot keep us from the latches.
-        journal.begin(entry);
-        std::vector<HeldLock> latches;
-        for (Table* table : tables) {
-            latches.push_back(table->files().latch(os::LockKind::exclusive));
-            table->pending->changeTrees();
-        }
-        touched = true;
-        for (Table* table : tables)
-            table->pending->write();
-        latches.clear();
-        for (Table* table : tables)
-            table->pending->sync();
-        journal.setState(entry.moves.empty() ? Journal::State::clear : Journal::State::moving);
+        writeRows(tables, entry, touched);
     } catch (...) {
         abandon(tables, touched ? &entry : nullptr);
         throw;
     }
+    // Every row is on the disc, so the commit stands: whoever finds the entry after a crash finishes it.
     if (!entry.moves.empty()) {
         const bool failedBefore = std::exchange(hasFailed, true);
+        journal.setState(Journal::State::moving);
         moveFiles(*this, entry);
         journal.setState(Journal::State::clear);
         hasFailed = failedBefore;
+    } else {
+        try {
+            journal.setState(Journal::State::clear);
+        } catch (const os::FileError&) {
+            // Our own reads, too, then look at the journal and finish the commit.
+            hasFailed = true;
+        }
     }
     journal.shrink();
+}
+
+void Folder::writeRows(const std::vector<Table*>& tables, const JournalEntry& entry, bool& touched)
+{
+    std::vector<std::string> keyed;
+    for (Table* table : tables) {
+        if (table->pending->changesKeys())
+            keyed.push_back(table->name());
+        table->pending->syncMemos();
+    }
+    // The tags of the tables listed in the journal are built again after a power cut, so their pages need not wait
+    // for the disc: the rows are enough to build them from.
+    const std::vector<std::string> unlisted = journal.begin(entry, keyed);
+    const auto isListed = [&](const Table* table) {
+        return std::find(unlisted.begin(), unlisted.end(), table->name()) == unlisted.end();
+    };
+    for (Table* table : tables) {
+        if (table->pending->changesKeys() && isListed(table))
+            unsyncedTags_.try_emplace(table->name(), table->files().index->file().path());
+    }
+    // Readers stand back once they see the journal, so a stream of them cannot keep us from the latches.
+    std::vector<HeldLock> latches;
+    for (Table* table : tables) {
+        latches.push_back(table->files().latch(os::LockKind::exclusive));
+        table->pending->changeTrees();
+    }
+    touched = true;
+    for (Table* table : tables)
+        table->pending->write();
+    latches.clear();
+    for (Table* table : tables)
+        table->pending->sync(!isListed(table));
 }
 
 void Folder::abandon(const std::vector<Table*>& tables, const JournalEntry* written) noexcept
@@ -194,10 +313,8 @@ void Folder::abandon(const std::vector<Table*>& tables, const JournalEntry* writ
             if (auto& index = table->files().index)
                 index->forget();
         }
-        if (written) {
-            journal.setState(Journal::State::writing);
+        if (written)
             takeBack(*this, *written);
-        }
         journal.setState(Journal::State::clear);
     } catch (const std::exception&) {
         // The journal stands, and whoever next uses the folder tries again.

@@ -11,6 +11,9 @@ namespace borvantis::store {
 class Folder : public std::enable_shared_from_this<Folder> {
 public:
     Folder(const QString& path, const FolderOptions& options);
+    Folder(const Folder&) = delete;
+    /// Syncs the tags that our commits left unsynced, so that nobody needs to build them again.
+    ~Folder();
 
     const QString path;
     const FolderOptions options;
@@ -37,6 +40,9 @@ public:
     RowNumber append(Table& table, Record record);
     /// Ends the innermost transaction, also if it throws. The outermost writes, and then makes the entry's moves.
     void commit(JournalEntry entry = {});
+    /// Ends the outermost transactions of both folders, also if it throws, committing both or neither. This folder's
+    /// journal holds the decision.
+    void commitWith(Folder& other);
     /// By every folder of this program.
     static std::uint64_t commitsMade();
     void rollBack() noexcept;
@@ -48,7 +54,12 @@ private:
         std::optional<Record> earlier;
     };
 
+    /// The changed tables, and their rows in the entry.
+    std::vector<Table*> prepare(JournalEntry& entry);
     void write(const std::vector<Table*>& tables, JournalEntry entry);
+    /// Under the commit lock: the entry, then the rows and tags, and returns once the rows are on the disc. Sets
+    /// `touched` once tables may have been written to.
+    void writeRows(const std::vector<Table*>& tables, const JournalEntry& entry, bool& touched);
     void abandon(const std::vector<Table*>& tables, const JournalEntry* written) noexcept;
 
     std::uint64_t journalClearInStep_ = 0;
@@ -56,6 +67,8 @@ private:
     std::vector<Table*> writing_;
     std::vector<std::size_t> levels_; ///< for each open transaction, how many puts came before it
     std::vector<Put> puts_;           ///< of the inner transactions, to take them back
+    /// The index files, by table, whose pages our commits wrote and did not sync.
+    std::map<std::string, QString> unsyncedTags_;
 };
 
 /// Takes back the rows of an entry, as far as nobody has changed them since, and brings the tags into step.
@@ -63,5 +76,9 @@ private:
 void takeBack(Folder& folder, const JournalEntry& entry);
 /// Makes those of an entry's moves that have not been made.
 void moveFiles(Folder& folder, const JournalEntry& entry);
+/// Mends what a workstation left when it died or lost its power: a commit cut short is finished if every row
+/// reached the disc and taken back otherwise, and the tags of the tables listed are built again.
+void recover(Folder& folder, Journal::State state, const JournalEntry* entry,
+             const std::vector<std::string>& unsyncedTags);
 
 } // namespace borvantis::store

@@ -177,12 +177,16 @@ void Pending::write()
         files_.index->flush();
 }
 
-void Pending::sync()
+void Pending::syncMemos()
 {
     if (wroteMemos_)
         files_.layout->memos->file()->sync();
+}
+
+void Pending::sync(bool withTags)
+{
     files_.rows->sync();
-    if (changesKeys())
+    if (withTags && changesKeys())
         files_.index->file()->sync();
 }
 

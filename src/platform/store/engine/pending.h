@@ -38,7 +38,9 @@ public:
     bool changesKeys() const { return !keyChanges_.empty(); }
     void changeTrees();
     void write();
-    void sync();
+    /// Before the journal entry, since a commit whose rows all reached the disc is finished after a crash.
+    void syncMemos();
+    void sync(bool withTags);
 
 private:
     void requireTagsKept(const Change& change) const;

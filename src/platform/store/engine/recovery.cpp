@@ -94,26 +94,70 @@ void rebuildTags(TableFiles& files)
     index.file()->sync();
 }
 
-void takeBack(TableFiles& files, RowLocks& locks, const JournalEntry::Table& entry)
+/// If they do not, another table has been put in this one's place, and its rows are not ours to judge.
+bool fits(const TableFiles& files, const JournalEntry::Table& entry)
 {
     const std::size_t length = files.layout->rowLength;
-    const auto fits = [&](const JournalEntry::Row& row) {
+    return std::all_of(entry.rows.begin(), entry.rows.end(), [&](const JournalEntry::Row& row) {
         return row.number > 0 && row.after.size() == length && (row.before.empty() || row.before.size() == length);
-    };
-    // If they do not, another table has been put in this one's place.
-    if (!std::all_of(entry.rows.begin(), entry.rows.end(), fits))
-        return;
-    const auto isNew = [](const JournalEntry::Row& row) { return row.before.empty(); };
-    const auto firstNew = std::find_if(entry.rows.begin(), entry.rows.end(), isNew);
-    const Rows changed(entry.rows.begin(), firstNew);
-    const Rows appended(firstNew, entry.rows.end());
+    });
+}
 
+/// The rows of the entry changed in place, and those appended after them.
+std::pair<Rows, Rows> split(const JournalEntry::Table& entry)
+{
+    const auto firstNew = std::find_if(entry.rows.begin(), entry.rows.end(),
+                                       [](const JournalEntry::Row& row) { return row.before.empty(); });
+    return {Rows(entry.rows.begin(), firstNew), Rows(firstNew, entry.rows.end())};
+}
+
+void lockRows(RowLocks& locks, Rows changed, Rows appended)
+{
     if (!appended.empty()) {
         locks.lockHeader();
         locks.lockRows(appended.front().number, static_cast<RowNumber>(appended.size()));
     }
     for (const auto& row : changed)
         locks.lockRows(row.number);
+}
+
+/// Whether any piece of a row, cut at its columns and at the disc's sectors, still holds bytes from before the
+/// commit that the commit changes. Pieces that another program has changed since tell nothing.
+bool showsBefore(const TableFiles& files, const JournalEntry::Row& row)
+{
+    const Layout& layout = *files.layout;
+    const std::uint64_t offset = layout.offsetOf(row.number);
+    std::string now = files.rows.readUpTo(offset, layout.rowLength);
+    now.resize(layout.rowLength);
+    const std::string unwritten(layout.rowLength, '\0');
+    const std::string oldEnd = endMark + unwritten.substr(1);
+    const std::string struckOut = deletedMark + layout.blankRow.substr(1);
+    const std::vector<std::string_view> before = row.before.empty()
+                                                     ? std::vector<std::string_view>{unwritten, oldEnd, struckOut}
+                                                     : std::vector<std::string_view>{row.before};
+    std::set<std::size_t> edges{1, layout.rowLength};
+    for (const Field& field : layout.fields)
+        edges.insert({field.offset, field.offset + field.size()});
+    for (std::size_t at = sectorSize - offset % sectorSize; at < layout.rowLength; at += sectorSize)
+        edges.insert(at);
+    std::size_t start = 0;
+    for (const std::size_t end : edges) {
+        const auto piece = [&](std::string_view bytes) { return bytes.substr(start, end - start); };
+        for (const std::string_view earlier : before) {
+            if (piece(now) == piece(earlier) && piece(earlier) != piece(row.after))
+                return true;
+        }
+        start = end;
+    }
+    return false;
+}
+
+void takeBack(TableFiles& files, RowLocks& locks, const JournalEntry::Table& entry)
+{
+    if (!fits(files, entry))
+        return;
+    const auto [changed, appended] = split(entry);
+    lockRows(locks, changed, appended);
     const HeldLock latch = files.latch(os::LockKind::exclusive);
     const RowNumber count = files.rowCount();
     for (const auto& row : changed) {
@@ -122,6 +166,24 @@ void takeBack(TableFiles& files, RowLocks& locks, const JournalEntry::Table& ent
     }
     if (!appended.empty())
         takeBackAppends(files, appended);
+    files.rows->sync();
+    if (entry.changesKeys && files.index)
+        rebuildTags(files);
+}
+
+/// Every row reached the disc; the header may not have, nor the tags.
+void finish(TableFiles& files, RowLocks& locks, const JournalEntry::Table& entry)
+{
+    if (!fits(files, entry))
+        return;
+    const auto [changed, appended] = split(entry);
+    lockRows(locks, changed, appended);
+    const HeldLock latch = files.latch(os::LockKind::exclusive);
+    if (!appended.empty() && files.rowCount() <= appended.back().number) {
+        const RowNumber last = appended.back().number;
+        files.rows->write(files.layout->offsetOf(last + 1ULL), {&endMark, 1});
+        files.writeRowCount(last);
+    }
     files.rows->sync();
     if (entry.changesKeys && files.index)
         rebuildTags(files);
@@ -145,16 +207,82 @@ bool openToMend(Table& table)
 
 } // namespace
 
+namespace {
+
+/// Opens the table if need be, to mend it, and leaves it open or closed as it was. Does nothing if it is missing.
+void mendTable(Folder& folder, const std::string& name, const std::function<void(Table&, RowLocks&)>& mend)
+{
+    Table& table = folder.table(name);
+    const bool wasOpen = table.isOpen();
+    if (!wasOpen && !openToMend(table))
+        return;
+    const auto leaveAsFound = qScopeGuard([&] { wasOpen ? void(++table.changes) : table.close(); });
+    RowLocks locks(table.files());
+    mend(table, table.pending ? table.pending->locks() : locks);
+}
+
+/// Whether every row of the commit reached the disc. The rows are synced before the commit returns, so a commit that
+/// returned always has; one that had not yet may be finished or taken back alike.
+bool wasWritten(Folder& folder, const JournalEntry& entry)
+{
+    bool written = true;
+    for (const JournalEntry::Table& table : entry.tables) {
+        mendTable(folder, table.name, [&](Table& found, RowLocks&) {
+            const TableFiles& files = found.files();
+            if (fits(files, table)) {
+                written =
+                    written && std::none_of(table.rows.begin(), table.rows.end(),
+                                            [&](const JournalEntry::Row& row) { return showsBefore(files, row); });
+            }
+        });
+    }
+    return written;
+}
+
+} // namespace
+
 void takeBack(Folder& folder, const JournalEntry& entry)
 {
-    for (const JournalEntry::Table& written : entry.tables) {
-        Table& table = folder.table(written.name);
-        const bool wasOpen = table.isOpen();
-        if (!wasOpen && !openToMend(table))
+    for (const JournalEntry::Table& written : entry.tables)
+        mendTable(folder, written.name,
+                  [&](Table& table, RowLocks& locks) { takeBack(table.files(), locks, written); });
+}
+
+void recover(Folder& folder, Journal::State state, const JournalEntry* entry,
+             const std::vector<std::string>& unsyncedTags)
+{
+    std::set<std::string> rebuilt;
+    if (entry && state == Journal::State::writing) {
+        // Half of a change across two folders follows the decision, which its deciding half alone can take.
+        const auto& link = entry->link;
+        const bool finishes = link ? !link->decides && Journal::isDecided(link->folder, folder.options, link->id)
+                                   : wasWritten(folder, *entry);
+        if (finishes) {
+            for (const JournalEntry::Table& written : entry->tables)
+                mendTable(folder, written.name,
+                          [&](Table& table, RowLocks& locks) { finish(table.files(), locks, written); });
+            if (!entry->moves.empty())
+                moveFiles(folder, *entry);
+        } else {
+            takeBack(folder, *entry);
+        }
+        for (const JournalEntry::Table& written : entry->tables) {
+            if (written.changesKeys)
+                rebuilt.insert(upperName(written.name));
+        }
+    } else if (entry && state == Journal::State::moving) {
+        moveFiles(folder, *entry);
+    }
+    for (const std::string& name : unsyncedTags) {
+        if (!rebuilt.insert(upperName(name)).second)
             continue;
-        const auto leaveAsFound = qScopeGuard([&] { wasOpen ? void(++table.changes) : table.close(); });
-        RowLocks locks(table.files());
-        takeBack(table.files(), table.pending ? table.pending->locks() : locks, written);
+        mendTable(folder, name, [](Table& table, RowLocks&) {
+            TableFiles& files = table.files();
+            if (!files.index)
+                return;
+            const HeldLock latch = files.latch(os::LockKind::exclusive);
+            rebuildTags(files);
+        });
     }
 }
 

@@ -1,0 +1,134 @@
+#include "maintenance/rules/restore.h"
+
+#include "database/rules/lock_file.h"
+#include "platform/os/folder_swap.h"
+#include "platform/os/paths.h"
+#include "platform/values/failure.h"
+#include "tables/database.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
+
+namespace borvantis::maintenance {
+namespace {
+
+QString withoutSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return folder;
+}
+
+void tell(const StepReached& reached, std::string_view step)
+{
+    if (reached)
+        reached(step);
+}
+
+/// Removes a folder of ours; a link in its place is removed itself, and never followed.
+void clearAway(const QString& path)
+{
+    const QFileInfo found(path);
+    if (found.isSymLink() || (found.exists() && !found.isDir()))
+        QFile::remove(path);
+    else if (found.exists() && !QDir(path).removeRecursively())
+        throw Failure("The folder " + path + " could not be cleared away.");
+}
+
+/// The old folder's tables, memos, indexes, container and its journal are what the archive replaces; so are the
+/// store's leftovers and any copy of a back-up archive.
+bool isReplaced(const QString& name)
+{
+    static const QRegularExpression databaseFile(R"(.*\.(DB.*|CDX|DC.*|FP.*|TB.*|BAK)|.*\(BORVANTIS\)\.ZIP)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return name.compare(database::lockFileName, Qt::CaseInsensitive) != 0 && databaseFile.match(name).hasMatch();
+}
+
+void refuseIfTooLarge(const QString& archive, const QString& besideFolder)
+{
+    qint64 total = 0;
+    for (const archive::ZipEntry& entry : archive::contents(archive))
+        total += entry.size;
+    const qint64 room = QStorageInfo(besideFolder).bytesAvailable();
+    if (room >= 0 && total > room) {
+        throw Failure(QString("The archive would unpack to %1 MB, but there are only %2 MB free beside the database.")
+                          .arg(total >> 20)
+                          .arg(room >> 20));
+    }
+}
+
+/// The unpacked database must open, with every table that its container names.
+void checkComplete(const QString& folder)
+{
+    if (!QFileInfo(os::pathIn(folder, containerName + ".DBC")).isFile())
+        throw Failure("The archive does not hold a database: " + containerName + ".DBC is missing.");
+    const TableFolder restored(folder, {.container = containerName, .access = Access::readOnly});
+    for (const std::string& table : restored.tableNames()) {
+        if (!restored.has(table))
+            throw Failure("The archive lacks the table " + QString::fromStdString(table) + ".");
+        (void)restored.rowCount(table);
+    }
+}
+
+/// Brings along what the archive does not hold, by a second name for each file so that the old folder stays whole.
+void carryOver(const QString& from, const QString& into)
+{
+    const QDir top(from);
+    QDirIterator walk(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo entry(walk.next());
+        const QString name = top.relativeFilePath(entry.filePath());
+        const bool atTop = !name.contains('/');
+        if (entry.isSymLink() || !(entry.isFile() || entry.isDir()) || (atTop && entry.isFile() && isReplaced(name)))
+            continue;
+        const QString target = os::pathIn(into, name);
+        if (entry.isDir()) {
+            os::makeRealFolder(target);
+        } else if (!QFileInfo::exists(target)) {
+            os::makeRealFolder(QFileInfo(target).absolutePath());
+            os::linkOrCopy(entry.filePath(), target);
+        }
+    }
+}
+
+} // namespace
+
+QString restoringFolder(const QString& databaseFolder)
+{
+    return withoutSlash(databaseFolder) + " (restoring)";
+}
+
+void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QString& archive,
+                     const QString& databaseFolder, const archive::ZipProgress& progress, const StepReached& reached)
+{
+    const QString current = withoutSlash(QFileInfo(databaseFolder).absoluteFilePath());
+    const QString staging = restoringFolder(current);
+    clearAway(staging);
+    try {
+        refuseIfTooLarge(archive, QFileInfo(current).absolutePath());
+        os::makeRealFolder(staging);
+        unzipInto(programs, zip, archive, staging, progress);
+        tell(reached, "unpacked");
+        checkComplete(staging + '/');
+        tell(reached, "checked");
+        carryOver(current, staging);
+        tell(reached, "carried");
+    } catch (const Failure&) {
+        clearAway(staging);
+        throw;
+    }
+    os::exchangeFolders(staging, current);
+    tell(reached, "exchanged");
+    // The old database is under the staging name now; should this fail, the next restore clears it away.
+    try {
+        clearAway(staging);
+    } catch (const Failure&) {
+    }
+    tell(reached, "cleared");
+}
+
+} // namespace borvantis::maintenance

@@ -1,0 +1,23 @@
+#include "reports/forms/prn_trade_directory.h"
+
+#include "reports/forms/report_dialog.h"
+#include "reports/layouts/trade_directory.h"
+
+namespace borvantis::reports {
+
+void prnTradeDirectory(Context& context)
+{
+    runReport(context, ReportDialog<TradeEntry>{
+                           .name = "PrnTradeDirectory",
+                           .caption = "Trade Directory",
+                           .rows = tradeDirectory,
+                           .layout =
+                               [](const ReportPapers& papers, const std::vector<TradeEntry>& rows) {
+                                   return tradeDirectoryList(papers.from, papers.db, rows);
+                               },
+                           .asks = Asks::never,
+                           .previewMaximised = false,
+                       });
+}
+
+} // namespace borvantis::reports

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/print/layout.h"
+#include "reports/rules/filters.h"
+#include "reports/rules/liabilities.h"
+#include "tables/database.h"
+
+namespace borvantis::reports {
+
+/// What is still owed on each contract, in the order chosen: a flat list by order number, or grouped by job or by
+/// supplier with a total for each. The pending variations have a column only where they are counted.
+print::Document liabilities(const print::Letterhead& from, const Database& db, const Filters& filters,
+                            const std::vector<Liability>& rows);
+
+} // namespace borvantis::reports

@@ -1,0 +1,53 @@
+"""Writes, from a good back-up archive, the bad ones that a restore must refuse whole: cut short, with a damaged
+byte, with a name that climbs out, with a link, and with an entry that holds far more than it declares."""
+import sys
+import zipfile
+from pathlib import Path
+
+good = Path(sys.argv[1])
+folder = Path(sys.argv[2])
+data = good.read_bytes()
+UNIX = 3
+
+(folder / "truncated.ZIP").write_bytes(data[: len(data) // 2])
+
+damaged = bytearray(data)
+with zipfile.ZipFile(good) as archive:
+    biggest = max(archive.infolist(), key=lambda info: info.compress_size)
+    at = biggest.header_offset + 30 + len(biggest.filename.encode()) + len(biggest.extra) + biggest.compress_size // 2
+damaged[at] ^= 0x55
+(folder / "damaged.ZIP").write_bytes(bytes(damaged))
+
+
+def copy_with(name, add):
+    with zipfile.ZipFile(good) as source, zipfile.ZipFile(folder / name, "w", zipfile.ZIP_DEFLATED) as target:
+        for info in source.infolist():
+            target.writestr(info, source.read(info))
+        add(target)
+
+
+def entry(name, mode):
+    info = zipfile.ZipInfo(name)
+    info.create_system = UNIX
+    info.external_attr = mode << 16
+    return info
+
+
+copy_with("climbs.ZIP", lambda target: target.writestr(entry("../evil.txt", 0o100644), b"gotcha"))
+copy_with("link.ZIP", lambda target: target.writestr(entry("BVTEVIL.DBF", 0o120777), b"/etc/passwd"))
+
+# Fifty megabytes of zeros that say they are a kilobyte.
+bomb = folder / "bomb.ZIP"
+copy_with("bomb.ZIP", lambda target: target.writestr(entry("HUGE.DBF", 0o100644), bytes(50 << 20)))
+raw = bytearray(bomb.read_bytes())
+with zipfile.ZipFile(bomb) as archive:
+    info = archive.getinfo("HUGE.DBF")
+    local = info.header_offset
+    raw[local + 22 : local + 26] = (1024).to_bytes(4, "little")
+at = raw.find(b"PK\x01\x02")
+while at >= 0:
+    length = int.from_bytes(raw[at + 28 : at + 30], "little")
+    if raw[at + 46 : at + 46 + length] == b"HUGE.DBF":
+        raw[at + 24 : at + 28] = (1024).to_bytes(4, "little")
+    at = raw.find(b"PK\x01\x02", at + 4)
+bomb.write_bytes(bytes(raw))

@@ -1,0 +1,354 @@
+#include "database/rules/lock_file.h"
+#include "maintenance/rules/restore.h"
+#include "platform/os/programs.h"
+#include "platform/store/errors.h"
+#include "tables/parameters.h"
+#include "tables/project.h"
+
+#include "support/os/run_program.h"
+#include "support/tables/test_database.h"
+#include "support/values/checkout.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace borvantis::test {
+namespace {
+
+using namespace maintenance;
+
+using Tree = std::map<QString, QByteArray>;
+
+/// Every file below a folder by its path there, with its bytes; the marks that a killed program leaves are not the
+/// data, and neither is the store's journal, which an opening makes afresh.
+Tree treeOf(const QString& folder, bool withMarks = true)
+{
+    Tree tree;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (!withMarks && (name == database::lockFileName || name == "JOURNAL.DCJ"))
+            continue;
+        QFile file(path);
+        tree[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return tree;
+}
+
+/// The files that differ between two trees, for a readable failure.
+QStringList differences(const Tree& left, const Tree& right)
+{
+    QStringList names;
+    for (const auto& [name, bytes] : left) {
+        if (!right.contains(name) || right.at(name) != bytes)
+            names << name;
+    }
+    for (const auto& [name, bytes] : right) {
+        if (!left.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator walk(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo entry(walk.next());
+        const QString target = to + '/' + QDir(from).relativeFilePath(entry.filePath());
+        entry.isDir() ? (void)QDir().mkpath(target) : (void)QFile::copy(entry.filePath(), target);
+    }
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString lastBackUp(const QString& folder)
+{
+    return getDescByRef(openDatabase(folder), parameter::backup).trimmed();
+}
+
+/// A database with memos and tags, attachments, a year's archive, a PDF request and a user's mark, and a back-up
+/// folder beside it.
+class BackUpAndRestore : public testing::Test {
+protected:
+    BackUpAndRestore()
+    {
+        createEmptyDatabase(data);
+        {
+            Database db = openDatabase(data);
+            add(db, BVTPM,
+                {.designator = Text<1>("0"), .code = Text<2>("BK"), .descrip = Text<30>("01/01/2026"), .flag = true});
+            add(db, BVTPM,
+                {.designator = Text<1>("0"), .code = Text<2>("-5"), .notes = Memo("ann@example.com\nben@example.com")});
+        }
+        writeFile(data + "Attachments/letter.doc", "a letter");
+        writeFile(data + "Archives/2019/ARCHIVE.TXT", "2019");
+        writeFile(data + "AcrobatFiles/C1.REQ", "");
+        writeFile(data + "Users/ANN", "");
+        QDir().mkpath(where);
+    }
+
+    /// As the back-up form does it, holding the database for itself alone.
+    void backUpNow(const QString& date = "15/06/2026", const ZipProgram& zip = {}, const StepReached& reached = {})
+    {
+        database::isLocked(data); // as the form does, clearing away the lock file of a run that died
+        database::LockedDatabase db(os::localFileSystem(), data);
+        backUp(db, os::systemPrograms(), zip, where, name, date, {}, reached);
+    }
+
+    void restoreNow(const QString& archive, const ZipProgram& zip = {}, const StepReached& reached = {})
+    {
+        database::isLocked(data);
+        database::LockedDatabase db(os::localFileSystem(), data);
+        restoreDatabase(os::systemPrograms(), zip, archive, data, {}, reached);
+    }
+
+    /// Runs the work in another process, which dies at the step as in a power cut. True if it got there.
+    static bool diesAt(std::string_view step, const std::function<void(const StepReached&)>& work)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                work([step](std::string_view reached) {
+                    if (reached == step)
+                        _exit(0);
+                });
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    QTemporaryDir root;
+    QString data = root.filePath("S042/");
+    QString where = root.filePath("backups/");
+    QString name = backupArchiveName(Text<10>("S042"));
+    QString archive = where + name;
+};
+
+TEST_F(BackUpAndRestore, NamesTheArchiveSafelyAndFindsItInEitherCase)
+{
+    EXPECT_EQ(backupArchiveName(Text<10>("S042      ")), "S042(Borvantis).ZIP");
+    EXPECT_EQ(backupArchiveName(Text<10>("../a\\b:c\n")), ".._a_b_c_(Borvantis).ZIP");
+    EXPECT_EQ(backupArchiveName(Text<10>("..")), "__(Borvantis).ZIP");
+    writeFile(where + "S042(Borvantis).zip", "old");
+    EXPECT_EQ(archiveIn(where, name), where + "S042(Borvantis).zip");
+    EXPECT_TRUE(liesWithin(data + "Attachments/", data));
+    EXPECT_TRUE(liesWithin(data.toLower(), data));
+    EXPECT_FALSE(liesWithin(root.path() + '/', data));
+}
+
+TEST_F(BackUpAndRestore, HoldsTheDataButNotTheMarksAndRecordsTheDate)
+{
+    backUpNow();
+    QStringList names;
+    for (const archive::ZipEntry& entry : archive::check(archive))
+        names << entry.name;
+    EXPECT_TRUE(names.contains("Borvantis.DBC") && names.contains("BVTPM.FPT") && names.contains("BVTPM.CDX"));
+    EXPECT_TRUE(names.contains("Attachments/letter.doc") && names.contains("Archives/2019/ARCHIVE.TXT"));
+    for (const QString& name : names) {
+        EXPECT_FALSE(name.startsWith("Users/") && name != "Users/") << name.toStdString();
+        EXPECT_FALSE(name.startsWith("AcrobatFiles/") && name != "AcrobatFiles/") << name.toStdString();
+        EXPECT_NE(name, "LOCKED.DCT");
+        EXPECT_NE(name, "JOURNAL.DCJ");
+    }
+    EXPECT_EQ(lastBackUp(data), "15/06/2026");
+    EXPECT_FALSE(QFile::exists(archive + ".part"));
+}
+
+TEST_F(BackUpAndRestore, AFailedBackUpKeepsThePreviousArchiveAndTheDate)
+{
+    backUpNow("10/06/2026");
+    const QByteArray previous = treeOf(where)[name];
+    // Another zip program that fails, and one that says it succeeded but left a damaged archive.
+    const QString failing = root.filePath("failing.sh");
+    writeFile(failing, "#!/bin/sh\necho 'disc full' >&2\nexit 3\n");
+    const QString lying = root.filePath("lying.sh");
+    writeFile(lying, "#!/bin/sh\nprintf 'PK not an archive' > \"$2\"\n");
+    QFile::setPermissions(failing, QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(lying, QFile::ReadOwner | QFile::ExeOwner);
+    for (const QString& program : {failing, lying}) {
+        EXPECT_THROW(backUpNow("15/06/2026", {program}), Failure) << program.toStdString();
+        EXPECT_EQ(treeOf(where), (Tree{{name, previous}}));
+        EXPECT_EQ(lastBackUp(data), "10/06/2026");
+    }
+    EXPECT_THROW(
+        {
+            database::LockedDatabase db(os::localFileSystem(), data);
+            backUp(db, os::systemPrograms(), {}, root.filePath("missing/"), name, "15/06/2026");
+        },
+        Failure);
+}
+
+TEST_F(BackUpAndRestore, AnotherZipProgramIsHandedAbsolutePathsWithoutAShell)
+{
+    // It speaks "-a ARCHIVE FOLDER/" and "-e -p ARCHIVE FOLDER/", and packs everything it is given.
+    const QString script = root.filePath("zip.py");
+    writeFile(script, "#!/usr/bin/python3\nimport shutil, sys, zipfile, pathlib\n"
+                      "args = sys.argv[1:]\n"
+                      "assert all(a.startswith('/') for a in args if not a.startswith('-')), args\n"
+                      "if args[0] == '-a':\n"
+                      "    top = pathlib.Path(args[2])\n"
+                      "    with zipfile.ZipFile(args[1], 'w') as z:\n"
+                      "        for p in sorted(top.rglob('*')):\n"
+                      "            if p.is_file(): z.write(p, p.relative_to(top).as_posix())\n"
+                      "else:\n"
+                      "    assert args[:2] == ['-e', '-p'], args\n"
+                      "    zipfile.ZipFile(args[2]).extractall(args[3])\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
+    const Tree before = treeOf(data, false);
+    backUpNow("15/06/2026", {script});
+    writeFile(data + "Attachments/later.doc", "written after the back-up");
+    restoreNow(archive, {script});
+    Tree after = treeOf(data, false);
+    EXPECT_EQ(after.erase("Attachments/later.doc"), 1U); // files that the back-up lacks stay
+    Tree expected = before;
+    expected["BVTPM.DBF"] = after["BVTPM.DBF"]; // with the date of the back-up in it
+    expected["BVTPM.FPT"] = after["BVTPM.FPT"];
+    expected["BVTPM.CDX"] = after["BVTPM.CDX"];
+    EXPECT_EQ(after, expected);
+}
+
+TEST_F(BackUpAndRestore, ARestoreFromABadArchiveLeavesTheDatabaseAsItWas)
+{
+    backUpNow();
+    outputOf("/usr/bin/python3", {checkoutPath("tests/data/maintenance/hostile_backups.py"), archive, where});
+    writeFile(where + "empty.ZIP", "");
+    // A good archive of something that is no database.
+    const QString other = root.filePath("other/");
+    writeFile(other + "NOTES.TXT", "not a database");
+    archive::pack(other, where + "nodatabase.ZIP");
+
+    const Tree before = treeOf(data);
+    for (const QString bad : {"truncated", "damaged", "climbs", "link", "bomb", "empty", "nodatabase"}) {
+        EXPECT_THROW(restoreNow(where + bad + ".ZIP"), Failure) << bad.toStdString();
+        EXPECT_EQ(treeOf(data), before) << bad.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(restoringFolder(data))) << bad.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(root.filePath("evil.txt")));
+    }
+}
+
+TEST_F(BackUpAndRestore, ABackUpKilledAtAnyStepLeavesTheOldArchiveOrTheNew)
+{
+    backUpNow("10/06/2026");
+    QByteArray previous = treeOf(where)[name];
+    Tree dataBefore = treeOf(data, false);
+    for (const std::string_view step : {"packed", "checked", "replaced", "recorded"}) {
+        writeFile(data + "Attachments/" + QString::fromUtf8(step) + ".doc", "so that this back-up differs");
+        dataBefore = treeOf(data, false);
+        ASSERT_TRUE(diesAt(step, [&](const StepReached& reached) { backUpNow("15/06/2026", {}, reached); }));
+        const QByteArray now = treeOf(where)[name];
+        if (now != previous) {
+            EXPECT_NO_THROW(archive::check(archive)) << step;
+        }
+        EXPECT_EQ(now != previous, step == "replaced" || step == "recorded") << step;
+        const QString date = lastBackUp(data);
+        EXPECT_TRUE(date == "10/06/2026" || (date == "15/06/2026" && step == "recorded")) << step;
+        if (step != "recorded") {
+            EXPECT_EQ(treeOf(data, false), dataBefore) << step;
+        }
+        // And the next back-up goes through.
+        backUpNow("10/06/2026");
+        EXPECT_NO_THROW(archive::check(archive));
+        EXPECT_FALSE(QFile::exists(archive + ".part"));
+        previous = treeOf(where)[name];
+        dataBefore = treeOf(data, false);
+    }
+}
+
+TEST_F(BackUpAndRestore, ARestoreKilledAtAnyStepLeavesTheOldDatabaseOrTheNew)
+{
+    backUpNow();
+    const Tree backedUp = treeOf(data, false);
+    {
+        Database db = openDatabase(data);
+        setDescByRef(db, parameter::dateFormat, Text<30>("US"));
+    }
+    writeFile(data + "Attachments/later.doc", "written after the back-up");
+    const QString pristine = root.filePath("pristine/");
+    copyTree(data, pristine);
+    const Tree changed = treeOf(data, false);
+    Tree restored = backedUp;
+    restored["Attachments/later.doc"] = "written after the back-up";
+    restored.erase("BVTPM.DBF"); // the back-up's date is recorded in its own copy only after the packing
+    restored.erase("BVTPM.CDX");
+    restored.erase("BVTPM.FPT");
+    const auto withoutParameters = [](Tree tree) {
+        tree.erase("BVTPM.DBF");
+        tree.erase("BVTPM.CDX");
+        tree.erase("BVTPM.FPT");
+        return tree;
+    };
+
+    for (const std::string_view step : {"unpacked", "checked", "carried", "exchanged", "cleared"}) {
+        ASSERT_TRUE(diesAt(step, [&](const StepReached& reached) { restoreNow(archive, {}, reached); })) << step;
+        const Tree now = treeOf(data, false);
+        const bool isNew = step == "exchanged" || step == "cleared";
+        EXPECT_EQ(isNew ? withoutParameters(now) : now, isNew ? restored : changed) << step;
+        EXPECT_NO_THROW(openDatabase(data)[BVTPM].toVector()) << step;
+        // Run again, it clears away what the killed one left and restores.
+        restoreNow(archive);
+        EXPECT_EQ(withoutParameters(treeOf(data, false)), restored) << step;
+        EXPECT_FALSE(QFileInfo::exists(restoringFolder(data))) << step;
+        QDir(data).removeRecursively();
+        copyTree(pristine, data);
+    }
+}
+
+TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
+{
+    QTemporaryDir root;
+    outputOf(builtProgram("borvantis-sample"), {root.filePath("firm")});
+    const QString original = root.filePath("firm/SAMPLE/"); // where the sample writer puts its database
+    const QString where = root.filePath("backups/");
+    const QString fresh = root.filePath("fresh/");
+    QDir().mkpath(where);
+    QDir().mkpath(fresh);
+    const QString name = backupArchiveName(Text<10>("SAMPLE"));
+    // The back-up records its date in the original once it is packed, so the original is read first.
+    Tree expected = treeOf(original, false);
+    std::erase_if(expected, [](const auto& file) { return file.first.startsWith("Users/"); });
+    const QString reader = checkoutPath("tests/data/maintenance/read_tables.py");
+    const QString rows = outputOf("/usr/bin/python3", {reader, original});
+    {
+        database::LockedDatabase db(os::localFileSystem(), original);
+        backUp(db, os::systemPrograms(), {}, where, name, "15/06/2026");
+    }
+    restoreDatabase(os::systemPrograms(), {}, where + name, fresh);
+
+    // Every file of the database, tables, memos and tags, comes back byte for byte.
+    EXPECT_EQ(differences(treeOf(fresh, false), expected), QStringList());
+    // An independent reader of the format finds the same rows and memos in both.
+    EXPECT_GT(rows.count('\n'), 100);
+    EXPECT_TRUE(outputOf("/usr/bin/python3", {reader, fresh}) == rows);
+    // And the store opens it, with every tag whole.
+    const Database restored(fresh, {.container = containerName, .access = Access::readOnly});
+    for (const std::string& table : restored.tableNames())
+        EXPECT_NO_THROW(restored.verify(table)) << table;
+}
+
+TEST_F(BackUpAndRestore, NobodyElseCanBeInTheDatabase)
+{
+    Database other = openDatabase(data);
+    EXPECT_THROW(backUpNow(), database::DatabaseInUse);
+    EXPECT_FALSE(QFileInfo::exists(data + database::lockFileName));
+}
+
+} // namespace
+} // namespace borvantis::test

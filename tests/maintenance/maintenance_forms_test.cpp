@@ -1,0 +1,188 @@
+#include "common/settings.h"
+#include "database/rules/lock_file.h"
+#include "maintenance/forms/maintenance_forms.h"
+#include "maintenance/rules/restore.h"
+#include "platform/store/errors.h"
+#include "tables/parameters.h"
+#include "tables/project.h"
+
+#include "support/common/workstation.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace borvantis::test {
+namespace {
+
+using namespace maintenance;
+
+/// A workstation in the database DEMO, with a back-up folder beside it.
+class BackUpForms : public testing::Test {
+protected:
+    BackUpForms()
+    {
+        add(pc.db(), BVTPM,
+            {.designator = Text<1>("0"), .code = Text<2>("BK"), .descrip = Text<30>("01/01/2026"), .flag = true});
+        pc.context.settings.exportPath = where;
+        QDir().mkpath(where);
+    }
+
+    QString lastBackUp() const { return getDescByRef(pc.db(), parameter::backup).trimmed(); }
+    QString data() const { return pc.context.settings.dataLocation; }
+
+    /// Presses "Back-Up Data" and answers the questions, as far as the confirmation.
+    void backUpUntilAsked(Driver& user)
+    {
+        user.click("Back-Up Data");
+        user.expectMessage("Back-Up this project to: " + where, "Yes");
+    }
+
+    Workstation pc;
+    QTemporaryDir root;
+    QString where = root.filePath("backups/");
+    QString archive = where + "DEMO(Borvantis).ZIP";
+};
+
+TEST_F(BackUpForms, ABackUpIsReadBackAndRecordedWhileNobodyElseCanEnter)
+{
+    Driver user([&] { backUpData(pc.context); });
+    user.expectForm("Back-Up Data");
+    EXPECT_EQ(user.value("Project Ref."), "DEMO");
+    user.click("Back-Up Data");
+    // While the question waits, the database is this workstation's alone.
+    EXPECT_TRUE(QFileInfo::exists(data() + database::lockFileName));
+    EXPECT_THROW(openDatabase(data()), TableInUse);
+    user.expectMessage("Back-Up this project to: " + where, "Yes");
+    EXPECT_EQ(user.value("Message"), "Back-Up Completed");
+    EXPECT_NO_THROW(archive::check(archive));
+    EXPECT_EQ(lastBackUp(), "15/06/2026");
+    EXPECT_FALSE(QFileInfo::exists(data() + database::lockFileName));
+    EXPECT_NO_THROW(openDatabase(data())); // the others may come back in
+
+    // A second one asks before it replaces the first; cancelled, nothing changes.
+    user.click("Back-Up Data");
+    user.expectForm("BackWarn");
+    EXPECT_TRUE(user.sees("THIS WILL OVERWRITE IT"));
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(user.value("Message"), "");
+    user.click("Quit");
+    user.expectFinished();
+    EXPECT_EQ(readIniFile(pc.context.places, pc.context.installation).exportPath, where);
+}
+
+TEST_F(BackUpForms, ABackUpIsRefusedWhereItCouldDoHarm)
+{
+    Workstation other(pc, {.nameRef = "BEN"});
+    QDir().mkpath(data() + "Attachments");
+    Driver user([&] { backUpData(pc.context); });
+    user.clickBeside("Where to Back-Up to:");
+    user.chooseFile(data() + "Attachments/");
+    user.click("Back-Up Data");
+    user.expectMessage("Current and Back-Up Paths are the same!");
+    user.clickBeside("Where to Back-Up to:");
+    user.chooseFile(""); // cancelled: the field is emptied, and names the database folder
+    user.click("Back-Up Data");
+    user.expectMessage("Borvantis Database Exists in Back-Up Path.");
+    user.clickBeside("Where to Back-Up to:");
+    user.chooseFile(where);
+    user.click("Back-Up Data");
+    user.expectMessage("Sorry - unable to get exclusive use of database.");
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    EXPECT_NE(pc.context.database, nullptr); // the user goes on in it
+
+    user.click("Quit");
+    user.expectFinished();
+}
+
+TEST_F(BackUpForms, ABackUpIntoAFolderThatIsNotThereIsUnsuccessful)
+{
+    where = root.filePath("missing/");
+    pc.context.settings.exportPath = where;
+    Driver user([&] { backUpData(pc.context); });
+    backUpUntilAsked(user);
+    user.expectMessage("The back-up was not made");
+    EXPECT_EQ(user.value("Message"), "Back-Up Unsuccessful");
+    EXPECT_EQ(lastBackUp(), "01/01/2026");
+    EXPECT_EQ(pc.context.settings.exportPath, root.filePath("missing/"));
+    user.click("Quit");
+}
+
+TEST_F(BackUpForms, ARestoreSwapsTheBackUpInAndEndsTheProgram)
+{
+    {
+        Driver user([&] { backUpData(pc.context); });
+        backUpUntilAsked(user);
+        user.click("Quit");
+    }
+    add(pc.db(), BVTPM, {.designator = Text<1>("9"), .code = Text<2>("ZZ"), .descrip = Text<30>("after")});
+
+    Driver user([&] { restoreData(pc.context); });
+    user.expectForm("Restore Data");
+    user.click("Restore Data");
+    user.expectForm("WarnRest");
+    user.click("Cancel Restore");
+    EXPECT_TRUE(pc.db()[BVTPM].by(tags::BVTPM).find(Text<1>("9"), Text<2>("ZZ")).has_value());
+
+    user.click("Restore Data");
+    user.click("Ok - Continue");
+    EXPECT_THROW(openDatabase(data()), TableInUse);
+    user.expectMessage("Restore Data from Back-up", "Yes");
+    user.expectMessage("Sorry - You Now Have To Exit and ReLoad Borvantis System");
+    user.expectFinished();
+    EXPECT_TRUE(pc.context.ending);
+    const Database restored = openDatabase(data());
+    EXPECT_FALSE(restored[BVTPM].by(tags::BVTPM).find(Text<1>("9"), Text<2>("ZZ")).has_value());
+    EXPECT_FALSE(QFileInfo::exists(data() + database::lockFileName));
+    EXPECT_FALSE(QFileInfo::exists(restoringFolder(data())));
+}
+
+TEST_F(BackUpForms, AFailedRestoreSaysSoAndTheUserGoesOn)
+{
+    Driver user([&] { restoreData(pc.context); });
+    user.click("Restore Data");
+    user.expectMessage("Borvantis Can't find the Back-Up File:\n[" + where + "DEMO(Borvantis).ZIP]");
+    QFile cut(archive);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("PK\x03\x04 cut short");
+    cut.close();
+    user.click("Restore Data");
+    user.click("Ok - Continue");
+    user.expectMessage("Restore Data from Back-up", "Yes");
+    user.expectMessage("Nothing was restored: the data stand as they were.");
+    EXPECT_EQ(user.value("Message"), "Restore Unsuccessful");
+    EXPECT_NE(pc.context.database, nullptr);
+    EXPECT_EQ(lastBackUp(), "01/01/2026");
+    user.click("Quit");
+    user.expectFinished();
+    EXPECT_FALSE(pc.context.ending);
+}
+
+TEST_F(BackUpForms, TheZipProgramIsChosenAndKept)
+{
+    pc.context.settings.zipPath = "/nowhere/";
+    pc.context.settings.zipExe = "GONE.EXE";
+    Driver user([&] { locateZipProgram(pc.context); });
+    user.expectForm("Location of BVZIP Program");
+    // The one named has gone, so the built-in one stands in its place.
+    EXPECT_EQ(user.value("Location of Executable"), pc.context.places.whereAmI);
+    EXPECT_EQ(user.value("File Name"), "BVZIP.EXE");
+    const QString tools = root.filePath("tools/");
+    QDir().mkpath(tools);
+    QFile(tools + "zip.BAT").open(QIODevice::WriteOnly);
+    user.clickBeside("File Name");
+    user.chooseFile(tools + "zip.BAT");
+    EXPECT_EQ(user.value("Location of Executable"), tools);
+    EXPECT_EQ(user.value("File Name"), "zip.BAT");
+    user.click("Save");
+    user.expectFinished();
+    EXPECT_EQ(pc.context.settings.zipExe, "zip.BAT");
+    const Settings saved = readIniFile(pc.context.places, pc.context.installation);
+    EXPECT_EQ(saved.zipPath, tools);
+    EXPECT_EQ(zipProgramOf(saved, pc.context.places).outside, tools + "zip.BAT");
+    // One that has gone is not used: the built-in one packs.
+    QFile::remove(tools + "zip.BAT");
+    EXPECT_TRUE(zipProgramOf(saved, pc.context.places).isBuiltIn());
+}
+
+} // namespace
+} // namespace borvantis::test
