@@ -6,7 +6,9 @@
 #include "platform/values/decimal.h"
 #include "platform/values/text.h"
 
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace borvantis {
 
@@ -50,6 +52,9 @@ QString getFullUserNameByNameRef(const TableFolder& db, const Text<8>& nameRef, 
 QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode = "XXXX");
 /// The health and safety rating of the supplier's most recently assessed contract; empty if none is rated.
 QString supplierHsRating(const TableFolder& db, const Text<10>& supplier);
+/// The same for each of these suppliers, from one walk along the contracts of them all, so that contracts lying
+/// near one another in the table are read in one call. By supplier; a supplier with no rated contract has none.
+std::map<Text<10>, QString> supplierHsRatings(const TableFolder& db, const std::vector<Text<10>>& suppliers);
 
 /// The sell cost of the contract's variations that are not cancelled: every status that begins with "C" is left
 /// out, not only "CAN", though the register's totals compare the whole code.

@@ -9,6 +9,8 @@
 #include "tables/suppliers.h"
 #include "tables/variations.h"
 
+#include <set>
+
 namespace borvantis {
 
 QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QString& ignoreCode)
@@ -21,17 +23,61 @@ QString getSuppTrades(const TableFolder& db, const Text<10>& supplier, const QSt
     return trades;
 }
 
-QString supplierHsRating(const TableFolder& db, const Text<10>& supplier)
-{
+namespace {
+
+/// The rating of the latest rated contract met so far; of two rated on one date, the earlier in code order.
+struct Rating {
     QString rating;
     Date ratedOn;
-    for (const auto& contract : db[BVTCONT].by(tags::BVTCONT5).under(supplier)) {
+
+    void meet(const Contract& contract)
+    {
         if (!contract.hsRate.isBlank() && (ratedOn.isEmpty() || contract.hsDate > ratedOn)) {
             rating = contract.hsRate.str();
             ratedOn = contract.hsDate;
         }
     }
-    return rating;
+};
+
+} // namespace
+
+QString supplierHsRating(const TableFolder& db, const Text<10>& supplier)
+{
+    Rating rating;
+    for (const auto& contract : db[BVTCONT].by(tags::BVTCONT5).under(supplier))
+        rating.meet(contract);
+    return rating.rating;
+}
+
+std::map<Text<10>, QString> supplierHsRatings(const TableFolder& db, const std::vector<Text<10>>& suppliers)
+{
+    std::map<Text<10>, Rating> ratings;
+    std::set<std::string> wanted;
+    for (const auto& supplier : suppliers) {
+        ratings.try_emplace(supplier);
+        wanted.insert(std::string(supplier.bytes()));
+    }
+    if (wanted.empty())
+        return {};
+    constexpr std::size_t supplierWidth = decltype(Contract::supplier)::width;
+    auto cursor = db[BVTCONT]
+                      .by(tags::BVTCONT5)
+                      .from(ratings.begin()->first)
+                      .upTo(ratings.rbegin()->first)
+                      .whereKey([&wanted](std::string_view key) {
+                          return wanted.contains(std::string(key.substr(0, supplierWidth)));
+                      })
+                      .cursor();
+    // A supplier has some ten contracts, and all of the page's are wanted in one batch.
+    cursor.expect(16 * wanted.size());
+    for (bool found = cursor.first(); found; found = cursor.next()) {
+        const auto contract = cursor.row();
+        ratings[contract.supplier].meet(contract);
+    }
+    std::map<Text<10>, QString> rated;
+    for (auto& [supplier, rating] : ratings)
+        rated.emplace(supplier, std::move(rating.rating));
+    return rated;
 }
 
 Decimal getContractVariSuppCost(const TableFolder& db, const Text<10>& contract)

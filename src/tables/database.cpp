@@ -1,8 +1,11 @@
 #include "tables/database.h"
 
 #include "platform/os/paths.h"
+#include "platform/store/steps.h"
 #include "tables/companions.h"
 #include "tables/parameters.h"
+
+#include <map>
 
 namespace borvantis {
 
@@ -16,23 +19,70 @@ FolderOptions withContainer(FolderOptions options)
 
 } // namespace
 
+/// The companions' folders that the user's step has opened, with what it has learnt of the tables in them, until
+/// the step ends at rest. Each look-up rereads its rows as any read does in a step, so what the companion's users
+/// commit shows at the next step; between steps nothing is held open, so the companion product may have its tables
+/// to itself.
+class Database::KeptCompanions final : public KeptUntilRest {
+public:
+    struct Folder {
+        QStringList files;
+        std::optional<TableFolder> open; ///< none if the folder is empty or missing
+    };
+
+    bool knows(const QString& path) const { return folders_.contains(path); }
+    Folder& in(const QString& path)
+    {
+        enlist();
+        return folders_[path];
+    }
+
+private:
+    void letGoAtRest() noexcept override { folders_.clear(); }
+
+    std::map<QString, Folder> folders_;
+};
+
 Database::Database(const QString& folder, FolderOptions options)
-    : TableFolder(folder, withContainer(std::move(options)))
+    : TableFolder(folder, withContainer(std::move(options))), companions_(std::make_unique<KeptCompanions>())
 {}
+
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
 
 std::optional<TableFolder> Database::companion(const TableDefinition& table) const
 {
     const QString path = localFolder(&table == &QRVUSR ? morrowdeskFolder(*this) : quennickFolder(*this));
-    if (path.isEmpty() || options().files->list(path).isEmpty())
+    if (path.isEmpty())
         return std::nullopt;
+    const auto opened = [&] {
+        return TableFolder(path, {.access = isReadOnly() ? Access::readOnly : Access::shared,
+                                  .foreign = true,
+                                  .files = options().files,
+                                  .patience = options().patience});
+    };
+    if (!areStepsKept()) {
+        if (options().files->list(path).isEmpty())
+            return std::nullopt;
+        auto folder = opened();
+        if (!folder.has(table.name()))
+            return std::nullopt;
+        return folder;
+    }
 
-    TableFolder folder(path, {.access = isReadOnly() ? Access::readOnly : Access::shared,
-                              .foreign = true,
-                              .files = options().files,
-                              .patience = options().patience});
-    if (!folder.has(table.name()))
+    // The folder is listed once in the step, and what the listing shows is taken for the whole of it.
+    const bool known = companions_->knows(path);
+    KeptCompanions::Folder& kept = companions_->in(path);
+    if (!known) {
+        kept.files = options().files->list(path);
+        if (!kept.files.isEmpty())
+            kept.open = opened();
+    }
+    const QString file = QString::fromStdString(table.name()) + ".DBF";
+    if (!kept.open || !kept.files.contains(file, Qt::CaseInsensitive))
         return std::nullopt;
-    return folder;
+    return kept.open->sharing();
 }
 
 QString Database::localFolder(const QString& stored) const

@@ -14,11 +14,18 @@ public:
     /// The container's name is filled in. Throws TableMissing, TableInUse or TableDamaged.
     explicit Database(const QString& folder, FolderOptions options = {});
 
-    /// The companion product's folder, opened for as long as the result lives. Nothing if the folder is not set or
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    ~Database();
+
+    /// The companion product's folder, open for as long as the result lives. Nothing if the folder is not set or
     /// lacks this table: both products are optional, and every feature then does without.
     ///
     ///     if (auto quennick = db.companion(QRVDOCS))
     ///         documents = (*quennick)[QRVDOCS].by(tags::QRVDOCS1).under(type, code).toVector();
+    ///
+    /// While steps are kept, the folder is opened once in the user's step and closed where the step ends at rest:
+    /// a save may look up its job a dozen times, and opening a folder and a table costs some thirty round trips.
     std::optional<TableFolder> companion(const TableDefinition& table) const;
 
     /// A folder as it was stored, perhaps by a PC with drive letters, as a path of this machine ending in "/".
@@ -27,6 +34,11 @@ public:
 
     /// Knows where this site's drives and shares are mounted. When not set, none is.
     std::function<QString(const QString& stored)> pathMapping;
+
+private:
+    class KeptCompanions;
+
+    std::unique_ptr<KeptCompanions> companions_;
 };
 
 } // namespace borvantis

@@ -3,6 +3,7 @@
 #include "common/user.h"
 #include "common/user_alignment.h"
 #include "platform/os/watched_file_system.h"
+#include "platform/store/steps.h"
 #include "support/tables/test_database.h"
 #include "support/values/printing.h"
 #include "tables/tenders.h"
@@ -39,6 +40,35 @@ TEST_F(CompanionLookups, ReadJobsAndEnquiriesAndDoWithoutWhatIsMissing)
     companions.quennick.drop("QRVCLNT");
     EXPECT_EQ(getClientNameByRefNo(db, "JOB", number(1001)), "");
     EXPECT_EQ(getEnqAddress(TestDatabase(), number(1001)), "");
+}
+
+TEST_F(CompanionLookups, AStepOpensTheRegisterOnceAndTheNextSeesWhatItsUsersCommitted)
+{
+    os::WatchedFileSystem files(os::unsyncedFileSystem());
+    int opened = 0;
+    files.beforeCall = [&opened](os::FileCall call, const QString& path) {
+        opened += call == os::FileCall::open && path.endsWith("QRVJOBS.DBF", Qt::CaseInsensitive) ? 1 : 0;
+    };
+    Database watched(db.path(), {.files = &files});
+    const KeptSteps kept;
+
+    EXPECT_EQ(JobRegister(watched).prnJobFullDesc(number(1002)), "School Roof Mill Lane, Bath");
+    EXPECT_EQ(getEnqAddress(watched, number(1001)), "Quay Road, Bristol");
+    EXPECT_TRUE(findJob(watched, number(1001))->isConfirmed());
+    EXPECT_EQ(opened, 1) << "one step, one opening";
+
+    // The companion's own user renames the job while the step holds the register open, and waits for no one.
+    change(companions.quennick, *findJob(db, number(1002)), [](Job& job) { job.descrip = "Gym Roof"; });
+    endStep();
+    // Between steps the companion product may have its tables to itself.
+    companions.quennick.close("QRVJOBS");
+    EXPECT_NO_THROW(TableFolder(companions.quennick.path(), {.access = Access::exclusive}).rowCount("QRVJOBS"));
+    EXPECT_EQ(JobRegister(watched).prnJobFullDesc(number(1002)), "Gym Roof Mill Lane, Bath");
+    EXPECT_EQ(opened, 2);
+
+    endStep();
+    companions.quennick.drop("QRVCLNT");
+    EXPECT_EQ(getClientNameByRefNo(watched, "JOB", number(1001)), "") << "the folder is listed afresh in each step";
 }
 
 TEST_F(CompanionLookups, OnlyTheFirstDeliveryAddressIsKept)

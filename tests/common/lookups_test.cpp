@@ -95,8 +95,13 @@ TEST_F(Lookups, TheSafetyRatingIsTheLatestDatedOne)
     int code = 0;
     for (const auto& [rate, date, wanted] : steps) {
         add(db, BVTCONT, {.code = number(++code), .supplier = "BOB", .hsRate = rate, .hsDate = date});
+        // A supplier between the two asked for, whose ratings must not reach either.
+        add(db, BVTCONT, {.code = number(100 + code), .supplier = "BUZZ", .hsRate = "A", .hsDate = today.plusDays(9)});
         EXPECT_EQ(supplierHsRating(db, "BOB"), wanted) << code;
+        EXPECT_EQ(supplierHsRatings(db, {"CY", "BOB"}), (std::map<Text<10>, QString>{{"BOB", wanted}, {"CY", ""}}))
+            << code;
     }
+    EXPECT_TRUE(supplierHsRatings(db, {}).empty());
 }
 
 TEST_F(Lookups, ItemsAreOutstandingUntilTheirBalanceIsNil)

@@ -90,6 +90,18 @@ TEST_F(SupplierRegister, RowsShowColoursCardsAndRatings)
     user.expectFinished();
 }
 
+TEST_F(SupplierRegister, RatingsGivenAtAnotherDeskShowAtTheUsersNextStep)
+{
+    Driver user([&] { suppliers::runSuppliers(pc.context); });
+    GridSteps grid(user);
+    EXPECT_EQ(grid.column("H&S Rating"), QStringList({"", "", "B", ""}));
+    Database elsewhere(pc.db().path());
+    add(elsewhere, BVTCONT, {.code = number(2), .supplier = "CORD", .hsRate = "A", .hsDate = Date(2026, 6, 1)});
+    add(elsewhere, BVTCONT, {.code = number(3), .supplier = "DUNN", .hsRate = "C", .hsDate = Date(2026, 6, 1)});
+    grid.select("DUNN");
+    EXPECT_EQ(grid.column("H&S Rating"), QStringList({"", "", "A", "C"}));
+}
+
 TEST_F(SupplierRegister, ItsGridsShowEveryColumnOnTheSmallestScreen)
 {
     expectEachFitsSmallScreen({

@@ -3,6 +3,7 @@
 #include "common/companions.h"
 #include "common/product.h"
 #include "contracts/rules/approval.h"
+#include "contracts/rules/totals.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
@@ -238,7 +239,7 @@ Stored<Contract> raiseContract(Database& db, Contract& entered, const User& logg
     const bool approved = variations::approvesByRaising(db, user, contract.raisedBy);
     contract.approvedBy = approved ? user.nameRef : Text<8>();
     contract.approvedDt = approved ? today : Date();
-    auto raised = transaction.append(BVTCONT, contract);
+    auto raised = transaction.append(BVTCONT, withTotals(db, contract));
     transaction.commit();
     return raised;
 }

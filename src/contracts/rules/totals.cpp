@@ -7,12 +7,9 @@ namespace borvantis::contracts {
 
 namespace {
 
-Account recomputed(const Database& db, const Stored<Contract>& stored)
+/// Fills in what the ledger of the contract, as it was stored, makes of its totals and status codes.
+void putTotals(const Database& db, Contract& contract, const Contract& stored, const variations::Totals& totals)
 {
-    Account account{stored, variations::ledgerOf(db, stored)};
-    Contract& contract = account.contract;
-    const variations::Totals& totals = account.ledger.totals;
-
     contract.appValue = totals.approvedVariations;
     contract.pndValue = totals.pendingVariations;
     contract.appPay = totals.approvedPayments;
@@ -25,6 +22,12 @@ Account recomputed(const Database& db, const Stored<Contract>& stored)
     contract.appImage = contractApprovedImage(db, contract.approvedBy, contract.approv2dBy, contract.cType);
     contract.varImage = contractVariationsImage(contract);
     contract.payImage = contractPaymentsImage(contract);
+}
+
+Account recomputed(const Database& db, const Stored<Contract>& stored)
+{
+    Account account{stored, variations::ledgerOf(db, stored)};
+    putTotals(db, account.contract, stored, account.ledger.totals);
     return account;
 }
 
@@ -46,6 +49,13 @@ std::optional<Account> storeTotals(Database& db, const Stored<Contract>& contrac
     transaction.update(account.contract);
     transaction.commit();
     return account;
+}
+
+Contract withTotals(const Database& db, const Contract& contract)
+{
+    Contract totalled = contract;
+    putTotals(db, totalled, contract, variations::ledgerOf(db, contract).totals);
+    return totalled;
 }
 
 Decimal margin(Decimal sellValue, Decimal cost)

@@ -36,6 +36,18 @@ public:
         rowColour_ = [colour](const GridRow& row) { return colour(row.as<Row>()); };
     }
 
+    /// Told of the rows of the page whose cells are about to be worked out, before any of them is, so that what
+    /// a column needs from other tables can be read for all of them together: on a shared drive, in fewer calls.
+    void beforeWorkingOut(std::function<void(const std::vector<const Row*>&)> prepare)
+    {
+        beforeWorkingOut_ = [prepare = std::move(prepare)](const std::vector<const GridRow*>& rows) {
+            std::vector<const Row*> typed;
+            for (const GridRow* row : rows)
+                typed.push_back(&row->as<Row>());
+            prepare(typed);
+        };
+    }
+
     /// Writes what was changed in an editable() column. Afterwards the grid reads its rows again, so a grid over
     /// a list must be shown the changed list.
     void onEdit(std::function<void(const Row& shown, const Row& edited)> handler) { editHandler_ = std::move(handler); }

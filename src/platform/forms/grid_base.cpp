@@ -285,11 +285,24 @@ void GridBase::draw()
         forgetDrawn();
     drawnAtCommits_ = commitsMade();
     std::unordered_map<std::int64_t, Drawn> drawn;
+    const auto isKnown = [this](const GridRow& row) {
+        const auto known = drawn_.find(row.id);
+        return !row.stamp.empty() && known != drawn_.end() && known->second.stamp == row.stamp &&
+               std::ssize(known->second.cells) == columnCount();
+    };
+    if (beforeWorkingOut_) {
+        std::vector<const GridRow*> unknown;
+        for (const GridRow& row : window_->rows()) {
+            if (!isKnown(row))
+                unknown.push_back(&row);
+        }
+        if (!unknown.empty())
+            beforeWorkingOut_(unknown);
+    }
     for (const GridRow& row : window_->rows()) {
         const auto known = drawn_.find(row.id);
         Drawn worked;
-        if (!row.stamp.empty() && known != drawn_.end() && known->second.stamp == row.stamp &&
-            std::ssize(known->second.cells) == columnCount()) {
+        if (isKnown(row)) {
             worked = std::move(known->second);
         } else {
             worked.stamp = row.stamp;

@@ -80,6 +80,8 @@ protected:
     bool keyPressed(const QKeyEvent& key) override;
 
     std::function<QColor(const GridRow&)> rowColour_;
+    /// Told of the rows of the page whose cells are about to be worked out.
+    std::function<void(const std::vector<const GridRow*>&)> beforeWorkingOut_;
 
 private:
     void connectView();

@@ -83,7 +83,8 @@ public:
     bool seekFraction(double fraction);
     double fraction() const;
     /// The next start or seek reads so many rows at once, under one lock, for a caller that will step through them.
-    void expect(std::size_t rows) { expected_ = std::clamp<std::size_t>(rows, 1, 256); }
+    /// The more rows a batch has, the more of them lie near one another and come in one call.
+    void expect(std::size_t rows) { expected_ = std::clamp<std::size_t>(rows, 1, 4096); }
 
     const std::optional<Found>& current() const { return current_; }
 

@@ -20,7 +20,36 @@ public:
     ~KeptSteps();
 };
 
-/// Ends this thread's step, whose reads let go of all that they kept. Cheap when they kept nothing.
+/// Whether this thread keeps its steps.
+bool areStepsKept();
+
+/// Ends this thread's step, whose reads let go of all that they kept, and so does everything kept until the step
+/// ends at rest. Cheap when they kept nothing. Call it only where no read is under way, as the thread is about to
+/// wait for the user.
 void endStep() noexcept;
+
+/// What the program keeps beside the store for the rest of the user's step, such as another program's folder,
+/// opened once for all the look-ups of the step rather than once for each. It is let go of only where the step ends
+/// at rest, in endStep(), and never while a read is under way; a step that ends early, so as not to hold up another
+/// workstation, leaves it be, since the store has let go of every lock under it already.
+class KeptUntilRest {
+public:
+    KeptUntilRest(const KeptUntilRest&) = delete;
+    KeptUntilRest& operator=(const KeptUntilRest&) = delete;
+
+protected:
+    KeptUntilRest() = default;
+    ~KeptUntilRest() { leave(); }
+
+    virtual void letGoAtRest() noexcept = 0;
+    /// Until the step ends at rest or leave() is called.
+    void enlist();
+    void leave() noexcept;
+
+private:
+    friend void endStep() noexcept;
+
+    bool enlisted_ = false;
+};
 
 } // namespace borvantis

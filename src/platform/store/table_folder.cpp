@@ -94,6 +94,7 @@ void verifyIndex(TableFiles& files)
 TableFolder::TableFolder(const QString& path, const FolderOptions& options)
     : folder_(std::make_shared<Folder>(path, options))
 {
+    folder_->handles = 1;
     if (Table* container = folder_->container()) {
         if (options.create && !has(container->name()))
             createContainer(*folder_);
@@ -101,7 +102,17 @@ TableFolder::TableFolder(const QString& path, const FolderOptions& options)
     }
 }
 
+TableFolder::TableFolder(std::shared_ptr<Folder> folder) : folder_(std::move(folder))
+{
+    ++folder_->handles;
+}
+
 TableFolder::TableFolder(TableFolder&&) noexcept = default;
+
+TableFolder TableFolder::sharing() const
+{
+    return TableFolder(folder_);
+}
 
 TableFolder& TableFolder::operator=(TableFolder&& other) noexcept
 {
@@ -113,7 +124,7 @@ TableFolder& TableFolder::operator=(TableFolder&& other) noexcept
 /// Rows and cursors may outlive us, and must not keep the files in use.
 TableFolder::~TableFolder()
 {
-    if (!folder_)
+    if (!folder_ || --folder_->handles > 0)
         return;
     closeTables();
     if (Table* container = folder_->container(); container && !container->pending)

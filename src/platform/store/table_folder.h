@@ -49,7 +49,11 @@ public:
     explicit TableFolder(const QString& path, const FolderOptions& options = {});
     TableFolder(TableFolder&&) noexcept;
     TableFolder& operator=(TableFolder&&) noexcept;
+    /// The tables close when the last handle on the folder goes.
     ~TableFolder();
+
+    /// Another handle on this folder, of the same workstation: it shares the open tables and the open transaction.
+    TableFolder sharing() const;
 
     const QString& path() const;
     const FolderOptions& options() const;
@@ -108,6 +112,8 @@ public:
 
 private:
     friend class Transaction;
+
+    explicit TableFolder(std::shared_ptr<store::Folder> folder);
 
     store::Selection select(std::string_view table) const;
 

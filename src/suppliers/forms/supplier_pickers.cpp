@@ -9,6 +9,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/hs_ratings.h"
 #include "suppliers/forms/party_picker.h"
 #include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -45,7 +46,7 @@ public:
         grid.column("Insurance", [dateOf](const Supplier& row) { return dateOf(row.insurExp); }).width(10);
         grid.column("Approved", [dateOf](const Supplier& row) { return dateOf(row.taxSeenDt); }).width(10);
         grid.column("Carded", [this](const Supplier& row) { return cardOf(row); }).width(4);
-        grid.column("H & S", [this](const Supplier& row) { return supplierHsRating(db_, row.code); }).width(4);
+        grid.column("H & S", [this](const Supplier& row) { return hsRatings_.of(row); }).width(4);
         grid.onChoose([this] { chooseFrom(grid); }, {"Ref. Code", "Description", "Tax/CIS", "Insurance", "Approved"});
         grid.setRowsWanted(12);
         grid.show(std::move(suppliers));
@@ -55,6 +56,7 @@ public:
     Grid<Stored<Supplier>> grid{"Suppliers"};
 
 private:
+    HsRatings hsRatings_{db_, grid};
     Button select_{"Select Supplier", [this] { chooseFrom(grid); }, {.key = 'S', .primary = true}};
     QuitButton quit_;
 };
@@ -89,8 +91,7 @@ private:
                     [](const Supplier& row) { return Cell::picture(row.taxSeenDt.isEmpty() ? "cross" : "tick", ""); })
             .width(3);
         parties.column("Card", [this](const Supplier& row) { return cardOf(row); }).width(3);
-        parties.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
-            .width(4);
+        parties.column("H & S Rating", [this](const Supplier& row) { return hsRatings_.of(row); }).width(4);
         parties.column("Description", &Supplier::desc).width(18);
         parties.column("Telephone", &Supplier::tfNo).width(12);
         parties.column("Contact", &Supplier::contact).width(11);
@@ -119,6 +120,7 @@ private:
         parties.focus();
     }
 
+    HsRatings hsRatings_{db_, parties};
     Button preview_{"Preview", [this] { previewList(); }, {.icon = "preview", .pictureOnly = true}};
 };
 

@@ -7,6 +7,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/cost_codes.h"
+#include "suppliers/forms/hs_ratings.h"
 #include "suppliers/forms/link_slots.h"
 #include "suppliers/forms/party_contacts.h"
 #include "suppliers/forms/party_register.h"
@@ -61,7 +62,7 @@ private:
                     [](const Supplier& row) { return Cell::picture(row.taxSeenDt.isEmpty() ? "cross" : "tick", ""); })
             .width(3);
         grid.column("Card", [this](const Supplier& row) { return cardCell(row.code); }).width(3);
-        grid.column("H&S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); }).width(4);
+        grid.column("H&S Rating", [this](const Supplier& row) { return hsRatings_.of(row); }).width(4);
         grid.column("Description", &Supplier::desc).width(30).styled(fullWidth);
         grid.column("Contact", &Supplier::contact).width(18);
         grid.column("Post Town", [](const Supplier& row) { return lastLineBarOne(row.invAddress.str()); }).width(14);
@@ -158,6 +159,7 @@ private:
     }
 
     bool tenderOpen_;
+    HsRatings hsRatings_{db_, grid};
     PartyContacts<Supplier> contacts_{current_};
     Shown approval_{"Approval Status", [this] { return approvalText(); }, boldText, 30};
     QString invoiceText_;

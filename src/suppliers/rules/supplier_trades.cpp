@@ -43,8 +43,12 @@ std::vector<Stored<Supplier>> suppliersOfTrade(const TableFolder& db, const Code
                                .from(Text<10>::fromBytes(*linked.begin()))
                                .upTo(Text<10>::fromBytes(*linked.rbegin()))
                                .whereKey([&linked](std::string_view key) { return linked.contains(std::string(key)); });
-        for (const auto& supplier : codes)
-            gathered.add(supplier);
+        // All in one batch, as far as the store allows, so that the rows lying near one another in the table are
+        // read in one call, though the suppliers' codes do not follow the order of their rows.
+        auto cursor = codes.cursor();
+        cursor.expect(linked.size());
+        for (bool found = cursor.first(); found; found = cursor.next())
+            gathered.add(cursor.row());
     }
     if (search == TradeSearch::withDefaultCostCode)
         gathered.addDefaults(db, trade);

@@ -20,6 +20,8 @@ public:
     Journal journal;
     /// A commit of ours has failed, so even tables that we have to ourselves may need mending.
     bool hasFailed = false;
+    /// How many TableFolders stand for this one.
+    int handles = 0;
 
     /// Whether a commit is under way or was cut short. While steps are kept, the journal is read once a step.
     bool isJournalBusy();
