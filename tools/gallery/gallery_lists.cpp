@@ -637,7 +637,7 @@ std::vector<Printed> layouts()
              return reports::citbReport(s.letterhead(), s.db(), filters,
                                         reports::citbPayments(s.db(), filters, s.today(), tally));
          }},
-        // Both groups, so that the reviewed show their answers and notes.
+        // With the box cleared, so that the reviewed show beside the rest.
         {"ContractReview",
          [](const Sitting& s) {
              reports::Unstopped tally;
