@@ -28,6 +28,8 @@ TEST(ReportsMenu, LeadsToEachReportAndNamesTheReviewsRegistersAgainAfterEach)
              {"Costs By Cost Code Report", "Costs By Cost Code Report"},
              {"Trade Directory", "Trade Directory"},
              {"CITB Report", "CITB Payments Report"},
+             {contractReviews, "Contract Review Summary - Contracts"},
+             {orderReviews, "Contract Review Summary - Orders"},
          }) {
         SCOPED_TRACE(button.toStdString());
         user.click(button);

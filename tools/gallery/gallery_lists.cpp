@@ -55,17 +55,20 @@
 #include "reports/forms/prn_costs.h"
 #include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
+#include "reports/forms/prn_reviews.h"
 #include "reports/forms/prn_trade_directory.h"
 #include "reports/forms/reports_menu.h"
 #include "reports/layouts/citb.h"
 #include "reports/layouts/costs.h"
 #include "reports/layouts/liabilities.h"
 #include "reports/layouts/retentions.h"
+#include "reports/layouts/reviews.h"
 #include "reports/layouts/trade_directory.h"
 #include "reports/rules/citb.h"
 #include "reports/rules/costs.h"
 #include "reports/rules/liabilities.h"
 #include "reports/rules/retentions.h"
+#include "reports/rules/reviews.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -496,6 +499,8 @@ std::vector<Shown> forms()
         {"PrnCostsByCostCode", [](Sitting& s) { reports::prnCostsByCostCode(s.context); }},
         {"PrnTradeDirectory", [](Sitting& s) { reports::prnTradeDirectory(s.context); }},
         {"PrnCitbReport", [](Sitting& s) { reports::prnCitbReport(s.context); }},
+        {"PrnContRevwContract", [](Sitting& s) { reports::prnContRevwContract(s.context); }},
+        {"PrnContRevwOrders", [](Sitting& s) { reports::prnContRevwOrders(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -631,6 +636,21 @@ std::vector<Printed> layouts()
              const reports::Filters filters;
              return reports::citbReport(s.letterhead(), s.db(), filters,
                                         reports::citbPayments(s.db(), filters, s.today(), tally));
+         }},
+        // With the box cleared, so that the reviewed show beside the rest.
+        {"ContractReview",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::contractReview(s.letterhead(), s.db(), filters,
+                                            reports::contractsForReview(s.db(), filters, s.today(), tally));
+         }},
+        {"OrderReview",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::orderReview(s.letterhead(), s.db(), filters,
+                                         reports::ordersForReview(s.db(), filters, s.today(), tally));
          }},
     };
 }

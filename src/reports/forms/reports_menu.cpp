@@ -7,6 +7,7 @@
 #include "reports/forms/prn_costs.h"
 #include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
+#include "reports/forms/prn_reviews.h"
 #include "reports/forms/prn_trade_directory.h"
 
 #include <deque>
@@ -32,8 +33,8 @@ std::vector<Entry> leftColumn()
         {"Retentions Held", 'R', prnRetention},
         {"Outstanding Liabilities", 'O', prnLiabilities},
         {"Costs Report", 'C', prnCosts},
-        {contractsReview, 'S', notReadyYet},
-        {ordersReview, 'M', notReadyYet},
+        {contractsReview, 'S', prnContRevwContract},
+        {ordersReview, 'M', prnContRevwOrders},
         {"Trade Directory", 'T', prnTradeDirectory},
         {"Supplier / Sub-Contract Allocation Report", 'A', notReadyYet},
         {"H & S Assessment Summary", 'H', notReadyYet},

@@ -1,0 +1,48 @@
+#include "reports/forms/prn_reviews.h"
+
+#include "reports/forms/report_dialog.h"
+#include "reports/layouts/reviews.h"
+#include "reports/rules/reviews.h"
+
+namespace borvantis::reports {
+namespace {
+
+/// The twins differ only in their register, its party and its layout.
+template <class Row>
+ReportDialog<Row> reviewDialog(QString name, QString caption, Party party)
+{
+    return {
+        .name = std::move(name),
+        .caption = std::move(caption),
+        .job = true,
+        .party = party,
+        .ticks = {"Only list where not 'Reviewed'"},
+        .defaults = reviewDefaults,
+    };
+}
+
+} // namespace
+
+void prnContRevwContract(Context& context)
+{
+    auto dialog = reviewDialog<Stored<Contract>>("PrnContRevwContract", "Contract Review Summary - Contracts",
+                                                 Party::approvedSuppliers);
+    dialog.rows = contractsForReview;
+    dialog.layout = [](const ReportPapers& papers, const std::vector<Stored<Contract>>& rows) {
+        return contractReview(papers.from, papers.db, papers.filters, rows);
+    };
+    runReport(context, dialog);
+}
+
+void prnContRevwOrders(Context& context)
+{
+    auto dialog =
+        reviewDialog<Stored<Order>>("PrnContRevwOrders", "Contract Review Summary - Orders", Party::vendorsInUse);
+    dialog.rows = ordersForReview;
+    dialog.layout = [](const ReportPapers& papers, const std::vector<Stored<Order>>& rows) {
+        return orderReview(papers.from, papers.db, papers.filters, rows);
+    };
+    runReport(context, dialog);
+}
+
+} // namespace borvantis::reports
