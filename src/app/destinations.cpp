@@ -22,6 +22,7 @@
 #include "reports/forms/reports_menu.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
+#include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
 #include "users/forms/security.h"
@@ -39,7 +40,7 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::jobDocuments, stillToCome);
     table.set(contracts::to::contractDocuments, stillToCome);
     // The tender forms still to come, reached from the tender register and a contract's enquiries.
-    table.set(tenders::to::chooseTenderers, stillToCome);
+    table.set(tenders::to::chooseTenderers, tenders::chooseTenderers);
     table.set(tenders::to::tendererDetails, stillToCome);
     table.set(tenders::to::appendix, stillToCome);
     table.set(tenders::to::documentRegister, stillToCome);
