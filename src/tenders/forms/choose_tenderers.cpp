@@ -59,7 +59,6 @@ public:
             Row{Column{offered, offeredDetails},
                 Column{Stretch{}, selectOne, selectAll, removeOne, removeAll, Stretch{}},
                 Column{"Selected Suppliers", selected, selectedDetails}},
-            "Other Suppliers",
             Row{Fields{otherCode}, search, all, add, Stretch{}},
             Buttons{save, Stretch{}, quit},
         });
@@ -219,8 +218,8 @@ private:
     Button removeAll{"<<", [this] { removeEvery(); }, {.keyless = true}};
     Button offeredDetails{"Show Details for : ", [this] { offeredDetailsShown(); }, {.keyless = true}};
     Button selectedDetails{"Show Details for : ", [this] { selectedDetailsShown(); }, {.keyless = true}};
-    TextField otherCode{"", otherCode_, upperCase};
-    PictureButton search{"search", "Search Suppliers by Trade", [this] { searchByTrade(); }};
+    TextField otherCode{"Other Suppliers", otherCode_, upperCase};
+    PictureButton search{"find", "Search Suppliers by Trade", [this] { searchByTrade(); }};
     Button all{"All", [this] { fromRegister(); }, {.keyless = true}};
     Button add{"Add", [this] { addTyped(); }, {.key = 'A'}};
     SaveButton save{"Save Selected Tenderers", [this] { store(); }, 'S'};

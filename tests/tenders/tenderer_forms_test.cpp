@@ -1,0 +1,123 @@
+#include "support/common/workstation.h"
+#include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
+#include "tables/database.h"
+#include "tables/suppliers.h"
+#include "tenders/forms/choose_tenderers.h"
+#include "tenders/rules/enquiries.h"
+#include "tenders/rules/tenderers.h"
+
+#include <gmock/gmock.h>
+
+namespace borvantis::tenders {
+namespace {
+
+using test::add;
+using test::Driver;
+using test::GridSteps;
+using test::number;
+
+struct TendererForms : ::testing::Test {
+    TendererForms()
+    {
+        add(db, BVTCCOD, {.code = "101", .descrip = "Roofing"});
+        for (const char* code : {"ANYROOF", "SLATERS", "TILERS", "WRIGHTS"})
+            add(db, BVTSUPP,
+                {.code = code,
+                 .desc = QString(code) + " Ltd",
+                 .contact = "Jo",
+                 .tfNo = "0117",
+                 .costCode = "101",
+                 .prefTend = true});
+        enquiry = add(db, BVTTENQ,
+                      {.code = number(1),
+                       .type = onJob,
+                       .projectNo = number(1001),
+                       .tenderNo = tenderNoOf(number(1), onJob, number(1001)),
+                       .costCode = "101"});
+    }
+
+    std::unique_ptr<Driver> choose()
+    {
+        return std::make_unique<Driver>([this] {
+            chooseTenderers(pc.context, enquiry, candidatesFor(db, "101", Candidates::preferredOfTrade), true);
+        });
+    }
+
+    QStringList saved() const
+    {
+        QStringList codes;
+        for (const Tenderer& row : tenderersOf(db, number(1)))
+            codes << row.supplier.trimmed();
+        return codes;
+    }
+
+    test::Workstation pc{{.nameRef = "ANN", .signatory = true}};
+    Database& db = pc.db();
+    Stored<TenderEnquiry> enquiry;
+};
+
+TEST_F(TendererForms, TheChoiceIsWrittenOnlyAtSaveAndNeverTakesASentTendererOff)
+{
+    add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "SLATERS", .sentDt = Date(2026, 6, 2), .bidPrice = 900});
+    const auto kept = add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "TILERS", .status = "S", .bidPrice = 500});
+    add(db, BVTSUPP, {.code = "ELSEWHERE", .desc = "Elsewhere Ltd", .costCode = "202"});
+
+    auto user = choose();
+    user->expectForm("Add Tenderers");
+    test::expectFitsSmallScreen(*user);
+    GridSteps offered(*user, "Available Suppliers");
+    GridSteps selected(*user, "Selected Suppliers");
+    EXPECT_EQ(offered.column("Ref."), QStringList({"ANYROOF", "SLATERS", "TILERS", "WRIGHTS"}));
+    EXPECT_EQ(selected.column("Ref."), QStringList({"SLATERS", "TILERS"}));
+
+    user->click(">");
+    user->click(">");
+    EXPECT_EQ(selected.column("Ref."), QStringList({"ANYROOF", "SLATERS", "TILERS"})) << "never twice";
+    selected.select("SLATERS");
+    user->click("<");
+    user->expectMessage("Sorry Cannot Remove Once Tender Sent");
+    user->click("<<");
+    EXPECT_EQ(selected.column("Ref."), QStringList({"SLATERS"})) << "the sent one stays, without a word";
+    user->click(">>");
+    EXPECT_EQ(selected.column("Ref."), QStringList({"ANYROOF", "SLATERS", "TILERS", "WRIGHTS"}));
+    selected.select("WRIGHTS");
+    user->click("<");
+    EXPECT_EQ(selected.cell("Ref."), "TILERS") << "the row before";
+    user->fill("Other Suppliers", "NOBODY");
+    user->click("Add");
+    user->fill("Other Suppliers", "ELSEWHERE");
+    user->click("Add");
+    EXPECT_EQ(selected.column("Ref."), QStringList({"ANYROOF", "ELSEWHERE", "SLATERS", "TILERS"}));
+    EXPECT_EQ(saved(), QStringList({"SLATERS", "TILERS"})) << "nothing written before saving";
+
+    // Meanwhile another workstation adds a tenderer, which this choice did not know and must leave.
+    addTenderer(db, number(1), "WRIGHTS");
+    user->click("Save Selected Tenderers");
+    user->expectFinished();
+    EXPECT_EQ(saved(), QStringList({"ANYROOF", "ELSEWHERE", "SLATERS", "TILERS", "WRIGHTS"}));
+    const Tenderer added = findTenderer(db, number(1), "ANYROOF").value();
+    EXPECT_EQ(added.contact.trimmed(), "Jo");
+    EXPECT_TRUE(added.status.isBlank());
+    EXPECT_TRUE(added.sentDt.isEmpty());
+    EXPECT_EQ(db.reread(kept).value().bidPrice, kept.bidPrice) << "taken off and put back: the row as it was";
+}
+
+TEST_F(TendererForms, RemovingWritesOnlyAtSaveAndClosingDiscardsTheChoice)
+{
+    add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "TILERS"});
+    {
+        auto user = choose();
+        user->click(">>");
+        user->click("Close");
+        user->expectFinished();
+    }
+    EXPECT_EQ(saved(), QStringList({"TILERS"}));
+    auto user = choose();
+    user->click("<<");
+    user->click("Save Selected Tenderers");
+    EXPECT_TRUE(saved().isEmpty());
+}
+
+} // namespace
+} // namespace borvantis::tenders
