@@ -25,6 +25,7 @@
 #include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
+#include "tenders/forms/tenderer_details.h"
 #include "users/forms/security.h"
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
@@ -41,7 +42,7 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::contractDocuments, stillToCome);
     // The tender forms still to come, reached from the tender register and a contract's enquiries.
     table.set(tenders::to::chooseTenderers, tenders::chooseTenderers);
-    table.set(tenders::to::tendererDetails, stillToCome);
+    table.set(tenders::to::tendererDetails, tenders::tendererDetails);
     table.set(tenders::to::appendix, stillToCome);
     table.set(tenders::to::documentRegister, stillToCome);
     table.set(tenders::to::tenderChart, stillToCome);

@@ -4,6 +4,7 @@
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/tenderer_details.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/tenderers.h"
 
@@ -117,6 +118,77 @@ TEST_F(TendererForms, RemovingWritesOnlyAtSaveAndClosingDiscardsTheChoice)
     user->click("<<");
     user->click("Save Selected Tenderers");
     EXPECT_TRUE(saved().isEmpty());
+}
+
+TEST_F(TendererForms, TheDetailsWriteOnlyWhatTheUserChangedSoAStatusWrittenElsewhereStands)
+{
+    const auto tenderer = add(db, BVTTDETL,
+                              {.tenqNo = number(1),
+                               .supplier = "SLATERS",
+                               .contact = "Jo",
+                               .reqdDt = Date(2026, 6, 9),
+                               .score = 70,
+                               .flag = true,
+                               .bidPrice = 900,
+                               .tenderBy = "Portal"});
+    Driver user([&] { tendererDetails(pc.context, enquiry, tenderer); });
+    user.expectForm("Edit Tenderer Details");
+    test::expectFitsSmallScreen(user);
+    EXPECT_EQ(user.focused(), "Date Returned");
+    EXPECT_EQ(user.value("Tender Enquiry No."), "1/JOB/1001");
+    user.click("Today");
+    EXPECT_EQ(user.value("Date Returned"), pc.context.dateText(pc.context.today()));
+    EXPECT_TRUE(user.value("Date Sent").isEmpty()) << "Today fills only the return";
+    user.fill("Total 'Bid price'", "12345.67");
+    user.fill("Tech. Eval. Score (%)", "85.5");
+
+    // Meanwhile the portal records the tenderer's status.
+    Tenderer portal = db.reread(tenderer).value();
+    portal.status = "S";
+    changeTenderer(db, {tenderer, portal});
+    user.click("Save Details");
+    user.expectFinished();
+
+    const Tenderer saved = db.reread(tenderer).value();
+    EXPECT_EQ(saved.status, "S") << "not wiped by the form's stale blank";
+    EXPECT_EQ(saved.retnDt, pc.context.today());
+    EXPECT_EQ(saved.bidPrice.toGrouped(), "12,345.67");
+    EXPECT_EQ(saved.score, 86) << "to the nearest whole number";
+    EXPECT_TRUE(saved.flag);
+    EXPECT_EQ(saved.reqdDt, Date(2026, 6, 9));
+    EXPECT_EQ(saved.tenderBy.trimmed(), "Portal");
+}
+
+TEST_F(TendererForms, AScoreThatRoundsPast999IsRefusedAndNothingIsStored)
+{
+    const auto tenderer = add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "SLATERS", .score = 50});
+    for (const auto& [typed, stored] : std::vector<std::pair<QString, int>>{{"999.5", 0}, {"999.4", 999}}) {
+        SCOPED_TRACE(typed.toStdString());
+        Driver user([&] { tendererDetails(pc.context, enquiry, db.reread(tenderer).value()); });
+        user.fill("Tech. Eval. Score (%)", typed);
+        user.click("Save Details");
+        if (stored == 0) {
+            user.expectMessage("Sorry the 'Tech. Eval. Score (%)' must be less than 999.5");
+            EXPECT_EQ(user.focused(), "Tech. Eval. Score (%)");
+            user.click("Close");
+            EXPECT_EQ(db.reread(tenderer).value().score, 50);
+        } else {
+            EXPECT_EQ(db.reread(tenderer).value().score, stored);
+        }
+        user.expectFinished();
+    }
+}
+
+TEST_F(TendererForms, ATendererThatHasGoneShowsBlankAndSavesNothing)
+{
+    const auto tenderer = add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "SLATERS", .contact = "Jo"});
+    deleteTenderer(db, tenderer);
+    Driver user([&] { tendererDetails(pc.context, enquiry, tenderer); });
+    EXPECT_TRUE(user.value("Supplier Contact").isEmpty());
+    user.fill("Supplier Contact", "Someone");
+    user.click("Save Details");
+    user.expectFinished();
+    EXPECT_TRUE(tenderersOf(db, number(1)).isEmpty()) << "not recreated";
 }
 
 } // namespace
