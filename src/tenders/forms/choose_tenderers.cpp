@@ -42,14 +42,14 @@ public:
         heading.setText("Avaiable Suppliers - With Cost Code [" + enquiry_.costCode.str() + "]");
 
         offered.column("Ref.", &Supplier::code).width(10);
-        offered.column("Description", &Supplier::desc).width(30);
+        offered.column("Description", &Supplier::desc).width(24);
         offered.onChoose([this] { select(); }, {"Ref.", "Description"});
         offered.onRowChange([this] { captions(); });
         offered.show(candidates_);
 
         selected.column("Ref.", [](const Chosen& row) { return row.supplier.str(); }).width(10);
         selected.column("Description", [this](const Chosen& row) { return getSupplierDesc(db_, row.supplier); })
-            .width(30);
+            .width(24);
         selected.column("Sent", [](const Chosen& row) { return row.saved ? row.saved->sentDt : Date(); });
         selected.onChoose([this] { removeCurrent(); });
         selected.onRowChange([this] { captions(); });
