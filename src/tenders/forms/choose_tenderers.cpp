@@ -1,9 +1,11 @@
 #include "tenders/forms/choose_tenderers.h"
 
+#include "common/colours.h"
 #include "common/context.h"
 #include "common/lookups.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
@@ -43,6 +45,15 @@ public:
 
         offered.column("Ref.", &Supplier::code).width(10);
         offered.column("Description", &Supplier::desc).width(24);
+        // A red card is shown but not enforced: a tenderer may still be invited while the firm weighs it up.
+        offered
+            .column("Card",
+                    [this](const Supplier& row) {
+                        return Cell::picture(suppliers::cardIcon(supplierRedCard(db_, row.code, context_.today())), "");
+                    })
+            .width(4);
+        offered.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
+            .width(6);
         offered.onChoose([this] { select(); }, {"Ref.", "Description"});
         offered.onRowChange([this] { captions(); });
         offered.show(candidates_);
