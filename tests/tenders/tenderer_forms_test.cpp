@@ -179,6 +179,20 @@ TEST_F(TendererForms, AScoreThatRoundsPast999IsRefusedAndNothingIsStored)
     }
 }
 
+TEST_F(TendererForms, ABidWiderThanItsColumnIsNeverStoredCutShort)
+{
+    // The sign takes one of the column's places, so the box holds no more than the column can.
+    const auto tenderer = add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "SLATERS", .bidPrice = 900});
+    Driver user([&] { tendererDetails(pc.context, enquiry, tenderer); });
+    user.fill("Total 'Bid price'", "-999999999.99");
+    const QString shown = user.value("Total 'Bid price'");
+    user.click("Save Details");
+    user.expectFinished();
+    const Tenderer saved = db.reread(tenderer).value();
+    EXPECT_TRUE(saved.bidPrice.fits(Number<12, 2>::width, 2));
+    EXPECT_EQ(saved.bidPrice.toGrouped(), shown.trimmed()) << "stored as shown";
+}
+
 TEST_F(TendererForms, ATendererThatHasGoneShowsBlankAndSavesNothing)
 {
     const auto tenderer = add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "SLATERS", .contact = "Jo"});
