@@ -22,8 +22,10 @@
 #include "reports/forms/reports_menu.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
+#include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
+#include "tenders/forms/tenderer_details.h"
 #include "users/forms/security.h"
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
@@ -39,8 +41,8 @@ void fillDestinations(Destinations& table)
     table.set(contracts::to::jobDocuments, stillToCome);
     table.set(contracts::to::contractDocuments, stillToCome);
     // The tender forms still to come, reached from the tender register and a contract's enquiries.
-    table.set(tenders::to::chooseTenderers, stillToCome);
-    table.set(tenders::to::tendererDetails, stillToCome);
+    table.set(tenders::to::chooseTenderers, tenders::chooseTenderers);
+    table.set(tenders::to::tendererDetails, tenders::tendererDetails);
     table.set(tenders::to::appendix, stillToCome);
     table.set(tenders::to::documentRegister, stillToCome);
     table.set(tenders::to::tenderChart, stillToCome);

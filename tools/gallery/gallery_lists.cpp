@@ -88,9 +88,12 @@
 #include "tables/suppliers.h"
 #include "tables/variations.h"
 #include "tables/vendors.h"
+#include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/enquiry_form.h"
 #include "tenders/forms/sel_enquiry.h"
 #include "tenders/forms/tender_register.h"
+#include "tenders/forms/tenderer_details.h"
+#include "tenders/rules/tenderers.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/security.h"
 #include "users/forms/sel_user.h"
@@ -454,6 +457,18 @@ std::vector<Shown> forms()
         {"EditTenderEnquiry", [](Sitting& s) { tenders::editTenderEnquiry(s.context, tenderEnquiry(s)); }},
         {"CopyTenderEnquiry", [](Sitting& s) { tenders::copyTenderEnquiry(s.context, tenderEnquiry(s)); }},
         {"SelEnquiry", [](Sitting& s) { tenders::selEnquiry(s.context, Text<10>::rightJustified("481")); }},
+        {"AddTenderer",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::chooseTenderers(
+                 s.context, enquiry,
+                 tenders::candidatesFor(s.db(), enquiry.costCode, tenders::Candidates::preferredOfTrade), true);
+         }},
+        {"EditTenderer",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
+         }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
