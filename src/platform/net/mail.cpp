@@ -72,6 +72,8 @@ private:
     void secure(const MailServer& server)
     {
         const bool logsIn = !server.userName.isEmpty();
+        if (server.userName.contains('\r') || server.userName.contains('\n'))
+            throw Failure("The user name may not hold a line break.");
         if (server.security == MailSecurity::none) {
             if (logsIn)
                 throw Failure("A user name and password are only sent over an encrypted connection.");
