@@ -142,7 +142,7 @@ private:
             return;
         }
         QString text = "Problem Occurred during Test:\n\n" + *error;
-        const QString code = error->left(3).trimmed();
+        const QString code = error->trimmed().left(3).trimmed();
         for (const Explanation& known : explanations()) {
             if (known.code == code) {
                 warn(text + "\n\n" + known.first + "\n\n" + known.second, "Problem");
