@@ -7,6 +7,7 @@
 #include "support/os/run_program.h"
 #include "support/values/checkout.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -127,6 +128,14 @@ TEST_F(MailLocForm, SaveKeepsTheLoginForThisRunOnly)
     user.type(senderBox, "office@firm.example ");
     user.type(userBox, "ann");
     user.type(passwordBox, "secret");
+    // The password cannot be taken off through the clipboard.
+    for (const QString entry : {"Copy", "Cut"}) {
+        user.shortcut(passwordBox, "Select All");
+        EXPECT_ANY_THROW(user.shortcut(passwordBox, entry));
+        user.perform([] { QApplication::activePopupWidget()->close(); });
+    }
+    user.shortcut(userBox, "Select All");
+    user.shortcut(userBox, "Copy");
     user.click("Save");
     user.expectFinished();
     const Settings& held = pc.context.settings;
@@ -189,7 +198,8 @@ TEST_F(MailLocServer, TheTestMessageArrivesOverStartTlsAndALoginNeverGoesInTheCl
     server.waitForFinished();
     start("plain");
     test(user, "ann@firm.example");
-    EXPECT_EQ(user.expectMessage("Problem Occurred during Test:"), "Unexpected Problem");
+    EXPECT_EQ(user.expectMessage("Problem Occurred during Test:\n\nThe mail server offers no encrypted connection"),
+              "Unexpected Problem");
     EXPECT_EQ(received(), "");
 }
 

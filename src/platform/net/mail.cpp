@@ -43,6 +43,9 @@ public:
             return std::nullopt;
         if (!refusal_.isEmpty())
             return refusal_;
+        if (result == CURLE_USE_SSL_FAILED)
+            return QString("The mail server offers no encrypted connection, so nothing was sent to it: a user name and "
+                           "password are only ever sent encrypted.");
         const QString detail = detail_[0] != 0 ? detail_.data() : curl_easy_strerror(result);
         return (answered_ ? "The e-mail was not sent: " : "-3 No connection to the mail server: ") + detail;
     }
