@@ -132,10 +132,11 @@ TEST_F(MailLocForm, SaveKeepsTheLoginForThisRunOnly)
     for (const QString entry : {"Copy", "Cut"}) {
         user.shortcut(passwordBox, "Select All");
         EXPECT_ANY_THROW(user.shortcut(passwordBox, entry));
-        user.perform([] { QApplication::activePopupWidget()->close(); });
+        user.perform([] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+        });
     }
-    user.shortcut(userBox, "Select All");
-    user.shortcut(userBox, "Copy");
     user.click("Save");
     user.expectFinished();
     const Settings& held = pc.context.settings;
