@@ -93,7 +93,7 @@ const Destination packAndReindex = database::packAndReindex;
 const Destination costCodes = suppliers::runCostCodes;
 const Destination materials = vendors::runMaterials;
 const Destination acrobatFileScanner = notReadyYet;
-const Destination mailLoc = notReadyYet;
+const Destination mailLoc = maintenance::mailLoc;
 
 const Destination editProj = database::changeProjectDetails;
 const Destination users = borvantis::users::userRegister;

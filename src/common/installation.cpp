@@ -20,6 +20,7 @@ void take(Installation& site, const QString& section, QString key, const QString
     const std::map<QString, QString*> texts{
         {"mail.server", &site.mail.server},         {"mail.retired_server", &site.mail.retiredServer},
         {"mail.sender", &site.mail.sender},         {"mail.tls", &site.mail.tls},
+        {"mail.password", &site.mail.password},     {"mail.certificate", &site.mail.certificate},
         {"support.contact", &site.support.contact}, {"support.telephone", &site.support.telephone},
         {"support.mobile", &site.support.mobile},   {"support.email", &site.support.email},
         {"support.web", &site.support.web},         {"web.maker", &site.makerSite},

@@ -14,6 +14,8 @@ struct Installation {
         QString sender = "borvantis@localhost";
         int port = 25;
         QString tls = "optional"; ///< STARTTLS is "optional" or "required"; "implicit" is TLS from the first byte
+        QString password;         ///< used whenever none has been typed in this run; it is never in the settings file
+        QString certificate; ///< the authority that the server's certificate is checked against, if not the system's
     } mail;
 
     /// Shown in the about box.

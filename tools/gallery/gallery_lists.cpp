@@ -311,6 +311,7 @@ std::vector<Shown> forms()
          }},
         {"WarnBack", [](Sitting& s) { warnBack(s.context); }},
         {"ZipLoc", [](Sitting& s) { maintenance::locateZipProgram(s.context); }},
+        {"MailLoc", [](Sitting& s) { maintenance::mailLoc(s.context); }},
         {"BackUp", [](Sitting& s) { maintenance::backUpData(s.context); }},
         {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
         {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},

@@ -26,19 +26,6 @@ net::MailSecurity securityOf(const QString& tls)
     return tls == "required" ? net::MailSecurity::startTls : net::MailSecurity::startTlsIfOffered;
 }
 
-net::MailServer mailServer(const Context& context)
-{
-    const Settings& settings = context.settings;
-    const Installation::Mail& site = context.installation.mail;
-    return {
-        .host = settings.smtpServer.trimmed().isEmpty() ? site.server : settings.smtpServer.trimmed(),
-        .port = site.port,
-        .security = securityOf(site.tls),
-        .userName = settings.smtpUserName.trimmed(),
-        .password = settings.smtpUserName.trimmed().isEmpty() ? QString() : settings.smtpPassword,
-    };
-}
-
 QString printerOf(const Context& context)
 {
     const QString chosen = context.settings.printerName.trimmed();
@@ -46,6 +33,27 @@ QString printerOf(const Context& context)
 }
 
 } // namespace
+
+net::MailServer mailServer(const Context& context, const QString& host, const QString& userName,
+                           const QString& password)
+{
+    const Installation::Mail& site = context.installation.mail;
+    const QString name = userName.trimmed();
+    return {
+        .host = host.trimmed().isEmpty() ? site.server : host.trimmed(),
+        .port = site.port,
+        .security = securityOf(site.tls),
+        .userName = name,
+        .password = name.isEmpty() ? QString() : (password.isEmpty() ? site.password : password),
+        .certificateFile = site.certificate,
+    };
+}
+
+net::MailServer mailServer(const Context& context)
+{
+    const Settings& settings = context.settings;
+    return mailServer(context, settings.smtpServer, settings.smtpUserName, settings.smtpPassword);
+}
 
 bool updateDocument(Context& context, const QString& fileName, const Text<10>& supplier, const Text<10>& tenqNo)
 {

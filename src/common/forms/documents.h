@@ -10,6 +10,9 @@ namespace borvantis {
 namespace office {
 class TitledSheet;
 }
+namespace net {
+struct MailServer;
+}
 
 class Form;
 struct Context;
@@ -37,6 +40,13 @@ void browser(Context& context, const QString& fileName, Browsing how = {});
 /// "Title (2).xlsx" and so on, so that a workbook that the user still has open is never touched, and opens it on the
 /// desktop, unsaved for the user to keep or not. Gives the file's path. Throws Failure if it cannot be written.
 QString showSheet(Context& context, const office::TitledSheet& sheet, const QString& name);
+
+/// The server that mail goes through: the site's when no host is given, and its password when none was typed in.
+/// Without a user name there is no authentication.
+net::MailServer mailServer(const Context& context, const QString& host, const QString& userName,
+                           const QString& password);
+/// The same from the settings that the program holds.
+net::MailServer mailServer(const Context& context);
 
 /// Sends one alert to each address of a list, one per line, through the settings' mail server; the first line of
 /// the message is its subject. An address that fails is shown its error for a while, and the next is tried; the

@@ -9,6 +9,9 @@ namespace maintenance {
 /// "Location of BVZIP Program": where the zip program is, kept in the settings.
 void zipLoc(Context& context);
 
+/// "Mail Server Details": the server, sender and login that mail goes out with, and a test message to check them.
+void mailLoc(Context& context);
+
 /// The utilities menu's buttons: each first takes the built-in zip program where the one named has gone.
 void locateZipProgram(Context& context);
 void backUpData(Context& context);

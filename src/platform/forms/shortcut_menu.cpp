@@ -23,12 +23,25 @@ void deleteSelection(QPlainTextEdit& box)
     box.textCursor().removeSelectedText();
 }
 
+bool mayBeCopied(const QLineEdit& box)
+{
+    return box.echoMode() == QLineEdit::Normal;
+}
+
+bool mayBeCopied(const QPlainTextEdit& /*box*/)
+{
+    return true;
+}
+
+/// A masked box offers no Cut or Copy, so that a password cannot be read off the clipboard.
 template <class Box>
 void addEditEntries(QMenu& menu, Box& box, bool hasSelection)
 {
     menu.addAction("&Select All", &box, &Box::selectAll);
-    menu.addAction("Cu&t", &box, &Box::cut)->setEnabled(hasSelection && !box.isReadOnly());
-    menu.addAction("&Copy", &box, &Box::copy)->setEnabled(hasSelection);
+    if (mayBeCopied(box)) {
+        menu.addAction("Cu&t", &box, &Box::cut)->setEnabled(hasSelection && !box.isReadOnly());
+        menu.addAction("&Copy", &box, &Box::copy)->setEnabled(hasSelection);
+    }
     menu.addAction("&Paste", &box, &Box::paste)->setEnabled(!box.isReadOnly());
     menu.addAction("Cle&ar", &box, [&box] { deleteSelection(box); })->setEnabled(hasSelection && !box.isReadOnly());
 }

@@ -43,6 +43,9 @@ public:
             return std::nullopt;
         if (!refusal_.isEmpty())
             return refusal_;
+        if (result == CURLE_USE_SSL_FAILED)
+            return QString("The mail server offers no encrypted connection, so nothing was sent to it: a user name and "
+                           "password are only ever sent encrypted.");
         const QString detail = detail_[0] != 0 ? detail_.data() : curl_easy_strerror(result);
         return (answered_ ? "The e-mail was not sent: " : "-3 No connection to the mail server: ") + detail;
     }
@@ -72,6 +75,8 @@ private:
     void secure(const MailServer& server)
     {
         const bool logsIn = !server.userName.isEmpty();
+        if (server.userName.contains('\r') || server.userName.contains('\n'))
+            throw Failure("The user name may not hold a line break.");
         if (server.security == MailSecurity::none) {
             if (logsIn)
                 throw Failure("A user name and password are only sent over an encrypted connection.");

@@ -18,6 +18,7 @@ public:
 
     std::vector<Sent> sent;
     std::map<QString, QString> errorFor; ///< by recipient
+    net::Mailer* through = nullptr;      ///< a real mailer that also sends what is recorded
 
     std::optional<QString> send(const net::MailServer& server, const net::Mail& mail) override
     {
@@ -26,7 +27,7 @@ public:
                 return errorFor[recipient];
         }
         sent.push_back({server, mail, mail.attachment.isEmpty() ? QByteArray() : os::readFile(mail.attachment)});
-        return std::nullopt;
+        return through != nullptr ? through->send(server, mail) : std::nullopt;
     }
 };
 
