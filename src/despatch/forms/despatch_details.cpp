@@ -127,7 +127,9 @@ public:
     {
         lines.grid.column("Item", &DespatchItem::itemNo);
         lines.grid.column("Quantity", &DespatchItem::qty);
-        lines.grid.column("Description", [](const DespatchItem& item) { return firstLine(item); }).width(50);
+        lines.grid.column("Description", [](const DespatchItem& item) { return firstLine(item); })
+            .width(50)
+            .styled(fullWidth);
         lines.grid.onChoose([this] { edit(); });
         lines.reload();
         lines.grid.last();

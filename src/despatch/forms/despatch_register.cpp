@@ -22,7 +22,7 @@ public:
         byJob_ = grid.column("Job/Project No.", &DespatchNote::projectNo).sortedBy(notes.by(tags::BVTDESP3));
         byRaiser_ = grid.column("Raised By", &DespatchNote::raisedBy).sortedBy(notes.by(tags::BVTDESP4));
         grid.column("Date", &DespatchNote::date);
-        grid.column("Delivery Contact", &DespatchNote::contact).width(24);
+        grid.column("Delivery Contact", &DespatchNote::contact).width(24).styled(fullWidth);
         grid.column("Delivery Contact No.", &DespatchNote::contactNo);
         grid.onChoose([this] { edit(); });
         connectFinds();

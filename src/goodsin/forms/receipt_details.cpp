@@ -61,7 +61,8 @@ private:
                 [this](const ReceiptLine& line) {
                     return getOItemDesc(db_, line.oType, line.orderNo, line.orderItem).left(100).section('\n', 0, 0);
                 })
-            .width(40);
+            .width(40)
+            .styled(fullWidth);
         grid.column(words_.qtyHeading, &ReceiptLine::qty);
         grid.column(words_.returnedHeading, &ReceiptLine::returned);
         grid.column(words_.numberHeading, &ReceiptLine::retNo);
