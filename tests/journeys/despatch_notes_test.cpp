@@ -1,31 +1,18 @@
 #include "app/menus.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
+#include "support/orders/order_book.h"
 #include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/despatch.h"
 #include "tables/users.h"
 
-#include <QProcess>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
 namespace {
 
 using testing::HasSubstr;
-
-/// The job register as another program reads it: each job's code and delivery address.
-QStringList deliveryAddressesRead(const QString& table)
-{
-    QProcess reader;
-    reader.start("/usr/bin/python3",
-                 {"-Xutf8", "-c",
-                  "import dbfread, sys\nfor row in dbfread.DBF(sys.argv[1]): print(row['CODE'].strip(), "
-                  "repr(row['DELADDR']))",
-                  table});
-    reader.waitForFinished();
-    return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
 
 /// The yard sends a site its goods: from the main menu to the signed copy.
 TEST(DespatchNotes, ANoteForAJobOfTheRegisterGivesTheJobItsAddressAndPrintsThreeLabelledCopies)

@@ -6,26 +6,12 @@
 #include "tables/companions.h"
 #include "tables/database.h"
 
-#include <QProcess>
 #include <gmock/gmock.h>
 
 namespace borvantis::test {
 namespace {
 
 using testing::HasSubstr;
-
-/// The job register as another program reads it: each job's code and delivery address.
-QStringList deliveryAddressesRead(const QString& table)
-{
-    QProcess reader;
-    reader.start("/usr/bin/python3",
-                 {"-Xutf8", "-c",
-                  "import dbfread, sys\nfor row in dbfread.DBF(sys.argv[1]): print(row['CODE'].strip(), "
-                  "repr(row['DELADDR']))",
-                  table});
-    reader.waitForFinished();
-    return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
 
 /// A buyer at the register raises an order from "Add" to its print, as a vendor would receive it.
 class PurchaseOrders : public ::testing::Test {

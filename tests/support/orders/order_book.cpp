@@ -5,6 +5,8 @@
 #include "orders/rules/orders.h"
 #include "tables/suppliers.h"
 
+#include <QProcess>
+
 namespace borvantis::test {
 
 void addUsualOrderTypes(TableFolder& db)
@@ -71,6 +73,18 @@ Stored<ReceiptLine> addReceipt(TableFolder& db, const Order& order, const QStrin
                 .qty = qty,
                 .returned = returned,
                 .oType = order.oType});
+}
+
+QStringList deliveryAddressesRead(const QString& table)
+{
+    QProcess reader;
+    reader.start("/usr/bin/python3",
+                 {"-Xutf8", "-c",
+                  "import dbfread, sys\nfor row in dbfread.DBF(sys.argv[1]): print(row['CODE'].strip(), "
+                  "repr(row['DELADDR']))",
+                  table});
+    reader.waitForFinished();
+    return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace borvantis::test

@@ -25,4 +25,7 @@ Stored<OrderItem> addItem(TableFolder& db, const Order& order, const QString& it
 Stored<ReceiptLine> addReceipt(TableFolder& db, const Order& order, const QString& recpNo, Date date,
                                const QString& item, Decimal qty, Decimal returned = {});
 
+/// The job register's table as another program reads it: each job's code and delivery address, a line each.
+QStringList deliveryAddressesRead(const QString& table);
+
 } // namespace borvantis::test
