@@ -23,6 +23,8 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/enquiry_prints.h"
+#include "tenders/forms/enquiry_templates.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -46,8 +48,10 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::appendix, stillToCome);
     table.set(tenders::to::documentRegister, stillToCome);
     table.set(tenders::to::tenderChart, stillToCome);
-    table.set(tenders::to::schedule, stillToCome);
-    table.set(tenders::to::enquiryPrints, stillToCome);
+    table.set(tenders::to::schedule, tenders::enquirySchedule);
+    table.set(tenders::to::enquiryPrints, tenders::enquiryPrints);
+    table.set(tenders::to::appendixPreview, stillToCome);
+    table.set(tenders::to::documentRegisterPreview, stillToCome);
     table.set(tenders::to::portal, stillToCome);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
@@ -103,7 +107,7 @@ const Destination contractTypes = [](Context& context) {
 const Destination variationTypes = variations::runVariationTypes;
 const Destination initiatorTypes = variations::runInitiatorTypes;
 const Destination variationCauses = variations::runVariationCauses;
-const Destination tenderEnqTemplates = notReadyYet;
+const Destination tenderEnqTemplates = tenders::tenderEnqTemplates;
 const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
 const Destination chanProj = database::chanProj;
