@@ -1,5 +1,9 @@
+#include "platform/office/word_processor.h"
 #include "platform/os/paths.h"
 #include "support/common/workstation.h"
+#include "support/os/print_queue.h"
+#include "support/os/run_program.h"
+#include "support/values/checkout.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
@@ -184,6 +188,81 @@ TEST_F(EnquiryLetters, TheSummaryTakesItsLowestAndHighestFromTheBidsThemselves)
     EXPECT_THAT(text, HasSubstr("Average bid £13,333,333.33"));
 }
 
+/// The letters as LibreOffice makes them, read back by LibreOffice's own conversion to text, and printed on a print
+/// queue of the test's own.
+TEST_F(EnquiryLetters, LettersFromTheFirmsOwnDocumentAreFilledInByTheWordProcessorAndPrinted)
+{
+    test::PrintQueue queue;
+    office::LibreOfficeWriter writer;
+    pc.wordProcessor.real = &writer;
+    change(db, *db[BVTUSER].by(tags::BVTUSER1).find(Text<8>("AH")),
+           [](UserRecord& user) { user.position = "Senior Buyer"; });
+    change(db, tenderer("ACME"), [](Tenderer& row) { row.contact = "Jo Bloggs"; });
+    change(db, *db[BVTSUPP].by(tags::BVTSUPP).find(Text<10>("ACME")),
+           [](Supplier& supplier) { supplier.invAddress = "1 Kiln Lane\r\nLeeds"; });
+    // A name that reads like markup or a merge tag is only text.
+    change(db, *db[BVTSUPP].by(tags::BVTSUPP).find(Text<10>("CRANE")),
+           [](Supplier& supplier) { supplier.desc = "Crane <b>Bros</b> & [OURREF] $1"; });
+
+    // The firm saved its template from another word processor, but kept the name: it stays what it is.
+    const QTemporaryDir made;
+    test::outputOf("soffice",
+                   {"--headless", "-env:UserInstallation=file://" + made.filePath("profile"), "--convert-to", "odt",
+                    "--outdir", made.path(), test::checkoutPath("tests/data/office/enquiry_letter.fodt")});
+    os::makeFolder(templatesFolder(db.path()));
+    os::replaceFile(templatesFolder(db.path()) + "EnquiryLetter.doc",
+                    os::readFile(made.filePath("enquiry_letter.odt")));
+
+    pc.wordProcessor.failsFor = "BOLT";
+    Driver user([&] { enquiryPrints(pc.context, enquiry, std::nullopt); });
+    user.click("Print All Enquiry Letters");
+    user.expectMessage("Unable to find/create Enquiry Letter for [BOLT      ]");
+    user.expectMessage("Enquiry Letters printed: 4 of 5.");
+
+    QStringList letters;
+    for (const char* code : {"A/B.C", "ACME", "CRANE", "DELTA"}) {
+        letters << letter(code);
+        EXPECT_TRUE(os::readFile(letter(code)).contains("application/vnd.oasis.opendocument.text")) << code;
+    }
+    EXPECT_FALSE(QFileInfo::exists(letter("BOLT")));
+    test::outputOf("soffice", QStringList{"--headless", "-env:UserInstallation=file://" + made.filePath("profile"),
+                                          "--convert-to", "txt:Text (encoded):UTF8", "--outdir", made.path()} +
+                                  letters);
+    const auto textOf = [&](const char* code) {
+        return QString::fromUtf8(os::readFile(made.filePath(QFileInfo(letter(code)).completeBaseName() + ".txt")))
+            .remove('\r')
+            .remove(QChar(0xFEFF))
+            .trimmed();
+    };
+    EXPECT_EQ(textOf("ACME"), "Sent Monday, 15 June 2026\n"
+                              "To Jo Bloggs of Acme Masonry Ltd\n"
+                              "1 Kiln Lane\nLeeds\n"
+                              "Package Facing brickwork on Warehouse Refit\n"
+                              "J Project 1001 trade 110 Brickwork\n"
+                              "By 12:00 on Monday, 29 June 2026\n"
+                              "Raised Monday, 01 June 2026 by Mr Alan Hughes, Senior Buyer");
+    EXPECT_THAT(textOf("CRANE").toStdString(), HasSubstr("To  of Crane <b>Bros</b> & [OURREF] $1\n"));
+    // An enquiry sent before keeps its date.
+    EXPECT_THAT(textOf("DELTA").toStdString(), HasSubstr("Sent Monday, 01 June 2026\nTo  of Delta Brick"));
+    EXPECT_EQ(tenderer("BOLT").sentDt, Date());
+
+    // Two copies of each, as the queue took them.
+    const QStringList jobs = queue.jobFiles();
+    ASSERT_EQ(jobs.size(), 8);
+    const QStringList page = test::outputOf("pdftotext", {jobs[2], "-"}).simplified().split(' ');
+    EXPECT_EQ(page.mid(0, 2).join(' '), "Ref T/1001/07");
+    EXPECT_EQ(page.mid(page.size() - 4).join(' '), "For Harbour Estates Ltd");
+    EXPECT_THAT(page.join(' ').toStdString(), HasSubstr("To Jo Bloggs of Acme Masonry Ltd"));
+
+    // A queue that takes nothing prints nothing, and says why.
+    queue.refuseJobs();
+    user.click("Print All O/S Enquiry Letters");
+    EXPECT_THAT(user.message().toStdString(), HasSubstr("not accepting jobs"));
+    user.expectMessage("Unable to print the Enquiry Letter for [A/B.C     ]");
+    user.abandon();
+    EXPECT_EQ(queue.jobFiles().size(), 8);
+}
+
 TEST(BidSummary, CountsEveryBidThatIsNotZero)
 {
     const auto summary = [](std::vector<const char*> bids) {
@@ -274,6 +353,34 @@ TEST_F(EnquiryLetters, TheTemplatesAreOpenedAndABasicOneIsMadeOnlyWhenAsked)
     EXPECT_EQ(content(letterTemplate), "the firm's own");
     user.click("Close");
     user.expectFinished();
+}
+
+} // namespace
+} // namespace borvantis::tenders
+
+namespace borvantis::tenders {
+namespace {
+
+TEST(BasicTemplate, IsALetterSkeletonInWordFormatWithNoMergeTag)
+{
+    test::Workstation pc;
+    office::LibreOfficeWriter writer;
+    pc.wordProcessor.real = &writer;
+    const QTemporaryDir out;
+    const QString document = out.filePath("EnquiryLetter.doc");
+    ASSERT_TRUE(makeBasicTemplate(pc.context, document));
+    EXPECT_TRUE(os::readFile(document).startsWith("\xD0\xCF\x11\xE0"));
+    EXPECT_FALSE(makeBasicTemplate(pc.context, document)) << "never over another";
+
+    test::outputOf("soffice", {"--headless", "-env:UserInstallation=file://" + out.filePath("profile"), "--convert-to",
+                               "txt:Text (encoded):UTF8", "--outdir", out.path(), document});
+    const QString text = QString::fromUtf8(os::readFile(out.filePath("EnquiryLetter.txt")));
+    for (const char* line : {"Borvantis", "From Veltrane Limited", "Telephone:  [OUR TELNO]", "Our Ref: [OUR REF]",
+                             "Fax No:\t\t [THEIR FAXNO]", "Dear [SALUTATION]", "Subject:  [SUBJECT]",
+                             "TYPE YOUR letter HERE", "Yours sincerely", "[FROMPROFSTAT]", "Encl.:"})
+        EXPECT_THAT(text.toStdString(), HasSubstr(line));
+    if (const QString keep = qEnvironmentVariable("BORVANTIS_SCREENSHOTS"); !keep.isEmpty())
+        QFile::copy(document, keep + "/EnquiryLetter.doc");
 }
 
 } // namespace

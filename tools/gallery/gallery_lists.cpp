@@ -90,9 +90,12 @@
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/enquiry_form.h"
+#include "tenders/forms/enquiry_prints.h"
+#include "tenders/forms/enquiry_templates.h"
 #include "tenders/forms/sel_enquiry.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
+#include "tenders/layouts/tender_summary.h"
 #include "tenders/rules/tenderers.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/security.h"
@@ -470,6 +473,12 @@ std::vector<Shown> forms()
              const auto enquiry = tenderEnquiry(s);
              tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
          }},
+        {"PrnTenderEnq",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::enquiryPrints(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first());
+         }},
+        {"TenderEnqTemplates", [](Sitting& s) { tenders::tenderEnqTemplates(s.context); }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},
@@ -583,6 +592,10 @@ std::vector<Printed> layouts()
              return goodsin::exchangeSummary(s.db(), order.oType, order.code, 0, s.today());
          }},
         {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
+        {"TenderSummary",
+         [](const Sitting& s) {
+             return tenders::tenderSummary(tenders::SummaryPapers(s.db(), tenderEnquiry(s), s.today()));
+         }},
         {"VendDetl",
          [](const Sitting& s) {
              return vendors::vendorDetails(s.letterhead(), s.db(), "Vendor Details", s.vendors());

@@ -66,7 +66,7 @@ Document tenderSummary(const SummaryPapers& papers)
         if (tenderer.flag)
             price = price.bold();
         table.row({tenderer.supplier, name, tenderer.sentDt, tenderer.reqdDt, tenderer.retnDt, tenderer.retnCond,
-                   Cell(Decimal(tenderer.score), 0), price});
+                   tenderer.score.isZero() ? Cell() : Cell(Decimal(tenderer.score), 0), price});
     }
     return report({.from = papers.firm, .title = "Tender Summary", .reference = enquiry.tenderNo.trimmed()},
                   {
