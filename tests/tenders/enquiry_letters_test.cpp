@@ -4,6 +4,7 @@
 #include "support/os/print_queue.h"
 #include "support/os/run_program.h"
 #include "support/values/checkout.h"
+#include "tables/companions.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
@@ -261,6 +262,30 @@ TEST_F(EnquiryLetters, LettersFromTheFirmsOwnDocumentAreFilledInByTheWordProcess
     user.expectMessage("Unable to print the Enquiry Letter for [A/B.C     ]");
     user.abandon();
     EXPECT_EQ(queue.jobFiles().size(), 8);
+}
+
+TEST_F(EnquiryLetters, TheAppendixAndTheDocumentRegisterArePreviewedOnlyWhenTheyHoldRows)
+{
+    QStringList previewed;
+    for (const auto* place : {&to::appendixPreview, &to::documentRegisterPreview})
+        pc.context.destinations.set(*place, [&previewed, place](Context&, const Stored<TenderEnquiry>& shown) {
+            previewed << QString(place->name()) + " " + shown.code.trimmed();
+        });
+    {
+        Driver user([&] { enquiryPrints(pc.context, enquiry, std::nullopt); });
+        EXPECT_FALSE(user.isEnabled("Print Appendix"));
+        EXPECT_FALSE(user.isEnabled("Print Document Register"));
+        user.click("Close");
+    }
+    add(db, BVTTAPPX, {.tenqNo = number(7), .itemNo = "1"});
+    add(companions.quennick, QRVDOCS, {.dType = "TJB", .code = number(7), .clientDrg = "A-101"});
+    Driver user([&] { enquiryPrints(pc.context, enquiry, std::nullopt); });
+    user.click("Print Appendix");
+    user.click("Print Document Register");
+    user.click("Close");
+    user.expectFinished();
+    EXPECT_EQ(previewed, QStringList({"the preview of a tender enquiry's appendix 7",
+                                      "the preview of a tender enquiry's document register 7"}));
 }
 
 TEST(BidSummary, CountsEveryBidThatIsNotZero)

@@ -51,11 +51,11 @@ SummaryPapers::SummaryPapers(const Database& db, const TenderEnquiry& enquiry, D
 Document tenderSummary(const SummaryPapers& papers)
 {
     const TenderEnquiry& enquiry = papers.enquiry;
-    Table table({{"Code", 22},
+    Table table({{"Code", 26},
                  {"Tenderer"},
-                 {"Sent", 20},
-                 {"Required", 20},
-                 {"Returned", 20},
+                 {"Sent", 19},
+                 {"Required", 19},
+                 {"Returned", 19},
                  {"Cond.", 11},
                  {"Score", 12, Holds::figures},
                  {"Bid", 28, Holds::figures}},
