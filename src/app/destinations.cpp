@@ -23,6 +23,7 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/portal_features.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -48,7 +49,7 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::tenderChart, stillToCome);
     table.set(tenders::to::schedule, stillToCome);
     table.set(tenders::to::enquiryPrints, stillToCome);
-    table.set(tenders::to::portal, stillToCome);
+    table.set(tenders::to::portal, tenders::portalFeatures);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
     table.set(orders::to::invoices, goodsin::runOrderInvoices);

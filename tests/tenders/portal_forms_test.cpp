@@ -1,0 +1,446 @@
+#include "platform/os/paths.h"
+#include "support/common/workstation.h"
+#include "support/forms/grid_steps.h"
+#include "support/forms/small_screen.h"
+#include "support/tenders/fake_portal.h"
+#include "tables/database.h"
+#include "tables/parameters.h"
+#include "tables/project.h"
+#include "tables/suppliers.h"
+#include "tables/users.h"
+#include "tenders/forms/portal_features.h"
+#include "tenders/forms/tender_places.h"
+#include "tenders/forms/tender_register.h"
+#include "tenders/rules/enquiries.h"
+#include "tenders/rules/tenderers.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <gmock/gmock.h>
+
+namespace borvantis::tenders {
+namespace {
+
+using test::add;
+using test::Driver;
+using test::FakePortal;
+using test::GridSteps;
+using test::number;
+using Fields = std::vector<std::pair<QByteArray, QByteArray>>;
+
+Fields operator+(Fields first, const Fields& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const QByteArray workscope = "Strip and re-slate the main roof.\r\nRenew the lead flashings.";
+const QByteArray descrip = QByteArray("WAREHOUSE ROOF").leftJustified(100);
+
+struct PortalForms : ::testing::Test {
+    PortalForms()
+    {
+        companions.withUsualJobs();
+        setNotesByRef(db, parameter::portal, portal.base() + "   ");
+        setCommentByRef(db, parameter::portal, "ADMIN-42");
+        add(db, BVTCCOD, {.code = "101", .descrip = "Roofing"});
+        add(db, BVTSUPP, {.code = "ANYROOF", .desc = "Any Roof Ltd", .email = "a@any.example,b@any.example"});
+        add(db, BVTSUPP, {.code = "NOMAIL", .desc = "No Mail Ltd"});
+        add(db, BVTSUPP, {.code = "SLATERS", .desc = "Slaters Ltd", .email = "bids@slaters.example"});
+        add(db, BVTUSER,
+            {.nameRef = "BEN",
+             .title = "Mr",
+             .forename = "Ben",
+             .surname = "Hale",
+             .position = "Estimator",
+             .telNo = "0117 496 0000",
+             .mobile = "07700 900123",
+             .email = "ben@orbeckle.example",
+             .web = "www.orbeckle.example"});
+        test::change(db, *db[BVTPJ].by(tags::BVTPJ).first(),
+                     [](ProjectRecord& record) { record.address = "1 Quay Road\r\nBristol\r\n\r\n"; });
+        enquiry = add(db, BVTTENQ,
+                      {.code = number(7),
+                       .type = onJob,
+                       .projectNo = number(1001),
+                       .tenderNo = tenderNoOf(number(7), onJob, number(1001)),
+                       .raisedBy = "BEN",
+                       .raisedDt = Date(2026, 6, 1),
+                       .descrip = "WAREHOUSE ROOF",
+                       .costCode = "101",
+                       .status = "L",
+                       .reqDate = Date(2026, 6, 22),
+                       .reqTime = "10:30",
+                       .workscope = QString::fromLatin1(workscope)});
+        // Sent long ago, sent in the future by mistake, and never sent.
+        add(db, BVTTDETL, {.tenqNo = number(7), .supplier = "ANYROOF", .sentDt = Date(2026, 7, 1)});
+        add(db, BVTTDETL, {.tenqNo = number(7), .supplier = "NOMAIL"});
+        add(db, BVTTDETL, {.tenqNo = number(7), .supplier = "SLATERS", .sentDt = Date(2026, 6, 10)});
+        pc.context.destinations.set(to::portal, portalFeatures);
+    }
+
+    Tenderer tenderer(const char* supplier) const { return findTenderer(db, number(7), supplier).value(); }
+
+    std::unique_ptr<Driver> open(const char* supplier = "SLATERS")
+    {
+        return std::make_unique<Driver>(
+            [this, supplier] { portalFeatures(pc.context, enquiry, findTenderer(db, number(7), supplier)); });
+    }
+
+    /// Only the requests since the last call.
+    std::vector<FakePortal::Received> sent()
+    {
+        auto all = portal.requests();
+        std::vector<FakePortal::Received> fresh(all.begin() + static_cast<qsizetype>(seen), all.end());
+        seen = all.size();
+        return fresh;
+    }
+    QList<QByteArray> acts()
+    {
+        QList<QByteArray> acts;
+        for (const auto& received : sent())
+            acts << (received.page == FakePortal::messagePage ? received.subject() : received.page);
+        return acts;
+    }
+
+    static void givePassword(Driver& user)
+    {
+        user.type("Password", test::Workstation::password);
+        user.click("Ok");
+    }
+
+    void expectUploaded(Driver& user)
+    {
+        user.expectNotice("Sending Current Tenderers, again just in case...");
+        EXPECT_EQ(user.expectMessage("It was not possible to upload the following Tenderers, because they have no "
+                                     "email address:\nNOMAIL"),
+                  "Problem");
+    }
+
+    // The fields of the portal's commands, as the portal reads them: at full width, numbers right-justified.
+    static Fields key() { return {{"strType", "JOB"}, {"strTenderNo", "         7"}, {"strProject", "      1001"}}; }
+    static Fields details()
+    {
+        return {{"strCostCode", "101"},     {"strCostDesc", QByteArray("Roofing").leftJustified(50)},
+                {"strReqDate", "20260622"}, {"strReqTime", "10:30"},
+                {"strDescrip", descrip},    {"strWorkScope", workscope}};
+    }
+    static Fields signedBy()
+    {
+        return {{"strAdmin", "ADMIN-42"}, {"strWhoBy", (os::loginName() + '@' + QSysInfo::machineHostName()).toUtf8()}};
+    }
+    static Fields subject(const QByteArray& subject) { return {{"strSubject", subject}}; }
+    static Fields supplier(const QByteArray& code) { return {{"strSupplier", code.leftJustified(10)}}; }
+    static Fields sendAt() { return {{"strSendAt", "202606160900"}}; }
+
+    test::Workstation pc{{.nameRef = "ANN", .signatory = true}};
+    Database& db = pc.db();
+    test::Companions companions{db};
+    FakePortal portal;
+    Stored<TenderEnquiry> enquiry;
+    std::size_t seen = 0;
+};
+
+/// The lines of the invitation, and of its reminder, to all tenderers or to one.
+QStringList invitationLines(bool reminder, const QString& userId)
+{
+    const QString blanks40 = QString(40, ' ');
+    QStringList lines = {"", "", reminder ? "RE : Reminder Warehouse Refit" : "RE :Warehouse Refit", ""};
+    lines << ' ' + QString::fromLatin1(descrip) << ""
+          << "Dear Sirs"
+          << "";
+    lines << (reminder ? "We would like to remind you that we are tendering for the above contract, and would be "
+                         "pleased to receive your quotation for"
+                       : "We are tendering for the above contract, and would be pleased to receive your quotation for");
+    lines << "the works named below:"
+          << ""
+          << "101 : " + QString("Roofing").leftJustified(50) << "";
+    lines << "Strip and re-slate the main roof."
+          << "Renew the lead flashings."
+          << "";
+    lines << "Your offer is to be in accordance with the documents listed in the subcontractor enquiry matrix,";
+    lines << "all of which will be available via our Zelvaport website at " + QString("BASE") << "";
+    lines << "Your User ID is " + userId + " . If this is your first time of use, or if you do not know your password,";
+    lines
+        << "go to the website, enter your User Id and click on the 'Forgotten Password' button - you will receive an ";
+    lines << "email with a random password in it.";
+    if (reminder)
+        lines << "";
+    lines << "Your offer must be broken down against each separate specification/bill item, if the individual";
+    lines << "item does not attract a cost please mark it as included. It should also include all labour,";
+    lines << "plant and fuel, materials, task lighting, loading, unloading, lifting, hoisting and removal of rubbish";
+    lines << "unless advised otherwise."
+          << "";
+    lines << "The project site may be inspected by prior arrangement only. Orbeckle will not accept any claims for";
+    lines << "lack of knowledge of the site if you decide not to visit. We will advise you of the time and date of the "
+             "visit shortly."
+          << "";
+    lines << "Your offer is required no later than 10:30 on 22 June 2026      and must be uploaded";
+    lines << "to the Zelvaport website by then, otherwise it will not be considered as the Zelvaport will close this "
+             "tender."
+          << "";
+    lines << "Yours faithfully"
+          << "";
+    lines << "Mr Ben Hale - " + QString("Estimator").leftJustified(40);
+    lines << "DDI Tel.: " + QString("0117 496 0000").leftJustified(20) +
+                 " Mobile: " + QString("07700 900123").leftJustified(20);
+    lines << "Web: " + QString("www.orbeckle.example").leftJustified(50) +
+                 " Email: " + QString("ben@orbeckle.example").leftJustified(50)
+          << ""
+          << "";
+    lines << "JOB         7      1001";
+    if (reminder)
+        return lines << "";
+    return lines << ""
+                 << ""
+                 << "1 Quay Road"
+                 << "Bristol"
+                 << "";
+}
+
+QStringList linesOf(const QByteArray& message, const QString& base)
+{
+    return QString::fromLatin1(message).replace(base, "BASE").split("\r\n");
+}
+
+TEST_F(PortalForms, TheEnquiryIsUploadedAndItsTenderersInvitedAndRemindedFieldByFieldInOrder)
+{
+    auto user = open();
+    test::expectFitsSmallScreen(*user);
+    user->click("Send Tender No. 7/JOB/1001 to Zelvaport");
+    EXPECT_EQ(user->expectMessage("Upload Tender Details to Zelvaport", "Yes"), "Upload Now");
+    expectUploaded(*user);
+    const auto uploaded = sent();
+    ASSERT_EQ(uploaded.size(), 2U);
+    EXPECT_EQ(uploaded[0].page, FakePortal::messagePage);
+    const Fields project = {{"strSubject", "ADD NEW PROJECT"},
+                            {"strType", "JOB"},
+                            {"strCode", "      1001"},
+                            {"strClient", "HARBOUR"},
+                            {"strDescrip", "Warehouse Refit"},
+                            {"strLocation", "Quay Road, Bristol"},
+                            {"strConsult", ""},
+                            {"strSector", ""},
+                            {"strStartDate", "20260105"},
+                            {"strWhoBy", signedBy()[1].second}};
+    EXPECT_EQ(uploaded[0].fields, project) << "a job goes without the administrator";
+    const Fields tender = subject("ADD NEW TENDER") + key() + details() + signedBy() +
+                          Fields{{"strTenderer1", "ANYROOF   ,a@any.example,b@any.example"},
+                                 {"strTenderer2", "SLATERS   ,bids@slaters.example"},
+                                 {"strNoTenderers", "2"}};
+    EXPECT_EQ(uploaded[1].fields, tender);
+
+    user->click("E-Mail Invitations to Tender");
+    EXPECT_EQ(user->expectMessage("E-Mail Tender Invitations To Tenderers", "Yes"), "Upload Now");
+    expectUploaded(*user);
+    user->expectNotice("Sending Reminders");
+    EXPECT_EQ(user->expectMessage("Tender Enquiry Sent", "No"), "All gone");
+    auto invited = sent();
+    ASSERT_EQ(invited.size(), 4U);
+    const auto withoutMessage = [](FakePortal::Received received) {
+        received.fields.pop_back();
+        return received.fields;
+    };
+    EXPECT_EQ(withoutMessage(invited[2]), subject("EMAIL TENDERERS") + key() + details() + signedBy());
+    EXPECT_EQ(invited[2].names().last(), "strMessage");
+    EXPECT_EQ(linesOf(invited[2].value("strMessage"), portal.base()), invitationLines(false, "%%UserID%%"));
+    EXPECT_EQ(withoutMessage(invited[3]), subject("REMIND TENDERERS") + key() + details() + sendAt() + signedBy());
+    EXPECT_EQ(linesOf(invited[3].value("strMessage"), portal.base()), invitationLines(true, "%%UserID%%"));
+    // Today on the one sent in the future, an earlier date kept, and none on the tenderer who could not be mailed.
+    EXPECT_EQ(tenderer("ANYROOF").sentDt, pc.context.today());
+    EXPECT_EQ(tenderer("SLATERS").sentDt, Date(2026, 6, 10));
+    EXPECT_TRUE(tenderer("NOMAIL").sentDt.isEmpty());
+
+    test::change(db, *findTenderer(db, number(7), "SLATERS"), [](Tenderer& row) { row.sentDt = Date(2026, 8, 1); });
+    test::change(db, *findTenderer(db, number(7), "ANYROOF"), [](Tenderer& row) { row.sentDt = Date(2026, 8, 1); });
+    user->click("E-Mail Single Invitation to Tender to SLATERS");
+    EXPECT_EQ(user->expectMessage("E-Mail Tender Invitation To SLATERS", "Yes"), "Upload Now");
+    expectUploaded(*user);
+    invited = sent();
+    ASSERT_EQ(invited.size(), 4U) << "no closing box";
+    EXPECT_EQ(withoutMessage(invited[2]),
+              subject("EMAIL TENDERER") + key() + supplier("SLATERS") + details() + signedBy());
+    EXPECT_EQ(linesOf(invited[2].value("strMessage"), portal.base()), invitationLines(false, "SLATERS"));
+    EXPECT_EQ(withoutMessage(invited[3]),
+              subject("REMIND TENDERER") + key() + supplier("SLATERS") + details() + sendAt() + signedBy());
+    EXPECT_EQ(linesOf(invited[3].value("strMessage"), portal.base()), invitationLines(true, "SLATERS"));
+    EXPECT_EQ(tenderer("SLATERS").sentDt, pc.context.today());
+    EXPECT_EQ(tenderer("ANYROOF").sentDt, Date(2026, 8, 1)) << "only the one invited";
+
+    // A tenderer without an address is sent the invitation, which the portal cannot mail, and is not stamped.
+    user->click("Quit");
+    user = open("NOMAIL");
+    user->click("E-Mail Single Invitation to Tender to NOMAIL");
+    user->expectMessage("E-Mail Tender Invitation To NOMAIL", "Yes");
+    expectUploaded(*user);
+    EXPECT_EQ(acts(), QList<QByteArray>({"ADD NEW PROJECT", "ADD NEW TENDER", "EMAIL TENDERER", "REMIND TENDERER"}));
+    EXPECT_TRUE(tenderer("NOMAIL").sentDt.isEmpty());
+}
+
+TEST_F(PortalForms, AMessageWrittenByHandGoesToAllTenderersOrToOneAndStaysForAnotherTry)
+{
+    auto user = open();
+    user->click("E-Mail Hand Crafted Message to All Tenderers");
+    expectUploaded(*user);
+    user->expectForm("EMail Tenderers");
+    test::expectFitsSmallScreen(*user);
+    EXPECT_FALSE(user->has("E-Mail To"));
+    EXPECT_EQ(user->focused(), "Subject");
+    user->type("Subject", "site visit");
+    user->type("Message", "The visit is on Friday at 10.\nPlease bring boots.");
+    user->click("Send Message to all Tenderers");
+    EXPECT_EQ(user->expectMessage("Send Message to all Tenderers", "Yes"), "Upload Now");
+    user->expectForm("EMail Tenderers");
+    EXPECT_EQ(user->value("Subject"), "SITE VISIT") << "kept for another try";
+
+    auto messages = sent();
+    ASSERT_EQ(messages.size(), 3U);
+    const Fields toAll = messages[2].fields;
+    EXPECT_EQ(Fields(toAll.begin(), toAll.end() - 1), subject("EMAIL TENDERERS") + key() + details() + signedBy());
+    const QStringList signature = {"Mr Ben Hale - " + QString("Estimator").leftJustified(40),
+                                   "DDI Tel.: " + QString("0117 496 0000").leftJustified(20) +
+                                       " Mobile: " + QString("07700 900123").leftJustified(20),
+                                   "Web: " + QString("www.orbeckle.example").leftJustified(50) +
+                                       " Email: " + QString("ben@orbeckle.example").leftJustified(50)};
+    const QStringList expected = QStringList{"SITE VISIT",
+                                             "",
+                                             "RE :Warehouse Refit " + QString::fromLatin1(descrip),
+                                             "",
+                                             "The visit is on Friday at 10.",
+                                             "Please bring boots.",
+                                             "",
+                                             "Yours faithfully",
+                                             ""} +
+                                 signature + QStringList{"", "", "1 Quay Road", "Bristol", ""};
+    EXPECT_EQ(linesOf(toAll.back().second, portal.base()), expected);
+
+    // Said no to, nothing goes.
+    user->click("Send Message to all Tenderers");
+    user->expectMessage("Send Message to all Tenderers", "No");
+    EXPECT_TRUE(sent().empty());
+    user->click("Quit");
+
+    user->click("E-Mail Hand Crafted Message to SLATERS");
+    expectUploaded(*user);
+    user->expectForm("EMail Tenderer");
+    EXPECT_EQ(user->value("E-Mail To"), "SLATERS   ");
+    user->type("Subject", "RE-ISSUED DRAWINGS");
+    user->click("Send Message to Tenderer");
+    user->expectMessage("Send Message to SLATERS   ", "Yes");
+    messages = sent();
+    ASSERT_EQ(messages.size(), 3U);
+    const Fields toOne = messages[2].fields;
+    EXPECT_EQ(Fields(toOne.begin(), toOne.end() - 1),
+              subject("EMAIL TENDERER") + key() + supplier("SLATERS") + details() + signedBy());
+    EXPECT_TRUE(toOne.back().second.startsWith("RE-ISSUED DRAWINGS\r\n\r\nRE :Warehouse Refit "));
+    EXPECT_TRUE(tenderer("SLATERS").sentDt == Date(2026, 6, 10)) << "a message is no invitation";
+}
+
+TEST_F(PortalForms, TheStatusBringsBidsAndAReturnIntoTheRegisterWithoutLosingWhatWasRecordedMeanwhile)
+{
+    portal.bids = {
+        {.supplier = "ANYROOF", .status = 'S', .price = "12,345.50", .submitted = "20260612", .by = "Ann Roof"},
+        {.supplier = "SLATERS", .status = 'S', .price = "9,870.00", .submitted = "20260613", .by = "Sam Slater"},
+        {.supplier = "NOMAIL", .status = 'D', .submitted = "20260611", .by = "N. Mail"},
+        {.supplier = "STRANGER", .status = 'S', .price = "1.00", .submitted = "20260601"}};
+    test::change(db, *findTenderer(db, number(7), "NOMAIL"), [](Tenderer& row) { row.flag = true; });
+    Driver user([this] { tenderEnquiries(pc.context); });
+    GridSteps(user, "Tenderers").select("SLATERS");
+
+    // Another desk records ANYROOF's return while the register shows the row as it was.
+    test::Workstation other(pc, {.nameRef = "BEN"});
+    test::change(other.db(), *findTenderer(other.db(), number(7), "ANYROOF"), [](Tenderer& row) {
+        row.retnCond = "O";
+        row.comments = "Arrived by post too";
+    });
+
+    user.click("Zelvaport");
+    user.expectForm("Zelvaport Features");
+    user.click("Get Tender Status");
+    EXPECT_EQ(user.expectMessage("Tender Status Updated"), "Done");
+    EXPECT_EQ(acts(), QList<QByteArray>({FakePortal::statusPage}));
+    EXPECT_EQ(portal.requests().back().fields, key() + signedBy());
+
+    const Tenderer anyRoof = tenderer("ANYROOF");
+    EXPECT_EQ(anyRoof.bidPrice, Decimal::parse("12345.50"));
+    EXPECT_EQ(anyRoof.retnDt, Date(2026, 6, 12));
+    EXPECT_EQ(anyRoof.status, "S");
+    EXPECT_EQ(anyRoof.tenderBy, "Ann Roof");
+    EXPECT_EQ(anyRoof.retnCond, "O") << "recorded meanwhile, and kept";
+    EXPECT_EQ(anyRoof.comments.str(), "Arrived by post too");
+    EXPECT_EQ(tenderer("NOMAIL").status, "D");
+    EXPECT_FALSE(tenderer("NOMAIL").flag) << "no winner declared";
+    EXPECT_EQ(db[BVTTDETL].count(), 3U) << "a supplier who is no tenderer is passed over";
+
+    user.click("Quit");
+    user.expectForm("Tender Enquiries");
+    GridSteps tenderers(user, "Tenderers");
+    EXPECT_EQ(tenderers.column("Bid Price"), QStringList({"12,345.50", "0.00", "9,870.00"}));
+    EXPECT_EQ(tenderers.column("Status"), QStringList({"S", "D", "S"}));
+    EXPECT_EQ(tenderers.column("Tender By"), QStringList({"Ann Roof", "N. Mail", "Sam Slater"}));
+
+    // A bid too wide for its column keeps the price stored, and the user is told.
+    portal.bids[0].price = "99,999,999,999.99";
+    tenderers.select("ANYROOF");
+    user.click("Zelvaport");
+    user.click("Get Tender Status");
+    user.expectMessage("The bid of ANYROOF is too large to be stored, so the price held before has been kept.");
+    user.expectMessage("Tender Status Updated");
+    EXPECT_EQ(tenderer("ANYROOF").bidPrice, Decimal::parse("12345.50"));
+    user.click("Quit");
+}
+
+TEST_F(PortalForms, ABidFileIsSavedPrivatelyUnderItsLastNameAndOpenedOnlyWhenItCannotRun)
+{
+    const QByteArray folder = "/zelva//ZelvaData/JOB1001/Tender%20Files/%20%20%20%20%20%20%20%20%207/";
+    portal.serveBidFile("Bids\\SLATERS quote.pdf", "%PDF-1.4 the bid", folder + "Bids%5CSLATERS%20quote.pdf");
+    auto user = open();
+    user->click("Get Bid File for SLATERS");
+    user->expectMessage("Bids\\SLATERS quote.pdf");
+    const auto received = sent();
+    ASSERT_EQ(received.size(), 2U);
+    EXPECT_EQ(received[0].page, FakePortal::bidNamePage);
+    EXPECT_EQ(received[0].fields, key() + supplier("SLATERS") + signedBy());
+
+    const QString bids = pc.context.places.tempDir + "Bid Files/";
+    const QString pdf = bids + "SLATERS quote.pdf";
+    EXPECT_EQ(os::readFile(pdf), "%PDF-1.4 the bid");
+    EXPECT_EQ(pc.desktop.opened, QStringList({pdf}));
+    // For the user's eyes only: 0700 and 0600.
+    EXPECT_EQ(QFileInfo(bids).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(QFileInfo(pdf).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
+
+    // A script is saved where the user is told, and never opened.
+    portal.serveBidFile("quote.sh", "#!/bin/sh\nrm -rf ~\n", folder + "quote.sh");
+    user->click("Get Bid File for SLATERS");
+    user->expectMessage("quote.sh");
+    EXPECT_EQ(user->expectMessage("The bid file has been saved as " + bids + "quote.sh but not opened"),
+              "Bid File Saved");
+    EXPECT_EQ(os::readFile(bids + "quote.sh"), "#!/bin/sh\nrm -rf ~\n");
+    EXPECT_EQ(pc.desktop.opened.size(), 1);
+
+    // A name that climbs out of the tender's folder is never fetched.
+    sent();
+    portal.serveBidFile("../../quote.pdf", "x", folder + "..%2F..%2Fquote.pdf");
+    user->click("Get Bid File for SLATERS");
+    user->expectMessage("../../quote.pdf");
+    user->expectMessage("The name of the bid file cannot be used here");
+    EXPECT_EQ(acts(), QList<QByteArray>({FakePortal::bidNamePage}));
+
+    // A link planted under the file's name is replaced, not written through.
+    const QString elsewhere = pc.context.places.tempDir + "elsewhere.txt";
+    os::replaceFile(elsewhere, "mine");
+    QFile::remove(pdf);
+    QFile::link(elsewhere, pdf);
+    portal.serveBidFile("SLATERS quote.pdf", "%PDF-1.4 again", folder + "SLATERS%20quote.pdf");
+    user->click("Get Bid File for SLATERS");
+    user->expectMessage("SLATERS quote.pdf");
+    EXPECT_EQ(os::readFile(elsewhere), "mine");
+    EXPECT_FALSE(QFileInfo(pdf).isSymLink());
+    EXPECT_EQ(os::readFile(pdf), "%PDF-1.4 again");
+    user->click("Quit");
+}
+
+} // namespace
+} // namespace borvantis::tenders
