@@ -2,6 +2,7 @@
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "support/forms/small_screen.h"
+#include "support/suppliers/suppliers.h"
 #include "support/tenders/fake_portal.h"
 #include "tables/database.h"
 #include "tables/parameters.h"
@@ -25,6 +26,7 @@ namespace {
 using test::add;
 using test::Driver;
 using test::FakePortal;
+using test::FakeWebServer;
 using test::GridSteps;
 using test::number;
 using Fields = std::vector<std::pair<QByteArray, QByteArray>>;
@@ -47,7 +49,9 @@ struct PortalForms : ::testing::Test {
         add(db, BVTCCOD, {.code = "101", .descrip = "Roofing"});
         add(db, BVTSUPP, {.code = "ANYROOF", .desc = "Any Roof Ltd", .email = "a@any.example,b@any.example"});
         add(db, BVTSUPP, {.code = "NOMAIL", .desc = "No Mail Ltd"});
-        add(db, BVTSUPP, {.code = "SLATERS", .desc = "Slaters Ltd", .email = "bids@slaters.example"});
+        Supplier slaters = test::compliantSupplier("SLATERS", "Slaters Ltd");
+        slaters.email = "bids@slaters.example";
+        add(db, BVTSUPP, slaters);
         add(db, BVTUSER,
             {.nameRef = "BEN",
              .title = "Mr",
@@ -439,6 +443,180 @@ TEST_F(PortalForms, ABidFileIsSavedPrivatelyUnderItsLastNameAndOpenedOnlyWhenItC
     EXPECT_EQ(os::readFile(elsewhere), "mine");
     EXPECT_FALSE(QFileInfo(pdf).isSymLink());
     EXPECT_EQ(os::readFile(pdf), "%PDF-1.4 again");
+    user->click("Quit");
+}
+
+TEST_F(PortalForms, EachActThatCommitsTheFirmWaitsForTheSignatoryPassword)
+{
+    portal.bids = {{.supplier = "SLATERS", .status = 'S', .price = "9,870.00", .submitted = "20260613"}};
+    test::change(db, enquiry, [](TenderEnquiry& row) { row.comments = "Priced twice before."; });
+    auto user = open();
+    struct Guarded {
+        const char* button;
+        QByteArray subject;
+        bool thenStatus;
+    };
+    for (const Guarded& act :
+         {Guarded{"Declare SLATERS Winner of Tender No.7/JOB/1001", "DECLARE WINNER", true},
+          Guarded{"Close Tender", "CLOSE TENDER", true}, Guarded{"ReOpen Tender", "REOPEN TENDER", true},
+          Guarded{"Reopen Tender for SLATERS", "REOPEN TENDERER", false}}) {
+        SCOPED_TRACE(act.button);
+        user->click(act.button);
+        user->expectForm("Signatory Password");
+        user->press(Qt::Key_Escape);
+        EXPECT_TRUE(sent().empty()) << "refused, nothing goes";
+        user->click(act.button);
+        givePassword(*user);
+        if (act.thenStatus) {
+            EXPECT_EQ(user->expectMessage("Tender Status Updated"), "Done");
+        }
+        const auto received = sent();
+        ASSERT_EQ(received.size(), act.thenStatus ? 2U : 1U);
+        EXPECT_EQ(received[0].fields, subject(act.subject) + key() + supplier("SLATERS") + signedBy());
+        if (act.thenStatus) {
+            EXPECT_EQ(received[1].page, FakePortal::statusPage);
+        }
+    }
+    EXPECT_TRUE(tenderer("SLATERS").flag) << "the portal's winner";
+
+    user->click("Reset Password for SLATERS");
+    EXPECT_EQ(user->expectMessage("Reset Password for SLATERS", "Yes"), "Are You Sure");
+    EXPECT_EQ(sent().at(0).fields, subject("RESET PASSWORD") + supplier("SLATERS") + signedBy());
+
+    // The tender goes up again before the password is asked, even when it is then refused.
+    user->click("Take Tender Enquiry off Zelvaport");
+    expectUploaded(*user);
+    user->press(Qt::Key_Escape);
+    EXPECT_EQ(acts(), QList<QByteArray>({"ADD NEW PROJECT", "ADD NEW TENDER"}));
+    user->click("Take Tender Enquiry off Zelvaport");
+    expectUploaded(*user);
+    givePassword(*user);
+    auto received = sent();
+    ASSERT_EQ(received.size(), 3U);
+    EXPECT_EQ(received[2].fields, subject("REMOVE TENDER ENQUIRY") + key() + signedBy());
+
+    user->click("Cancel Tender Enquiry");
+    user->press(Qt::Key_Escape);
+    EXPECT_EQ(findEnquiry(db, number(7))->status, "L");
+    user->click("Cancel Tender Enquiry");
+    givePassword(*user);
+    user->expectMessage("Tender Status Updated");
+    received = sent();
+    ASSERT_EQ(received.size(), 2U);
+    EXPECT_EQ(received[0].fields, subject("CANCEL TENDER") + key() + supplier("SLATERS") + signedBy());
+    const TenderEnquiry cancelled = findEnquiry(db, number(7)).value();
+    EXPECT_EQ(cancelled.status, "C");
+    EXPECT_EQ(cancelled.comments.str(), "** CANCELLED **\nBy : ANN     \nOn : 15/06/2026 at 09:00:00\n" +
+                                            signedBy()[1].second + "\nPriced twice before.");
+    user->click("Quit");
+}
+
+TEST_F(PortalForms, EditingTheCompanyTellsThePortalOnlyOfANewAddress)
+{
+    auto user = open();
+    user->click("Edit Company Details for SLATERS");
+    user->expectForm("EditSupplier");
+    user->click("Save");
+    user->expectForm("Zelvaport Features");
+    EXPECT_TRUE(sent().empty()) << "the address is unchanged";
+
+    user->click("Edit Company Details for SLATERS");
+    user->type("E-Mail", "new@slaters.example; sales@slaters.example");
+    user->click("Save");
+    user->expectForm("Zelvaport Features");
+    const auto received = sent();
+    ASSERT_EQ(received.size(), 1U);
+    const Fields addresses = {
+        {"strWasEmail", QByteArray("bids@slaters.example").leftJustified(100)},
+        {"strNewEmail", QByteArray("new@slaters.example,sales@slaters.example").leftJustified(100)}};
+    EXPECT_EQ(received[0].fields, subject("CHANGE EMAILADDRESS") + supplier("SLATERS") + addresses + signedBy());
+    user->click("Quit");
+
+    // A tenderer whose supplier has gone since.
+    add(db, BVTTDETL, {.tenqNo = number(7), .supplier = "GONE"});
+    user = open("GONE");
+    user->click("Edit Company Details for GONE");
+    EXPECT_EQ(user->expectMessage("Supplier Not Found"), "Problem");
+    EXPECT_TRUE(sent().empty());
+}
+
+/// The portal failing in each way that it can: the act changes nothing that waits on it, and the user is told why.
+TEST_F(PortalForms, APortalThatFailsIsReportedAndChangesNothingThatWaitsOnIt)
+{
+    struct Failing {
+        const char* what;
+        FakeWebServer::Answer answer;
+        QString told;
+        bool refused = false;
+    };
+    const std::vector<Failing> failures = {
+        {"an error status", {.status = 500, .body = "Internal Server Error"}, "answered with the status 500"},
+        {"an empty answer", {.status = 200}, "sent an empty answer"},
+        {"an answer cut off", {.body = ">>Data\r\nSLATERS   ", .cutAfter = 8}, "transfer closed"},
+        {"no server", {}, "127.0.0.1", true},
+    };
+    const QByteArray bidPath = "/zelva//ZelvaData/JOB1001/Tender%20Files/%20%20%20%20%20%20%20%20%207/quote.pdf";
+    const QString bidFile = pc.context.places.tempDir + "Bid Files/quote.pdf";
+    portal.bids = {{.supplier = "SLATERS", .status = 'S', .price = "9,870.00", .submitted = "20260613"}};
+    for (const Failing& failing : failures) {
+        SCOPED_TRACE(failing.what);
+        if (failing.refused) {
+            setNotesByRef(db, parameter::portal, "http://127.0.0.1:1/zelva/");
+        } else {
+            for (const QByteArray& page : {FakePortal::messagePage, FakePortal::statusPage, FakePortal::bidNamePage})
+                portal.misbehave(page, failing.answer);
+        }
+        auto user = open();
+
+        user->click("E-Mail Invitations to Tender");
+        user->expectMessage("E-Mail Tender Invitations To Tenderers", "Yes");
+        user->expectMessage("It was not possible to upload the following Tenderers");
+        user->expectNotice(failing.told);
+        EXPECT_EQ(tenderer("ANYROOF").sentDt, Date(2026, 7, 1)) << "nothing stamped";
+        EXPECT_TRUE(tenderer("NOMAIL").sentDt.isEmpty());
+
+        user->click("Get Tender Status");
+        user->expectMessage(failing.told);
+        EXPECT_TRUE(tenderer("SLATERS").bidPrice.isZero()) << "nothing written";
+
+        user->click("Get Bid File for SLATERS");
+        EXPECT_FALSE(user->message().contains("ADMIN-42")) << "the identifier is never shown";
+        user->expectMessage(failing.told);
+
+        // The name comes, but the file fails: an earlier copy stays as it was.
+        if (!failing.refused) {
+            os::makePrivateFolder(pc.context.places.tempDir + "Bid Files/");
+            os::replaceFile(bidFile, "the earlier copy");
+            portal.behave(FakePortal::bidNamePage);
+            portal.serveBidFile("quote.pdf", "", bidPath);
+            portal.server.answer(bidPath, failing.answer);
+            user->click("Get Bid File for SLATERS");
+            user->expectMessage("quote.pdf");
+            user->expectMessage(failing.told);
+            EXPECT_EQ(os::readFile(bidFile), "the earlier copy");
+            EXPECT_TRUE(pc.desktop.opened.isEmpty());
+        }
+
+        // A cancellation holds whatever the portal says.
+        user->click("Cancel Tender Enquiry");
+        givePassword(*user);
+        user->expectNotice(failing.told);
+        user->expectMessage(failing.told);
+        EXPECT_EQ(findEnquiry(db, number(7))->status, "C");
+        user->click("Quit");
+        test::change(db, enquiry, [](TenderEnquiry& row) { row.status = "L"; });
+        setNotesByRef(db, parameter::portal, portal.base());
+    }
+
+    // A slow portal is waited for with the notice up.
+    for (const QByteArray& page : {FakePortal::messagePage, FakePortal::statusPage, FakePortal::bidNamePage})
+        portal.behave(page);
+    portal.slownessMs = 1500;
+    auto user = open();
+    user->click("Get Tender Status");
+    user->expectNotice("Sending ");
+    user->expectMessage("Tender Status Updated");
+    EXPECT_EQ(tenderer("SLATERS").bidPrice, Decimal::parse("9870.00"));
     user->click("Quit");
 }
 

@@ -145,7 +145,8 @@ private:
             showMessage(context_, notFound);
             return;
         }
-        suppliers::editSupplierDetails(context_, supplier_);
+        // The form is reached from the tender register, where a supplier is edited without the quality details.
+        suppliers::editSupplierDetails(context_, supplier_, {.tenderRegisterOpen = true});
         const auto after = supplier();
         if (!after) {
             showMessage(context_, {.text = "Supplier Vanished", .title = "Problem", .answers = Answers::okCancel});

@@ -65,6 +65,7 @@ void FakePortal::behave(const QByteArray& page)
 
 FakeWebServer::Answer FakePortal::answer(const QByteArray& page, const FakeWebServer::Request& request)
 {
+    std::this_thread::sleep_for(std::chrono::milliseconds(slownessMs.load()));
     const std::lock_guard lock(mutex_);
     if (const auto odd = misbehaving_.find(page); odd != misbehaving_.end())
         return odd->second;

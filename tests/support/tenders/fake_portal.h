@@ -55,6 +55,7 @@ public:
     QList<QByteArray> acts() const;
 
     std::vector<Bid> bids;
+    std::atomic<int> slownessMs = 0; ///< how long every page takes to answer
     FakeWebServer server;
 
 private:
