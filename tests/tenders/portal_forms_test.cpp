@@ -218,14 +218,16 @@ TEST_F(PortalForms, TheEnquiryIsUploadedAndItsTenderersInvitedAndRemindedFieldBy
     const auto uploaded = sent();
     ASSERT_EQ(uploaded.size(), 2U);
     EXPECT_EQ(uploaded[0].page, FakePortal::messagePage);
+    // At the widths of the companion's own columns, which are 60 in these tables.
+    const auto stored = [](const char* text) { return QByteArray(text).leftJustified(60); };
     const Fields project = {{"strSubject", "ADD NEW PROJECT"},
                             {"strType", "JOB"},
                             {"strCode", "      1001"},
-                            {"strClient", "HARBOUR"},
-                            {"strDescrip", "Warehouse Refit"},
-                            {"strLocation", "Quay Road, Bristol"},
-                            {"strConsult", ""},
-                            {"strSector", ""},
+                            {"strClient", stored("HARBOUR")},
+                            {"strDescrip", stored("Warehouse Refit")},
+                            {"strLocation", stored("Quay Road, Bristol")},
+                            {"strConsult", stored("")},
+                            {"strSector", stored("")},
                             {"strStartDate", "20260105"},
                             {"strWhoBy", signedBy()[1].second}};
     EXPECT_EQ(uploaded[0].fields, project) << "a job goes without the administrator";

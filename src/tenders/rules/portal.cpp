@@ -3,6 +3,7 @@
 #include "common/companions.h"
 #include "common/lookups.h"
 #include "platform/os/paths.h"
+#include "platform/store/structure.h"
 #include "platform/store/transaction.h"
 #include "platform/values/code_page.h"
 #include "tables/database.h"
@@ -82,6 +83,26 @@ public:
 
 private:
     std::vector<net::FormField> fields_;
+};
+
+/// The companion's columns, whose widths are its own: its values go padded to them, as our own columns do.
+class Widths {
+public:
+    Widths(const Database& db, const TableDefinition& table)
+    {
+        if (const auto folder = db.companion(table))
+            structure_ = folder->structureOf(table.name());
+    }
+
+    QByteArray padded(const char* column, const QString& value) const
+    {
+        const TableColumn* found = structure_.column(column);
+        const QByteArray bytes = bytesOf(value);
+        return found && found->type == ColumnType::text ? bytes.leftJustified(found->width) : bytes;
+    }
+
+private:
+    Structure structure_;
 };
 
 const char* subjectOf(Command which)
@@ -210,14 +231,15 @@ std::optional<Request> addNewProject(const Database& db, const Site& site, const
     if (enquiry.type == onEnquiry) {
         const auto entry = jobs.enquiry(enquiry.projectNo);
         const JobEnquiry found = entry ? JobEnquiry(*entry) : JobEnquiry{};
+        const Widths stored(db, QRVENQ);
         fields.add("strType", "ENQUIRY")
             .add("strCode", padded(found.code))
-            .add("strClient", bytesOf(found.client))
-            .add("strDescrip", bytesOf(found.descrip))
-            .add("strLocation", bytesOf(found.location))
+            .add("strClient", stored.padded("CLIENT", found.client))
+            .add("strDescrip", stored.padded("DESCRIP", found.descrip))
+            .add("strLocation", stored.padded("LOCATION", found.location))
             .add("strEntryDate", digits(found.entryDate))
-            .add("strConsult", bytesOf(found.consult))
-            .add("strSector", bytesOf(found.sector))
+            .add("strConsult", stored.padded("CONSULT", found.consult))
+            .add("strSector", stored.padded("SECTOR", found.sector))
             .add("strAdmin", site.admin)
             .add("strStartDate", digits(found.startDate))
             .add("strWhoBy", bytesOf(site.whoBy));
@@ -225,13 +247,14 @@ std::optional<Request> addNewProject(const Database& db, const Site& site, const
         // The portal has always taken a job without the administrator's identifier.
         const auto entry = jobs.job(enquiry.projectNo);
         const Job found = entry ? Job(*entry) : Job{};
+        const Widths stored(db, QRVJOBS);
         fields.add("strType", "JOB")
             .add("strCode", padded(found.code))
-            .add("strClient", bytesOf(found.client))
-            .add("strDescrip", bytesOf(found.descrip))
-            .add("strLocation", bytesOf(found.location))
-            .add("strConsult", bytesOf(found.consult))
-            .add("strSector", bytesOf(found.sector))
+            .add("strClient", stored.padded("CLIENT", found.client))
+            .add("strDescrip", stored.padded("DESCRIP", found.descrip))
+            .add("strLocation", stored.padded("LOCATION", found.location))
+            .add("strConsult", stored.padded("CONSULT", found.consult))
+            .add("strSector", stored.padded("SECTOR", found.sector))
             .add("strStartDate", digits(found.startDate))
             .add("strWhoBy", bytesOf(site.whoBy));
     }
