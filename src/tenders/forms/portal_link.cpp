@@ -64,7 +64,12 @@ bool PortalLink::fetch(const QString& address, const QString& file)
         answer = context_.http.download(address, draft);
     }
     if (answer.succeeded() && QFileInfo(draft).size() > 0) {
-        os::settlePrivateFile(draft, file);
+        try {
+            os::settlePrivateFile(draft, file);
+        } catch (...) {
+            QFile::remove(draft);
+            throw;
+        }
         return true;
     }
     QFile::remove(draft);
