@@ -21,6 +21,9 @@ QString failureText(const net::HttpAnswer& answer)
     return "The Zelvaport server sent an empty answer.";
 }
 
+/// The portal is spoken to directly, never through a proxy, which would see the firm's identifier.
+const net::HttpOptions direct{.direct = true};
+
 bool taken(const net::HttpAnswer& answer)
 {
     return answer.succeeded() && !answer.body.isEmpty();
@@ -33,7 +36,7 @@ PortalLink::PortalLink(Context& context) : context_(context), site_(portal::site
 net::HttpAnswer PortalLink::exchange(const portal::Request& request, const QString& notice)
 {
     const Progress sending(context_, notice);
-    return context_.http.post(site_.base + request.page, request.fields);
+    return context_.http.post(site_.base + request.page, request.fields, direct);
 }
 
 bool PortalLink::send(const portal::Request& request, const QString& notice)
@@ -61,7 +64,7 @@ bool PortalLink::fetch(const QString& address, const QString& file)
     net::HttpAnswer answer;
     {
         const Progress fetching(context_, "Fetching " + QFileInfo(file).fileName());
-        answer = context_.http.download(address, draft);
+        answer = context_.http.download(address, draft, {}, direct);
     }
     if (answer.succeeded() && QFileInfo(draft).size() > 0) {
         try {
