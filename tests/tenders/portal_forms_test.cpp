@@ -610,6 +610,21 @@ TEST_F(PortalForms, APortalThatFailsIsReportedAndChangesNothingThatWaitsOnIt)
         setNotesByRef(db, parameter::portal, portal.base());
     }
 
+    // A message the portal would not take stays in its form for another try.
+    portal.misbehave(FakePortal::messagePage, {.status = 503});
+    {
+        auto user = open();
+        user->click("E-Mail Hand Crafted Message to SLATERS");
+        user->expectMessage("It was not possible to upload the following Tenderers");
+        user->type("Subject", "Site visit");
+        user->click("Send Message to Tenderer");
+        user->expectMessage("Send Message to SLATERS", "Yes");
+        user->expectNotice("answered with the status 503");
+        user->expectForm("EMail Tenderer");
+        EXPECT_EQ(user->value("Subject"), "SITE VISIT");
+        user->abandon();
+    }
+
     // A slow portal is waited for with the notice up.
     for (const QByteArray& page : {FakePortal::messagePage, FakePortal::statusPage, FakePortal::bidNamePage})
         portal.behave(page);
