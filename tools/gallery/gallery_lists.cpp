@@ -89,9 +89,11 @@
 #include "tables/variations.h"
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/email_tenderers.h"
 #include "tenders/forms/enquiry_form.h"
 #include "tenders/forms/enquiry_prints.h"
 #include "tenders/forms/enquiry_templates.h"
+#include "tenders/forms/portal_features.h"
 #include "tenders/forms/sel_enquiry.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -479,6 +481,17 @@ std::vector<Shown> forms()
              tenders::enquiryPrints(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first());
          }},
         {"TenderEnqTemplates", [](Sitting& s) { tenders::tenderEnqTemplates(s.context); }},
+        {"Zelvaport",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::portalFeatures(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first());
+         }},
+        {"EmailTenderers", [](Sitting& s) { tenders::emailTenderers(s.context, tenderEnquiry(s)); }},
+        {"EmailTenderer",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::emailTenderers(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first()->supplier);
+         }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},

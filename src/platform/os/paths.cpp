@@ -224,6 +224,13 @@ bool moveIntoPlace(const QString& from, const QString& to)
     throw cannot("write", to, file.errorString());
 }
 
+void settlePrivateFile(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    if (::chmod(source, S_IRUSR | S_IWUSR) != 0 || ::rename(source, QFile::encodeName(to)) != 0)
+        throw cannot("write", to, qt_error_string());
+}
+
 QString loginName()
 {
     const passwd* account = ::getpwuid(::geteuid());

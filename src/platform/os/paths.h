@@ -63,6 +63,10 @@ bool createFile(const QString& path, const QByteArray& content);
 /// where it was. Both names must be in one folder. Throws Failure naming the file.
 bool moveIntoPlace(const QString& from, const QString& to);
 
+/// Gives the file to its owner alone (mode 0600) and moves it to `to` in the same folder, replacing what is there:
+/// a link of that name is itself replaced, never followed. Throws Failure naming the file.
+void settlePrivateFile(const QString& from, const QString& to);
+
 /// The name under which the user is logged in to this machine.
 QString loginName();
 
