@@ -239,6 +239,51 @@ TEST_F(OnlineUpdate, AnUpdateThatCannotBeTrustedInstallsNothingAndSaysWhy)
     }
 }
 
+TEST_F(OnlineUpdate, AtStartANewerSignedProgramInTheUpdateFolderIsHandedOver)
+{
+    const QString shared = folder.filePath("updates/");
+    QDir().mkpath(shared);
+    pc.context.settings.updateLocation = shared;
+    const QString offered = shared + programFileName;
+    const auto place = [&](const QByteArray& signedBy, int secondsAfterThisProgram) {
+        write(offered, newProgram);
+        write(offered + signatureSuffix, archive::signFile(offered, signedBy));
+        QFile file(offered);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(
+            QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addSecs(secondsAfterThisProgram),
+            QFileDevice::FileModificationTime);
+    };
+    bool handedOver = true;
+
+    place(keys.secretKey, -60); // older: nothing is said or done
+    {
+        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
+        user.expectFinished();
+    }
+    EXPECT_FALSE(handedOver);
+
+    place(archive::makeSigningKeys().secretKey, 60); // planted by someone else
+    {
+        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
+        user.expectMessage("does not carry the publisher's signature, so it is not installed.");
+        user.expectFinished();
+    }
+    EXPECT_FALSE(handedOver);
+    EXPECT_TRUE(pc.programs.started.empty());
+
+    place(keys.secretKey, 60);
+    {
+        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
+        user.expectFinished();
+    }
+    EXPECT_TRUE(handedOver);
+    ASSERT_EQ(pc.programs.started.size(), 1);
+    // The updater gets this user's own copy, never the shared file.
+    EXPECT_EQ(pc.programs.started[0].value(3), tempDir() + "update/" + programFileName);
+    EXPECT_EQ(os::readFile(tempDir() + "update/" + programFileName), newProgram);
+}
+
 TEST_F(OnlineUpdate, TheUpdaterInstallsOnlyThePublishersProgramAndStartsTheOldOneOtherwise)
 {
     const QString arriving = folder.filePath(programFileName);

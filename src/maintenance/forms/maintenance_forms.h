@@ -28,6 +28,10 @@ void checkUpdateLocation(Context& context);
 /// the publisher's signature and hands over to the updater, ending the program.
 void onlineUpdate(Context& context);
 
+/// At start: when the update folder holds a program later than this one that carries the publisher's signature,
+/// hands it over to the updater. True if it did, and the program is to end.
+bool takeUpdateFromFolder(Context& context);
+
 /// Opens the update server's page of changes on the desktop, without asking first whether it is there.
 void showModificationHistory(Context& context);
 

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTime>
 
 namespace borvantis::maintenance {
@@ -188,16 +189,15 @@ private:
                            ", so it was not installed.\n\n" + failure.text()};
             }
         }
-        const QString whereAmI = context_.places.whereAmI;
+        bool started = false;
         try {
-            os::replaceFile(whereAmI + handOverFileName, context_.places.docLocation.toLocal8Bit());
+            started = startUpdater(context_.programs, context_.places, program);
         } catch (const Failure& failure) {
             throw Stop{"The update cannot be handed over, so it was not installed.\n\n" + failure.text()};
         }
         saveSettings(context_);
-        const QString updater = whereAmI + updaterFileName;
-        if (!context_.programs.start(updater, {whereAmI, QString::number(QCoreApplication::applicationPid()), program}))
-            warn("Unable to locate the File/Page:\n" + updater);
+        if (!started)
+            warn("Unable to locate the File/Page:\n" + context_.places.whereAmI + updaterFileName);
         closeAllForms(context_);
     }
 
@@ -213,8 +213,9 @@ private:
 
     void showProgress(qint64 received, qint64 total)
     {
-        sizeText_ = QString::number(total);
-        receivedText_ = QString::number(received);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        sizeText_ = british.toString(total) + " bytes";
+        receivedText_ = british.toString(received) + " bytes";
         const qint64 filled = total > 0 ? std::min<qint64>(cells, received * cells / total) : 0;
         percentText_ = total > 0 ? QString("%1%").arg(received * 100 / total) : QString();
         barText_ = QString(filled, QChar(0x25A0)) + QString(cells - filled, QChar(0x25A1));
@@ -252,6 +253,44 @@ private:
 void onlineUpdate(Context& context)
 {
     OnlineUpdate(context).run();
+}
+
+bool takeUpdateFromFolder(Context& context)
+{
+    const QString folder = context.settings.updateLocation;
+    const auto offered = newerProgramIn(folder, QCoreApplication::applicationFilePath());
+    if (!offered)
+        return false;
+    // The update folder is shared, so what lies there is copied to this user's own folder and checked there; the
+    // updater checks those very bytes again before it installs them.
+    QString program;
+    try {
+        os::makePrivateFolder(context.places.tempDir);
+        const QString mine = context.places.tempDir + "update/";
+        if (QFileInfo::exists(mine))
+            QDir(mine).removeRecursively();
+        program = QDir(os::makePrivateFolder(mine)).filePath(programFileName);
+        os::replaceFile(program + signatureSuffix, os::readFile(*offered + signatureSuffix));
+        os::replaceFile(program, os::readFile(*offered));
+    } catch (const Failure& failure) {
+        warn(context, "The new program in the update folder " + folder + " could not be taken.\n\n" + failure.text());
+        return false;
+    }
+    const QByteArray key = publisherKey(context.installation);
+    if (key.isEmpty() || !isSignedByPublisher(program, key)) {
+        warn(context, "The program in the update folder " + folder +
+                          (key.isEmpty() ? " cannot be checked, because the publisher's key for checking updates is "
+                                           "not set in " +
+                                               context.places.installationFile() + ","
+                                         : " does not carry the publisher's signature,") +
+                          " so it is not installed.");
+        return false;
+    }
+    try {
+        return startUpdater(context.programs, context.places, program);
+    } catch (const Failure&) {
+        return false; // the program goes on as it is
+    }
 }
 
 } // namespace borvantis::maintenance

@@ -1,11 +1,15 @@
 #include "maintenance/rules/online_update.h"
 
 #include "common/installation.h"
+#include "common/places.h"
 #include "common/product.h"
 #include "platform/archive/signature.h"
 #include "platform/os/paths.h"
+#include "platform/os/programs.h"
 #include "platform/values/failure.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -138,6 +142,23 @@ void copyToUpdateFolder(const QString& program, const QString& updateFolder)
     copyWhole(program, copy);
     QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
                                     QFileDevice::ExeOther);
+}
+
+std::optional<QString> newerProgramIn(const QString& updateFolder, const QString& runningProgram)
+{
+    if (updateFolder.trimmed().isEmpty())
+        return std::nullopt;
+    const QFileInfo offered(QDir(updateFolder).filePath(programFileName));
+    if (!offered.isFile() || offered.lastModified() <= QFileInfo(runningProgram).lastModified())
+        return std::nullopt;
+    return offered.filePath();
+}
+
+bool startUpdater(os::Programs& programs, const Places& places, const QString& program)
+{
+    os::replaceFile(places.whereAmI + handOverFileName, places.docLocation.toLocal8Bit());
+    return programs.start(places.whereAmI + updaterFileName,
+                          {places.whereAmI, QString::number(QCoreApplication::applicationPid()), program});
 }
 
 } // namespace borvantis::maintenance

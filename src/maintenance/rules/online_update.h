@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace borvantis {
 
 struct Installation;
@@ -56,6 +58,14 @@ bool isSignedByPublisher(const QString& program, const QByteArray& publicKey);
 /// Copies the program and its signature into the update folder, which is made if it is missing, where other
 /// workstations find them at their start; the copies are read back. Throws Failure when they are not there whole.
 void copyToUpdateFolder(const QString& program, const QString& updateFolder);
+
+/// The program in the update folder, when it is later than the running one by its file's time; otherwise nothing.
+std::optional<QString> newerProgramIn(const QString& updateFolder, const QString& runningProgram);
+
+/// Hands a verified program over to the updater in the program folder, which takes it on once this process has
+/// ended: writes the hand-over file with the workstation folder, and starts the updater. Throws Failure if the
+/// hand-over file cannot be written; false if the updater could not be started.
+bool startUpdater(os::Programs& programs, const Places& places, const QString& program);
 
 } // namespace maintenance
 } // namespace borvantis
