@@ -107,6 +107,16 @@ TEST(SystemUpdates, TheUpdateFolderIsChosenClearedAndKeptOnlyBySave)
     EXPECT_EQ(line12(), "");
     EXPECT_EQ(readIniFile(pc.context.places, pc.context.installation).updateLocation, "");
 
+    // A settings file that cannot be written is reported, and the folder holds for this run.
+    QFile::remove(pc.context.places.iniFile());
+    QDir().mkpath(pc.context.places.iniFile());
+    user.click("Location to Check for Updates");
+    user.clickBeside("Location to Check for System Updates");
+    user.chooseFile(updates.path());
+    user.click("Save");
+    user.expectMessage("Your changes hold until you leave Borvantis.");
+    EXPECT_EQ(pc.context.settings.updateLocation, updates.path() + '/');
+
     // The page of changes lies under the update server's address.
     pc.context.installation.updateSite = "https://updates.example/";
     user.click("Show Modification History");
