@@ -1,9 +1,9 @@
 #include "common/context.h"
+#include "common/forms/documents.h"
 #include "common/forms/notices.h"
 #include "maintenance/forms/maintenance_forms.h"
 #include "maintenance/rules/logged_in_users.h"
 #include "platform/forms/kit.h"
-#include "platform/os/desktop.h"
 
 #include <QDir>
 
@@ -106,7 +106,7 @@ void showModificationHistory(Context& context)
         warn(context, "The address of the update server has not been set in " + context.places.installationFile());
         return;
     }
-    context.desktop.open(site + "BorvantisModLog.html");
+    browser(context, site + "BorvantisModLog.html", {.testFile = false});
 }
 
 void systemUpdates(Context& context, const QString& databaseFolder)
