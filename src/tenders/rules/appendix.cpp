@@ -5,10 +5,9 @@
 #include "tenders/rules/enquiries.h"
 
 namespace borvantis::tenders {
-namespace {
 
 /// By name, never by place: the contract's rows keep their flag before the type and the option, ours after.
-EnquiryAppendixRow enquiryRow(const Text<10>& code, const AppendixRow& row)
+EnquiryAppendixRow enquiryAppendixRow(const Text<10>& code, const AppendixRow& row)
 {
     return {.tenqNo = code,
             .key = row.key,
@@ -20,8 +19,6 @@ EnquiryAppendixRow enquiryRow(const Text<10>& code, const AppendixRow& row)
             .option = row.option,
             .flag = row.flag};
 }
-
-} // namespace
 
 Rows<EnquiryAppendixRow> appendixOf(const Database& db, const Text<10>& code)
 {
@@ -36,7 +33,7 @@ bool makeEnquiryAppendix(Database& db, const TenderEnquiry& enquiry, const std::
     if (!appendixOf(db, enquiry.code).isEmpty() || !findEnquiry(db, enquiry.code))
         return false;
     for (const AppendixRow& row : defaults)
-        transaction.append(BVTTAPPX, enquiryRow(enquiry.code, row));
+        transaction.append(BVTTAPPX, enquiryAppendixRow(enquiry.code, row));
     transaction.commit();
     return true;
 }

@@ -23,6 +23,9 @@ inline bool isEnquiryOption(const EnquiryAppendixRow& row)
 /// The enquiry's rows in item order.
 Rows<EnquiryAppendixRow> appendixOf(const Database& db, const Text<10>& code);
 
+/// A default row as the enquiry's, taken over column by column of the same name.
+EnquiryAppendixRow enquiryAppendixRow(const Text<10>& code, const AppendixRow& row);
+
 /// Gives the enquiry a copy of every default row, column by column of the same name, the first time its appendix is
 /// opened. The test and the append are one step, so two workstations opening it at once make one set. False, with
 /// nothing written, if the enquiry has its rows already, has gone, or has no number.
