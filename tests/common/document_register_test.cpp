@@ -1,4 +1,5 @@
 #include "common/companions.h"
+#include "platform/os/file_system.h"
 #include "platform/store/transaction.h"
 #include "platform/values/checks.h"
 #include "support/tables/test_database.h"
@@ -92,7 +93,8 @@ TEST_F(DocumentRegisters, TwoWorkstationsOpeningAFreshRegisterAtOnceSeedItOnce)
     std::vector<std::thread> desks;
     for (std::size_t desk = 0; desk < seen.size(); ++desk)
         desks.emplace_back([&, desk] {
-            Database own = openDatabase(db.path());
+            // Patient, as a workstation is, so that a busy machine cannot make it give up before the other is done.
+            Database own(db.path(), {.files = &os::unsyncedFileSystem(), .patience = std::chrono::seconds(5)});
             DocumentRegister theirs(own);
             --waiting;
             while (waiting > 0)

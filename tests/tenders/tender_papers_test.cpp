@@ -1,4 +1,5 @@
 #include "database/rules/defaults.h"
+#include "platform/os/file_system.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
 #include "support/forms/small_screen.h"
@@ -113,7 +114,8 @@ TEST_F(TenderPapers, TwoWorkstationsOpeningTheAppendixOfAFreshEnquiryAtOnceSeedI
     std::vector<std::thread> desks;
     for (std::size_t desk = 0; desk < seeded.size(); ++desk)
         desks.emplace_back([&, desk] {
-            Database own = test::openDatabase(db.path());
+            // Patient, as a workstation is, so that a busy machine cannot make it give up before the other is done.
+            Database own(db.path(), {.files = &os::unsyncedFileSystem(), .patience = std::chrono::seconds(5)});
             --waiting;
             while (waiting > 0)
                 std::this_thread::yield();
