@@ -111,6 +111,13 @@ bool DocumentRegister::holdsAny(const Text<3>& dType, const Text<10>& code) cons
     return isPresent() && !of(dType, code).isEmpty();
 }
 
+int DocumentRegister::widthOf(std::string_view column) const
+{
+    const Structure structure = folder_.value().structureOf(QRVDOCS.name());
+    const TableColumn* found = structure.column(column);
+    return found ? found->width : 0;
+}
+
 namespace {
 
 std::optional<Stored<RegisteredDocument>> sameDocument(const TableFolder& folder, const RegisteredDocument& document)

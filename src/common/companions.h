@@ -83,6 +83,9 @@ public:
     std::optional<Stored<RegisteredDocument>> change(const Edit<RegisteredDocument>& edit);
     /// Withdraws or reinstates a document. Likewise nothing if it has gone.
     std::optional<Stored<RegisteredDocument>> withdraw(const RegisteredDocument& document, bool withdrawn);
+    /// How many characters the companion's table holds in a text column, which may be fewer than we offer; 0 if
+    /// it has no such column. Only when present.
+    int widthOf(std::string_view column) const;
     /// For a Transaction on QRVDOCS. Only when present.
     TableFolder& folder() { return folder_.value(); }
 

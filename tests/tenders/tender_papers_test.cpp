@@ -284,6 +284,22 @@ TEST_F(TenderPapers, AnEditOfADocumentThatHasGoneSaysSoAndDoesNotMakeItAgain)
     EXPECT_TRUE(DocumentRegister(db).of("TEN", number(12)).isEmpty());
 }
 
+TEST_F(TenderPapers, NoMoreIsTypedThanTheCompanionsTableHolds)
+{
+    companions.quennick.drop(QRVDOCS.name());
+    companions.quennick.create(QRVDOCS.name(),
+                               QRVDOCS.structure().set({.name = "MADEBY", .type = ColumnType::text, .width = 6}));
+    Driver user([&] { jobDocuments(pc.context, number(1001)); });
+    user.click("Add Document");
+    user.type("Originator", "architect");
+    EXPECT_EQ(user.value("Originator"), "ARCHIT");
+    user.fill("Document No.", "A-1");
+    user.click("Save & Return");
+    user.click("Close");
+    user.expectFinished();
+    EXPECT_EQ(DocumentRegister(db).of("JOB", number(1001)).first()->madeBy, "ARCHIT");
+}
+
 TEST_F(TenderPapers, AContractsRegisterIsSeededFromItsJobsAndAJobsIsOpenedAsItStands)
 {
     document("JOB", 1001, "ARCH", "A-101");

@@ -60,6 +60,13 @@ public:
     }
 
 private:
+    /// The companion's table may keep a column narrower than we offer: no more is typed than it holds.
+    int typing(std::string_view column, std::size_t ours) const
+    {
+        const int theirs = documents_.widthOf(column);
+        return theirs > 0 ? std::min(theirs, static_cast<int>(ours)) : static_cast<int>(ours);
+    }
+
     void add(bool more)
     {
         if (!passes({require(document_, &RegisteredDocument::madeBy, "You must specify an originator"),
@@ -94,11 +101,11 @@ private:
 
     Shown type{"Document Register Type", document_.dType};
     Shown code{codeLabel_, document_.code};
-    TextField madeBy{"Originator", document_.madeBy, upperCase};
-    TextField clientDrg{"Document No.", document_.clientDrg, upperCase};
-    TextField revNo{"Revision", document_.revNo, upperCase};
+    TextField madeBy{"Originator", document_.madeBy, upperCase, typing("MADEBY", Text<8>::width)};
+    TextField clientDrg{"Document No.", document_.clientDrg, upperCase, typing("CLIENTDRG", Text<30>::width)};
+    TextField revNo{"Revision", document_.revNo, upperCase, typing("REVNO", Text<3>::width)};
     DateField dateRecd{"Rev. Date/Date Received", document_.dateRecd, noCalendarButton};
-    TextField drgTitle{"Document Title", document_.drgTitle, upperCase};
+    TextField drgTitle{"Document Title", document_.drgTitle, upperCase, typing("DRGTITLE", Text<100>::width)};
     MemoField comments{"Comments", document_.comments};
     SaveButton saveAndAdd{"Save & Add More", [this] { add(true); }, 'S'};
     SaveButton saveAndReturn{"Save & Return", [this] { add(false); }, 'R'};
