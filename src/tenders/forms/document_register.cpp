@@ -133,7 +133,6 @@ public:
         grid.column("W/D", &RegisteredDocument::withdrawn)
             .onEdit(
                 [this](const Stored<RegisteredDocument>& document, bool withdrawn) { withdraw(document, withdrawn); });
-        grid.onChoose([this] { edit(); });
         grid.show(rows_);
         layOut(Column{Item{heading_.reference, boldText}, grid,
                       Buttons{addButton, editButton, Stretch{}, preview, close}});
