@@ -134,7 +134,7 @@ public:
             .onEdit(
                 [this](const Stored<RegisteredDocument>& document, bool withdrawn) { withdraw(document, withdrawn); });
         grid.show(rows_);
-        layOut(Column{Item{heading_.reference, boldText}, grid,
+        layOut(Column{Item{"Documents of " + heading_.subject, boldText}, grid,
                       Buttons{addButton, editButton, Stretch{}, preview, close}});
         fillScreen();
         grid.focus();

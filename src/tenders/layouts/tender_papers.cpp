@@ -41,6 +41,7 @@ PaperHeading enquiryHeading(const Database& db, const TenderEnquiry& enquiry, Da
     const JobRegister jobs(db);
     const bool onAnEnquiry = enquiry.type == onEnquiry;
     return {.firm = letterheadOf(db, today),
+            .subject = "Tender Enquiry " + enquiry.tenderNo.trimmed(),
             .reference = enquiry.tenderNo.trimmed(),
             .about = {{"Tender Enquiry", Cell(enquiry.tenderNo).bold()},
                       {onAnEnquiry ? "Enquiry" : "Job", entryOf(jobs, enquiry.type, enquiry.projectNo)},
@@ -52,6 +53,7 @@ PaperHeading jobHeading(const Database& db, const Text<10>& projectNo, Date toda
 {
     const JobRegister jobs(db);
     return {.firm = letterheadOf(db, today),
+            .subject = "Job " + projectNo.trimmed(),
             .reference = "Job " + projectNo.trimmed(),
             .about = {{"Job", Cell(entryOf(jobs, onJob, projectNo)).bold()}}};
 }
@@ -61,6 +63,7 @@ PaperHeading contractHeading(const Database& db, const Contract& contract, Date 
     const JobRegister jobs(db);
     const QString reference = (contract.contractNo.isBlank() ? contract.code : contract.contractNo).trimmed();
     return {.firm = letterheadOf(db, today),
+            .subject = "Contract/Order " + reference,
             .reference = reference,
             .about = {{"Contract/Order", Cell(reference).bold()},
                       {"Job", entryOf(jobs, onJob, contract.projectNo)},

@@ -18,6 +18,7 @@ namespace borvantis::tenders {
 /// What a paper says at its head: the firm, and what it is about, read once.
 struct PaperHeading {
     print::Letterhead firm;
+    QString subject;                ///< what the paper is of: "Tender Enquiry 12/JOB/1001", "Job 1001"
     QString reference;              ///< under the title: "12/JOB/1001"
     std::vector<print::Fact> about; ///< enquiry, job, trade
 };
