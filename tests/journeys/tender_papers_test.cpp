@@ -138,10 +138,10 @@ TEST_F(TenderPapers, AnEnquirysAppendixAndDocumentRegisterArePreparedFromTheMain
     user.click("Close");
     user.expectForm("Tender Enquiries");
     EXPECT_TRUE(user.has("Document Register *"));
-    const std::string register_ = textOf(pc.printers.jobs.back().document, "DOCUMENTREGISTER");
-    EXPECT_THAT(register_, HasSubstr("BQ-01"));
-    EXPECT_THAT(register_, HasSubstr("BILLS OF QUANTITIES"));
-    EXPECT_THAT(register_, Not(HasSubstr("A-102")));
+    const std::string listed = textOf(pc.printers.jobs.back().document, "DOCUMENTREGISTER");
+    EXPECT_THAT(listed, HasSubstr("BQ-01"));
+    EXPECT_THAT(listed, HasSubstr("BILLS OF QUANTITIES"));
+    EXPECT_THAT(listed, Not(HasSubstr("A-102")));
     user.abandon();
 
     // The job register's own program finds the tender's register beside the job's, which is as it was.

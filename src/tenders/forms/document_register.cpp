@@ -210,11 +210,11 @@ private:
 void openRegister(Context& context, const DocumentKey& key, const std::optional<DocumentKey>& parent,
                   const std::function<PaperHeading()>& heading)
 {
-    DocumentRegister register_(context.db());
-    if (!register_.isPresent() || key.code.isBlank())
+    DocumentRegister documents(context.db());
+    if (!documents.isPresent() || key.code.isBlank())
         return;
-    Documents rows = register_.open(key, parent);
-    DocumentsForm(context, register_, key, std::move(rows), heading()).run();
+    Documents rows = documents.open(key, parent);
+    DocumentsForm(context, documents, key, std::move(rows), heading()).run();
 }
 
 } // namespace
