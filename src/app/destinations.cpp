@@ -25,6 +25,7 @@
 #include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/document_register.h"
 #include "tenders/forms/enquiry_appendix.h"
+#include "tenders/forms/portal_features.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -50,7 +51,7 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::tenderChart, stillToCome);
     table.set(tenders::to::schedule, stillToCome);
     table.set(tenders::to::enquiryPrints, stillToCome);
-    table.set(tenders::to::portal, stillToCome);
+    table.set(tenders::to::portal, tenders::portalFeatures);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
     table.set(orders::to::invoices, goodsin::runOrderInvoices);

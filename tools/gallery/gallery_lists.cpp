@@ -92,8 +92,10 @@
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/document_register.h"
+#include "tenders/forms/email_tenderers.h"
 #include "tenders/forms/enquiry_appendix.h"
 #include "tenders/forms/enquiry_form.h"
+#include "tenders/forms/portal_features.h"
 #include "tenders/forms/sel_enquiry.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -494,6 +496,17 @@ std::vector<Shown> forms()
          [](Sitting& s) {
              const auto enquiry = tenderEnquiry(s);
              tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
+         }},
+        {"Zelvaport",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::portalFeatures(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first());
+         }},
+        {"EmailTenderers", [](Sitting& s) { tenders::emailTenderers(s.context, tenderEnquiry(s)); }},
+        {"EmailTenderer",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::emailTenderers(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first()->supplier);
          }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
