@@ -69,6 +69,7 @@ TEST_F(DocumentRegisters, ARegisterIsSeededOnceFromItsParentWithEveryColumnAndTh
     ASSERT_EQ(opened.size(), 3U);
     EXPECT_EQ(opened.front().dType, "TJB");
     EXPECT_EQ(opened.front().code, number(12));
+    EXPECT_EQ(opened.front().comments.str(), "As issued") << "memos come along";
     EXPECT_EQ(held(tender), QStringList({"ARCH A-101 3", "ARCH A-102 3 withdrawn", "ENG S-001 3"}));
     EXPECT_EQ(held(job).size(), 3) << "the job's own stay as they were";
 
