@@ -62,16 +62,10 @@ void fillDestinations(Destinations& table)
 
 namespace borvantis::to {
 
-/// The list of databases offers the system updates, which are still to come.
-void systemUpdates(Context& context, const QString&)
-{
-    notReadyYet(context);
-}
-
 Entrance database()
 {
     return {
-        .pickData = [](Context& context) { return database::pickData(context, systemUpdates); },
+        .pickData = [](Context& context) { return database::pickData(context, maintenance::systemUpdates); },
         .makeDatabase = database::makeDatabase,
         .openForLogin = database::openForLogin,
         .security = users::security,
@@ -115,7 +109,7 @@ const Destination backup = maintenance::backUpData;
 const Destination restore = maintenance::restoreData;
 const Destination zipLoc = maintenance::locateZipProgram;
 
-const Destination checkUpdateLocation = notReadyYet;
-const Destination onlineUpdate = notReadyYet;
+const Destination checkUpdateLocation = maintenance::checkUpdateLocation;
+const Destination onlineUpdate = maintenance::onlineUpdate;
 
 } // namespace borvantis::to
