@@ -105,7 +105,7 @@ const Destination initiatorTypes = variations::runInitiatorTypes;
 const Destination variationCauses = variations::runVariationCauses;
 const Destination tenderEnqTemplates = notReadyYet;
 const Destination orderTypes = orders::runOrderTypes;
-const Destination archive = notReadyYet;
+const Destination archive = maintenance::archive;
 const Destination chanProj = database::chanProj;
 
 const Destination backup = maintenance::backUpData;

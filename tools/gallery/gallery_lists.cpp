@@ -316,6 +316,7 @@ std::vector<Shown> forms()
         {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
         {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
         {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
+        {"Archive", [](Sitting& s) { maintenance::archive(s.context); }},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},

@@ -20,14 +20,18 @@ ExclusiveUse::ExclusiveUse(Context& context, const QString& folder) : context_(c
 
 std::unique_ptr<ExclusiveUse> ExclusiveUse::take(Context& context)
 {
+    return take(context, "Sorry - unable to get exclusive use of database.\n\nGet all other users to exit " +
+                             systemName + " and retry");
+}
+
+std::unique_ptr<ExclusiveUse> ExclusiveUse::take(Context& context, const QString& refusal)
+{
     try {
         return std::make_unique<ExclusiveUse>(context, context.settings.dataLocation);
     } catch (const database::UnableToLock&) {
     } catch (const database::DatabaseInUse&) {
     }
-    showMessage(context, {"Sorry - unable to get exclusive use of database.\n\nGet all other users to exit " +
-                              systemName + " and retry",
-                          "Problem"});
+    showMessage(context, {refusal, "Problem"});
     return nullptr;
 }
 

@@ -17,5 +17,8 @@ void locateZipProgram(Context& context);
 void backUpData(Context& context);
 void restoreData(Context& context);
 
+/// "Create Archive": moves a calendar year's orders, contracts and despatch notes into the year's archive.
+void archive(Context& context);
+
 } // namespace maintenance
 } // namespace borvantis
