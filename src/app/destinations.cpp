@@ -92,7 +92,7 @@ const Destination password = borvantis::users::password;
 const Destination packAndReindex = database::packAndReindex;
 const Destination costCodes = suppliers::runCostCodes;
 const Destination materials = vendors::runMaterials;
-const Destination acrobatFileScanner = notReadyYet;
+const Destination acrobatFileScanner = maintenance::acrobatFileScanner;
 const Destination mailLoc = maintenance::mailLoc;
 
 const Destination editProj = database::changeProjectDetails;

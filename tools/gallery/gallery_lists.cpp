@@ -317,6 +317,7 @@ std::vector<Shown> forms()
         {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
         {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
         {"Archive", [](Sitting& s) { maintenance::archive(s.context); }},
+        {"AcrobatFileScanner", [](Sitting& s) { maintenance::acrobatFileScanner(s.context); }},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},

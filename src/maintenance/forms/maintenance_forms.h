@@ -17,6 +17,9 @@ void locateZipProgram(Context& context);
 void backUpData(Context& context);
 void restoreData(Context& context);
 
+/// "Acrobat File Scanner": answers the PDF requests dropped into the database's AcrobatFiles folder until Quit.
+void acrobatFileScanner(Context& context);
+
 /// "Create Archive": moves a calendar year's orders, contracts and despatch notes into the year's archive.
 void archive(Context& context);
 
