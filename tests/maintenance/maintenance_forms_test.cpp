@@ -1,3 +1,4 @@
+#include "common/open_database.h"
 #include "common/settings.h"
 #include "database/rules/lock_file.h"
 #include "maintenance/forms/maintenance_forms.h"
@@ -70,6 +71,21 @@ TEST_F(BackUpForms, ABackUpIsReadBackAndRecordedWhileNobodyElseCanEnter)
     user.click("Quit");
     user.expectFinished();
     EXPECT_EQ(readIniFile(pc.context.places, pc.context.installation).exportPath, where);
+}
+
+TEST_F(BackUpForms, ADatabaseOpenForReadingOnlyIsBackedUpButNotWrittenTo)
+{
+    // As for a database that a newer program has brought up to its structure.
+    pc.context.viewOnly = true;
+    openDatabase(pc.context, data(), Access::readOnly);
+    Driver user([&] { backUpData(pc.context); });
+    backUpUntilAsked(user);
+    EXPECT_EQ(user.value("Message"), "Back-Up Completed");
+    EXPECT_NO_THROW(archive::check(archive));
+    EXPECT_EQ(lastBackUp(), "01/01/2026");
+    EXPECT_TRUE(pc.db().isReadOnly()); // and it is open as before
+    user.click("Quit");
+    user.expectFinished();
 }
 
 TEST_F(BackUpForms, ABackUpIsRefusedWhereItCouldDoHarm)

@@ -107,7 +107,9 @@ void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QStrin
 {
     const QString current = withoutSlash(QFileInfo(databaseFolder).absoluteFilePath());
     const QString staging = restoringFolder(current);
+    os::settleExchange(current);
     clearAway(staging);
+    clearAway(current + ".swap"); // the old database of a restore that died after its new one was in place
     try {
         refuseIfTooLarge(archive, QFileInfo(current).absolutePath());
         os::makeRealFolder(staging);
@@ -123,9 +125,11 @@ void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QStrin
     }
     os::exchangeFolders(staging, current);
     tell(reached, "exchanged");
-    // The old database is under the staging name now; should this fail, the next restore clears it away.
+    // The old database is under the staging name now, or still aside; should this fail, the next restore clears it
+    // away.
     try {
         clearAway(staging);
+        clearAway(current + ".swap");
     } catch (const Failure&) {
     }
     tell(reached, "cleared");
