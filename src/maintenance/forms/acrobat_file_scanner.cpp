@@ -66,6 +66,8 @@ private:
             folder,
             [&](const PdfRequest& request) -> std::optional<QByteArray> {
                 const auto document = requestedDocument(context_.db(), request, today);
+                // The tables are let go of while the PDF is drawn and written, which takes longer than reading it.
+                endStep();
                 return document ? std::optional(print::pdfBytes(*document)) : std::nullopt;
             },
             [this](const PdfRequest& request) {

@@ -244,8 +244,12 @@ void archiveYear(Database& db, int twoDigits, const QString& stamp, const QDateT
 
         Transaction live(db, tableNames());
         Transaction kept(made, tableNames());
+        // Each parent table is read once, before any of its rows goes, for all the passes of its children.
+        std::map<Parent, std::map<QString, bool>> parentsBy;
         for (const Pass& pass : passes()) {
-            const std::map<QString, bool> parents = parentsOf(db, pass.parent, year);
+            if (pass.parent != Parent::none && !parentsBy.contains(pass.parent))
+                parentsBy[pass.parent] = parentsOf(db, pass.parent, year);
+            const std::map<QString, bool>& parents = parentsBy[pass.parent];
             const QString total = QString::number(db.rowCount(pass.table));
             if (pass.parent == Parent::none)
                 show(progress, pass.label + " - Archiving");
