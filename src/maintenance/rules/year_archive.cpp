@@ -130,15 +130,6 @@ std::vector<TableName> tableNames()
     return names;
 }
 
-void clearAway(const QString& path)
-{
-    const QFileInfo found(path);
-    if (found.isSymLink() || (found.exists() && !found.isDir()))
-        QFile::remove(path);
-    else if (found.exists() && !QDir(path).removeRecursively())
-        throw Failure("The folder " + path + " could not be cleared away.");
-}
-
 void renameSynced(const QString& from, const QString& to)
 {
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
@@ -178,7 +169,7 @@ void settle(os::FileSystem* files, const QString& making, const QString& year, c
     if (!QFileInfo::exists(making) && !QFileInfo(making).isSymLink())
         return;
     if (!os::isRealFolder(making)) {
-        clearAway(making);
+        os::clearAway(making);
         return;
     }
     bool moved = QFileInfo::exists(os::pathIn(making, stampFile));
@@ -190,7 +181,7 @@ void settle(os::FileSystem* files, const QString& making, const QString& year, c
     if (moved)
         putInPlace(making, year, now);
     else
-        clearAway(making);
+        os::clearAway(making);
 }
 
 /// The archive's copy of a live table: its columns alike, but no tags and no place in the container.
