@@ -342,6 +342,8 @@ std::vector<Shown> forms()
         {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
         {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
         {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
+        {"Archive", [](Sitting& s) { maintenance::archive(s.context); }},
+        {"AcrobatFileScanner", [](Sitting& s) { maintenance::acrobatFileScanner(s.context); }},
         {"SystemUpdates", [](Sitting& s) { maintenance::systemUpdates(s.context, s.context.settings.dataLocation); }},
         {"CheckUpdateLocation", [](Sitting& s) { maintenance::checkUpdateLocation(s.context); }},
         {"OnlineUpdate", [](Sitting& s) { maintenance::onlineUpdate(s.context); }},
