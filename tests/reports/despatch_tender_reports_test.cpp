@@ -5,6 +5,7 @@
 #include "reports/rules/tender_summaries.h"
 #include "support/common/workstation.h"
 #include "support/suppliers/suppliers.h"
+#include "tables/companions.h"
 #include "tables/despatch.h"
 #include "tables/tenders.h"
 
@@ -282,6 +283,38 @@ TEST_F(TenderSummaries, VendorDialogAsksBeforeRunningForEverySupplier)
     EXPECT_THAT(text, Not(HasSubstr("ACME LTD")));
     user.click("Quit");
     user.expectFinished();
+}
+
+TEST_F(TenderSummaries, SearchForAJobOnlyWithEveryCompanionTableThePickerShows)
+{
+    test::Companions companions(pc.db());
+    companions.withUsualJobs();
+    Driver user([&] { prnTenderEnquirySummary(pc.context); });
+    for (const auto& [type, picker] : {std::pair{"Job/Project", "Jobs"}, {"Enquiry", "Enquiries"}}) {
+        user.choose("Type", type);
+        user.click("Find a Job");
+        user.expectForm(picker);
+        user.press(Qt::Key_Escape);
+        user.expectForm("Tender Enquiry Summary");
+    }
+    companions.quennick.drop(QRVENQ.name());
+    user.choose("Type", "Job/Project");
+    user.click("Find a Job");
+    user.expectForm("Tender Enquiry Summary"); // the enquiries' table is wanted for either type
+    user.fill("Project/Job No.", "1001");
+    EXPECT_THAT(previewed(user), HasSubstr("Type Job/Project · Job 1001")) << "a typed job still serves";
+    user.click("Quit");
+    user.expectFinished();
+
+    Driver other([&] { prnDespatchNoteSummary(pc.context); });
+    other.click("Find a Job");
+    other.expectForm("Jobs");
+    other.press(Qt::Key_Escape);
+    companions.quennick.drop(QRVCLNT.name());
+    other.click("Find a Job");
+    other.expectForm("Despatch Note Summary"); // the picker shows each job's client
+    other.click("Quit");
+    other.expectFinished();
 }
 
 } // namespace
