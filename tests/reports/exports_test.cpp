@@ -19,6 +19,13 @@ namespace {
 
 using test::Driver;
 
+/// With BORVANTIS_SCREENSHOTS set to a folder, a workbook is kept there to be looked at.
+void keep(const QString& path, const QString& name)
+{
+    if (const QString kept = qEnvironmentVariable("BORVANTIS_SCREENSHOTS"); !kept.isEmpty())
+        QFile::copy(path, kept + "/" + name);
+}
+
 /// Today is 15 June 2026, so a yellow card given on 17 March is 90 days old and still stands.
 class Cards : public testing::Test {
 protected:
@@ -79,6 +86,7 @@ TEST_F(Cards, ExportARowForEachPartyThreeRowsApartAsText)
     user.expectFinished();
 
     ASSERT_EQ(pc.desktop.opened.size(), 1);
+    keep(pc.desktop.opened[0], "CurrentRedCards.xlsx");
     const QJsonObject book =
         QJsonDocument::fromJson(
             test::outputOf("/usr/bin/python3",
@@ -146,6 +154,7 @@ TEST(QaStatusSummaries, CountEachStatusAsStoredBlankFirstAndReplaceTheFile)
     }
     EXPECT_EQ(user.value("Message"), "Extracting Data...");
     EXPECT_EQ(pc.desktop.opened, QStringList({file, file})) << "the second run replaced the first's file";
+    keep(file, "SUPPLIERQASTATUSSUMMARY.XLS");
     EXPECT_EQ(rowsOf(file), "BIFF 21\n"
                             "['DESC', 'STATCOUNT']\n"
                             "['', 2.0]\n"
