@@ -16,8 +16,9 @@ QString described(const Text<3>& code, QaRegister which)
     };
     if (code == Text<3>("ON"))
         return which == QaRegister::suppliers ? "Sole Supplier" : "Sole VENDOR";
+    // The whole code counts, so " OT" is no trial: only the trailing blanks of a two-letter code are dropped.
     const auto name = names.find(code.str());
-    return name != names.end() && code == Text<3>(name->first) ? name->second : code.str();
+    return name != names.end() ? name->second : code.str();
 }
 
 template <class Row>
