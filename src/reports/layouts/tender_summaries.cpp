@@ -74,7 +74,7 @@ void commentsUnder(print::Table& table, const Tenderer& tenderer)
 }
 
 print::Document summary(const print::Letterhead& from, const QString& title, const QString& reference,
-                        print::Table table)
+                        const print::Table& table)
 {
     return print::report(
         {.from = from, .title = title, .reference = reference, .orientation = print::Orientation::landscape}, {table});
@@ -118,7 +118,7 @@ print::Document tenderEnquirySummary(const print::Letterhead& from, const TableF
         }
         table.endGroup();
     }
-    return summary(from, "Tender Enquiry Summary", selectionLine({typePart(filters)}), std::move(table));
+    return summary(from, "Tender Enquiry Summary", selectionLine({typePart(filters)}), table);
 }
 
 print::Document tenderEnquiryVendorSummary(const print::Letterhead& from, const TableFolder& db, const Filters& filters,
@@ -159,7 +159,7 @@ print::Document tenderEnquiryVendorSummary(const print::Letterhead& from, const 
         from, "Tender Enquiry Vendor Summary",
         selectionLine({supplierPart(db, filters), typePart(filters),
                        "Raised " + (window.isEmpty() ? "at any time" : window) + ", undated enquiries included"}),
-        std::move(table));
+        table);
 }
 
 } // namespace borvantis::reports
