@@ -1,6 +1,5 @@
 #include "reports/layouts/job_materials.h"
 
-#include "common/colours.h"
 #include "common/lookups.h"
 #include "orders/rules/orders.h"
 #include "reports/layouts/selection.h"
@@ -41,11 +40,11 @@ print::Block itemsOf(const MaterialsLine& line)
     return print::stack(std::move(items), 0);
 }
 
-print::Cell statusOf(const TableFolder& db, const Order& order, Date today)
+print::Cell statusOf(const MaterialsLine& line)
 {
-    if (orderColor(db, order, today) == RowColor::red)
+    if (line.stillOnHire)
         return print::Cell("Still on hire").warning();
-    return orders::statusText(order.status);
+    return orders::statusText(line.order.status);
 }
 
 QString jobHeading(const Text<10>& projectNo)
@@ -76,13 +75,13 @@ print::Document jobMaterialsReport(const print::Letterhead& from, const TableFol
         for (const auto type : print::runsOf(job, [](const MaterialsLine& line) { return line.order.oType; })) {
             table.beginGroup(typeHeading(db, type.front()));
             for (const MaterialsLine& line : type) {
-                const Order& order = line.order;
+                const MaterialsOrder& order = line.order;
                 print::Table::Cells cells{order.orderNo.trimmed() + "\n" + order.date.toText(from.dateOrder),
                                           getVendorDesc(db, order.supplier) + "\n" + order.supplier.trimmed(),
                                           order.descrip,
                                           order.dateReqd,
                                           order.reqdUntil,
-                                          statusOf(db, order, from.printedOn),
+                                          statusOf(line),
                                           line.netTotal};
                 // A cancelled order is there to be seen, and owes nothing.
                 if (line.cancelled)

@@ -19,12 +19,27 @@ struct MaterialsItem {
     Decimal balance;
 };
 
+/// What the report shows of an order: the whole firm's orders are many, so the rest is not kept.
+struct MaterialsOrder {
+    Text<10> code;
+    Text<24> orderNo;
+    Text<10> projectNo;
+    Date date;
+    Date dateReqd;
+    Date reqdUntil;
+    Text<3> oType;
+    Text<10> supplier;
+    Text<100> descrip;
+    Text<1> status;
+};
+
 struct MaterialsLine {
-    Stored<Order> order;
+    MaterialsOrder order;
     /// A hire order is worth all its items, priced by the week or fixed, since the plant is out on every one.
     Decimal netTotal;
     bool hire = false;
     bool cancelled = false;
+    bool stillOnHire = false; ///< a hire order past its date with plant still out, as the register paints it red
     std::vector<MaterialsItem> items; ///< in item order; without those settled when only the outstanding are asked
 };
 
