@@ -25,8 +25,11 @@ lxw_error fill(lxw_workbook* workbook, const Sheet& sheet)
     const std::vector<int> widths = columnWidths(sheet);
     for (std::size_t place = 0; place < widths.size(); ++place) {
         const auto column = static_cast<lxw_col_t>(place);
-        worksheet_set_column(worksheet, column, column, widths[place], nullptr);
+        if (sheet.fitted && !sheet.widths.contains(static_cast<int>(place)))
+            worksheet_set_column(worksheet, column, column, widths[place], nullptr);
     }
+    for (const auto& [column, width] : sheet.widths)
+        worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width, nullptr);
 
     lxw_error error = LXW_NO_ERROR;
     const auto note = [&error](lxw_error result) { error = error == LXW_NO_ERROR ? result : error; };
@@ -42,21 +45,36 @@ lxw_error fill(lxw_workbook* workbook, const Sheet& sheet)
 
 } // namespace
 
-void writeWorkbook(const QString& path, const Sheet& sheet)
+namespace {
+
+/// Throws the failure that `what` names.
+QByteArray made(const Sheet& sheet, const QString& what)
 {
     const QTemporaryDir folder;
     const QString draft = folder.filePath("draft.xlsx");
     lxw_workbook* workbook = folder.isValid() ? workbook_new(draft.toLocal8Bit()) : nullptr;
     if (!workbook)
-        throw Failure("Unable to write " + path);
+        throw Failure("Unable to write " + what);
 
     const lxw_error filling = fill(workbook, sheet);
     const lxw_error closing = workbook_close(workbook);
     if (filling != LXW_NO_ERROR)
-        throw tooLargeForFormat(path);
+        throw tooLargeForFormat(what);
     if (closing != LXW_NO_ERROR)
-        throw Failure(QString("Unable to write %1\n\n%2").arg(path, lxw_strerror(closing)));
-    os::replaceFile(path, os::readFile(draft));
+        throw Failure(QString("Unable to write %1\n\n%2").arg(what, lxw_strerror(closing)));
+    return os::readFile(draft);
+}
+
+} // namespace
+
+void writeWorkbook(const QString& path, const Sheet& sheet)
+{
+    os::replaceFile(path, made(sheet, path));
+}
+
+QByteArray workbookOf(const Sheet& sheet)
+{
+    return made(sheet, "the spreadsheet");
 }
 
 } // namespace borvantis::office

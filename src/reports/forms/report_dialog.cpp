@@ -7,6 +7,7 @@
 #include "common/layouts/letterhead.h"
 #include "database/forms/sel_project.h"
 #include "platform/forms/kit.h"
+#include "platform/values/failure.h"
 #include "suppliers/forms/suppliers.h"
 #include "tables/orders.h"
 #include "tables/suppliers.h"
@@ -128,7 +129,7 @@ public:
         : Form(context, frame.name, frame.caption),
           context_(context),
           frame_(frame),
-          run_(frame.runIcon, frame.runTip, [this] { report(); })
+          run_(frame.runIcon, frame.runTip, [this] { report(false); })
     {
         edits(filters_);
         if (frame.defaults)
@@ -142,7 +143,8 @@ public:
         }
         if (frame.party != Party::none) {
             party_.emplace("Supplier", filters_.party, partyChoices(context.db(), frame.party), upperCase | typable);
-            party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
+            if (frame.partyPicker)
+                party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
             fields.emplace_back(*party_);
         }
         if (!frame.fromLabel.isEmpty())
@@ -171,7 +173,13 @@ public:
             rows.emplace_back(options_.emplace(frame.optionsLabel, filters_.option, frame.options).namedWithLabel());
         if (frame.messageLine || frame.stoppable)
             rows.insert(rows.begin(), message_.emplace("", redText | boldText, "Message"));
-        rows.emplace_back(Buttons{Stretch{}, run_, quit_});
+        if (frame.secondCaption.isEmpty()) {
+            rows.emplace_back(Buttons{Stretch{}, run_, quit_});
+        } else {
+            second_.emplace(
+                frame.secondCaption, [this] { report(true); }, ButtonOptions{.icon = frame.secondIcon});
+            rows.emplace_back(Buttons{Stretch{}, run_, *second_, quit_});
+        }
         layOut(Column(std::move(rows)));
     }
 
@@ -202,11 +210,12 @@ private:
             message_->showNow(text);
     }
 
-    void report()
+    void report(bool second)
     {
         if (frame_.remember)
             frame_.remember(filters_);
-        if (frame_.checks && !passes(frame_.checks(filters_)))
+        const auto& checks = second && frame_.secondChecks ? frame_.secondChecks : frame_.checks;
+        if (checks && !passes(checks(filters_)))
             return;
         std::optional<PrintRequest> request = PrintRequest{.maximised = frame_.previewMaximised};
         if (frame_.printed && frame_.asks == Asks::first) {
@@ -216,7 +225,7 @@ private:
         }
         const Database& db = context_.db();
         const ReportPapers papers{letterheadOf(db, context_.today()), db, filters_, context_.today()};
-        const Gathered gathered = gather(papers);
+        const Gathered gathered = gather(papers, second ? frame_.secondGather : frame_.gather);
         if (gathered.empty && frame_.nothingToReport) {
             warn(frame_.nothingToReport->text, frame_.nothingToReport->title);
             return;
@@ -229,23 +238,43 @@ private:
             printTo(context_, *request, [&document](int) { return document; });
             return;
         }
-        say("Loading Excel...");
-        showSheet(context_, gathered.sheet(), frame_.caption);
+        if (!frame_.plain)
+            say("Loading Excel...");
+        if (!handOver(gathered)) {
+            // Whatever stopped it, the user can try again from the dialog, as from every other report.
+            warn("Unable to load Excel", "Problem");
+            return;
+        }
+        if (frame_.plain)
+            return;
         if (message_)
             say("Done...");
         else
             inform("Done", "Done");
     }
 
-    Gathered gather(const ReportPapers& papers)
+    /// The workbook written under a fresh name and opened on the desktop; false if either could not be done.
+    bool handOver(const Gathered& gathered)
+    {
+        try {
+            const QByteArray workbook =
+                gathered.list ? office::workbookOf(gathered.list()) : gathered.sheet().workbook();
+            return openWorkbook(context_, workbook, frame_.caption).has_value();
+        } catch (const Failure&) {
+            return false;
+        }
+    }
+
+    /// A new watch for every run, so that an Esc of the last run never stops this one.
+    Gathered gather(const ReportPapers& papers, const Gatherer& gatherer)
     {
         if (!frame_.stoppable) {
             Unstopped tally;
-            return frame_.gather(papers, tally);
+            return gatherer(papers, tally);
         }
         say("Extracting Data...");
         EscapeWatch watch;
-        Gathered gathered = frame_.gather(papers, watch);
+        Gathered gathered = gatherer(papers, watch);
         say("");
         return gathered;
     }
@@ -265,6 +294,7 @@ private:
     std::vector<std::unique_ptr<TickField>> ticks_;
     std::optional<OptionGroup> options_;
     PictureButton run_;
+    std::optional<Button> second_;
     QuitButton quit_;
 };
 

@@ -8,6 +8,7 @@
 #include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
 #include "reports/forms/prn_reviews.h"
+#include "reports/forms/prn_spreadsheets.h"
 #include "reports/forms/prn_trade_directory.h"
 
 #include <deque>
@@ -36,8 +37,8 @@ std::vector<Entry> leftColumn()
         {contractsReview, 'S', prnContRevwContract},
         {ordersReview, 'M', prnContRevwOrders},
         {"Trade Directory", 'T', prnTradeDirectory},
-        {"Supplier / Sub-Contract Allocation Report", 'A', notReadyYet},
-        {"H & S Assessment Summary", 'H', notReadyYet},
+        {"Supplier / Sub-Contract Allocation Report", 'A', prnSupplierAllocation},
+        {"H & S Assessment Summary", 'H', prnHsAssessmentSummary},
         {"Current 'Red Cards' Export", 'u', notReadyYet},
         {"Current 'Yellow Cards' Export", 'Y', notReadyYet},
         {"Costs By Cost Code Report", 'B', prnCostsByCostCode},
@@ -53,10 +54,10 @@ std::vector<Entry> rightColumn()
         {"Despatch Note Summary", 'D', notReadyYet},
         {"Tender Enquiry Summary", 'N', notReadyYet},
         {"CITB Report", 'I', prnCitbReport},
-        {"Supplier Narratives Report", 'P', notReadyYet},
+        {"Supplier Narratives Report", 'P', prnSupplierNarratives},
         {"Tender Enquiry Vendor Summary", 'E', notReadyYet},
-        {"Variations by Job Export", 'X', notReadyYet},
-        {"Order Items by Job No. (For O&M Manuals)", 'F', notReadyYet},
+        {"Variations by Job Export", 'X', prnVariationsByJobNo},
+        {"Order Items by Job No. (For O&M Manuals)", 'F', prnOmmOrderItems},
     };
 }
 
