@@ -38,7 +38,7 @@ print::Document retention(const print::Letterhead& from, const TableFolder& db, 
                         {"Date", 20},
                         {"Complete Works", 20},
                         {"Ret. %", 14, Holds::figures},
-                        {"Months", 13, Holds::figures},
+                        {"Months", 15, Holds::figures}, // the heading in one line
                         {"Final Value", 26, Holds::sums},
                         {"Retention Held", 28, Holds::sums},
                         {"Due", 22}},
