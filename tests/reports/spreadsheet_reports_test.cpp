@@ -9,6 +9,7 @@
 #include "tables/variations.h"
 #include "tables/vendors.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,10 +73,14 @@ protected:
         test::add(pc.db(), BVTSUPP, test::compliantSupplier("BOLT", "BOLT FIXINGS"));
     }
 
-    /// The workbook that the last run opened.
-    Book lastBook() const
+    /// The workbook that the last run opened. With BORVANTIS_SCREENSHOTS set to a folder, it is kept there under the
+    /// name given, to be looked at.
+    Book lastBook(const QString& name = {}) const
     {
         EXPECT_FALSE(pc.desktop.opened.isEmpty());
+        if (const QString kept = qEnvironmentVariable("BORVANTIS_SCREENSHOTS");
+            !kept.isEmpty() && !name.isEmpty() && !pc.desktop.opened.isEmpty())
+            QFile::copy(pc.desktop.opened.back(), kept + "/" + name + ".xlsx");
         return Book(pc.desktop.opened.isEmpty() ? QString() : pc.desktop.opened.back());
     }
 
@@ -124,7 +129,7 @@ TEST_F(SpreadsheetDialogs, AllocationDrawsEachSuppliersContractsWithTheirBarsAnd
     user.click("Allocation Sheet");
     EXPECT_EQ(user.value("Message"), "Done...");
     {
-        const Book book = lastBook();
+        const Book book = lastBook("SupplierAllocation");
         EXPECT_EQ(book.text("A3"), "Supplier Allocation");
         EXPECT_TRUE(book.text("A4").startsWith("As at: 15 June 2026"));
         EXPECT_EQ(book.text("C6"), "Value");
@@ -164,7 +169,7 @@ TEST_F(SpreadsheetDialogs, AllocationDrawsEachSuppliersContractsWithTheirBarsAnd
 
     user.click("Summarise");
     {
-        const Book book = lastBook();
+        const Book book = lastBook("SupplierAllocationSummary");
         EXPECT_EQ(book.text("A3"), "Supplier Allocation Summary");
         EXPECT_EQ(book.text("A6"), "CostCode");
         EXPECT_FALSE(book.has("A8")) << "no cost code, first";
@@ -180,7 +185,7 @@ TEST_F(SpreadsheetDialogs, AllocationDrawsEachSuppliersContractsWithTheirBarsAnd
     user.fill("To Date", "10/01/2027");
     user.click("Allocation Sheet");
     {
-        const Book book = lastBook();
+        const Book book = lastBook("SupplierAllocationNewYear");
         EXPECT_EQ(book.json().value("merged").toArray(), QJsonArray{"I3:J3"});
         EXPECT_EQ(book.number("H3"), 2026);
         EXPECT_EQ(book.number("I3"), 2027);
@@ -240,7 +245,7 @@ TEST_F(SpreadsheetDialogs, NarrativesListEachSuppliersOldestFirstAndKeepTheirTex
     EXPECT_EQ(user.value("To Date"), "01/07/2026");
     user.click("Narratives Sheet");
     EXPECT_EQ(user.value("Message"), "Done...");
-    const Book book = lastBook();
+    const Book book = lastBook("SupplierNarratives");
     EXPECT_EQ(book.text("A3"), "Supplier Narratives");
     EXPECT_FALSE(book.has("A6")) << "no headings";
     EXPECT_EQ(book.text("A8"), "ACME - ACME GROUNDWORKS");
@@ -288,7 +293,7 @@ TEST_F(SpreadsheetDialogs, AssessmentsArePlainListsEvenWhenNothingIsFound)
     user.click("Assessment List");
     user.expectForm("H & S Assessment Summary");
     {
-        const Book book = lastBook();
+        const Book book = lastBook("HsAssessmentSummary");
         EXPECT_EQ(book.text("A1"), "Code");
         EXPECT_EQ(book.text("K1"), "H&S Updated");
         EXPECT_FALSE(book.boxed("A1"));
@@ -342,7 +347,7 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
     user.fill("Supplier", "ACME");
     user.click("Export to a Spreadsheet");
     user.expectMessage("Done");
-    const Book book = lastBook();
+    const Book book = lastBook("VariationsByJob");
     EXPECT_EQ(book.text("A3"), "Variations By Job/Project NO");
     EXPECT_EQ(book.text("A8"), "Project :77");
     EXPECT_EQ(book.text("J8"), "Approved By");
@@ -383,7 +388,7 @@ TEST_F(SpreadsheetDialogs, OrderItemsShowTheirVendorAndTheOrderToChaseWhereTheLo
     user.fill("Project/Job No.", "123");
     user.click("Export to a Spreadsheet");
     user.expectMessage("Done");
-    const Book book = lastBook();
+    const Book book = lastBook("OmmOrderItems");
     EXPECT_EQ(book.text("A3"), "Order Items By Location for O&M Manuals");
     EXPECT_EQ(book.text("A8"), "Project :123");
     EXPECT_EQ(book.text("D8"), "Supplier & Tel. No.");

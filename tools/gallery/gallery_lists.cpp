@@ -56,6 +56,7 @@
 #include "reports/forms/prn_liabilities.h"
 #include "reports/forms/prn_retention.h"
 #include "reports/forms/prn_reviews.h"
+#include "reports/forms/prn_spreadsheets.h"
 #include "reports/forms/prn_trade_directory.h"
 #include "reports/forms/reports_menu.h"
 #include "reports/layouts/citb.h"
@@ -517,6 +518,11 @@ std::vector<Shown> forms()
         {"PrnCitbReport", [](Sitting& s) { reports::prnCitbReport(s.context); }},
         {"PrnContRevwContract", [](Sitting& s) { reports::prnContRevwContract(s.context); }},
         {"PrnContRevwOrders", [](Sitting& s) { reports::prnContRevwOrders(s.context); }},
+        {"PrnSupplierAllocation", [](Sitting& s) { reports::prnSupplierAllocation(s.context); }},
+        {"PrnSupplierNarratives", [](Sitting& s) { reports::prnSupplierNarratives(s.context); }},
+        {"PrnHsAssessmentSummary", [](Sitting& s) { reports::prnHsAssessmentSummary(s.context); }},
+        {"PrnVariationsByJobNo", [](Sitting& s) { reports::prnVariationsByJobNo(s.context); }},
+        {"PrnOmmOrderItems", [](Sitting& s) { reports::prnOmmOrderItems(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},

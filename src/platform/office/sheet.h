@@ -22,8 +22,9 @@ struct Sheet {
     int places = 2; ///< the decimals shown of every number
     /// Widths of columns, counted from 0, in characters, in place of fitting them. Used only by writeWorkbook().
     std::map<int, double> widths;
-    /// Whether the columns without a width are fitted, or keep the spreadsheet program's own width.
-    bool fitted = true;
+    /// As the spreadsheet program leaves a new sheet: the columns without a width keep its own width and the headings
+    /// its own look, unwrapped. The cells still stand at the top.
+    bool plain = false;
 };
 
 // Each of these replaces the file whole or not at all. Each throws Failure, naming the file, if it cannot be written

@@ -25,7 +25,7 @@ lxw_error fill(lxw_workbook* workbook, const Sheet& sheet)
     const std::vector<int> widths = columnWidths(sheet);
     for (std::size_t place = 0; place < widths.size(); ++place) {
         const auto column = static_cast<lxw_col_t>(place);
-        if (sheet.fitted && !sheet.widths.contains(static_cast<int>(place)))
+        if (!sheet.plain && !sheet.widths.contains(static_cast<int>(place)))
             worksheet_set_column(worksheet, column, column, widths[place], nullptr);
     }
     for (const auto& [column, width] : sheet.widths)
@@ -33,13 +33,13 @@ lxw_error fill(lxw_workbook* workbook, const Sheet& sheet)
 
     lxw_error error = LXW_NO_ERROR;
     const auto note = [&error](lxw_error result) { error = error == LXW_NO_ERROR ? result : error; };
-    visitCells(sheet,
-               {[&](int row, int column, const QString& text) {
-                    note(worksheet_write_string(worksheet, row, column, text.left(longestText).toUtf8(), textFormat));
-                },
-                [&](int row, int column, double value) {
-                    note(worksheet_write_number(worksheet, row, column, value, amountFormat));
-                }});
+    visitCells(sheet, {[&](int row, int column, const QString& text) {
+                           lxw_format* look = row == 0 && sheet.plain ? nullptr : textFormat;
+                           note(worksheet_write_string(worksheet, row, column, text.left(longestText).toUtf8(), look));
+                       },
+                       [&](int row, int column, double value) {
+                           note(worksheet_write_number(worksheet, row, column, value, amountFormat));
+                       }});
     return error;
 }
 

@@ -18,7 +18,7 @@ office::Sheet assessmentsList(const std::vector<Stored<Contract>>& contracts)
 {
     office::Sheet list{.headings = {"Code", "Supplier", "Contract No.", "Date Raised", "Description", "Workscope",
                                     "H&S Date", "H&S By", "H&S Rate", "H&S Narrative", "H&S Updated"},
-                       .fitted = false};
+                       .plain = true};
     for (const Contract& contract : contracts)
         list.rows.push_back({contract.code.padded(), contract.supplier.padded(), contract.contractNo.padded(),
                              dToL(contract.date), contract.descrip.trimmed(), contract.workscope.str(),
