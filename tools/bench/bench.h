@@ -17,5 +17,7 @@ bool measureStore();
 bool measurePrint();
 /// Given a folder, it writes the two sample firms there once and uses them again on later runs.
 bool measureForms(const QStringList& arguments);
+/// Every report for one job and for the whole large firm, written into the folder given once and used again later.
+bool measureReports(const QStringList& arguments);
 
 } // namespace borvantis::bench

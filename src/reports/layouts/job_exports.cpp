@@ -4,6 +4,8 @@
 #include "common/lookups.h"
 #include "platform/print/table.h"
 
+#include <map>
+
 namespace borvantis::reports {
 namespace {
 
@@ -50,6 +52,16 @@ TitledSheet variationsSheet(Date today, const std::vector<JobVariation>& variati
 TitledSheet omItemsSheet(const TableFolder& db, Date today, const std::vector<JobOrderItem>& items)
 {
     TitledSheet sheet("Order Items By Location for O&M Manuals", "As at: " + dToL(today));
+    std::map<Text<10>, QString> vendors; // each looked up once: a job buys from a few vendors many times
+    const auto vendorOf = [&](const Text<10>& code) {
+        auto found = vendors.find(code);
+        if (found == vendors.end())
+            found = vendors
+                        .emplace(code, code.trimmed() + " : " + getVendorDesc(db, code).trimmed() + " - " +
+                                           getVendorTelNo(db, code).trimmed())
+                        .first;
+        return found->second;
+    };
     int row = TitledSheet::firstRow;
     for (const auto run : print::runsOf(items, &JobOrderItem::projectNo)) {
         jobHeading(sheet, row++, run.front().projectNo, {"Location", "Material Description", "Supplier & Tel. No."});
@@ -57,10 +69,7 @@ TitledSheet omItemsSheet(const TableFolder& db, Date today, const std::vector<Jo
             const OrderItem& item = line.item;
             sheet.text(row, 2, item.location.trimmed(), boxed);
             sheet.text(row, 3, item.descrip.str().trimmed(), boxed + office::Look{.wrap = true});
-            sheet.text(row, 4,
-                       line.supplier.trimmed() + " : " + getVendorDesc(db, line.supplier).trimmed() + " - " +
-                           getVendorTelNo(db, line.supplier).trimmed(),
-                       boxed);
+            sheet.text(row, 4, vendorOf(line.supplier), boxed);
             // Still to be announced: the order's number tells the buyer whom to chase.
             if (item.location.startsWith("TBA"))
                 sheet.text(row, 5, line.orderCode.trimmed());
