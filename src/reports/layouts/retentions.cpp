@@ -3,6 +3,8 @@
 #include "common/lookups.h"
 #include "reports/layouts/selection.h"
 
+#include <map>
+
 namespace borvantis::reports {
 namespace {
 
@@ -43,12 +45,17 @@ print::Document retention(const print::Letterhead& from, const TableFolder& db, 
                         {"Retention Held", 28, Holds::sums},
                         {"Due", 22}},
                        {.whenEmpty = "No retention held for this selection"});
+    std::map<Text<10>, QString> names; // each supplier looked up once: most hold retention on many contracts
+    const auto nameOf = [&](const Text<10>& code) {
+        auto found = names.find(code);
+        if (found == names.end())
+            found = names.emplace(code, getSupplierDesc(db, code).trimmed() + "\n" + code.trimmed()).first;
+        return found->second;
+    };
     for (const Contract& contract : contracts)
-        table.row({contract.contractNo, contract.projectNo,
-                   getSupplierDesc(db, contract.supplier).trimmed() + "\n" + contract.supplier.trimmed(),
-                   contract.descrip, contract.date, contract.endDt, Decimal(contract.retPercent),
-                   print::Cell(Decimal(contract.retPeriod), 0), Decimal(contract.finValue), Decimal(contract.retValue),
-                   dueOf(contract, from.printedOn)});
+        table.row({contract.contractNo, contract.projectNo, nameOf(contract.supplier), contract.descrip, contract.date,
+                   contract.endDt, Decimal(contract.retPercent), print::Cell(Decimal(contract.retPeriod), 0),
+                   Decimal(contract.finValue), Decimal(contract.retValue), dueOf(contract, from.printedOn)});
     table.total(QString("Total (%1 contracts)").arg(contracts.size()));
     return print::report({.from = from,
                           .title = "Retentions Held",
