@@ -292,6 +292,7 @@ TEST_F(SpreadsheetDialogs, AssessmentsArePlainListsEvenWhenNothingIsFound)
     EXPECT_EQ(user.value("End Date"), "15/06/2026");
     user.click("Assessment List");
     user.expectForm("H & S Assessment Summary");
+    EXPECT_EQ(user.value("Message"), "         2 BOLT      ") << "the last contract taken";
     {
         const Book book = lastBook("HsAssessmentSummary");
         EXPECT_EQ(book.text("A1"), "Code");

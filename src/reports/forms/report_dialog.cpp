@@ -42,7 +42,10 @@ namespace {
 /// click cannot start a second run inside the first. The screen is repainted as the rows are counted.
 class EscapeWatch final : public Tally, public QObject {
 public:
-    EscapeWatch() { qApp->installEventFilter(this); }
+    explicit EscapeWatch(std::function<void(const QString&)> show) : show_(std::move(show))
+    {
+        qApp->installEventFilter(this);
+    }
     ~EscapeWatch() override { qApp->removeEventFilter(this); }
     EscapeWatch(const EscapeWatch&) = delete;
     EscapeWatch& operator=(const EscapeWatch&) = delete;
@@ -50,11 +53,17 @@ public:
     bool next() override
     {
         if (sinceLooked_.hasExpired(lookEvery)) {
+            if (noted_)
+                show_(*noted_);
             QApplication::processEvents();
             sinceLooked_.start();
         }
         return !stopped_;
     }
+
+    void note(const QString& taken) override { noted_ = taken; }
+    /// The last row taken, if the selection named any.
+    const std::optional<QString>& noted() const { return noted_; }
 
 private:
     static constexpr qint64 lookEvery = 20; // milliseconds
@@ -77,6 +86,8 @@ private:
         }
     }
 
+    std::function<void(const QString&)> show_;
+    std::optional<QString> noted_;
     bool stopped_ = false;
     QElapsedTimer sinceLooked_ = [] {
         QElapsedTimer timer;
@@ -273,9 +284,10 @@ private:
             return gatherer(papers, tally);
         }
         say("Extracting Data...");
-        EscapeWatch watch;
+        EscapeWatch watch([this](const QString& text) { say(text); });
         Gathered gathered = gatherer(papers, watch);
-        say("");
+        // The last row taken stays on the line, for the user to see how far the selection went.
+        say(watch.noted().value_or(""));
         return gathered;
     }
 

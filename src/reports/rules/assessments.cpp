@@ -1,7 +1,5 @@
 #include "reports/rules/assessments.h"
 
-#include "reports/rules/registers.h"
-
 namespace borvantis::reports {
 
 void assessmentsDefaults(Filters& filters, Date today)
@@ -12,12 +10,17 @@ void assessmentsDefaults(Filters& filters, Date today)
 
 std::vector<Stored<Contract>> hsAssessments(const TableFolder& db, const Filters& filters, Date, Tally& tally)
 {
-    Filters ofSupplier;
-    ofSupplier.party = filters.party;
-    std::vector<Stored<Contract>> assessed = contractsOf(db, ofSupplier, tally);
-    std::erase_if(assessed, [&](const Contract& contract) {
-        return contract.hsDate.isEmpty() || !withinDatesOrUndated(filters, contract.hsDate);
-    });
+    const auto contracts =
+        filters.party.isBlank() ? db[BVTCONT].by(tags::BVTCONT1) : db[BVTCONT].by(tags::BVTCONT5).under(filters.party);
+    std::vector<Stored<Contract>> assessed;
+    for (const auto& contract : contracts) {
+        if (!tally.next())
+            break;
+        if (!contract.hsDate.isEmpty() && withinDatesOrUndated(filters, contract.hsDate)) {
+            assessed.push_back(contract);
+            tally.note(contract.code.padded() + " " + contract.supplier.padded());
+        }
+    }
     return assessed;
 }
 
