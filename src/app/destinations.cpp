@@ -23,6 +23,7 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/portal_features.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -48,7 +49,7 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::tenderChart, stillToCome);
     table.set(tenders::to::schedule, stillToCome);
     table.set(tenders::to::enquiryPrints, stillToCome);
-    table.set(tenders::to::portal, stillToCome);
+    table.set(tenders::to::portal, tenders::portalFeatures);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
     table.set(orders::to::invoices, goodsin::runOrderInvoices);
@@ -59,16 +60,10 @@ void fillDestinations(Destinations& table)
 
 namespace borvantis::to {
 
-/// The list of databases offers the system updates, which are still to come.
-void systemUpdates(Context& context, const QString&)
-{
-    notReadyYet(context);
-}
-
 Entrance database()
 {
     return {
-        .pickData = [](Context& context) { return database::pickData(context, systemUpdates); },
+        .pickData = [](Context& context) { return database::pickData(context, maintenance::systemUpdates); },
         .makeDatabase = database::makeDatabase,
         .openForLogin = database::openForLogin,
         .security = users::security,
@@ -112,7 +107,7 @@ const Destination backup = maintenance::backUpData;
 const Destination restore = maintenance::restoreData;
 const Destination zipLoc = maintenance::locateZipProgram;
 
-const Destination checkUpdateLocation = notReadyYet;
-const Destination onlineUpdate = notReadyYet;
+const Destination checkUpdateLocation = maintenance::checkUpdateLocation;
+const Destination onlineUpdate = maintenance::onlineUpdate;
 
 } // namespace borvantis::to
