@@ -9,6 +9,9 @@ namespace borvantis::bench {
 /// The seconds that the quickest of a few runs takes, which is the run that the machine's other work disturbed least.
 double bestOfThree(const std::function<void()>& work);
 
+/// The most that the program has held in memory at once.
+double peakResidentMegabytes();
+
 /// Prints our time beside a rival's, and returns whether we are at least `target` times as fast.
 bool report(const char* figure, double ours, const char* rival, double theirs, double target);
 

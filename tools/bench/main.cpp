@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -16,6 +17,17 @@ double bestOfThree(const std::function<void()>& work)
         best = std::min<decltype(best)>(best, steady_clock::now() - start);
     }
     return best.count();
+}
+
+double peakResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
 }
 
 bool report(const char* figure, double ours, const char* rival, double theirs, double target)

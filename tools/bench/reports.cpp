@@ -191,18 +191,6 @@ Busiest busiest(const Database& db)
     return {most(jobs), most(suppliers), most(vendors)};
 }
 
-/// The most that the program has held in memory at once.
-double peakResidentMegabytes()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return 0;
-}
-
 bool measure(Sitting& sitting, const Desk& desk, const Subject& subject, const QString& scope, const Filters& filters,
              double limit)
 {
