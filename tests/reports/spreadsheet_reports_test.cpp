@@ -370,6 +370,13 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
     user.expectMessage("Sorry No Variations found matching your criteria.");
     user.fill("Project/Job No.", "");
     cannotBeOpened(user, "Export to a Spreadsheet", "Variations By Job No.");
+    // Nor when the workbook cannot be written at all.
+    const QString tempDir = pc.context.places.tempDir;
+    pc.context.places.tempDir = tempDir + "gone/";
+    user.click("Export to a Spreadsheet");
+    user.expectMessage("Unable to load Excel");
+    user.expectForm("Variations By Job No.");
+    pc.context.places.tempDir = tempDir;
     user.click("Quit");
     user.expectFinished();
 }
