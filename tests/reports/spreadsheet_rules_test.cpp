@@ -1,3 +1,4 @@
+#include "platform/store/transaction.h"
 #include "reports/rules/allocation.h"
 #include "reports/rules/assessments.h"
 #include "reports/rules/job_exports.h"
@@ -183,6 +184,28 @@ TEST(VariationsByJob, ListEveryVariationOfTheChosenContractsByJobContractAndSeri
                          [](const JobVariation& line) { return line.variation.serialNo; }),
                   c.serials);
     }
+}
+
+TEST(VariationsByJob_, OfManyContractsAreReadInOnePassWithTheSameResult)
+{
+    test::TestDatabase db;
+    constexpr int contracts = 2'001; // more than are looked up one by one
+    {
+        Transaction writing(db, BVTCONT, BVTVARI);
+        for (int code = 1; code <= contracts; ++code)
+            writing.append(BVTCONT, Contract{.code = number(code),
+                                             .contractNo = QString("%1/SC/%2").arg(code % 2 ? 123 : 77).arg(code),
+                                             .projectNo = number(code % 2 ? 123 : 77)});
+        for (const int code : {contracts, 2, 1})
+            writing.append(BVTVARI, Variation{.contract = number(code), .serialNo = number(code)});
+        writing.append(BVTVARI, Variation{.contract = number(contracts + 1), .serialNo = number(9'999)});
+        writing.commit();
+    }
+    Unstopped tally;
+    EXPECT_EQ(
+        keysOf(variationsByJob(db, {}, today, tally), [](const JobVariation& line) { return line.variation.serialNo; }),
+        (QList<int>{2, 1, contracts}))
+        << "job 77 first; within job 123 by reference, 123/SC/1 before 123/SC/2001; never a contract that has gone";
 }
 
 TEST(OmOrderItems, ListTheItemsWithALocationWithTheirOwnOrdersFacts)
