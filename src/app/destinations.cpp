@@ -23,6 +23,7 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/draw_tender_chart.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -45,7 +46,7 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::tendererDetails, tenders::tendererDetails);
     table.set(tenders::to::appendix, stillToCome);
     table.set(tenders::to::documentRegister, stillToCome);
-    table.set(tenders::to::tenderChart, stillToCome);
+    table.set(tenders::to::tenderChart, tenders::drawTenderChart);
     table.set(tenders::to::schedule, stillToCome);
     table.set(tenders::to::enquiryPrints, stillToCome);
     table.set(tenders::to::portal, stillToCome);

@@ -99,7 +99,8 @@ QString showSheet(Context& context, const office::TitledSheet& sheet, const QStr
     for (int tries = 1; tries <= mostTries; ++tries) {
         const QString path = context.places.tempDir + safe + (tries == 1 ? "" : QString(" (%1)").arg(tries)) + ".xlsx";
         if (os::createFile(path, workbook)) {
-            context.desktop.open(path);
+            if (!context.desktop.open(path))
+                throw Failure("Unable to open " + path);
             return path;
         }
     }

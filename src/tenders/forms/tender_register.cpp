@@ -189,7 +189,12 @@ private:
             open(to::documentRegister);
     }
 
-    void drawChart() { context_.destinations.reach(to::tenderChart, context_); }
+    void drawChart()
+    {
+        context_.destinations.reach(to::tenderChart, context_);
+        grid.last();
+        grid.focus();
+    }
 
     Context& context_;
     Database& db_;
