@@ -23,6 +23,7 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/contract_tenders.h"
 #include "tenders/forms/draw_tender_chart.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
@@ -38,7 +39,7 @@ namespace borvantis {
 void fillDestinations(Destinations& table)
 {
     // Tendering and its document registers, reached from a contract's advanced menu.
-    table.set(contracts::to::tenderEnquiries, stillToCome);
+    table.set(contracts::to::tenderEnquiries, tenders::contractTenders);
     table.set(contracts::to::jobDocuments, stillToCome);
     table.set(contracts::to::contractDocuments, stillToCome);
     // The tender forms still to come, reached from the tender register and a contract's enquiries.

@@ -89,10 +89,12 @@
 #include "tables/variations.h"
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/contract_tenders.h"
 #include "tenders/forms/enquiry_form.h"
 #include "tenders/forms/sel_enquiry.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
+#include "tenders/rules/enquiries.h"
 #include "tenders/rules/tenderers.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/security.h"
@@ -244,6 +246,16 @@ Stored<DespatchNote> despatchNote(const Sitting& s)
 Stored<TenderEnquiry> tenderEnquiry(const Sitting& s)
 {
     return s.db()[BVTTENQ].by(tags::BVTTENQ1).first().value();
+}
+
+/// A contract on whose job an enquiry was put out for its trade; else the usual one.
+Stored<Contract> contractWithTenders(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT]) {
+        if (!tenders::enquiriesFor(s.db(), contract.projectNo, contract.costCode).empty())
+            return contract;
+    }
+    return s.contract();
 }
 
 /// The first exchange of the firm, with its order and item.
@@ -470,6 +482,7 @@ std::vector<Shown> forms()
              const auto enquiry = tenderEnquiry(s);
              tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
          }},
+        {"ContractTenders", [](Sitting& s) { tenders::contractTenders(s.context, contractWithTenders(s)); }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},

@@ -7,8 +7,10 @@
 #include "platform/forms/kit.h"
 #include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_details.h"
+#include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
+#include "suppliers/rules/narratives.h"
 #include "suppliers/rules/supplier_trades.h"
 #include "tables/database.h"
 #include "tenders/rules/tenderers.h"
@@ -55,6 +57,7 @@ public:
         offered.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
             .width(6);
         offered.onChoose([this] { select(); }, {"Ref.", "Description"});
+        offered.onDoubleClickUnder("Card", [this] { showCards(); });
         offered.onRowChange([this] { captions(); });
         offered.show(candidates_);
 
@@ -175,6 +178,14 @@ private:
             otherCode_ = *picked;
             otherCode.focus();
         }
+    }
+
+    /// A card stands for the narratives that gave it, which the user may want to read before inviting the firm.
+    void showCards()
+    {
+        const auto supplier = offered.current();
+        if (supplier && supplierRedCard(db_, supplier->code, context_.today()) != Card::none)
+            suppliers::runNarratives(context_, suppliers::PartyType::supplier, supplier->code);
     }
 
     bool vets(const Text<10>& supplier) { return suppliers::supplierDetails(context_, {.supplier = supplier}); }
