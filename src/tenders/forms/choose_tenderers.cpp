@@ -85,10 +85,14 @@ private:
     void captions()
     {
         const auto left = offered.current();
-        offeredDetails.setCaption("Show Details for : " + (left ? left->desc.trimmed() : QString()));
+        const QString leftName = left ? left->desc.trimmed() : QString();
+        offeredDetails.setCaption("Show Details for : " + leftName);
         const auto right = selected.current();
-        selectedDetails.setCaption("Show Details for : " +
-                                   (right ? getSupplierDesc(db_, right->supplier).trimmed() : QString()));
+        const QString rightName = right ? getSupplierDesc(db_, right->supplier).trimmed() : QString();
+        selectedDetails.setCaption("Show Details for : " + rightName);
+        // The two captions read alike whenever both lists stand on one supplier; a screen reader tells them apart.
+        offeredDetails.setAccessibleName("Show Details for Available Supplier : " + leftName);
+        selectedDetails.setAccessibleName("Show Details for Selected Supplier : " + rightName);
     }
 
     void showChosen(const Text<10>& at = {})
