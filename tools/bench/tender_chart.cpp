@@ -24,9 +24,14 @@ bool tenderChart(const sample::Firm& firm, std::chrono::nanoseconds roundTrip)
         const std::uint64_t before = sitting.files.calls();
         QElapsedTimer timer;
         timer.start();
-        tenders::drawTenderChart(context);
+        // Nothing due, or a workbook that cannot be written, would be said in a message that nobody answers.
+        Driver user([&context] { tenders::drawTenderChart(context); });
         best = std::min(best, timer.nsecsElapsed() / 1e9);
         calls = sitting.files.calls() - before;
+        if (!user.finished()) {
+            user.abandon();
+            break;
+        }
     }
     const bool opened = sitting.workstation.desktop.opened.size() == 3;
     const bool met = opened && tenders > 0 && best < chartLimit;
