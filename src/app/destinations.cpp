@@ -25,6 +25,7 @@
 #include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/contract_tenders.h"
 #include "tenders/forms/draw_tender_chart.h"
+#include "tenders/forms/portal_features.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -50,7 +51,7 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::tenderChart, tenders::drawTenderChart);
     table.set(tenders::to::schedule, stillToCome);
     table.set(tenders::to::enquiryPrints, stillToCome);
-    table.set(tenders::to::portal, stillToCome);
+    table.set(tenders::to::portal, tenders::portalFeatures);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
     table.set(orders::to::invoices, goodsin::runOrderInvoices);
@@ -61,16 +62,10 @@ void fillDestinations(Destinations& table)
 
 namespace borvantis::to {
 
-/// The list of databases offers the system updates, which are still to come.
-void systemUpdates(Context& context, const QString&)
-{
-    notReadyYet(context);
-}
-
 Entrance database()
 {
     return {
-        .pickData = [](Context& context) { return database::pickData(context, systemUpdates); },
+        .pickData = [](Context& context) { return database::pickData(context, maintenance::systemUpdates); },
         .makeDatabase = database::makeDatabase,
         .openForLogin = database::openForLogin,
         .security = users::security,
@@ -114,7 +109,7 @@ const Destination backup = maintenance::backUpData;
 const Destination restore = maintenance::restoreData;
 const Destination zipLoc = maintenance::locateZipProgram;
 
-const Destination checkUpdateLocation = notReadyYet;
-const Destination onlineUpdate = notReadyYet;
+const Destination checkUpdateLocation = maintenance::checkUpdateLocation;
+const Destination onlineUpdate = maintenance::onlineUpdate;
 
 } // namespace borvantis::to

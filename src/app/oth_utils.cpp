@@ -3,6 +3,7 @@
 #include "common/context.h"
 #include "common/forms/notices.h"
 #include "database/rules/defaults.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "platform/forms/kit.h"
 #include "platform/os/desktop.h"
 #include "platform/print/printers.h"
@@ -44,15 +45,6 @@ void saveDefaults(Context& context)
         return;
     database::saveAsDefaults(context.db(), context.places.defaultsFolder());
     warn(context, "Saved Database Settings", "Ok");
-}
-
-void showModificationHistory(Context& context)
-{
-    const QString site = context.installation.makerSite;
-    if (site.isEmpty())
-        warn(context, "The maker's web address has not been set in " + context.places.installationFile());
-    else if (!context.desktop.open(site + "BorvantisModLog.html"))
-        warn(context, "Unable to open " + site + "BorvantisModLog.html");
 }
 
 class OthUtils : public Form {
@@ -123,7 +115,7 @@ private:
         return inPairs({
             button("Location to Check for Updates", "folder", to::checkUpdateLocation, 'U'),
             button("Check On-line for Updates", "web", to::onlineUpdate),
-            button("Show Modification History", "document", showModificationHistory),
+            button("Show Modification History", "document", maintenance::showModificationHistory),
         });
     }
 

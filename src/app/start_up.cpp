@@ -5,6 +5,7 @@
 #include "common/forms/hooks.h"
 #include "common/forms/print_output.h"
 #include "database/rules/defaults.h"
+#include "maintenance/forms/maintenance_forms.h"
 #include "platform/forms/messages.h"
 #include "platform/office/spelling.h"
 #include "platform/os/held_file.h"
@@ -92,7 +93,7 @@ bool startUp(Context& context)
     if (!isOnlyCopy(context))
         return false;
     writeResources(context);
-    return hasRunTimeSupport(context);
+    return hasRunTimeSupport(context) && !maintenance::takeUpdateFromFolder(context);
 }
 
 } // namespace borvantis

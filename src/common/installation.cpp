@@ -25,6 +25,7 @@ void take(Installation& site, const QString& section, QString key, const QString
         {"support.mobile", &site.support.mobile},   {"support.email", &site.support.email},
         {"support.web", &site.support.web},         {"web.maker", &site.makerSite},
         {"web.updates", &site.updateSite},          {"signatory.master_digest", &site.masterSignatoryDigest},
+        {"web.update_key", &site.updateKey},        {"web.update_certificate", &site.updateCertificate},
     };
     if (const auto text = texts.find(name); text != texts.end())
         *text->second = value;

@@ -28,7 +28,10 @@ struct Installation {
     } support;
 
     QString makerSite;  ///< the address in front of the modification history's page name, ending in "/"; may be empty
-    QString updateSite; ///< the same for the online update
+    QString updateSite; ///< the base address of the online update's version page and archives, ending in "/"
+    /// The publisher's Ed25519 public key, in base64, without which no update is installed.
+    QString updateKey;
+    QString updateCertificate; ///< the authority that the update server's certificate comes from, if not the system's
 
     /// The stored form of the master signatory password. While it is empty there is no such password.
     QString masterSignatoryDigest;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -36,7 +37,11 @@ public:
 
     std::uint64_t calls() const { return calls_; }
     /// The seconds spent in the added round trips, which the local time leaves out.
-    double delayed() const { return delayed_ / 1e9; }
+    double delayed() const
+    {
+        const std::lock_guard lock(guard_);
+        return double(delayed_) / 1e9;
+    }
     void tally(bool on)
     {
         tallying_ = on;
@@ -82,6 +87,7 @@ private:
         void unlock(os::ByteRange range) noexcept override { pass("unlock"), real_->unlock(range); }
         bool tryClaim(os::LockKind kind) override { return pass("claim"), real_->tryClaim(kind); }
         void dropClaim() noexcept override { pass("unclaim"), real_->dropClaim(); }
+        bool readsOverlap() const override { return real_->readsOverlap(); }
 
     private:
         void pass(const char* kind) noexcept { counter_.pass(kind, path_); }
@@ -91,28 +97,41 @@ private:
         QString path_;
     };
 
+    /// Reads made together wait for the server together, so the time added is that in which any call was waiting.
     void pass(const char* kind, const QString& path) noexcept
     {
         ++calls_;
-        if (tallying_)
+        if (tallying_) {
+            const std::lock_guard lock(guard_);
             ++tally_[QFileInfo(path).fileName().toUpper() + ' ' + kind];
+        }
         if (roundTrip_.count() == 0)
             return;
-        // Sleeping alone overshoots a fraction of a millisecond by too much, so the last of it is waited out.
         using std::chrono::steady_clock;
         const auto start = steady_clock::now();
+        {
+            const std::lock_guard lock(guard_);
+            if (waiting_++ == 0)
+                waitingSince_ = start;
+        }
+        // Sleeping alone overshoots a fraction of a millisecond by too much, so the last of it is waited out.
         const auto until = start + roundTrip_;
         if (constexpr auto overshoot = std::chrono::microseconds(150); roundTrip_ > 2 * overshoot)
             std::this_thread::sleep_for(roundTrip_ - overshoot);
         while (steady_clock::now() < until) {
         }
-        delayed_ += std::chrono::nanoseconds(steady_clock::now() - start).count();
+        const std::lock_guard lock(guard_);
+        if (--waiting_ == 0)
+            delayed_ += std::chrono::nanoseconds(steady_clock::now() - waitingSince_).count();
     }
 
     os::FileSystem& real_;
     const std::chrono::nanoseconds roundTrip_;
     std::atomic<std::uint64_t> calls_ = 0;
-    std::atomic<std::uint64_t> delayed_ = 0; ///< nanoseconds
+    std::uint64_t delayed_ = 0; ///< nanoseconds, under the guard
+    mutable std::mutex guard_;
+    int waiting_ = 0;
+    std::chrono::steady_clock::time_point waitingSince_;
     bool tallying_ = false;
     std::map<QString, std::uint64_t> tally_;
 };

@@ -58,21 +58,18 @@ QString rarestOrderType(const Database& db)
     return rarest;
 }
 
-/// Presses a form's save button and answers what the save asks, until the form is gone. The figure is the
-/// program's part of all the steps: the user's typing is left out.
+/// Presses a form's save button and answers what the save asks, until the form is gone. Each press is an action
+/// of its own, since the user waits for each before the next: the save, each answer to a question, the contract
+/// review, the appendix closed. The user's typing is left out.
 void saveAndAnswer(Player& p, Driver& user, const QString& name, const QString& save, const QWidget* back)
 {
-    Figure total{.wait = Wait::work};
-    const auto step = [&](const std::function<void()>& press) {
-        const Figure figure = p.measured(press);
-        total.seconds += figure.seconds;
-        total.calls += figure.calls;
-        total.delayed += figure.delayed;
-        for (const auto& [where, calls] : figure.where)
-            total.where[where] += calls;
+    const auto step = [&](const QString& action, const std::function<void()>& press) {
+        Figure figure = p.measured(press);
+        figure.wait = Wait::work;
+        p.record(name + ": " + action, figure);
     };
-    step([&] { user.click(save); });
-    for (int asked = 0; user.window() != back; ++asked) {
+    step("save", [&] { user.click(save); });
+    for (int asked = 0, answered = 0; user.window() != back; ++asked) {
         const QString message = user.message();
         if (asked == 5) {
             throw std::runtime_error(
@@ -82,14 +79,15 @@ void saveAndAnswer(Player& p, Driver& user, const QString& name, const QString& 
                 user.tick("Has a 2.5% MCD been taken");
             user.tick("Has a 'Contract Review' been conducted");
             user.type("Contract Review conducted by", "ADMIN");
-            step([&] { user.click("Ok"); });
+            step("save, then the contract review", [&] { user.click("Ok"); });
         } else if (user.window()->objectName() == "ContractAppendix") {
-            step([&] { user.click("Close"); }); // a new contract's appendix is offered for changes
+            // a new contract's appendix is offered for changes
+            step("save, then the appendix closed", [&] { user.click("Close"); });
         } else if (!message.isEmpty()) {
-            step([&] { user.expectMessage("", user.has("Yes") ? "Yes" : "OK"); });
+            step(QString("save, then answer %1").arg(++answered),
+                 [&] { user.expectMessage("", user.has("Yes") ? "Yes" : "OK"); });
         }
     }
-    p.record(name + ": save", total);
 }
 
 /// Opens a row's edit form and saves it unchanged, timing both.

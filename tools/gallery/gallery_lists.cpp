@@ -90,7 +90,9 @@
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/contract_tenders.h"
+#include "tenders/forms/email_tenderers.h"
 #include "tenders/forms/enquiry_form.h"
+#include "tenders/forms/portal_features.h"
 #include "tenders/forms/sel_enquiry.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
@@ -328,6 +330,9 @@ std::vector<Shown> forms()
         {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
         {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
         {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
+        {"SystemUpdates", [](Sitting& s) { maintenance::systemUpdates(s.context, s.context.settings.dataLocation); }},
+        {"CheckUpdateLocation", [](Sitting& s) { maintenance::checkUpdateLocation(s.context); }},
+        {"OnlineUpdate", [](Sitting& s) { maintenance::onlineUpdate(s.context); }},
         {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},
@@ -483,6 +488,17 @@ std::vector<Shown> forms()
              tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
          }},
         {"ContractTenders", [](Sitting& s) { tenders::contractTenders(s.context, contractWithTenders(s)); }},
+        {"Zelvaport",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::portalFeatures(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first());
+         }},
+        {"EmailTenderers", [](Sitting& s) { tenders::emailTenderers(s.context, tenderEnquiry(s)); }},
+        {"EmailTenderer",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::emailTenderers(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first()->supplier);
+         }},
         {"Vendors", [](Sitting& s) { vendors::runVendors(s.context); }},
         {"AddVendor", [](Sitting& s) { vendors::addVendorDetails(s.context); }},
         {"EditVendor", [](Sitting& s) { vendors::editVendorDetails(s.context, s.vendor().code); }},

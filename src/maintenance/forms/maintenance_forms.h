@@ -17,5 +17,23 @@ void locateZipProgram(Context& context);
 void backUpData(Context& context);
 void restoreData(Context& context);
 
+/// "System Updates" of the list of databases: the update folder, the online update, the page of changes, and who
+/// is logged in to the database highlighted in the list, whose folder is given as this machine reaches it.
+void systemUpdates(Context& context, const QString& databaseFolder);
+
+/// "Location to Check for System Updates": the folder where this program folder looks for a new program at start.
+void checkUpdateLocation(Context& context);
+
+/// "Online Update Check": asks the update server for a newer program and, if the user wants it, fetches it, checks
+/// the publisher's signature and hands over to the updater, ending the program.
+void onlineUpdate(Context& context);
+
+/// At start: when the update folder holds a program later than this one that carries the publisher's signature,
+/// hands it over to the updater. True if it did, and the program is to end.
+bool takeUpdateFromFolder(Context& context);
+
+/// Opens the update server's page of changes on the desktop, without asking first whether it is there.
+void showModificationHistory(Context& context);
+
 } // namespace maintenance
 } // namespace borvantis

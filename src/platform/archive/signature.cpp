@@ -51,15 +51,20 @@ QByteArray signFile(const QString& file, const QByteArray& secretKey)
 
 bool verifyFile(const QString& file, const QByteArray& signature, const QByteArray& publicKey)
 {
-    prepareLibrary();
-    if (signature.size() != signatureSize || publicKey.size() != publicKeySize)
-        return false;
     QByteArray content;
     try {
         content = os::readFile(file);
     } catch (const Failure&) {
         return false;
     }
+    return verifyBytes(content, signature, publicKey);
+}
+
+bool verifyBytes(const QByteArray& content, const QByteArray& signature, const QByteArray& publicKey)
+{
+    prepareLibrary();
+    if (signature.size() != signatureSize || publicKey.size() != publicKeySize)
+        return false;
     return crypto_sign_verify_detached(bytes(signature), bytes(content),
                                        static_cast<unsigned long long>(content.size()), bytes(publicKey)) == 0;
 }

@@ -26,4 +26,7 @@ QByteArray signFile(const QString& file, const QByteArray& secretKey);
 /// or the key or the signature has the wrong length.
 bool verifyFile(const QString& file, const QByteArray& signature, const QByteArray& publicKey);
 
+/// The same over bytes in memory, so that what is checked is what is then written.
+bool verifyBytes(const QByteArray& content, const QByteArray& signature, const QByteArray& publicKey);
+
 } // namespace borvantis::archive

@@ -357,4 +357,31 @@ void unpack(const QString& archive, const QString& folder, const ZipProgress& pr
     }
 }
 
+bool extract(const QString& archive, const QString& name, const QString& file, const ZipProgress& progress)
+{
+    const Archive zip = openArchive(archive, ZIP_RDONLY | ZIP_CHECKCONS);
+    const zip_int64_t found = zip_name_locate(zip.get(), name.toUtf8().constData(), ZIP_FL_ENC_RAW);
+    if (found < 0 || name.endsWith('/'))
+        return false;
+    const auto index = static_cast<zip_uint64_t>(found);
+    if (const QString refusal = refusalOf(zip.get(), index, name); !refusal.isEmpty())
+        throw failed(archive, refusal);
+
+    zip_stat_t stat;
+    const qint64 size = zip_stat_index(zip.get(), index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0
+                            ? static_cast<qint64>(stat.size)
+                            : 0;
+    Tally tally(progress, size);
+    QSaveFile target(file);
+    if (!target.open(QIODevice::WriteOnly))
+        throw failed(archive, QString("%1 cannot be written: %2").arg(file, target.errorString()));
+    readEntry(zip.get(), index, archive, tally, [&](const char* data, qint64 read) {
+        if (target.write(data, read) != read)
+            throw failed(archive, QString("%1 cannot be written: %2").arg(file, target.errorString()));
+    });
+    if (!target.commit())
+        throw failed(archive, QString("%1 cannot be written: %2").arg(file, target.errorString()));
+    return true;
+}
+
 } // namespace borvantis::archive

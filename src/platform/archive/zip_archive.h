@@ -39,4 +39,9 @@ std::vector<ZipEntry> contents(const QString& archive);
 /// Failure.
 void unpack(const QString& archive, const QString& folder, const ZipProgress& progress = {});
 
+/// Takes the one plain file of that exact name out of the archive into `file`, which appears whole only once the
+/// entry has checked against its CRC; nothing else is written anywhere. False if the archive holds no such file.
+/// Throws Failure if the archive or the entry is damaged, or the entry is one that unpack() would refuse.
+bool extract(const QString& archive, const QString& name, const QString& file, const ZipProgress& progress = {});
+
 } // namespace borvantis::archive

@@ -26,6 +26,8 @@ public:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (options.direct)
+            set(CURLOPT_PROXY, "");
         if (!options.certificateFile.isEmpty())
             set(CURLOPT_CAINFO, options.certificateFile.toLocal8Bit().constData());
         set(CURLOPT_ERRORBUFFER, detail_.data());

@@ -19,6 +19,7 @@ struct FormField {
 struct HttpOptions {
     std::chrono::milliseconds timeLimit = std::chrono::seconds(60); ///< for the whole exchange, redirects included
     QString certificateFile; ///< the authority to trust in place of the system's, for a firm that runs its own
+    bool direct = false;     ///< straight to the server, whatever proxy the environment names
 };
 
 struct HttpAnswer {

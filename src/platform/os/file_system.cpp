@@ -42,6 +42,8 @@ public:
     LocalFile(const LocalFile&) = delete;
     ~LocalFile() override { ::close(descriptor_); }
 
+    bool readsOverlap() const override { return true; } // pread keeps no place in the file
+
     std::size_t read(std::uint64_t offset, std::span<char> bytes) override
     {
         std::size_t done = 0;

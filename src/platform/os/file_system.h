@@ -54,6 +54,10 @@ public:
     /// drive, where the mark would block every lock on a range, it does nothing and succeeds.
     virtual bool tryClaim(LockKind kind) = 0;
     virtual void dropClaim() noexcept = 0;
+
+    /// Whether reads may be made from several threads at once. On a shared drive each read is a round trip, and
+    /// reads made together wait for the server together.
+    virtual bool readsOverlap() const { return false; }
 };
 
 enum class OpenMode {

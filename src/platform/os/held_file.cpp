@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +108,32 @@ bool tryToDelete(const QString& path)
         // Another user's file may be closed to writing, and so to an exclusive hold, yet ours to delete.
         return QFileInfo(path).isReadable() && !isHeld(path) && QFile::remove(path);
     }
+}
+
+bool removeAbandonedMark(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::lstat(name, &named) != 0 || !S_ISREG(named.st_mode) || named.st_size != 0)
+        return false;
+    // Another user's mark is closed to our writing, and so to a hold: then it is only asked whether one stands.
+    bool mayHold = true;
+    int descriptor = ::open(name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == EACCES) {
+        mayHold = false;
+        descriptor = ::open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (descriptor < 0)
+        return false;
+    const std::unique_ptr<int, void (*)(int*)> closed(&descriptor, [](int* open) { ::close(*open); });
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size != 0)
+        return false;
+    struct flock lock = holdLock(Hold::exclusive);
+    if (mayHold ? ::fcntl(descriptor, F_OFD_SETLK, &lock) != 0
+                : ::fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK)
+        return false;
+    return stillNamed(descriptor, name) && ::unlink(name) == 0;
 }
 
 } // namespace borvantis::os

@@ -40,4 +40,8 @@ bool isHeld(const QString& path);
 /// Deletes a file that nobody holds. True if the file is gone afterwards, or never was there.
 bool tryToDelete(const QString& path);
 
+/// Removes a mark that was left behind: an empty plain file that nobody holds. A link is never followed, nor
+/// removed, and nor is anything else. True if the file was removed.
+bool removeAbandonedMark(const QString& path);
+
 } // namespace borvantis::os

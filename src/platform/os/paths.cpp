@@ -203,6 +203,13 @@ bool createFile(const QString& path, const QByteArray& content)
     throw cannot("write", path, reason);
 }
 
+void settlePrivateFile(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    if (::chmod(source, S_IRUSR | S_IWUSR) != 0 || ::rename(source, QFile::encodeName(to)) != 0)
+        throw cannot("write", to, qt_error_string());
+}
+
 QString loginName()
 {
     const passwd* account = ::getpwuid(::geteuid());

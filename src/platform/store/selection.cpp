@@ -4,6 +4,8 @@
 #include "platform/store/errors.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 
 namespace borvantis::store {
 namespace {
@@ -28,6 +30,49 @@ bool ascends(const Selection& selection)
 {
     const Tag* tag = tagOf(selection);
     return selection.backwards == (tag && tag->descending);
+}
+
+/// Reads each stretch of the file. Where the file takes reads from several threads at once, a batch of scattered
+/// stretches is read by a few threads together, so that on a shared drive their round trips overlap: the rows of
+/// the contracts of a page of suppliers lie all over the table and cost a call each. The reads are made under the
+/// lock that this thread holds, which is the program's, and nothing but the bytes is shared.
+std::vector<std::string> readStretches(const SharedFile& file,
+                                       const std::vector<std::pair<std::uint64_t, std::size_t>>& stretches)
+{
+    constexpr std::size_t fewestToOverlap = 4;
+    constexpr std::size_t readers = 8;
+    std::vector<std::string> read(stretches.size());
+    if (stretches.size() < fewestToOverlap || !file->readsOverlap()) {
+        for (std::size_t at = 0; at < stretches.size(); ++at)
+            read[at] = file.readUpTo(stretches[at].first, stretches[at].second);
+        return read;
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto reader = [&] {
+        for (std::size_t at; (at = next++) < stretches.size();)
+            read[at] = file.readUpTo(stretches[at].first, stretches[at].second);
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t helper = 1; helper < std::min(readers, stretches.size()); ++helper)
+        helpers.push_back(std::async(std::launch::async, reader));
+    std::exception_ptr failure;
+    try {
+        reader();
+    } catch (...) {
+        failure = std::current_exception();
+        next = stretches.size();
+    }
+    for (auto& helper : helpers) {
+        try {
+            helper.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return read;
 }
 
 /// One visit to a table, under one lock, that gathers the next rows of a selection.
@@ -169,6 +214,11 @@ private:
         }
         std::sort(places.begin(), places.end(),
                   [&](std::size_t a, std::size_t b) { return batch[a].row < batch[b].row; });
+        struct Run {
+            std::size_t first, last;
+        };
+        std::vector<Run> runs;
+        std::vector<std::pair<std::uint64_t, std::size_t>> stretches;
         for (std::size_t first = 0; first < places.size();) {
             const RowNumber low = batch[places[first]].row;
             std::size_t last = first;
@@ -178,16 +228,21 @@ private:
             const RowNumber high = batch[places[last]].row;
             if (low == 0)
                 files_.index->file().damaged("a tag lists a row that the table lacks");
-            const std::string stretch =
-                files_.rows.readUpTo(layout.offsetOf(low), std::size_t(high - low + 1) * layout.rowLength);
-            for (std::size_t at = first; at <= last; ++at) {
+            runs.push_back({first, last});
+            stretches.emplace_back(layout.offsetOf(low), std::size_t(high - low + 1) * layout.rowLength);
+            first = last + 1;
+        }
+        const std::vector<std::string> read = readStretches(files_.rows, stretches);
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            const std::string& stretch = read[run];
+            const RowNumber low = batch[places[runs[run].first]].row;
+            for (std::size_t at = runs[run].first; at <= runs[run].last; ++at) {
                 const std::size_t offset = std::size_t(batch[places[at]].row - low) * layout.rowLength;
                 if (offset + layout.rowLength > stretch.size())
                     files_.index->file().damaged("a tag lists a row that the table lacks");
                 rows[places[at]] = stretch.substr(offset, layout.rowLength);
                 files_.keepRow(batch[places[at]].row, rows[places[at]]);
             }
-            first = last + 1;
         }
         return rows;
     }

@@ -162,6 +162,26 @@ TEST_F(ZipTest, RefusesAHostileArchiveWholeBeforeWritingAnything)
     EXPECT_FALSE(QFile::exists(elsewhere.filePath("12.txt")));
 }
 
+TEST_F(ZipTest, ExtractsOneFileAndNothingElse)
+{
+    test::outputOf("/usr/bin/python3", {test::checkoutPath("tests/data/archive/hostile_zips.py"), elsewhere.path()});
+    const QTemporaryDir target;
+    const QString taken = target.filePath("taken");
+    EXPECT_TRUE(extract(elsewhere.filePath("link.zip"), "ok.txt", taken));
+    EXPECT_EQ(os::readFile(taken), "harmless");
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken"});
+
+    EXPECT_FALSE(extract(elsewhere.filePath("link.zip"), "missing.txt", target.filePath("missing")));
+    EXPECT_THAT(
+        failureOf([&] { extract(elsewhere.filePath("link.zip"), "passwords", target.filePath("link")); }).toStdString(),
+        HasSubstr("link or a device"));
+    EXPECT_THAT(failureOf([&] {
+                    extract(elsewhere.filePath("damaged.zip"), "BVTCONT.DBF", target.filePath("rows"));
+                }).toStdString(),
+                HasSubstr("BVTCONT.DBF is damaged"));
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken"});
+}
+
 TEST_F(ZipTest, FindsADamagedEntryByItsCrc)
 {
     test::outputOf("/usr/bin/python3", {test::checkoutPath("tests/data/archive/hostile_zips.py"), elsewhere.path()});

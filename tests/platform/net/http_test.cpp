@@ -119,6 +119,30 @@ TEST_F(HttpTest, StopsAtTheTimeLimitAndPaintsMeanwhile)
     EXPECT_TRUE(painted);
 }
 
+// A proxy named in the environment is used unless the exchange is to go straight to the server.
+TEST_F(HttpTest, GoesDirectWhenToldWhateverProxyIsSet)
+{
+    server.answer("/bid", {.body = "OK"});
+    const std::map<const char*, QByteArray> proxy = {
+        {"http_proxy", "http://127.0.0.1:1"}, {"no_proxy", ""}, {"NO_PROXY", ""}};
+    std::map<const char*, std::optional<QByteArray>> before;
+    for (const auto& [name, value] : proxy) {
+        before[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        qputenv(name, value);
+    }
+    const HttpAnswer proxied = http.post(server.address("/bid"), {});
+    const HttpAnswer direct = http.post(server.address("/bid"), {}, {.direct = true});
+    for (const auto& [name, value] : before) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    EXPECT_FALSE(proxied.succeeded());
+    EXPECT_TRUE(direct.succeeded()) << direct.error.toStdString();
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
 TEST(Http, FollowsARedirectOnlyToTheSameHostAndNeverDownToHttp)
 {
     struct Case {

@@ -85,6 +85,12 @@ void FakeWebServer::answer(const QByteArray& path, const Answer& answer)
     answers_[path] = answer;
 }
 
+void FakeWebServer::respond(const QByteArray& path, std::function<Answer(const Request&)> responder)
+{
+    const std::lock_guard lock(mutex_);
+    responders_[path] = std::move(responder);
+}
+
 std::vector<FakeWebServer::Request> FakeWebServer::requests() const
 {
     const std::lock_guard lock(mutex_);
@@ -126,13 +132,18 @@ void FakeWebServer::handle(qintptr descriptor)
         return;
 
     Answer answer{.status = 404, .body = "No such page"};
+    std::function<Answer(const Request&)> responder;
     {
         const std::lock_guard lock(mutex_);
         requests_.push_back(request);
-        const auto found = answers_.find(request.target.split('?').first());
-        if (found != answers_.end())
+        const QByteArray path = request.target.split('?').first();
+        if (const auto found = answers_.find(path); found != answers_.end())
             answer = found->second;
+        if (const auto found = responders_.find(path); found != responders_.end())
+            responder = found->second;
     }
+    if (responder)
+        answer = responder(request);
     const auto sendAt = std::chrono::steady_clock::now() + answer.delay;
     while (!stopping_ && std::chrono::steady_clock::now() < sendAt)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

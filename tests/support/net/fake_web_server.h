@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -55,6 +56,9 @@ public:
 
     /// How to answer a request for the path, whatever its query. A path without an answer gets 404.
     void answer(const QByteArray& path, const Answer& answer);
+    /// Answers each request for the path as the function decides, for a server that keeps state between requests.
+    /// It runs on the server's thread, after the request has been noted, and takes the place of answer().
+    void respond(const QByteArray& path, std::function<Answer(const Request&)> responder);
     std::vector<Request> requests() const;
 
 private:
@@ -66,6 +70,7 @@ private:
     std::atomic<bool> stopping_ = false;
     mutable std::mutex mutex_;
     std::map<QByteArray, Answer> answers_;
+    std::map<QByteArray, std::function<Answer(const Request&)>> responders_;
     std::vector<Request> requests_;
     std::thread thread_;
 };

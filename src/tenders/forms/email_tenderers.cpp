@@ -1,0 +1,69 @@
+#include "tenders/forms/email_tenderers.h"
+
+#include "common/context.h"
+#include "platform/forms/kit.h"
+#include "platform/values/code_page.h"
+#include "tables/database.h"
+#include "tenders/forms/portal_link.h"
+#include "tenders/rules/portal_messages.h"
+
+namespace borvantis::tenders {
+namespace {
+
+class EmailTenderers : public Form {
+public:
+    EmailTenderers(Context& context, const TenderEnquiry& enquiry, const std::optional<Text<10>>& tenderer)
+        : Form(context, tenderer ? "EmailTenderer" : "EmailTenderers", tenderer ? "EMail Tenderer" : "EMail Tenderers"),
+          context_(context),
+          enquiry_(enquiry),
+          tenderer_(tenderer),
+          code_(tenderer ? tenderer->padded() : QString())
+    {
+        send.setCaption(tenderer ? "Send Message to Tenderer" : "Send Message to all Tenderers");
+        message.spellChecked("Comments");
+        to.setVisible(tenderer.has_value());
+        layOut(Column{
+            Fields{to, subject},
+            message,
+            Buttons{send, Stretch{}, quit},
+        });
+        subject.focus();
+    }
+
+private:
+    void sendMessage()
+    {
+        const QString question = tenderer_ ? "Send Message to " + code_ : QString("Send Message to all Tenderers");
+        if (!confirm(question, "Upload Now", MessageIcon::exclamation))
+            return;
+        PortalLink link(context_);
+        const QString text = portal::handWritten(portal::messageSources(context_.db(), enquiry_), subject_, message_);
+        const std::string bytes = toCodePage(text);
+        link.send(
+            portal::command(context_.db(), link.site(), enquiry_,
+                            tenderer_ ? portal::Command::emailTenderer : portal::Command::emailTenderers,
+                            {.supplier = tenderer_.value_or(Text<10>()), .message = QByteArray::fromStdString(bytes)}));
+    }
+
+    Context& context_;
+    TenderEnquiry enquiry_;
+    std::optional<Text<10>> tenderer_;
+    QString code_;
+    QString subject_;
+    QString message_;
+
+    Shown to{"E-Mail To", code_};
+    TextField subject{"Subject", subject_, upperCase, 100};
+    MemoField message{"Message", message_, plainStyle, 12};
+    SaveButton send{"Send Message", [this] { sendMessage(); }, 'S'};
+    QuitButton quit{};
+};
+
+} // namespace
+
+void emailTenderers(Context& context, const TenderEnquiry& enquiry, const std::optional<Text<10>>& tenderer)
+{
+    EmailTenderers(context, enquiry, tenderer).run();
+}
+
+} // namespace borvantis::tenders

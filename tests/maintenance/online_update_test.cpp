@@ -1,0 +1,305 @@
+#include "common/settings.h"
+#include "maintenance/forms/maintenance_forms.h"
+#include "maintenance/rules/online_update.h"
+#include "platform/archive/signature.h"
+#include "platform/archive/zip_archive.h"
+#include "platform/os/paths.h"
+
+#include "support/common/workstation.h"
+#include "support/net/fake_web_server.h"
+#include "support/os/run_program.h"
+#include "support/values/checkout.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gmock/gmock.h>
+
+namespace borvantis::test {
+namespace {
+
+using namespace maintenance;
+using testing::HasSubstr;
+
+TEST(VersionPage, IsReadAndComparedAsTheServerWritesIt)
+{
+    const VersionPage page = readVersionPage("<html>\r\nproduct: Borvantis Pro\r\nVERSION: 1.40\r\nVersion: 1.43\r\n"
+                                             "SUBVER : B\r\nSUBVER: X\r\n</html>");
+    EXPECT_EQ(page.product, "BORVANTIS PRO"); // any case, and the last of a label counts
+    EXPECT_EQ(page.version, "1.43");
+    EXPECT_EQ(page.subVersion, "B"); // "SUBVER:" without its blank is no label
+    EXPECT_EQ(runningVersionText(), "1.42R");
+
+    const struct {
+        const char* version;
+        const char* subVersion;
+        bool newer;
+    } cases[] = {
+        {"1.42", "S", true},  {"1.42", "R", false},  {"1.43", "", true}, {"1.43", "A", true},
+        {"1.41", "Z", false}, {"1.42R", " ", false}, {"1.4", "", false}, {"2", "", true},
+    };
+    for (const auto& [version, subVersion, newer] : cases)
+        EXPECT_EQ(offersNewer({"BORVANTIS", version, subVersion}, "1.42R"), newer) << version << subVersion;
+
+    EXPECT_EQ(archiveAddress("https://up.example/", {"BORVANTIS", "1.43", "A"}),
+              "https://up.example/shdata/Borvantis143A.zip");
+    // A page cannot send the download elsewhere on the server, or add a query to it.
+    EXPECT_EQ(archiveAddress("https://up.example/", {"BORVANTIS", "1/../../x?y", "#"}),
+              "https://up.example/shdata/Borvantis1%2F%2F%2Fx%3Fy%23.zip");
+}
+
+/// A program folder with an old program, a publisher with his keys, and an update server over https that offers
+/// version 1.43A.
+class OnlineUpdate : public testing::Test {
+protected:
+    OnlineUpdate() : server(tls())
+    {
+        write(whereAmI() + programFileName, oldProgram);
+        QFile::setPermissions(whereAmI() + programFileName,
+                              QFile::permissions(whereAmI() + programFileName) | QFileDevice::ExeOwner);
+        os::replaceFile(whereAmI() + "installation.conf",
+                        ("[web]\nupdates = " + server.address("/") + "\nupdate_key = " + keys.publicKey.toBase64() +
+                         "\nupdate_certificate = " + certificate + "\n")
+                            .toUtf8());
+        pc.context.installation = readInstallation(pc.context.places.installationFile());
+        offer("PRODUCT: Borvantis\r\nVERSION: 1.43\r\nSUBVER : A\r\n");
+        serve(updateArchive(newProgram, keys.secretKey));
+    }
+
+    FakeWebServer::Tls tls()
+    {
+        certificate = folder.filePath("certificate.pem");
+        const QString key = folder.filePath("key.pem");
+        outputOf("openssl",
+                 {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
+                  "/CN=updates", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+        return {certificate, key};
+    }
+
+    QString whereAmI() const { return pc.context.places.whereAmI; }
+    QString tempDir() const { return pc.context.places.tempDir; }
+    static void write(const QString& file, const QByteArray& content) { os::replaceFile(file, content); }
+
+    void offer(const QByteArray& page) { server.answer("/BorvantisLatest.html", {.body = page}); }
+    void serve(const QByteArray& archive, qsizetype cutAfter = -1)
+    {
+        server.answer("/shdata/Borvantis143A.zip", {.body = archive, .cutAfter = cutAfter});
+    }
+
+    /// An archive as the publisher makes it: the program, and its signature by this key.
+    QByteArray updateArchive(const QByteArray& program, const QByteArray& secretKey)
+    {
+        const QTemporaryDir packed;
+        write(packed.filePath(programFileName), program);
+        write(packed.filePath(programFileName + signatureSuffix),
+              archive::signFile(packed.filePath(programFileName), secretKey));
+        const QString zip = folder.filePath("update.zip");
+        archive::pack(packed.path(), zip);
+        return os::readFile(zip);
+    }
+
+    /// Runs the check and says Yes to the download.
+    void checkAndAccept(Driver& user)
+    {
+        user.click("Check On-Line for an Update Now");
+        user.expectMessage("There is an Update available (in Zip format)\nDo you want to install it.\n\nPRODUCT: ",
+                           "Yes");
+    }
+
+    /// What the program that the updater started wrote, which it does on its own time.
+    QByteArray startedProgram() const
+    {
+        const QString mark = whereAmI() + "started";
+        for (int wait = 0; wait < 200 && QFileInfo(mark).size() == 0; ++wait)
+            QThread::msleep(50);
+        return os::readFile(mark);
+    }
+
+    void expectNothingInstalled() const
+    {
+        EXPECT_TRUE(pc.programs.started.empty());
+        EXPECT_FALSE(QFileInfo::exists(whereAmI() + handOverFileName));
+        EXPECT_FALSE(QFileInfo::exists(pc.context.places.iniFile()));
+        EXPECT_EQ(os::readFile(whereAmI() + programFileName), oldProgram);
+    }
+
+    QTemporaryDir folder;
+    QString certificate;
+    FakeWebServer server;
+    Workstation pc;
+    archive::SigningKeys keys = archive::makeSigningKeys();
+    QByteArray oldProgram = "#!/bin/sh\necho old > \"$(dirname \"$0\")/started\"\n";
+    QByteArray newProgram = "#!/bin/sh\necho \"new $*\" > \"$(dirname \"$0\")/started\"\n";
+};
+
+TEST_F(OnlineUpdate, AGoodUpdateIsHandedOverBeforeALoginAndTheUpdaterInstallsAndStartsIt)
+{
+    // From the list of databases: no database, and the temporary folder has gone since the start.
+    pc.context.database.reset();
+    QDir(tempDir()).removeRecursively();
+
+    Driver user([&] { onlineUpdate(pc.context); });
+    checkAndAccept(user);
+    user.expectFinished();
+    EXPECT_TRUE(pc.context.ending);
+
+    // Only the two files were taken out, into a folder of this user's alone, and the program is the signed one.
+    const QString taken = tempDir() + "update/" + programFileName;
+    EXPECT_EQ(os::readFile(taken), newProgram);
+    EXPECT_EQ(QDir(tempDir() + "update").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_EQ(QFile::permissions(tempDir() + "update") & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    ASSERT_EQ(pc.programs.started.size(), 1);
+    const QStringList started = pc.programs.started[0];
+    EXPECT_EQ(started.value(0), whereAmI() + updaterFileName);
+    EXPECT_EQ(started.value(1), whereAmI());
+    EXPECT_EQ(started.value(2), QString::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(started.value(3), taken);
+    EXPECT_EQ(os::readFile(whereAmI() + handOverFileName), pc.context.places.docLocation.toLocal8Bit());
+    const QStringList lines = QString::fromLatin1(os::readFile(pc.context.places.iniFile())).split("\r\n");
+    EXPECT_EQ(lines.value(11), "TEMPDIR"); // no update folder: the program stays in the temporary folder
+
+    // The updater, once this program has ended, swaps the new program in and starts it on the workstation folder.
+    QProcess updater;
+    updater.start(builtProgram(updaterFileName), {whereAmI(), "", taken});
+    ASSERT_TRUE(updater.waitForFinished(30'000));
+    EXPECT_EQ(updater.exitCode(), 0) << updater.readAllStandardError().toStdString();
+    EXPECT_EQ(os::readFile(whereAmI() + programFileName), newProgram);
+    EXPECT_EQ(os::readFile(whereAmI() + programFileName + ".old"), oldProgram);
+    EXPECT_EQ(startedProgram(), "new -P" + pc.context.places.docLocation.toLocal8Bit() + "\n");
+}
+
+TEST_F(OnlineUpdate, TheUpdateFolderGetsItsCopyOrThereIsNoHandOver)
+{
+    write(folder.filePath("in-the-way"), "a file");
+    pc.context.settings.updateLocation = folder.filePath("in-the-way/updates/");
+    Driver user([&] { onlineUpdate(pc.context); });
+    checkAndAccept(user);
+    user.expectMessage("could not be copied to the update folder " + pc.context.settings.updateLocation);
+    expectNothingInstalled();
+
+    pc.context.settings.updateLocation = folder.filePath("updates/");
+    checkAndAccept(user);
+    user.expectFinished();
+    EXPECT_EQ(os::readFile(folder.filePath("updates/") + programFileName), newProgram);
+    EXPECT_TRUE(isSignedByPublisher(folder.filePath("updates/") + programFileName, keys.publicKey));
+    const QStringList lines = QString::fromLatin1(os::readFile(pc.context.places.iniFile())).split("\r\n");
+    EXPECT_EQ(lines.value(11), folder.filePath("updates/"));
+    EXPECT_EQ(pc.programs.started.size(), 1);
+}
+
+TEST_F(OnlineUpdate, AnUpdateThatCannotBeTrustedInstallsNothingAndSaysWhy)
+{
+    const QByteArray good = os::readFile(folder.filePath("update.zip"));
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool offered; ///< the user is asked whether to download
+        const char* said;
+        const char* before = nullptr; ///< a box that comes first
+    } cases[] = {
+        {"signed by another key", [&] { serve(updateArchive(newProgram, archive::makeSigningKeys().secretKey)); }, true,
+         "failed verification"},
+        {"no key set", [&] { pc.context.installation.updateKey.clear(); }, false, "the publisher's key"},
+        {"another product", [&] { offer("PRODUCT: Quennick\r\nVERSION: 9.99\r\n"); }, false,
+         "Update for WRONG PRODUCT found:\nPRODUCT: Quennick"},
+        {"cut short", [&] { serve(good, good.size() / 2); }, true, "Error:\n"},
+        {"not an archive", [&] { serve("PK but not a zip archive"); }, true,
+         "Unable to extract system executable successfully"},
+        {"no program inside",
+         [&] { serve(updateArchive(newProgram, keys.secretKey).replace("borvantis", "x_vantis")); }, true,
+         "Unable to extract system executable successfully"},
+        {"no page", [&] { server.answer("/BorvantisLatest.html", {.status = 404}); }, false,
+         "No Update Information found:\nThe server answered 404.", "Error:\nThe server answered 404."},
+        {"not newer", [&] { offer("PRODUCT: BORVANTIS\r\nVERSION: 1.42\r\nSUBVER : R\r\n"); }, false,
+         "No Update found:"},
+        {"plain http", [&] { pc.context.installation.updateSite = "http://127.0.0.1/"; }, false, "https"},
+    };
+    for (const auto& [name, arrange, offered, said, before] : cases) {
+        SCOPED_TRACE(name);
+        pc.context.installation = readInstallation(pc.context.places.installationFile());
+        offer("PRODUCT: Borvantis\r\nVERSION: 1.43\r\nSUBVER : A\r\n");
+        serve(good);
+        arrange();
+
+        Driver user([&] { onlineUpdate(pc.context); });
+        if (offered)
+            checkAndAccept(user);
+        else
+            user.click("Check On-Line for an Update Now");
+        if (before != nullptr)
+            user.expectMessage(before);
+        user.expectMessage(said);
+        expectNothingInstalled();
+        if (QString(name).startsWith("signed")) { // erased, with the archive
+            EXPECT_FALSE(QFileInfo::exists(tempDir() + "update/" + programFileName));
+            EXPECT_FALSE(QFileInfo::exists(tempDir() + "Borvantis.zip"));
+        }
+        user.click("Quit");
+        user.expectFinished();
+    }
+}
+
+TEST_F(OnlineUpdate, AtStartANewerSignedProgramInTheUpdateFolderIsHandedOver)
+{
+    const QString shared = folder.filePath("updates/");
+    QDir().mkpath(shared);
+    pc.context.settings.updateLocation = shared;
+    const QString offered = shared + programFileName;
+    const auto place = [&](const QByteArray& signedBy, int secondsAfterThisProgram) {
+        write(offered, newProgram);
+        write(offered + signatureSuffix, archive::signFile(offered, signedBy));
+        QFile file(offered);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(
+            QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addSecs(secondsAfterThisProgram),
+            QFileDevice::FileModificationTime);
+    };
+    bool handedOver = true;
+
+    place(keys.secretKey, -60); // older: nothing is said or done
+    {
+        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
+        user.expectFinished();
+    }
+    EXPECT_FALSE(handedOver);
+
+    place(archive::makeSigningKeys().secretKey, 60); // planted by someone else
+    {
+        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
+        user.expectMessage("does not carry the publisher's signature, so it is not installed.");
+        user.expectFinished();
+    }
+    EXPECT_FALSE(handedOver);
+    EXPECT_TRUE(pc.programs.started.empty());
+
+    place(keys.secretKey, 60);
+    {
+        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
+        user.expectFinished();
+    }
+    EXPECT_TRUE(handedOver);
+    ASSERT_EQ(pc.programs.started.size(), 1);
+    // The updater gets this user's own copy, never the shared file.
+    EXPECT_EQ(pc.programs.started[0].value(3), tempDir() + "update/" + programFileName);
+    EXPECT_EQ(os::readFile(tempDir() + "update/" + programFileName), newProgram);
+}
+
+TEST_F(OnlineUpdate, TheUpdaterInstallsOnlyThePublishersProgramAndStartsTheOldOneOtherwise)
+{
+    const QString arriving = folder.filePath(programFileName);
+    write(arriving, newProgram);
+    write(arriving + signatureSuffix, archive::signFile(arriving, keys.secretKey));
+    write(arriving, newProgram + "rm -rf \"$HOME\"\n"); // changed after it was signed
+
+    QProcess updater;
+    updater.start(builtProgram(updaterFileName), {whereAmI(), "", arriving});
+    ASSERT_TRUE(updater.waitForFinished(30'000));
+    EXPECT_EQ(updater.exitCode(), 1);
+    EXPECT_THAT(updater.readAllStandardError().toStdString(), HasSubstr("publisher's signature"));
+    EXPECT_EQ(os::readFile(whereAmI() + programFileName), oldProgram);
+    EXPECT_FALSE(QFileInfo::exists(whereAmI() + programFileName + ".new"));
+    EXPECT_EQ(startedProgram(), "old\n");
+}
+
+} // namespace
+} // namespace borvantis::test
