@@ -48,7 +48,8 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::tendererDetails, tenders::tendererDetails);
     table.set(tenders::to::appendix, stillToCome);
     table.set(tenders::to::documentRegister, stillToCome);
-    table.set(tenders::to::tenderChart, tenders::drawTenderChart);
+    table.set(tenders::to::tenderChart,
+              [](Context& context, const auto& say) { tenders::drawTenderChart(context, say); });
     table.set(tenders::to::schedule, stillToCome);
     table.set(tenders::to::enquiryPrints, stillToCome);
     table.set(tenders::to::portal, tenders::portalFeatures);

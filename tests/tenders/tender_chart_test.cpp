@@ -194,7 +194,8 @@ TEST_F(TenderChart, AWindowThatStartsOnTheLastDayOfAYearLeavesThatDayUnmerged)
 
 TEST_F(TenderChart, TheRegistersButtonOpensAFreshWorkbookOrSaysWhyNotAndStaysOpen)
 {
-    pc.context.destinations.set(to::tenderChart, drawTenderChart);
+    pc.context.destinations.set(to::tenderChart,
+                                [](Context& context, const auto& say) { drawTenderChart(context, say); });
     enquiry(1, today.plusDays(60));
     tenderer(1, "SLATERS", today.plusDays(-2));
     enquiry(2, today.plusDays(50));
@@ -202,12 +203,14 @@ TEST_F(TenderChart, TheRegistersButtonOpensAFreshWorkbookOrSaysWhyNotAndStaysOpe
     user.click("Tender Chart");
     user.expectMessage("Sorry No Tender Equiries found matching your criteria.");
     EXPECT_TRUE(pc.desktop.opened.isEmpty());
+    EXPECT_FALSE(user.sees("Done..."));
 
     enquiry(3, today.plusDays(2));
     tenderer(3, "TILERS", today.plusDays(-2));
     user.click("Tender Chart");
     user.click("Tender Chart");
     ASSERT_EQ(pc.desktop.opened.size(), 2);
+    EXPECT_TRUE(user.sees("Done...")) << "on the register's message line";
     EXPECT_EQ(pc.desktop.opened[0], pc.context.places.tempDir + "Sub-Contractor Tenders.xlsx");
     EXPECT_EQ(pc.desktop.opened[1], pc.context.places.tempDir + "Sub-Contractor Tenders (2).xlsx")
         << "a workbook the user still has open is never written over";
@@ -216,6 +219,7 @@ TEST_F(TenderChart, TheRegistersButtonOpensAFreshWorkbookOrSaysWhyNotAndStaysOpe
     pc.desktop.opens = false;
     user.click("Tender Chart");
     user.expectMessage("Unable to open " + pc.context.places.tempDir + "Sub-Contractor Tenders (3).xlsx");
+    EXPECT_FALSE(user.sees("Done..."));
     user.expectForm("Tender Enquiries");
     user.click("Close");
     user.expectFinished();

@@ -9,7 +9,7 @@
 
 namespace borvantis::tenders {
 
-void drawTenderChart(Context& context)
+void drawTenderChart(Context& context, const std::function<void(const QString&)>& say)
 {
     const Date today = context.today();
     const auto tenders = chartTenders(context.db(), ChartWindow::around(today));
@@ -18,8 +18,12 @@ void drawTenderChart(Context& context)
         return;
     }
     try {
-        const Progress loading(context, "Loading Excel...");
-        showSheet(context, tenderChart(tenders, today), "Sub-Contractor Tenders");
+        {
+            const Progress loading(context, "Loading Excel...");
+            showSheet(context, tenderChart(tenders, today), "Sub-Contractor Tenders");
+        }
+        if (say)
+            say("Done...");
     } catch (const Failure& failure) {
         warn(context, failure.text());
     }

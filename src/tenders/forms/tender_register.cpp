@@ -191,7 +191,10 @@ private:
 
     void drawChart()
     {
-        context_.destinations.reach(to::tenderChart, context_);
+        messageLine.setText(QString());
+        context_.destinations.reach(
+            to::tenderChart, context_,
+            std::function<void(const QString&)>([this](const QString& text) { messageLine.setText(text); }));
         grid.last();
         grid.focus();
     }
