@@ -92,6 +92,10 @@ TEST_F(PortalRules, ABidFileKeepsOnlyItsLastNameAndItsAddressEncodesWhatCameFrom
     EXPECT_EQ(bidFileAddress(site, enquiry, "My Bid #1.pdf  "),
               "https://tenders.example/portal//ZelvaData/JOB58/Tender%20Files/%20%20%20%20%20%20%20%20%207/"
               "My%20Bid%20%231.pdf");
+    // A name in a folder of its own on the portal is fetched from there, each part encoded on its own.
+    EXPECT_EQ(bidFileAddress(site, enquiry, "Stage 2/bid?.pdf"),
+              "https://tenders.example/portal//ZelvaData/JOB58/Tender%20Files/%20%20%20%20%20%20%20%20%207/"
+              "Stage%202/bid%3F.pdf");
     for (const char* climbing : {"../secret.pdf", "..", "Bids\\..\\x.pdf"})
         EXPECT_FALSE(bidFileAddress(site, enquiry, climbing)) << climbing;
 

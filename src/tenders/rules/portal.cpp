@@ -364,8 +364,12 @@ std::optional<QString> bidFileAddress(const Site& site, const TenderEnquiry& enq
     if (name.isEmpty() || parts.contains("..") || parts.contains(".") || enquiry.projectNo.trimmed() == "..")
         return std::nullopt;
     const auto segment = [](const QString& text) { return QString::fromLatin1(bytesOf(text).toPercentEncoding()); };
+    // A name kept in a folder of the tender's on the portal keeps its folders in the address, each encoded apart.
+    QStringList file;
+    for (const QString& part : name.split('/'))
+        file << segment(part);
     return site.base + "/ZelvaData/" + segment(enquiry.type.padded() + enquiry.projectNo.trimmed()) +
-           "/Tender%20Files/" + segment(enquiry.code.padded()) + '/' + segment(name);
+           "/Tender%20Files/" + segment(enquiry.code.padded()) + '/' + file.join('/');
 }
 
 bool opensOnDesktop(const QString& name)
