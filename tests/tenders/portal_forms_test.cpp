@@ -240,7 +240,7 @@ TEST_F(PortalForms, TheEnquiryIsUploadedAndItsTenderersInvitedAndRemindedFieldBy
     user->click("E-Mail Invitations to Tender");
     EXPECT_EQ(user->expectMessage("E-Mail Tender Invitations To Tenderers", "Yes"), "Upload Now");
     expectUploaded(*user);
-    user->expectNotice("Sending Reminders");
+    user->expectNotices({"Sending Messages...", "Sending Invitations", "Sending Reminders"});
     EXPECT_EQ(user->expectMessage("Tender Enquiry Sent", "No"), "All gone");
     auto invited = sent();
     ASSERT_EQ(invited.size(), 4U);

@@ -107,10 +107,16 @@ private:
             return;
         uploadTender();
         const auto one = everyone ? std::nullopt : std::optional(supplier_);
+        std::optional<portal::Request> invitation;
         const auto sources = portal::messageSources(db_, enquiry_);
-        const bool taken = link_.send(command(everyone ? Command::emailTenderers : Command::emailTenderer,
-                                              portal::invitation(sources, false, one)),
-                                      everyone ? "Sending Messages..." : "Sending ");
+        {
+            std::optional<Progress> composing;
+            if (everyone)
+                composing.emplace(context_, "Sending Messages...");
+            invitation = command(everyone ? Command::emailTenderers : Command::emailTenderer,
+                                 portal::invitation(sources, false, one));
+        }
+        const bool taken = link_.send(*invitation, everyone ? "Sending Invitations" : "Sending ");
         if (taken)
             portal::stampSent(db_, enquiry_.code, context_.today(), one);
         // The reminder goes a day later whatever became of the invitation, as it always has.
