@@ -291,7 +291,7 @@ TEST_F(PortalForms, AMessageWrittenByHandGoesToAllTenderersOrToOneAndStaysForAno
     expectUploaded(*user);
     user->expectForm("EMail Tenderers");
     test::expectFitsSmallScreen(*user);
-    EXPECT_FALSE(user->has("E-Mail To"));
+    EXPECT_FALSE(user->has("E-Mail To:"));
     EXPECT_EQ(user->focused(), "Subject");
     user->type("Subject", "site visit");
     user->type("Message", "The visit is on Friday at 10.\nPlease bring boots.");
@@ -330,7 +330,7 @@ TEST_F(PortalForms, AMessageWrittenByHandGoesToAllTenderersOrToOneAndStaysForAno
     user->click("E-Mail Hand Crafted Message to SLATERS");
     expectUploaded(*user);
     user->expectForm("EMail Tenderer");
-    EXPECT_EQ(user->value("E-Mail To"), "SLATERS   ");
+    EXPECT_EQ(user->value("E-Mail To:"), "SLATERS   ");
     user->type("Subject", "RE-ISSUED DRAWINGS");
     user->click("Send Message to Tenderer");
     user->expectMessage("Send Message to SLATERS   ", "Yes");
