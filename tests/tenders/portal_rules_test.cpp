@@ -137,6 +137,12 @@ TEST_F(PortalRules, TheUploadTakesTheEnquiryOfTheRegisterWithItsAdministratorAnd
     EXPECT_EQ(upload.withoutEmail, QStringList({"ANYROOF   "}));
     EXPECT_EQ(command(db, site, enquiry, Command::closeTender).value("strSupplier"), "          ")
         << "with no tenderer chosen";
+
+    // An address goes as it is kept, only its padding on the right taken off.
+    add(db, BVTSUPP, {.code = "TILERS", .email = " tiles@tilers.example"});
+    add(db, BVTTDETL, {.tenqNo = number(10), .supplier = "TILERS"});
+    EXPECT_EQ(addNewTender(db, site, {.code = number(10), .type = onJob}).request.value("strTenderer1"),
+              "TILERS    , tiles@tilers.example");
 }
 
 TEST_F(PortalRules, MessagesDoWithoutTheCompanionAndTheRaiser)

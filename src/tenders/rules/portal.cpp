@@ -268,8 +268,9 @@ TenderUpload addNewTender(const TableFolder& db, const Site& site, const TenderE
     QStringList withoutEmail;
     int sent = 0;
     for (const Tenderer& tenderer : tenderersOf(db, enquiry.code)) {
-        const QString email = getSupplierEmail(db, tenderer.supplier).trimmed();
-        if (email.isEmpty()) {
+        // The address goes as it is kept, only the padding on its right taken off.
+        const QString email = getSupplierEmail(db, tenderer.supplier);
+        if (email.trimmed().isEmpty()) {
             withoutEmail << tenderer.supplier.padded();
             continue;
         }
