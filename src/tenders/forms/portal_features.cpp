@@ -193,7 +193,7 @@ private:
         const auto received = answer ? portal::bidFileName(*answer) : std::nullopt;
         if (!received)
             return;
-        inform(*received);
+        showMessage(context_, {.text = *received, .icon = MessageIcon::none});
         const auto name = portal::localBidName(*received);
         const auto address = portal::bidFileAddress(link_.site(), enquiry_, *received);
         if (!name || !address) {
