@@ -116,7 +116,8 @@ struct PortalForms : ::testing::Test {
 
     void expectUploaded(Driver& user)
     {
-        user.expectNotice("Sending Current Tenderers, again just in case...");
+        user.expectNotices(
+            {"Sending Full Enquiry - Just in case...", "Sending Current Tenderers, again just in case..."});
         EXPECT_EQ(user.expectMessage("It was not possible to upload the following Tenderers, because they have no "
                                      "email address:\nNOMAIL"),
                   "Problem");
@@ -282,6 +283,16 @@ TEST_F(PortalForms, TheEnquiryIsUploadedAndItsTenderersInvitedAndRemindedFieldBy
     expectUploaded(*user);
     EXPECT_EQ(acts(), QList<QByteArray>({"ADD NEW PROJECT", "ADD NEW TENDER", "EMAIL TENDERER", "REMIND TENDERER"}));
     EXPECT_TRUE(tenderer("NOMAIL").sentDt.isEmpty());
+}
+
+TEST_F(PortalForms, WithoutTheCompanionRegisterTheUploadSendsOnlyTheTender)
+{
+    setNotesByRef(db, parameter::daysAndFolders, "");
+    auto user = open();
+    user->click("Send Tender No. 7/JOB/1001 to Zelvaport");
+    user->expectMessage("Upload Tender Details to Zelvaport", "Yes");
+    expectUploaded(*user);
+    EXPECT_EQ(acts(), QList<QByteArray>{"ADD NEW TENDER"});
 }
 
 TEST_F(PortalForms, AMessageWrittenByHandGoesToAllTenderersOrToOneAndStaysForAnotherTry)

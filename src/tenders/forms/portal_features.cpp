@@ -83,8 +83,15 @@ private:
     /// case the portal has lost them.
     void uploadTender()
     {
-        if (const auto project = portal::addNewProject(db_, link_.site(), enquiry_))
-            link_.send(*project, "Sending Full Enquiry - Just in case...");
+        const QString whole = "Sending Full Enquiry - Just in case...";
+        std::optional<portal::Request> project;
+        {
+            // Said while the companion's register is looked in too, and so also when it keeps no such project.
+            const Progress looking(context_, whole);
+            project = portal::addNewProject(db_, link_.site(), enquiry_);
+        }
+        if (project)
+            link_.send(*project, whole);
         const portal::TenderUpload tender = portal::addNewTender(db_, link_.site(), enquiry_);
         link_.send(tender.request, "Sending Current Tenderers, again just in case...");
         if (!tender.withoutEmail.isEmpty())
