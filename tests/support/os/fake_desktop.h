@@ -9,9 +9,13 @@ namespace borvantis::test {
 class FakeDesktop final : public os::Desktop {
 public:
     QStringList opened;
+    /// A desktop that has no program for what it is handed.
+    bool refuses = false;
 
     bool open(const QString& fileOrAddress) override
     {
+        if (refuses)
+            return false;
         opened << fileOrAddress;
         return true;
     }
