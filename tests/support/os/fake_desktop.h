@@ -9,8 +9,7 @@ namespace borvantis::test {
 class FakeDesktop final : public os::Desktop {
 public:
     QStringList opened;
-    /// A desktop that has no program for what it is handed.
-    bool refuses = false;
+    bool refuses = false; ///< as a desktop that has no program for the file
 
     bool open(const QString& fileOrAddress) override
     {
