@@ -30,7 +30,7 @@ private:
     Label advice_{"Before continuing, make sure that you have a good back-up of your project as it is now\nIN CASE "
                   "THERE IS A PROBLEM READING THE COPY YOU WISH TO RESTORE NOW.\n\nIf in doubt, make a new back-up "
                   "onto a new disk before continuing the restore.",
-                  fullWidth};
+                  italicText | fullWidth};
     Button ok_{"Ok - Continue", [this] { accept(); }, {.key = 'O'}};
     Button backUp_{"Make a Back-Up Now", [this] { backUpData(context_); }, {.key = 'M'}};
     Button cancel_{"Cancel Restore", [this] { close(); }, {.key = 'C', .escape = true}};
