@@ -244,7 +244,7 @@ private:
     Label message_{"", redText, "Message"};
     Shown fileSize_{"File Size", sizeText_};
     Shown downloaded_{"Downloaded thus far", receivedText_};
-    Shown percent_{"Percentage downloaded", percentText_};
+    Shown percent_{"Percentage downloaded", percentText_, noLabel}; // beside the bytes, under their label
     Shown started_{"Started Download at", startedAt_};
     Shown remaining_{"Approx. Time Remaining", remainingText_};
     Shown bar_{"Progress", barText_};
