@@ -68,14 +68,15 @@ private:
             return;
         }
         const QString name = backupArchiveName(context_.project.number);
-        const QString archive = archiveIn(where, name);
-        if (!QFileInfo(archive).isFile()) {
+        if (!QFileInfo(archiveIn(where, name)).isFile()) {
             showMessage(desk(), {systemName + " Can't find the Back-Up File:\n[" + where + name + "]",
                                  "Back-Up File Not Found"});
             return;
         }
         if (!WarnRest(context_).run())
             return;
+        // Looked for again: a back-up made from the warning is the one to restore.
+        const QString archive = archiveIn(where, name);
 
         auto held = ExclusiveUse::take(context_);
         if (!held)
