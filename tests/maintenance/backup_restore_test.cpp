@@ -1,5 +1,6 @@
 #include "database/rules/lock_file.h"
 #include "maintenance/rules/restore.h"
+#include "platform/os/paths.h"
 #include "platform/os/programs.h"
 #include "platform/store/errors.h"
 #include "tables/parameters.h"
@@ -149,6 +150,10 @@ TEST_F(BackUpAndRestore, NamesTheArchiveSafelyAndFindsItInEitherCase)
     EXPECT_EQ(backupArchiveName(Text<10>("..")), "__(Borvantis).ZIP");
     writeFile(where + "S042(Borvantis).zip", "old");
     EXPECT_EQ(archiveIn(where, name), where + "S042(Borvantis).zip");
+    backUpNow(); // written as ".ZIP" all the same, and found before the older one
+    EXPECT_NO_THROW(archive::check(where + name));
+    EXPECT_EQ(archiveIn(where, name), where + name);
+    EXPECT_EQ(os::readFile(where + "S042(Borvantis).zip"), "old");
     EXPECT_TRUE(liesWithin(data + "Attachments/", data));
     EXPECT_TRUE(liesWithin(data.toLower(), data));
     EXPECT_FALSE(liesWithin(root.path() + '/', data));
