@@ -11,6 +11,7 @@
 #include "tables/companions.h"
 #include "tables/orders.h"
 #include "tables/receipts.h"
+#include "tables/tenders.h"
 #include "tables/vendors.h"
 #include "users/rules/users.h"
 
@@ -142,7 +143,12 @@ private:
 
     // sample_tenders.cpp: tender enquiries with their tenderers, and the companion's document register.
     void writeTenders();
+    void returnTenders(const TenderEnquiry& enquiry, std::vector<std::pair<Stored<Tenderer>, Tenderer>>& invited);
     void writeDocuments();
+
+    // sample_services.cpp: the requests for PDFs that an outside system has left, and the firm's back-up.
+    void writePdfRequests();
+    void backUp(Database& db);
 
     static constexpr const char* sectors[] = {"Education", "Health", "Commercial", "Residential", "Industrial"};
 
