@@ -2,6 +2,7 @@
 
 #include "database/rules/details.h"
 #include "maintenance/rules/backup.h"
+#include "orders/rules/orders.h"
 #include "platform/archive/zip_archive.h"
 #include "tables/companions.h"
 #include "tables/contracts.h"
@@ -134,6 +135,25 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
         EXPECT_TRUE(db[BVTODET].by(tags::BVTODET1).contains(exchange.oType, exchange.orderNo, exchange.itemNo));
     EXPECT_GT(db[BVTOINV].count(), 10U);
     EXPECT_GT(db[BVTODEX].count(), 2U);
+}
+
+// The orders that came on no note stand as a buyer leaves them: marked delivered, cancelled, on hold or reserved; and
+// nothing was received or invoiced on one that was called off.
+TEST_F(SampleFirm, OrdersWithoutANoteStandAtEveryStatus)
+{
+    std::set<QString> statuses;
+    for (const auto& order : db[BVTORDR].by(tags::BVTORDR4)) {
+        statuses.insert(order.status.str());
+        if (order.status == "I")
+            continue;
+        EXPECT_TRUE(db[BVTRECP].by(tags::BVTRECP2).under(order.oType, order.code).isEmpty())
+            << order.code.str().toStdString();
+        if (order.status != "A") {
+            EXPECT_TRUE(db[BVTOINV].by(tags::BVTOINV1).under(order.oType, order.code).isEmpty());
+        }
+    }
+    for (const QStringList& choice : orders::statusChoices())
+        EXPECT_TRUE(statuses.contains(choice.front())) << choice.back().toStdString();
 }
 
 TEST_F(SampleFirm, DespatchNotesHoldTheirLines)

@@ -134,6 +134,7 @@ private:
     Stored<Order> raiseOrder(int i);
     void addItem(const Stored<Order>& order, int n, bool hire);
     void receive(const Stored<Order>& order, int i);
+    Stored<Order> standWithoutNote(const Stored<Order>& order, int i);
     Stored<Receipt> raiseNote(const Stored<Order>& order, Date on, const QString& comments);
     void invoice(const Order& order, int i);
     void exchange(const Order& order, int i);

@@ -20,10 +20,13 @@ void Builder::writeOrders()
         const bool hire = order.oType == Text<3>("PLT");
         for (int n = 0; n < shareOf(counts_.items, i, counts_.orders); ++n)
             addItem(order, n, hire);
-        const Stored<Order> valued = orders::storeNetTotal(*db_, order).value();
+        Stored<Order> valued = orders::storeNetTotal(*db_, order).value();
         if (i % 4 != 1 && order.dateReqd <= today_)
             receive(valued, i);
-        if ((i % 3 == 0 || order.oType == Text<3>("SKP")) && order.dateReqd <= today_)
+        else if (i % 4 == 1)
+            valued = standWithoutNote(valued, i);
+        const bool live = valued.status == "I" || valued.status == "A";
+        if ((i % 3 == 0 || order.oType == Text<3>("SKP")) && order.dateReqd <= today_ && live)
             invoice(valued, i);
         if (i % 10 == 2)
             exchange(valued, i);
@@ -144,6 +147,18 @@ void Builder::receive(const Stored<Order>& order, int i)
     over.returned = 1;
     over.retNo = QString("RN%1").arg(second.code.trimmed());
     goodsin::changeLine(*db_, *rest, over);
+}
+
+/// Of the orders with no note, some the buyer has marked delivered without one, and some have been cancelled, put on
+/// hold or reserved; the rest are still to come.
+Stored<Order> Builder::standWithoutNote(const Stored<Order>& order, int i)
+{
+    static constexpr const char* const statuses[] = {"A", "C", "H", "R", "I"};
+    Order changed = order;
+    changed.status = statuses[(i / 4) % 5];
+    if (changed.status == order.status || (changed.status == "A" && order.dateReqd > today_))
+        return order;
+    return orders::saveOrder(*db_, {order, changed}).value();
 }
 
 /// A note for the order on that day, booking everything still outstanding on it.
