@@ -112,7 +112,11 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
     // What is received of each item is what its receipt lines add up to, also where it came on two notes: a
     // material order's second delivery, or plant hired again and taken off hire a second time.
     int lines = 0;
-    std::map<bool, int> onTwoNotes; // by whether the order is a hire
+    std::map<bool, int> onTwoNotes;  // by whether the order is a hire
+    std::map<bool, int> outstanding; // items booked on a note but not in full
+    std::set<std::pair<Text<3>, Text<10>>> withNotes;
+    for (const auto& note : db[BVTRECP].by(tags::BVTRECP2))
+        withNotes.emplace(note.oType, note.orderNo);
     for (const auto& item : db[BVTODET].by(tags::BVTODET1)) {
         Decimal booked;
         std::set<Text<10>> notes;
@@ -123,7 +127,11 @@ TEST_F(SampleFirm, StoredTotalsAgreeWithTheRows)
         }
         EXPECT_EQ(Decimal(item.received), booked) << item.orderNo.str().toStdString();
         onTwoNotes[types.find(item.oType).value().rental] += notes.size() > 1 ? 1 : 0;
+        if (withNotes.contains({item.oType, item.orderNo}) && Decimal(item.received) < Decimal(item.qty))
+            ++outstanding[types.find(item.oType).value().rental];
     }
+    EXPECT_GT(outstanding[false], 0) << "a part delivery";
+    EXPECT_GT(outstanding[true], 0) << "a machine still on hire";
     EXPECT_GT(lines, 40);
     EXPECT_GT(onTwoNotes[false], 0);
     EXPECT_GT(onTwoNotes[true], 0);

@@ -112,8 +112,9 @@ void Builder::addItem(const Stored<Order>& order, int n, bool hire)
 }
 
 /// Three orders in four have been delivered, or for hire taken off hire, on one note booking every item. On one
-/// material order in ten a line came short with one of its goods sent back, and the rest came on a second note, one
-/// too many, which went back too; on one hire order in two a line was hired again and later taken off hire again.
+/// material order in ten a line came short with one of its goods sent back, and on half of those the rest came on a
+/// second note, one too many, which went back too, while on the others it is still to come. On one hire order in two
+/// a line was hired again and later taken off hire again, and on one in four the first machine is still on hire.
 void Builder::receive(const Stored<Order>& order, int i)
 {
     const Stored<Receipt> first = raiseNote(
@@ -122,6 +123,10 @@ void Builder::receive(const Stored<Order>& order, int i)
     if (!line)
         return;
     if (goodsin::isReturnNote(*db_, order.oType)) {
+        if (i % 16 == 7 && goodsin::linesOf(*db_, first.code).count() > 1) {
+            goodsin::deleteLine(*db_, *line); // the first machine is still wanted on site
+            return;
+        }
         if (i % 8 != 3)
             return;
         ReceiptLine rehired = *line;
@@ -138,6 +143,8 @@ void Builder::receive(const Stored<Order>& order, int i)
     short_.returned = 1;
     short_.retNo = QString("RN%1").arg(first.code.trimmed());
     goodsin::changeLine(*db_, *line, short_);
+    if (i % 20 == 10)
+        return; // the balance is still to come
 
     const Stored<Receipt> second =
         raiseNote(order, std::min(today_, order.dateReqd.plusDays(7)), QString("Balance of the order"));
