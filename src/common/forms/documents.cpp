@@ -10,9 +10,13 @@
 #include "platform/office/word_processor.h"
 #include "platform/os/desktop.h"
 #include "platform/os/paths.h"
+#include "platform/print/printers.h"
 #include "tables/database.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace borvantis {
 namespace {
@@ -26,10 +30,11 @@ net::MailSecurity securityOf(const QString& tls)
     return tls == "required" ? net::MailSecurity::startTls : net::MailSecurity::startTlsIfOffered;
 }
 
-QString printerOf(const Context& context)
+/// The hidden name beside a document under which it is filled in, which no other workstation takes.
+QString draftOf(const QString& document)
 {
-    const QString chosen = context.settings.printerName.trimmed();
-    return chosen.compare("DEFAULT", Qt::CaseInsensitive) == 0 ? QString() : chosen;
+    const QFileInfo final(document);
+    return final.dir().filePath('.' + final.fileName() + '.' + QUuid::createUuid().toString(QUuid::Id128));
 }
 
 } // namespace
@@ -55,23 +60,47 @@ net::MailServer mailServer(const Context& context)
     return mailServer(context, settings.smtpServer, settings.smtpUserName, settings.smtpPassword);
 }
 
-bool updateDocument(Context& context, const QString& fileName, const Text<10>& supplier, const Text<10>& tenqNo)
+MadeDocument makeEnquiryDocument(Context& context, const QString& templateFile, const QString& document,
+                                 const Text<10>& supplier, const Text<10>& tenqNo)
 {
-    if (!myFile(fileName))
-        return true;
-    const EnquiryMerge merge = enquiryMerge(context.db(), tenqNo, supplier, context.today());
+    using Result = MadeDocument::Result;
+    if (myFile(document))
+        return {Result::existed};
+    const QString draft = draftOf(document);
+    std::optional<Stored<Tenderer>> unsent;
     try {
-        Progress working(context, "Creating Document...");
-        working.setText("Updating 'Tags'...");
-        context.wordProcessor.replaceTexts(fileName, merge.tags);
-        working.setText("Saving Document...");
+        {
+            // Each notice passes as the work goes on, so that a batch of letters is not held up by them.
+            Progress working(context, "Copying Template...");
+            os::makeFolder(myPathAbove(document));
+            os::replaceFile(draft, os::readFile(os::foundRegardlessOfCase(templateFile)));
+            working.setText("Creating Document...");
+            const EnquiryMerge merge = enquiryMerge(context.db(), tenqNo, supplier, context.today());
+            working.setText("Updating 'Tags'...");
+            context.wordProcessor.replaceTexts(draft, merge.tags);
+            working.setText("Saving Document...");
+            unsent = merge.unsent;
+        }
+        // Another workstation may have made the letter meanwhile: its copy stands, and it stamped the date.
+        if (!os::moveIntoPlace(draft, document)) {
+            QFile::remove(draft);
+            return {Result::existed};
+        }
+        if (unsent)
+            recordSent(context.db(), *unsent, context.today());
+        return {Result::made};
     } catch (const Failure& failure) {
-        warn(context, failure.text());
-        return false;
+        QFile::remove(draft);
+        return {Result::failed, failure.text()};
     }
-    if (merge.unsent)
-        recordSent(context.db(), *merge.unsent, context.today());
-    return true;
+}
+
+void printFile(Context& context, const QString& fileName)
+{
+    const QString printer = context.printers.current();
+    if (printer == print::pdfFileEntry)
+        throw Failure("There is no printer to print it on.");
+    context.wordProcessor.print(fileName, printer);
 }
 
 void browser(Context& context, const QString& fileName, Browsing how)
@@ -85,7 +114,7 @@ void browser(Context& context, const QString& fileName, Browsing how)
         return;
     }
     try {
-        context.wordProcessor.print(fileName, printerOf(context));
+        printFile(context, fileName);
     } catch (const Failure& failure) {
         warn(context, failure.text());
     }
