@@ -1,5 +1,7 @@
 #include "sample/sample_firm.h"
 
+#include "common/companions.h"
+#include "database/rules/defaults.h"
 #include "database/rules/details.h"
 #include "maintenance/rules/backup.h"
 #include "orders/rules/orders.h"
@@ -17,7 +19,9 @@
 #include "tables/tenders.h"
 #include "tables/variations.h"
 #include "tables/vendors.h"
+#include "tenders/rules/appendix.h"
 #include "tenders/rules/enquiries.h"
+#include "tenders/rules/enquiry_files.h"
 #include "tenders/rules/tenderers.h"
 #include "users/rules/users.h"
 #include "variations/rules/ledger.h"
@@ -223,6 +227,46 @@ TEST_F(SampleFirm, EnquiriesStandAtEveryStatusWithWhatCameBack)
         EXPECT_EQ(Decimal(winners.front().bidPrice), cheapest);
     }
     EXPECT_GT(let, 3);
+}
+
+// The appendices are the conditions the program carries, some answered; an enquiry's document register is its
+// job's, seeded whole, with the tender's own drawing added and one withdrawn; and the register is as large as asked.
+TEST_F(SampleFirm, TenderPapersAreMadeAsTheirFormsMakeThem)
+{
+    const std::size_t conditions = database::builtInTenderAppendix().size();
+    std::map<Text<10>, std::size_t> appendixRows;
+    int answered = 0;
+    for (const auto& row : db[BVTTAPPX].by(tags::BVTTAPP1)) {
+        EXPECT_TRUE(tenders::findEnquiry(db, row.tenqNo)) << row.tenqNo.str().toStdString();
+        ++appendixRows[row.tenqNo];
+        answered += tenders::isEnquiryOption(row) && row.option.toInt() > 0 ? 1 : 0;
+    }
+    EXPECT_GE(appendixRows.size(), 4U);
+    for (const auto& [code, rows] : appendixRows)
+        EXPECT_EQ(rows, conditions) << code.str().toStdString();
+    EXPECT_GT(answered, 0);
+
+    DocumentRegister documents(db);
+    ASSERT_TRUE(documents.isPresent());
+    int seeded = 0;
+    for (const auto& enquiry : db[BVTTENQ].by(tags::BVTTENQ1)) {
+        const auto own = documents.of(tenders::documentType(enquiry), enquiry.code).toVector();
+        if (own.empty())
+            continue;
+        ++seeded;
+        std::set<QString> job;
+        for (const auto& document : documents.of(enquiry.type, enquiry.projectNo))
+            job.insert(document.madeBy.padded() + document.clientDrg.padded());
+        int added = 0;
+        for (const auto& document : own)
+            added += job.contains(document.madeBy.padded() + document.clientDrg.padded()) ? 0 : 1;
+        EXPECT_EQ(added, 1) << enquiry.code.str().toStdString();
+        EXPECT_EQ(own.size(), job.size() + 1) << enquiry.code.str().toStdString();
+        EXPECT_EQ(std::ranges::count_if(own, [](const auto& document) { return document.withdrawn; }) > 0,
+                  own.size() > 2);
+    }
+    EXPECT_GT(seeded, 1);
+    EXPECT_GE(documents.folder()[QRVDOCS].count(), std::size_t(sample::countsOf(sample::Size::small).documents));
 }
 
 // An archived enquiry has left the live tables with its tenderers, and its number is never offered again.

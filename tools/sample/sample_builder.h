@@ -146,6 +146,7 @@ private:
     void writeTenders();
     void returnTenders(const TenderEnquiry& enquiry, std::vector<std::pair<Stored<Tenderer>, Tenderer>>& invited);
     void writeDocuments();
+    void writeTenderPapers();
 
     // sample_services.cpp: the requests for PDFs that an outside system has left, and the firm's back-up.
     void writePdfRequests();

@@ -183,6 +183,8 @@ void Builder::writeBusiness(const QString& createdPassword)
     tell("Writing the tender enquiries");
     writeTenders();
     writeDocuments();
+    tell("Writing the tender papers");
+    writeTenderPapers();
     writePerformance();
     tell("Writing the PDF requests");
     writePdfRequests();

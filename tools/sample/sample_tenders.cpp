@@ -1,7 +1,11 @@
 #include "sample/sample_builder.h"
 
+#include "common/appendix.h"
 #include "common/companions.h"
+#include "database/rules/defaults.h"
+#include "tenders/rules/appendix.h"
 #include "tenders/rules/enquiries.h"
+#include "tenders/rules/enquiry_files.h"
 #include "tenders/rules/removal.h"
 #include "tenders/rules/tenderers.h"
 
@@ -130,8 +134,8 @@ void Builder::returnTenders(const TenderEnquiry& enquiry, std::vector<std::pair<
         winner->flag = true;
 }
 
-/// The drawings and documents that came in for each job, and for some of its tenders, as the companion product
-/// records them; a few have been withdrawn by later revisions.
+/// The drawings and documents that came in for each job, as the companion product records them; a few have been
+/// withdrawn by later revisions.
 void Builder::writeDocuments()
 {
     TableFolder quennick(firm_.quennick, {.access = Access::exclusive, .files = &files()});
@@ -143,11 +147,11 @@ void Builder::writeDocuments()
             transaction.emplace(quennick, QRVDOCS);
         }
         const Stored<Job>& job = jobs_[static_cast<std::size_t>(i) * jobs_.size() / counts_.documents];
-        const bool forTender = i % 4 == 3;
-        const int enquiry = 1 + (i * 7) % std::max(1, counts_.enquiries);
+        if (i % 4 == 3)
+            continue; // a quarter of the register is the tenders' own, seeded from their jobs' with the papers
         RegisteredDocument document;
-        document.dType = forTender ? "TJB" : "JOB";
-        document.code = forTender ? number(enquiry) : job.code;
+        document.dType = "JOB";
+        document.code = job.code;
         document.madeBy = dice_.chance(60) ? "ARCH" : "ENG";
         document.clientDrg = QString("%1-%2").arg(document.madeBy.trimmed()).arg(100 + i % 900, 4, 10, QChar('0'));
         document.revNo = QString(QChar('A' + dice_.below(5)));
@@ -158,8 +162,54 @@ void Builder::writeDocuments()
     }
     if (transaction)
         transaction->commit();
-    if (counts_.documents > 0)
-        tell(QString("  %1 documents").arg(counts_.documents));
+}
+
+/// The papers that went out with the latest enquiries and with one in ten of the older ones: the appendix, made
+/// from the conditions the program carries as its form makes it the first time it is opened, with the start date
+/// typed in and the party chosen on some of the attendances; and for the newest, as long as the register has room
+/// for a quarter of its documents, the enquiry's document register, seeded from its job's as its form seeds it,
+/// with a drawing issued for the tender alone and, where there is one, a document withdrawn since.
+void Builder::writeTenderPapers()
+{
+    const auto defaults = database::builtInTenderAppendix();
+    const auto enquiries = (*db_)[BVTTENQ].by(tags::BVTTENQ1).toVector();
+    const int inHand = std::max(4, counts_.enquiries / 200);
+    DocumentRegister documents(*db_);
+    int room = counts_.documents - static_cast<int>(documents.folder()[QRVDOCS].count());
+    Batch batch(*db_, {BVTTENQ, BVTTAPPX}, 200);
+    for (auto enquiry = enquiries.rbegin(); enquiry != enquiries.rend(); ++enquiry) {
+        const int i = enquiry->code.trimmed().toInt() - 1;
+        if (i < counts_.enquiries - inHand && i % 10 != 0)
+            continue;
+        batch.step();
+        tenders::makeEnquiryAppendix(*db_, *enquiry, defaults);
+        for (const auto& row : tenders::appendixOf(*db_, enquiry->code).toVector()) {
+            EnquiryAppendixRow answered = row;
+            if (tenders::isEnquiryOption(row) && dice_.chance(60))
+                answered.option = dice_.below(static_cast<int>(appendixParties.size()));
+            else if (row.itemDesc.str().startsWith("Anticipated start on site"))
+                answered.comments = enquiry->reqDate.plusDays(dice_.between(28, 90)).toText(DateOrder::dayFirst);
+            else
+                continue;
+            (void)tenders::changeEnquiryAppendixRow(*db_, {row, answered});
+        }
+        if (room <= 0 || enquiry->type != tenders::onJob)
+            continue;
+        const DocumentKey key{tenders::documentType(*enquiry), enquiry->code};
+        const auto seeded = documents.open(key, DocumentKey{enquiry->type, enquiry->projectNo});
+        if (seeded.size() > 1)
+            documents.withdraw(seeded[static_cast<std::size_t>(dice_.below(static_cast<int>(seeded.size())))], true);
+        documents.add({.dType = key.dType,
+                       .code = key.code,
+                       .madeBy = "QS",
+                       .clientDrg = "TQ-" + enquiry->code.trimmed(),
+                       .revNo = "A",
+                       .drgTitle = "Tender issue drawing schedule",
+                       .dateRecd = enquiry->raisedDt,
+                       .comments = "Issued with the enquiry"});
+        room -= static_cast<int>(seeded.size()) + 1;
+    }
+    batch.finish();
 }
 
 } // namespace borvantis::sample
