@@ -99,7 +99,7 @@ void Builder::returnTenders(const TenderEnquiry& enquiry, std::vector<std::pair<
             sent.status = "P";
             continue;
         }
-        sent.sentDt = enquiry.raisedDt.plusDays(1);
+        sent.sentDt = std::min(today_, enquiry.raisedDt.plusDays(1));
         sent.status = "O";
         const bool returned = status == "E" || status == "L" || dice_.chance(status == "C" ? 70 : 40);
         if (!returned)
