@@ -266,6 +266,9 @@ TEST_F(SampleFirm, TenderPapersAreMadeAsTheirFormsMakeThem)
                   own.size() > 2);
     }
     EXPECT_GT(seeded, 1);
+    const auto contract = db[BVTCONT].by(tags::BVTCONT1).last().value();
+    EXPECT_EQ(documents.of(contract.cType, contract.code).count(), documents.of("JOB", contract.projectNo).count());
+    EXPECT_GT(documents.of(contract.cType, contract.code).count(), 0U);
     EXPECT_GE(documents.folder()[QRVDOCS].count(), std::size_t(sample::countsOf(sample::Size::small).documents));
 }
 

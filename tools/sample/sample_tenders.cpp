@@ -3,6 +3,7 @@
 #include "common/appendix.h"
 #include "common/companions.h"
 #include "database/rules/defaults.h"
+#include "tables/contracts.h"
 #include "tenders/rules/appendix.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/enquiry_files.h"
@@ -168,7 +169,8 @@ void Builder::writeDocuments()
 /// from the conditions the program carries as its form makes it the first time it is opened, with the start date
 /// typed in and the party chosen on some of the attendances; and for the newest, as long as the register has room
 /// for a quarter of its documents, the enquiry's document register, seeded from its job's as its form seeds it,
-/// with a drawing issued for the tender alone and, where there is one, a document withdrawn since.
+/// with a drawing issued for the tender alone and, where there is one, a document withdrawn since. A few of the
+/// newest contracts have their registers too.
 void Builder::writeTenderPapers()
 {
     const auto defaults = database::builtInTenderAppendix();
@@ -176,6 +178,13 @@ void Builder::writeTenderPapers()
     const int inHand = std::max(4, counts_.enquiries / 200);
     DocumentRegister documents(*db_);
     int room = counts_.documents - static_cast<int>(documents.folder()[QRVDOCS].count());
+    // The newest contracts' registers, seeded from their jobs' when the surveyor first opened them.
+    const auto contracts = (*db_)[BVTCONT].by(tags::BVTCONT1).toVector();
+    for (std::size_t n = 0; n < std::max<std::size_t>(1, contracts.size() / 1000) && n < contracts.size(); ++n) {
+        const Contract& contract = contracts[contracts.size() - 1 - n];
+        room -= static_cast<int>(
+            documents.open({contract.cType, contract.code}, DocumentKey{"JOB", contract.projectNo}).size());
+    }
     Batch batch(*db_, {BVTTENQ, BVTTAPPX}, 200);
     for (auto enquiry = enquiries.rbegin(); enquiry != enquiries.rend(); ++enquiry) {
         const int i = enquiry->code.trimmed().toInt() - 1;
