@@ -4,6 +4,7 @@
 #include "database/rules/defaults.h"
 #include "database/rules/details.h"
 #include "maintenance/rules/backup.h"
+#include "maintenance/rules/year_archive.h"
 #include "orders/rules/orders.h"
 #include "platform/archive/zip_archive.h"
 #include "tables/companions.h"
@@ -166,6 +167,24 @@ TEST_F(SampleFirm, OrdersWithoutANoteStandAtEveryStatus)
     }
     for (const QStringList& choice : orders::statusChoices())
         EXPECT_TRUE(statuses.contains(choice.front())) << choice.back().toStdString();
+}
+
+// The year before the first job was archived whole: its orders with their items and notes, and its despatch notes,
+// are in the year's archive and no longer live.
+TEST_F(SampleFirm, TheOldestYearIsArchived)
+{
+    int oldest = sample::FixedDay{}.year;
+    for (const auto& order : db[BVTORDR].by(tags::BVTORDR4))
+        oldest = std::min(oldest, order.date.year());
+    const int archived = oldest - 1;
+    ASSERT_TRUE(maintenance::finishedArchive(firm_->database, archived % 100)) << archived;
+    const TableFolder archive(maintenance::yearArchiveFolder(firm_->database, archived % 100));
+    for (const char* table : {"BVTORDR", "BVTODET", "BVTRECP", "BVTRDET", "BVTDESP", "BVTDDET"})
+        EXPECT_FALSE(archive[table].isEmpty()) << table;
+    for (const auto& order : archive["BVTORDR"])
+        EXPECT_EQ(order.date("DATE").year(), archived);
+    for (const auto& note : db[BVTDESP].by(tags::BVTDESP1))
+        EXPECT_NE(note.date.year(), archived);
 }
 
 TEST_F(SampleFirm, DespatchNotesHoldTheirLines)

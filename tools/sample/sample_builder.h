@@ -148,8 +148,9 @@ private:
     void writeDocuments();
     void writeTenderPapers();
 
-    // sample_services.cpp: the requests for PDFs that an outside system has left, and the firm's back-up.
+    // sample_services.cpp: the requests for PDFs that an outside system has left, the archived year and the back-up.
     void writePdfRequests();
+    void writeArchivedYear();
     void backUp(Database& db);
 
     static constexpr const char* sectors[] = {"Education", "Health", "Commercial", "Residential", "Industrial"};

@@ -186,6 +186,8 @@ void Builder::writeBusiness(const QString& createdPassword)
     tell("Writing the tender papers");
     writeTenderPapers();
     writePerformance();
+    tell("Archiving the oldest year");
+    writeArchivedYear();
     tell("Writing the PDF requests");
     writePdfRequests();
     tell("Backing up the database");

@@ -2,12 +2,18 @@
 
 #include "contracts/rules/appendix.h"
 #include "database/rules/details.h"
+#include "despatch/rules/despatch.h"
+#include "goodsin/rules/receipts.h"
 #include "maintenance/rules/backup.h"
+#include "maintenance/rules/year_archive.h"
+#include "orders/rules/items.h"
+#include "orders/rules/orders.h"
 #include "platform/os/paths.h"
 #include "platform/os/programs.h"
 #include "platform/values/failure.h"
 #include "tables/contracts.h"
 #include "tables/database.h"
+#include "tables/despatch.h"
 #include "tables/payments.h"
 #include "tables/variations.h"
 
@@ -80,6 +86,47 @@ void Builder::writePdfRequests()
         if (!request.open(QIODevice::WriteOnly))
             throw Failure("The PDF request " + request.fileName() + " could not be written.");
     }
+}
+
+/// The firm's oldest papers, of the year before its first job began: the long-lead orders placed for that job, all
+/// delivered, and the goods sent to it from the yard. The year has since been archived, as the archive form does.
+void Builder::writeArchivedYear()
+{
+    const Stored<Job>& job = jobs_.front();
+    const int year = job.startDate.year() - 1;
+    const auto inYear = [&](Date date) { return Date(year, date.month(), std::min(date.day(), 28)); };
+    Batch batch(*db_, {BVTORDR, BVTODET, BVTRECP, BVTRDET, BVTVEND, BVTDESP, BVTDDET}, 500);
+    for (int i = 0; i < std::max(2, counts_.orders / 40); ++i) {
+        batch.step();
+        const Stored<Order> raised = raiseOrder(i);
+        Order early = raised;
+        early.projectNo = job.code;
+        early.date = inYear(raised.date);
+        early.dateReqd = early.date.plusDays(7);
+        early.reqdUntil = early.reqdUntil.isEmpty() ? Date() : early.dateReqd.plusDays(28);
+        const Stored<Order> order = orders::saveOrder(*db_, {raised, early}).value();
+        for (int n = 0; n < 3; ++n)
+            addItem(order, n, order.oType == Text<3>("PLT"));
+        raiseNote(orders::storeNetTotal(*db_, order).value(), order.dateReqd, {});
+    }
+    for (int i = 0; i < std::max(1, counts_.despatchNotes / 40); ++i) {
+        batch.step();
+        DespatchNote note = despatch::newDespatchNote(*db_, buyer_.nameRef, today_);
+        note.date = inYear(today_.plusDays(-dice_.below(300)));
+        note.projectNo = job.code;
+        note.descrip = job.location.toUpper();
+        note.delAddr = job.location + "\r\n" + job.descrip;
+        note.raisedTel = "0117 496 0100";
+        note.contact = "Darren Morgan";
+        note.contactNo = "07700 900123";
+        note.costCode = "700";
+        note.status = "I";
+        const auto stored = std::get<Stored<DespatchNote>>(despatch::addDespatch(*db_, note));
+        despatch::addItem(*db_, {.despNo = stored.code, .itemNo = "001", .qty = 4, .descrip = "Site hoarding panels"});
+    }
+    batch.finish();
+    const QDateTime now(today_.toQDate(), QTime(17, 30));
+    maintenance::archiveYear(*db_, year % 100, maintenance::archiveStamp(admin_.nameRef.str(), now), now);
 }
 
 /// The firm's back-up, made as the back-up form makes it on the day the firm is written, with the built-in zip
