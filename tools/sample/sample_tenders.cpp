@@ -48,11 +48,13 @@ void Builder::writeTenders()
             enquiry.reqDate = enquiry.raisedDt.plusDays(dice_.between(10, 21));
             enquiry.status = i % 13 == 3 || i % 13 == 5 ? "C" : "L";
         } else {
+            // Put out over the last fortnight and due over the next three weeks, or being evaluated after falling
+            // due last week: the busy weeks that the tender chart shows.
             static constexpr const char* inHandStatus[] = {"P", "I", "E", "I"};
             enquiry.status = inHandStatus[place % 4];
-            enquiry.raisedDt = today_.plusDays(enquiry.status == "E" ? -dice_.between(20, 30) : -dice_.between(0, 9));
+            enquiry.raisedDt = today_.plusDays(enquiry.status == "E" ? -dice_.between(20, 30) : -dice_.between(0, 13));
             enquiry.reqDate =
-                enquiry.status == "E" ? today_.plusDays(-dice_.between(1, 9)) : today_.plusDays(dice_.between(5, 21));
+                enquiry.status == "E" ? today_.plusDays(-dice_.between(1, 6)) : today_.plusDays(dice_.between(5, 21));
         }
         enquiry.reqTime = dice_.chance(70) ? "12:00" : "17:00";
         const auto bidding = onEnquiry ? JobRegister(*db_).enquiry(enquiry.projectNo) : std::nullopt;
