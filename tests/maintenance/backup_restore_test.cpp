@@ -350,7 +350,10 @@ TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
     const QString name = backupArchiveName(Text<10>("SAMPLE"));
     // The back-up records its date in the original once it is packed, so the original is read first.
     Tree expected = treeOf(original, false);
-    std::erase_if(expected, [](const auto& file) { return file.first.startsWith("Users/"); });
+    // The per-user marks and the waiting PDF requests are the day's, and stay out of a back-up.
+    std::erase_if(expected, [](const auto& file) {
+        return file.first.startsWith("Users/") || file.first.startsWith("AcrobatFiles/");
+    });
     const QString reader = checkoutPath("tests/data/maintenance/read_tables.py");
     const QString rows = outputOf("/usr/bin/python3", {reader, original});
     {
