@@ -122,6 +122,11 @@ GridColumnHandle GridBase::sortColumn() const
     return sortColumn_ < 0 ? GridColumnHandle() : GridColumnHandle(spec(sortColumn_));
 }
 
+QString GridBase::currentHeading() const
+{
+    return columns_.empty() ? QString() : spec(column_).heading;
+}
+
 QString GridBase::sortHeading() const
 {
     return sortColumn_ < 0 ? QString() : spec(sortColumn_).heading;

@@ -34,6 +34,8 @@ public:
     void sortBy(GridColumnHandle column);
     /// The column whose heading is blue, or an empty handle.
     GridColumnHandle sortColumn() const;
+    /// The heading of the column that the cursor stands in: under which a double click was made.
+    QString currentHeading() const;
     /// Its heading, or the empty text: what the user reads, for tests.
     QString sortHeading() const;
 

@@ -7,6 +7,7 @@
 #include "platform/forms/kit.h"
 #include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_details.h"
+#include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
 #include "suppliers/rules/supplier_trades.h"
@@ -54,7 +55,12 @@ public:
             .width(4);
         offered.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
             .width(6);
-        offered.onChoose([this] { select(); }, {"Ref.", "Description"});
+        offered.onChoose([this] { chosenOnLeft(); }, {"Ref.", "Description"});
+        // A card is there to be looked into: its double click opens the narratives that earned it.
+        offered.chooseUnder("Card", [this] {
+            const auto supplier = offered.current();
+            return supplier && supplierRedCard(db_, supplier->code, context_.today()) != Card::none;
+        });
         offered.onRowChange([this] { captions(); });
         offered.show(candidates_);
 
@@ -68,7 +74,8 @@ public:
         layOut(Column{
             Row{heading, enquiryNo},
             Row{Column{offered, offeredDetails},
-                Column{Stretch{}, selectOne, selectAll, removeOne, removeAll, Stretch{}},
+                Column{Stretch{}, Row{selectOne, Item{"Select"}}, Row{selectAll, Item{"Select All"}},
+                       Row{removeOne, Item{"Remove"}}, Row{removeAll, Item{"Remove All"}}, Stretch{}},
                 Column{"Selected Suppliers", selected, selectedDetails}},
             Row{Fields{otherCode}, search, all, add, Stretch{}},
             Buttons{save, Stretch{}, quit},
@@ -117,6 +124,15 @@ private:
             showChosen(supplier->code);
             selected.focus();
         }
+    }
+
+    void chosenOnLeft()
+    {
+        const auto supplier = offered.current();
+        if (supplier && offered.currentHeading() == "Card")
+            suppliers::runNarratives(context_, suppliers::PartyType::supplier, supplier->code);
+        else
+            select();
     }
 
     void selectEvery()
