@@ -280,6 +280,8 @@ TEST_F(TenderSummaries, VendorDialogAsksBeforeRunningForEverySupplier)
     user.choose("Supplier", "BOLT");
     text = previewed(user, "Tender Enquiry Vendor Summary");
     EXPECT_THAT(text, HasSubstr("BOLT BOLT LTD (1 enquiries)"));
+    EXPECT_THAT(text, HasSubstr("Job 1001"));
+    EXPECT_THAT(text, Not(HasSubstr("Job/Project"))) << "the tender number names the type; the job is said short";
     EXPECT_THAT(text, Not(HasSubstr("ACME LTD")));
     user.click("Quit");
     user.expectFinished();
