@@ -61,6 +61,7 @@
 #include "reports/forms/prn_qa_status.h"
 #include "reports/forms/prn_retention.h"
 #include "reports/forms/prn_reviews.h"
+#include "reports/forms/prn_spreadsheets.h"
 #include "reports/forms/prn_tender_summaries.h"
 #include "reports/forms/prn_trade_directory.h"
 #include "reports/forms/reports_menu.h"
@@ -585,6 +586,11 @@ std::vector<Shown> forms()
         {"PrnDespatchNoteSummary", [](Sitting& s) { reports::prnDespatchNoteSummary(s.context); }},
         {"PrnTenderEnquirySummary", [](Sitting& s) { reports::prnTenderEnquirySummary(s.context); }},
         {"PrnTenderEnquiryVendorSummary", [](Sitting& s) { reports::prnTenderEnquiryVendorSummary(s.context); }},
+        {"PrnSupplierAllocation", [](Sitting& s) { reports::prnSupplierAllocation(s.context); }},
+        {"PrnSupplierNarratives", [](Sitting& s) { reports::prnSupplierNarratives(s.context); }},
+        {"PrnHsAssessmentSummary", [](Sitting& s) { reports::prnHsAssessmentSummary(s.context); }},
+        {"PrnVariationsByJobNo", [](Sitting& s) { reports::prnVariationsByJobNo(s.context); }},
+        {"PrnOmmOrderItems", [](Sitting& s) { reports::prnOmmOrderItems(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
