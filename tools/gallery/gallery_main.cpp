@@ -82,7 +82,8 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments().mid(1);
     int seconds = 0;
     std::uint64_t seed = 1;
-    QString only; // one form, with the seed that the report gave
+    QString only;       // one form, with the seed that the report gave
+    QStringList chosen; // the forms to play, in turn; all when empty
     bool understood = !arguments.isEmpty();
     const QString given = understood ? arguments.takeFirst() : QString();
     while (understood && !arguments.isEmpty()) {
@@ -94,12 +95,15 @@ int main(int argc, char* argv[])
             seed = arguments.takeFirst().toULongLong(&number);
         else if (option == "--only" && number)
             only = arguments.takeFirst();
+        else if (option == "--forms" && number)
+            chosen = arguments.takeFirst().split(',', Qt::SkipEmptyParts);
         else
             number = false;
         understood = number;
     }
     if (!understood || given.startsWith('-')) {
-        std::fprintf(stderr, "usage: borvantis-gallery FOLDER [--keys SECONDS [--seed N] [--only FORM]]\n");
+        std::fprintf(stderr,
+                     "usage: borvantis-gallery FOLDER [--keys SECONDS [--seed N] [--only FORM | --forms FORM,...]]\n");
         return 2;
     }
     const QString folder = QDir(given).absolutePath();
@@ -113,8 +117,9 @@ int main(int argc, char* argv[])
         // The forms that would take the database away from the others, or change its structure or its record
         // under them, are left out.
         std::vector<gallery::Shown> forms = gallery::forms();
-        std::erase_if(forms, [](const gallery::Shown& form) {
-            return QStringList{"DataMake", "MakeTabl", "Structur", "MenuProj"}.contains(form.name);
+        std::erase_if(forms, [&chosen](const gallery::Shown& form) {
+            return QStringList{"DataMake", "MakeTabl", "Structur", "MenuProj"}.contains(form.name) ||
+                   (!chosen.isEmpty() && !chosen.contains(form.name));
         });
         // What the careless user types as a file or folder name lands here, not where the tool was started.
         QDir::setCurrent(folder);
