@@ -23,6 +23,10 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/document_register.h"
+#include "tenders/forms/enquiry_appendix.h"
+#include "tenders/forms/enquiry_prints.h"
+#include "tenders/forms/enquiry_templates.h"
 #include "tenders/forms/portal_features.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
@@ -39,16 +43,18 @@ void fillDestinations(Destinations& table)
 {
     // Tendering and its document registers, reached from a contract's advanced menu.
     table.set(contracts::to::tenderEnquiries, stillToCome);
-    table.set(contracts::to::jobDocuments, stillToCome);
-    table.set(contracts::to::contractDocuments, stillToCome);
+    table.set(contracts::to::jobDocuments, tenders::jobDocuments);
+    table.set(contracts::to::contractDocuments, tenders::contractDocuments);
     // The tender forms still to come, reached from the tender register and a contract's enquiries.
     table.set(tenders::to::chooseTenderers, tenders::chooseTenderers);
     table.set(tenders::to::tendererDetails, tenders::tendererDetails);
-    table.set(tenders::to::appendix, stillToCome);
-    table.set(tenders::to::documentRegister, stillToCome);
+    table.set(tenders::to::appendix, tenders::enquiryAppendix);
+    table.set(tenders::to::documentRegister, tenders::enquiryDocuments);
     table.set(tenders::to::tenderChart, stillToCome);
-    table.set(tenders::to::schedule, stillToCome);
-    table.set(tenders::to::enquiryPrints, stillToCome);
+    table.set(tenders::to::schedule, tenders::enquirySchedule);
+    table.set(tenders::to::enquiryPrints, tenders::enquiryPrints);
+    table.set(tenders::to::appendixPreview, tenders::previewEnquiryAppendix);
+    table.set(tenders::to::documentRegisterPreview, tenders::previewEnquiryDocuments);
     table.set(tenders::to::portal, tenders::portalFeatures);
     // The goods-in work, reached from the order register and an order's details.
     table.set(orders::to::receipts, goodsin::runOrderReceipts);
@@ -98,7 +104,7 @@ const Destination contractTypes = [](Context& context) {
 const Destination variationTypes = variations::runVariationTypes;
 const Destination initiatorTypes = variations::runInitiatorTypes;
 const Destination variationCauses = variations::runVariationCauses;
-const Destination tenderEnqTemplates = notReadyYet;
+const Destination tenderEnqTemplates = tenders::tenderEnqTemplates;
 const Destination orderTypes = orders::runOrderTypes;
 const Destination archive = notReadyYet;
 const Destination chanProj = database::chanProj;

@@ -1,6 +1,8 @@
 #include "common/companions.h"
 
 #include "platform/os/paths.h"
+#include "platform/store/transaction.h"
+#include "platform/values/checks.h"
 #include "tables/tenders.h"
 
 #include <QDir>
@@ -107,6 +109,92 @@ Rows<RegisteredDocument> DocumentRegister::of(const Text<3>& dType, const Text<1
 bool DocumentRegister::holdsAny(const Text<3>& dType, const Text<10>& code) const
 {
     return isPresent() && !of(dType, code).isEmpty();
+}
+
+int DocumentRegister::widthOf(std::string_view column) const
+{
+    const Structure structure = folder_.value().structureOf(QRVDOCS.name());
+    const TableColumn* found = structure.column(column);
+    return found ? found->width : 0;
+}
+
+namespace {
+
+std::optional<Stored<RegisteredDocument>> sameDocument(const TableFolder& folder, const RegisteredDocument& document)
+{
+    return folder[QRVDOCS].by(tags::QRVDOCS1).find(document.dType, document.code, document.madeBy, document.clientDrg);
+}
+
+} // namespace
+
+std::vector<Stored<RegisteredDocument>> DocumentRegister::open(const DocumentKey& key,
+                                                               const std::optional<DocumentKey>& parent)
+{
+    if (key.code.isBlank())
+        return {};
+    if (!parent || parent->code.isBlank() || !of(key).isEmpty())
+        return of(key).toVector();
+
+    TableFolder& folder = folder_.value();
+    Transaction transaction(folder, QRVDOCS);
+    if (of(key).isEmpty()) {
+        // Copied as records, so the columns that only the companion knows come along.
+        const auto copies = folder[QRVDOCS.name()].by(tags::QRVDOCS1).under(parent->dType, parent->code).toVector();
+        for (Record copy : copies) {
+            copy.setText("DTYPE", key.dType.str()).setText("CODE", key.code.str());
+            transaction.append(QRVDOCS.name(), copy);
+        }
+    }
+    transaction.commit();
+    return of(key).toVector();
+}
+
+Stored<RegisteredDocument> DocumentRegister::add(const RegisteredDocument& document)
+{
+    TableFolder& folder = folder_.value();
+    Transaction transaction(folder, QRVDOCS);
+    if (sameDocument(folder, document))
+        throw Refusal("Document Has Already Been Entered", "Problem", &RegisteredDocument::clientDrg);
+    RegisteredDocument added = document;
+    added.comments = document.comments.str().trimmed();
+    added.withdrawn = false;
+    auto stored = transaction.append(QRVDOCS, added);
+    transaction.commit();
+    return stored;
+}
+
+std::optional<Stored<RegisteredDocument>> DocumentRegister::change(const Edit<RegisteredDocument>& edit)
+{
+    TableFolder& folder = folder_.value();
+    Transaction transaction(folder, QRVDOCS);
+    auto fresh = sameDocument(folder, edit.loaded);
+    if (!fresh)
+        return std::nullopt;
+    const auto copyChanged = [&](auto RegisteredDocument::*member) {
+        if (!(edit.loaded.*member == edit.edited.*member))
+            (*fresh).*member = edit.edited.*member;
+    };
+    copyChanged(&RegisteredDocument::revNo);
+    copyChanged(&RegisteredDocument::dateRecd);
+    copyChanged(&RegisteredDocument::drgTitle);
+    if (edit.loaded.comments.str() != edit.edited.comments.str())
+        fresh->comments = edit.edited.comments.str().trimmed();
+    transaction.update(*fresh);
+    transaction.commit();
+    return fresh;
+}
+
+std::optional<Stored<RegisteredDocument>> DocumentRegister::withdraw(const RegisteredDocument& document, bool withdrawn)
+{
+    TableFolder& folder = folder_.value();
+    Transaction transaction(folder, QRVDOCS);
+    auto fresh = sameDocument(folder, document);
+    if (!fresh)
+        return std::nullopt;
+    fresh->withdrawn = withdrawn;
+    transaction.update(*fresh);
+    transaction.commit();
+    return fresh;
 }
 
 std::optional<Stored<Job>> findJob(const Database& db, const Text<10>& code)

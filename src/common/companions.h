@@ -44,8 +44,18 @@ private:
     std::optional<TableFolder> folder_;
 };
 
+/// One register of the document register: a job's ("JOB" and its number), an enquiry's ("ENQ"), a contract's (its
+/// type and number) or a tender enquiry's ("TJB" or "TEN" and its number).
+struct DocumentKey {
+    Text<3> dType;
+    Text<10> code;
+
+    bool operator==(const DocumentKey&) const = default;
+};
+
 /// The companion's register of drawings and documents received, shared with it: the rows of one type and code make
-/// one register. Open for as long as this lives.
+/// one register. Open for as long as this lives. Every write goes to the companion's table at once, one row at a
+/// time, and keeps the columns that only the companion knows.
 class DocumentRegister {
 public:
     explicit DocumentRegister(const Database& db) : folder_(db.companion(QRVDOCS)) {}
@@ -54,8 +64,28 @@ public:
     bool isPresent() const { return folder_.has_value(); }
     /// The documents of one register in the order of its tag. Only when present.
     Rows<RegisteredDocument> of(const Text<3>& dType, const Text<10>& code) const;
+    Rows<RegisteredDocument> of(const DocumentKey& key) const { return of(key.dType, key.code); }
     /// Whether the register holds any document under this key; false when it is not there.
     bool holdsAny(const Text<3>& dType, const Text<10>& code) const;
+
+    /// The register's documents in the order of its tag, first seeding an empty one from its parent: each of the
+    /// parent's documents is copied under this key with every column the companion keeps. The test and the copy
+    /// are one step, so two workstations opening it at once seed it once. A parent with no documents leaves it
+    /// empty, to be seeded at a later opening; afterwards neither reaches the other. Nothing under a blank number.
+    /// Only when present.
+    std::vector<Stored<RegisteredDocument>> open(const DocumentKey& key, const std::optional<DocumentKey>& parent);
+    /// Appends a document to its register, with the comments trimmed and not withdrawn. Refusal "Document Has
+    /// Already Been Entered" if the register holds one of the same originator and number, withdrawn or not.
+    Stored<RegisteredDocument> add(const RegisteredDocument& document);
+    /// Writes only the revision, the date, the title and the comments, and only those changed, over the document
+    /// as it is now, so what another user or the companion wrote in the rest stands. Nothing, with nothing
+    /// written, if it has gone from its register meanwhile: it is never made again.
+    std::optional<Stored<RegisteredDocument>> change(const Edit<RegisteredDocument>& edit);
+    /// Withdraws or reinstates a document. Likewise nothing if it has gone.
+    std::optional<Stored<RegisteredDocument>> withdraw(const RegisteredDocument& document, bool withdrawn);
+    /// How many characters the companion's table holds in a text column, which may be fewer than we offer; 0 if
+    /// it has no such column. Only when present.
+    int widthOf(std::string_view column) const;
     /// For a Transaction on QRVDOCS. Only when present.
     TableFolder& folder() { return folder_.value(); }
 

@@ -20,8 +20,6 @@ TEST(Destinations, WhatIsStillToComeSaysSo)
     const Stored<Contract> contract;
     const std::vector<std::function<void()>> toCome{
         [&] { table.reach(contracts::to::tenderEnquiries, pc.context, contract); },
-        [&] { table.reach(contracts::to::jobDocuments, pc.context, Text<10>("1001")); },
-        [&] { table.reach(contracts::to::contractDocuments, pc.context, contract); },
     };
     for (const auto& reach : toCome) {
         Driver user(reach);

@@ -290,7 +290,7 @@ TEST_F(TenderForms, ATendererIsEditedAndDeletedWithItsLetterUnderTheEnquiryHighl
     enquiry(2);
     tenderer(1, "ANYROOF");
     tenderer(2, "SLATERS");
-    const QString letter = madeAttachmentsFolder(db.path(), number(2)).value() + "SLATERS EnquiryLetter.doc";
+    const QString letter = madeAttachmentsFolder(db.path(), number(2)).value() + "SLATERS___ EnquiryLetter.doc";
     ASSERT_TRUE(os::createFile(letter, "x"));
     auto user = open();
     EXPECT_EQ(GridSteps(*user, "Tender Enquiries").cell("Tender Ref."), "2/JOB/1001") << "the last, by number";

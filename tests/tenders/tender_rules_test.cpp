@@ -431,7 +431,7 @@ TEST_F(TenderRules, CodesEnterPathsOnlyAsOneFolderNameAndFilesAreFoundByTheirLit
     EXPECT_FALSE(QDir(db.path() + "/Attachments/a").exists());
     EXPECT_TRUE(ownLetterFile(db.path(), Text<10>(".."), "ACME").isEmpty());
     EXPECT_THAT(ownLetterFile(db.path(), number(12), "A/B").toStdString(),
-                testing::EndsWith("Attachments/12/A_B EnquiryLetter.doc"));
+                testing::EndsWith("Attachments/12/A_B_______ EnquiryLetter.doc"));
 
     TenderEnquiry twelve = enquiryOn(12);
     ASSERT_TRUE(os::createFile(madeAttachmentsFolder(db.path(), twelve.code).value() + scheduleName, "x"));

@@ -15,6 +15,8 @@ bool report(const char* figure, double ours, const char* rival, double theirs, d
 /// Each returns whether every target was met.
 bool measureStore();
 bool measurePrint();
+/// LibreOffice merging a batch of tender enquiry letters.
+bool measureLetters();
 /// Given a folder, it writes the two sample firms there once and uses them again on later runs.
 bool measureForms(const QStringList& arguments);
 

@@ -32,7 +32,8 @@ bool report(const char* figure, double ours, const char* rival, double theirs, d
 int main(int argc, char* argv[])
 {
     using namespace borvantis::bench;
-    const std::map<std::string, bool (*)()> subjects{{"store", measureStore}, {"print", measurePrint}};
+    const std::map<std::string, bool (*)()> subjects{
+        {"store", measureStore}, {"print", measurePrint}, {"letters", measureLetters}};
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen screen says this of every window, which would bury the figures.

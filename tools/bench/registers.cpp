@@ -167,6 +167,12 @@ void tenderRegister(Player& p)
     p.selectRow(*user, "Tender enquiries: move to another enquiry", "Tender Enquiries");
     p.time(
         "Tender enquiries: offer the trade's tenderers", [&] { user->click("Add Tenderer"); }, Wait::work);
+    // Its first opening copies the job's register, which a later run of the bench finds done.
+    const QString documents = user->has("Document Register *") ? "Document Register *" : "Document Register";
+    p.time("Tender enquiries: open the document register", [&] { user->click(documents); });
+    user->expectForm("Documents");
+    user->press(Qt::Key_Escape);
+    user->expectForm("Tender Enquiries");
     user->abandon();
 }
 

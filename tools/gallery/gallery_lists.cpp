@@ -4,6 +4,7 @@
 #include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "common/companions.h"
 #include "common/forms/back_up_warning.h"
 #include "common/forms/calendar.h"
 #include "common/forms/notices.h"
@@ -29,6 +30,7 @@
 #include "database/forms/project_forms.h"
 #include "database/forms/sel_project.h"
 #include "database/forms/structur.h"
+#include "database/rules/defaults.h"
 #include "database/rules/version.h"
 #include "despatch/forms/despatch_forms.h"
 #include "despatch/layouts/despatch_note.h"
@@ -89,12 +91,20 @@
 #include "tables/variations.h"
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/document_register.h"
 #include "tenders/forms/email_tenderers.h"
+#include "tenders/forms/enquiry_appendix.h"
 #include "tenders/forms/enquiry_form.h"
+#include "tenders/forms/enquiry_prints.h"
+#include "tenders/forms/enquiry_templates.h"
 #include "tenders/forms/portal_features.h"
 #include "tenders/forms/sel_enquiry.h"
 #include "tenders/forms/tender_register.h"
 #include "tenders/forms/tenderer_details.h"
+#include "tenders/layouts/tender_papers.h"
+#include "tenders/layouts/tender_summary.h"
+#include "tenders/rules/appendix.h"
+#include "tenders/rules/enquiry_files.h"
 #include "tenders/rules/tenderers.h"
 #include "users/forms/approval_signatory.h"
 #include "users/forms/security.h"
@@ -246,6 +256,20 @@ Stored<DespatchNote> despatchNote(const Sitting& s)
 Stored<TenderEnquiry> tenderEnquiry(const Sitting& s)
 {
     return s.db()[BVTTENQ].by(tags::BVTTENQ1).first().value();
+}
+
+/// The enquiry's appendix as it stands, or as it will start if it has not been opened yet.
+print::Document enquiryAppendixPrinted(const Sitting& s)
+{
+    const auto enquiry = tenderEnquiry(s);
+    std::vector<EnquiryAppendixRow> rows;
+    for (const EnquiryAppendixRow& row : tenders::appendixOf(s.db(), enquiry.code))
+        rows.push_back(row);
+    if (rows.empty()) {
+        for (const AppendixRow& row : database::builtInTenderAppendix())
+            rows.push_back(tenders::enquiryAppendixRow(enquiry.code, row));
+    }
+    return tenders::tenderAppendix(tenders::enquiryHeading(s.db(), enquiry, s.today()), rows);
 }
 
 /// The first exchange of the firm, with its order and item.
@@ -459,6 +483,10 @@ std::vector<Shown> forms()
          pressing("Edit Item")},
         {"PrnDespatch", [](Sitting& s) { despatch::prnDespatch(s.context, despatchNote(s)); }},
         {"TenderEnquiries", [](Sitting& s) { tenders::tenderEnquiries(s.context); }},
+        {"TenderAppendix", [](Sitting& s) { tenders::enquiryAppendix(s.context, tenderEnquiry(s)); }},
+        {"Documents", [](Sitting& s) { tenders::enquiryDocuments(s.context, tenderEnquiry(s)); }},
+        {"AddDocument", [](Sitting& s) { tenders::enquiryDocuments(s.context, tenderEnquiry(s)); },
+         pressing("Add Document")},
         {"AddTenderEnquiry", [](Sitting& s) { tenders::addTenderEnquiry(s.context); }},
         {"EditTenderEnquiry", [](Sitting& s) { tenders::editTenderEnquiry(s.context, tenderEnquiry(s)); }},
         {"CopyTenderEnquiry", [](Sitting& s) { tenders::copyTenderEnquiry(s.context, tenderEnquiry(s)); }},
@@ -475,6 +503,12 @@ std::vector<Shown> forms()
              const auto enquiry = tenderEnquiry(s);
              tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
          }},
+        {"PrnTenderEnq",
+         [](Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             tenders::enquiryPrints(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first());
+         }},
+        {"TenderEnqTemplates", [](Sitting& s) { tenders::tenderEnqTemplates(s.context); }},
         {"Zelvaport",
          [](Sitting& s) {
              const auto enquiry = tenderEnquiry(s);
@@ -575,6 +609,17 @@ std::vector<Printed> layouts()
          [](const Sitting& s) {
              return goodsin::receiptDocument(goodsin::ReceiptPapers(s.db(), noteOf(s, hireOrder(s)), s.today()), 2);
          }},
+        {"TenderAppendix", [](const Sitting& s) { return enquiryAppendixPrinted(s); }},
+        {"DocumentRegister",
+         [](const Sitting& s) {
+             const auto enquiry = tenderEnquiry(s);
+             const DocumentRegister documents(s.db());
+             auto rows = documents.of(tenders::documentType(enquiry), enquiry.code).toVector();
+             if (rows.empty())
+                 rows = documents.of(enquiry.type, enquiry.projectNo).toVector();
+             return tenders::documentRegister(tenders::enquiryHeading(s.db(), enquiry, s.today()),
+                                              {rows.begin(), rows.end()});
+         }},
         {"DespatchNote",
          [](const Sitting& s) {
              return despatch::despatchDocument(despatch::DespatchPapers(s.db(), despatchNote(s), s.today()), 2);
@@ -599,6 +644,10 @@ std::vector<Printed> layouts()
              return goodsin::exchangeSummary(s.db(), order.oType, order.code, 0, s.today());
          }},
         {"ReturnsHistory", [](const Sitting& s) { return historyOf(s, hireOrder(s)); }},
+        {"TenderSummary",
+         [](const Sitting& s) {
+             return tenders::tenderSummary(tenders::SummaryPapers(s.db(), tenderEnquiry(s), s.today()));
+         }},
         {"VendDetl",
          [](const Sitting& s) {
              return vendors::vendorDetails(s.letterhead(), s.db(), "Vendor Details", s.vendors());

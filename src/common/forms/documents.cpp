@@ -10,9 +10,13 @@
 #include "platform/office/word_processor.h"
 #include "platform/os/desktop.h"
 #include "platform/os/paths.h"
+#include "platform/print/printers.h"
 #include "tables/database.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace borvantis {
 namespace {
@@ -26,10 +30,11 @@ net::MailSecurity securityOf(const QString& tls)
     return tls == "required" ? net::MailSecurity::startTls : net::MailSecurity::startTlsIfOffered;
 }
 
-QString printerOf(const Context& context)
+/// The hidden name beside a document under which it is filled in, which no other workstation takes.
+QString draftOf(const QString& document)
 {
-    const QString chosen = context.settings.printerName.trimmed();
-    return chosen.compare("DEFAULT", Qt::CaseInsensitive) == 0 ? QString() : chosen;
+    const QFileInfo final(document);
+    return final.dir().filePath('.' + final.fileName() + '.' + QUuid::createUuid().toString(QUuid::Id128));
 }
 
 } // namespace
@@ -74,6 +79,49 @@ bool updateDocument(Context& context, const QString& fileName, const Text<10>& s
     return true;
 }
 
+MadeDocument makeEnquiryDocument(Context& context, const QString& templateFile, const QString& document,
+                                 const Text<10>& supplier, const Text<10>& tenqNo)
+{
+    using Result = MadeDocument::Result;
+    if (myFile(document))
+        return {Result::existed};
+    const QString draft = draftOf(document);
+    std::optional<Stored<Tenderer>> unsent;
+    try {
+        {
+            // Each notice passes as the work goes on, so that a batch of letters is not held up by them.
+            Progress working(context, "Copying Template...");
+            os::makeFolder(myPathAbove(document));
+            os::replaceFile(draft, os::readFile(os::foundRegardlessOfCase(templateFile)));
+            working.setText("Creating Document...");
+            const EnquiryMerge merge = enquiryMerge(context.db(), tenqNo, supplier, context.today());
+            working.setText("Updating 'Tags'...");
+            context.wordProcessor.replaceTexts(draft, merge.tags);
+            working.setText("Saving Document...");
+            unsent = merge.unsent;
+        }
+        // Another workstation may have made the letter meanwhile: its copy stands, and it stamped the date.
+        if (!os::moveIntoPlace(draft, document)) {
+            QFile::remove(draft);
+            return {Result::existed};
+        }
+        if (unsent)
+            recordSent(context.db(), *unsent, context.today());
+        return {Result::made};
+    } catch (const Failure& failure) {
+        QFile::remove(draft);
+        return {Result::failed, failure.text()};
+    }
+}
+
+void printFile(Context& context, const QString& fileName)
+{
+    const QString printer = context.printers.current();
+    if (printer == print::pdfFileEntry)
+        throw Failure("There is no printer to print it on.");
+    context.wordProcessor.print(fileName, printer);
+}
+
 void browser(Context& context, const QString& fileName, Browsing how)
 {
     if (how.testFile && !myFile(fileName)) {
@@ -85,7 +133,7 @@ void browser(Context& context, const QString& fileName, Browsing how)
         return;
     }
     try {
-        context.wordProcessor.print(fileName, printerOf(context));
+        printFile(context, fileName);
     } catch (const Failure& failure) {
         warn(context, failure.text());
     }

@@ -23,12 +23,36 @@ struct Context;
 /// told why and it gives false, so that the caller can remove its unfilled copy.
 bool updateDocument(Context& context, const QString& fileName, const Text<10>& supplier, const Text<10>& tenqNo);
 
+/// How making an enquiry's letter or schedule from its template ended.
+struct MadeDocument {
+    enum class Result {
+        made,    ///< copied and filled in now, and the tenderer stamped as sent if he was not
+        existed, ///< there already, perhaps edited since: left as it was, and nobody stamped
+        failed,  ///< not made, and nothing left behind or stamped
+    };
+    Result result = Result::failed;
+    QString problem; ///< why it failed, for the user
+};
+
+/// Makes the enquiry's letter for the tenderer `supplier`, or its schedule when `supplier` is blank, as `document`
+/// from `templateFile`, unless `document` is there. The copy is filled in under a hidden name beside `document` and
+/// takes its name only once the word processor has saved it, so that a failure never leaves a half-filled document
+/// that a later run would take for a finished one. Only then is a tenderer who had no sent date given today's. Says
+/// nothing itself but the passing notices while it works.
+MadeDocument makeEnquiryDocument(Context& context, const QString& templateFile, const QString& document,
+                                 const Text<10>& supplier, const Text<10>& tenqNo);
+
+/// Prints a document with the word processor on the current printer, as one job that counts as printed once the
+/// queue has taken it. Throws Failure with the reason when it is not printed.
+void printFile(Context& context, const QString& fileName);
+
 enum class DesktopAction { open, print };
 
 struct Browsing {
     /// Whether to say so, and stop, when there is no such file. A web address is not tested.
     bool testFile = true;
-    /// Printing goes through the word processor to the chosen printer, with no preview.
+    /// Printing goes through the word processor to the current printer, with no preview (printFile()); a failure is
+    /// a message.
     DesktopAction operation = DesktopAction::open;
 };
 

@@ -1,16 +1,14 @@
 #include "contracts/forms/contract_appendix.h"
 
 #include "common/context.h"
+#include "common/forms/appendix_grid.h"
 #include "common/forms/print_output.h"
 #include "contracts/layouts/order_documents.h"
 #include "contracts/rules/appendix.h"
-#include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 
 namespace borvantis::contracts {
 namespace {
-
-const QColor headingGrey{214, 218, 224};
 
 /// The same grid serves a type's default rows and a contract's own: only a contract's has fixed particulars, a
 /// preview and the saving as defaults.
@@ -19,23 +17,13 @@ public:
     AppendixForm(Context& context, const Code& type, const std::optional<Stored<Contract>>& contract)
         : Form(context, contract ? "ContractAppendix" : "DefaContAppendix", "Contract Appendix"),
           context_(context),
-          contract_(contract)
+          contract_(contract),
+          appendix_(context,
+                    {.isOption = [](const AppendixRow& row) { return isOption(row); },
+                     .fixedShownOnly = contract.has_value(),
+                     .write = [this](const Edit<AppendixRow>& edit) { return changeAppendixRow(context_.db(), edit); }})
     {
-        grid.column("Condition",
-                    [](const AppendixRow& row) {
-                        if (isHeading(row))
-                            return Cell(row.altDesc).emphasised().on(headingGrey);
-                        return Cell::wrapped(row.itemDesc.str().left(250));
-                    })
-            .width(45)
-            .styled(fullWidth);
-        grid.column("Particulars", [this](const AppendixRow& row) { return particulars(row); })
-            .width(50)
-            .styled(fullWidth)
-            .onEdit([this](const Stored<AppendixRow>& row, const Cell& cell) { change(row, cell); });
-        grid.setRowLines(3, 8);
-        grid.setRowsWanted(10);
-        grid.show(appendixOf(context.db(), type, contract ? contract->code : Text<10>()));
+        appendix_.show(appendixOf(context.db(), type, contract ? contract->code : Text<10>()));
 
         preview_.setVisible(contract.has_value());
         saveDefaults_.setVisible(contract && (context.user.superUser || context.user.signatory));
@@ -45,9 +33,9 @@ public:
             contract
                 ? "Appendix of " + (contract->contractNo.isBlank() ? contract->code : contract->contractNo).trimmed()
                 : "Default appendix of type " + type.trimmed() + " " + typeName(type);
-        layOut(Column{Item{whose, boldText}, grid, Buttons{preview_, saveDefaults_, Stretch{}, close_}});
+        layOut(Column{Item{whose, boldText}, appendix_.grid, Buttons{preview_, saveDefaults_, Stretch{}, close_}});
         fillScreen();
-        grid.focus();
+        appendix_.grid.focus();
     }
 
 private:
@@ -57,34 +45,12 @@ private:
         return found ? found->descrip.trimmed() : QString();
     }
 
-    Cell particulars(const AppendixRow& row) const
-    {
-        if (isHeading(row))
-            return Cell().locked().on(headingGrey);
-        if (isOption(row))
-            return Cell::oneOf(appendixParties, static_cast<int>(row.option.toInt()));
-        if (contract_ && row.flag)
-            return Cell(row.comments).locked().on(paper::shown);
-        return Cell(row.comments);
-    }
-
-    void change(const Stored<AppendixRow>& shown, const Cell& cell)
-    {
-        AppendixRow edited = shown;
-        if (isOption(shown))
-            edited.option = cell.chosen;
-        else
-            edited.comments = cell.text;
-        if (!changeAppendixRow(context_.db(), {shown, edited}))
-            warn("This row has been deleted by another user.");
-    }
-
     void preview()
     {
         const Papers papers(context_.db(), *contract_, context_.today());
         printTo(context_, {.output = PrintOutput::preview}, [&](int copyNo) { return appendix(papers, copyNo); });
         markAppendixPrinted(context_.db(), *contract_);
-        grid.focus();
+        appendix_.grid.focus();
     }
 
     void saveAsDefaults()
@@ -95,7 +61,7 @@ private:
 
     Context& context_;
     std::optional<Stored<Contract>> contract_;
-    Grid<Stored<AppendixRow>> grid{"Appendix"};
+    AppendixGrid<AppendixRow> appendix_;
     PictureButton preview_{"preview", "Preview", [this] { preview(); }};
     Button saveDefaults_{"Save as Defaults", [this] { saveAsDefaults(); }, {.key = 'S'}};
     CloseButton close_;

@@ -1,5 +1,6 @@
 #include "contracts/layouts/order_documents.h"
 
+#include "contracts/rules/appendix.h"
 #include "tables/database.h"
 
 namespace borvantis::contracts {
@@ -77,8 +78,7 @@ Block unapprovedNotice(const Papers& papers)
 
 QString particularsOf(const AppendixRow& row)
 {
-    const QStringList parties{"Orbeckle", "Sub-Contractor", "Both", "N/A"};
-    return row.aType == "O" ? parties.value(row.option.toInt() - 1) : row.comments.trimmed();
+    return appendixAnswer<AppendixRow>(row, isOption);
 }
 
 } // namespace

@@ -2,20 +2,14 @@
 
 // A contract's appendix, and the default rows of its type from which a contract's appendix is made.
 
+#include "common/appendix.h"
 #include "common/codes.h"
 #include "common/user.h"
 #include "tables/contracts.h"
 
 namespace borvantis::contracts {
 
-/// The answers of an option row, counted from 1: who is responsible for the condition.
-inline const QStringList appendixParties = {"Orbeckle", "Sub-Contractor", "Both", "N/A"};
-
-/// A row with no condition text is a heading, which shows its alternative text and takes no particulars.
-inline bool isHeading(const AppendixRow& row)
-{
-    return row.itemDesc.isEmpty();
-}
+/// On a contract's appendix only the type "O" marks an option row.
 inline bool isOption(const AppendixRow& row)
 {
     return row.aType == "O";

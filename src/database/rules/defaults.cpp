@@ -86,16 +86,26 @@ TableFolder madeFolder(os::FileSystem& files, const QString& path)
     return TableFolder(path, {.files = &files});
 }
 
-} // namespace
-
-std::vector<AppendixRow> builtInAppendix()
+std::vector<AppendixRow> appendixIn(const QString& name)
 {
     std::vector<AppendixRow> rows;
-    for (const QString& line : linesOf("appendix.txt")) {
+    for (const QString& line : linesOf(name)) {
         if (!line.isEmpty())
             rows.push_back(appendixRow(line));
     }
     return rows;
+}
+
+} // namespace
+
+std::vector<AppendixRow> builtInAppendix()
+{
+    return appendixIn("appendix.txt");
+}
+
+std::vector<AppendixRow> builtInTenderAppendix()
+{
+    return appendixIn("tender_appendix.txt");
 }
 
 std::vector<ContractCondition> builtInConditions()

@@ -11,6 +11,9 @@ namespace borvantis::database {
 
 /// In item order, with blank type and contract.
 std::vector<AppendixRow> builtInAppendix();
+/// What every tender enquiry's appendix starts with, in item order: conditions, headings and option rows, with
+/// nothing to fill in from the enquiry.
+std::vector<AppendixRow> builtInTenderAppendix();
 std::vector<ContractCondition> builtInConditions();
 std::vector<CostCode> standardCostCodes();
 

@@ -31,6 +31,31 @@ QString reasonFor(const os::Ran& ran)
     return reason.isEmpty() ? "It ended unexpectedly." : reason;
 }
 
+/// The format that a document's content shows, whatever its name says: users keep the ".doc" names of templates that
+/// they saved from any word processor, and a document goes back in the format it came in.
+QString formatOf(const QByteArray& content, const QString& name)
+{
+    const QByteArrayView start = QByteArrayView(content).first(std::min<qsizetype>(content.size(), 4096));
+    if (start.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        return "doc";
+    if (start.startsWith("PK\x03\x04"))
+        // An OpenDocument package begins with its type, unpacked; a Word package names its parts.
+        return start.contains("application/vnd.oasis.opendocument.text") ? "odt" : "docx";
+    if (start.startsWith("{\\rtf"))
+        return "rtf";
+    if (start.contains("<office:document"))
+        return "fodt";
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix.isEmpty() ? QString("doc") : suffix;
+}
+
+/// Stands for a merge tag between the two rounds of replacing. It holds characters that no stored value can hold, so
+/// a value that happens to read like a tag is never replaced in its turn.
+QString placeholder(std::size_t index)
+{
+    return QString("\u2983%1\u2984").arg(index);
+}
+
 } // namespace
 
 /// The work is done on a private copy, so that no lock file or half-saved document is ever left in a shared folder.
@@ -39,9 +64,10 @@ QByteArray LibreOfficeWriter::convert(const QString& document, const QString& fo
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw failed(document, folder.errorString());
-    const QString source = folder.filePath("source." + QFileInfo(document).suffix());
-    const QString target = folder.filePath("target." + format);
-    os::replaceFile(source, os::readFile(document));
+    const QByteArray content = os::readFile(document);
+    const QString source = folder.filePath("source." + formatOf(content, document));
+    const QString target = folder.filePath("target." + (format.isEmpty() ? formatOf(content, document) : format));
+    os::replaceFile(source, content);
     const QJsonObject job{{"profile", folder.filePath("profile")},
                           {"source", source},
                           {"target", target},
@@ -61,9 +87,11 @@ QByteArray LibreOfficeWriter::convert(const QString& document, const QString& fo
 void LibreOfficeWriter::replaceTexts(const QString& document, const std::vector<Replacement>& replacements)
 {
     QJsonArray list;
-    for (const auto& [find, text] : replacements)
-        list.append(QJsonObject{{"find", find}, {"text", text}});
-    os::replaceFile(document, convert(document, QFileInfo(document).suffix().toLower(), list));
+    for (std::size_t index = 0; index < replacements.size(); ++index)
+        list.append(QJsonObject{{"find", replacements[index].find}, {"text", placeholder(index)}});
+    for (std::size_t index = 0; index < replacements.size(); ++index)
+        list.append(QJsonObject{{"find", placeholder(index)}, {"text", replacements[index].text}});
+    os::replaceFile(document, convert(document, {}, list));
 }
 
 void LibreOfficeWriter::makeDocument(const QString& skeleton, const QString& document)

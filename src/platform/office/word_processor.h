@@ -22,13 +22,14 @@ public:
     virtual ~WordProcessor() = default;
 
     /// Makes the replacements in order, regardless of case, in the body, headers and footers, and saves the document
-    /// in place. Inserted text is not searched again for the text it replaced.
+    /// in place, in the format that its content shows, whatever its name. Inserted text is plain text, and is never
+    /// searched again, so a value cannot bring in a field, a style or another replacement.
     virtual void replaceTexts(const QString& document, const std::vector<Replacement>& replacements) = 0;
 
     /// Makes a .doc from a skeleton in flat OpenDocument text (.fodt).
     virtual void makeDocument(const QString& skeleton, const QString& document) = 0;
 
-    /// Prints on the named printer, or on the default one.
+    /// Prints on the named queue, or on the default one, as one job: it counts as printed once the queue has taken it.
     virtual void print(const QString& document, const QString& printer) = 0;
 };
 

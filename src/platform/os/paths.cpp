@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cerrno>
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,6 +203,25 @@ bool createFile(const QString& path, const QByteArray& content)
     if (written && QFileInfo::exists(path))
         return false;
     throw cannot("write", path, reason);
+}
+
+bool moveIntoPlace(const QString& from, const QString& to)
+{
+    // A hard link never replaces, so of two workstations only one wins; a share that has no links is told apart by
+    // the error, and then only a name that is free is taken.
+    const QByteArray source = QFile::encodeName(from);
+    if (::link(source, QFile::encodeName(to)) == 0) {
+        ::unlink(source);
+        return true;
+    }
+    if (errno == EEXIST || QFileInfo::exists(to))
+        return false;
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    if (QFileInfo::exists(to))
+        return false;
+    throw cannot("write", to, file.errorString());
 }
 
 void settlePrivateFile(const QString& from, const QString& to)

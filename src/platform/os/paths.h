@@ -59,6 +59,10 @@ void replaceFile(const QString& path, const QByteArray& content);
 /// Writes a file whole unless the name is taken, in which case it returns false. Throws Failure naming the file.
 bool createFile(const QString& path, const QByteArray& content);
 
+/// Renames a finished file into its place unless the name is taken, in which case it returns false and the file stays
+/// where it was. Both names must be in one folder. Throws Failure naming the file.
+bool moveIntoPlace(const QString& from, const QString& to);
+
 /// Gives the file to its owner alone (mode 0600) and moves it to `to` in the same folder, replacing what is there:
 /// a link of that name is itself replaced, never followed. Throws Failure naming the file.
 void settlePrivateFile(const QString& from, const QString& to);

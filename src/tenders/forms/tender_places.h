@@ -33,6 +33,12 @@ inline const Place<void(const Stored<TenderEnquiry>&)> schedule{"the schedule of
 /// The letters and prints of the enquiry, with the tenderer chosen in the grid when there is one.
 inline const Place<void(const Stored<TenderEnquiry>&, const std::optional<Stored<Tenderer>>&)> enquiryPrints{
     "the letters and prints of a tender enquiry"};
+/// The enquiry's appendix as its tenderers receive it, previewed.
+inline const Place<void(const Stored<TenderEnquiry>&)> appendixPreview{"the preview of a tender enquiry's appendix"};
+/// The enquiry's own document register, previewed without its withdrawn documents.
+inline const Place<void(const Stored<TenderEnquiry>&)> documentRegisterPreview{
+    "the preview of a tender enquiry's document register"};
+
 /// The enquiry on the client's tender portal.
 inline const Place<void(const Stored<TenderEnquiry>&, const std::optional<Stored<Tenderer>>&)> portal{
     "the portal features of a tender enquiry"};

@@ -53,7 +53,8 @@ QString ownScheduleFile(const QString& databaseFolder, const Text<10>& code)
 QString ownLetterFile(const QString& databaseFolder, const Text<10>& code, const Text<10>& supplier)
 {
     const auto folder = attachmentsFolder(databaseFolder, code);
-    const QString name = dosFile(supplier.str()) + " EnquiryLetter.doc";
+    // The whole width of the code, so its trailing blanks become underscores, as the letters are named.
+    const QString name = dosFile(supplier.padded()) + " EnquiryLetter.doc";
     return folder && os::isOnePathComponent(name) ? *folder + name : QString();
 }
 

@@ -33,7 +33,7 @@ std::optional<QString> scheduleFile(const Database& db, const TenderEnquiry& enq
 /// The schedule in the enquiry's own attachments folder, which deleting the enquiry removes.
 QString ownScheduleFile(const QString& databaseFolder, const Text<10>& code);
 /// The tenderer's letter in the enquiry's own attachments folder, which deleting the tenderer removes:
-/// "Attachments/12/ACME EnquiryLetter.doc". Empty when there is no such folder name.
+/// "Attachments/12/ACME______ EnquiryLetter.doc". Empty when there is no such folder name.
 QString ownLetterFile(const QString& databaseFolder, const Text<10>& code, const Text<10>& supplier);
 
 /// Removes the file of this name, found regardless of case, when it is there. False when it stays.

@@ -6,7 +6,7 @@
 #include "support/values/printing.h"
 
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace borvantis::office {
 namespace {
@@ -45,6 +45,25 @@ TEST_F(WordProcessorTest, MakesMergesAndPrintsADocument)
     EXPECT_EQ(text.trimmed().split('\n', Qt::SkipEmptyParts),
               (QStringList{"Head T&1$0", "Body T&1$0 T&1$0 [UNKNOWN]", "To Café [address]", "Leeds\\n", "Dear Sirs",
                            "Foot T&1$0"}));
+}
+
+TEST_F(WordProcessorTest, ADocumentKeepsTheFormatOfItsContentWhateverItsName)
+{
+    test::outputOf("soffice",
+                   {"--headless", "-env:UserInstallation=file://" + folder.filePath("profile"), "--convert-to", "docx",
+                    "--outdir", folder.path(), test::checkoutPath("tests/data/office/letter.fodt")});
+    os::replaceFile(letter, os::readFile(folder.filePath("letter.docx")));
+    writer.replaceTexts(letter, {{"[OURREF]", "[ADDRESS]"}, {"[ADDRESS]", "<w:p/>"}});
+
+    const QByteArray merged = os::readFile(letter);
+    EXPECT_TRUE(merged.startsWith("PK\x03\x04") && merged.contains("word/document.xml"));
+    os::replaceFile(folder.filePath("merged.docx"), merged);
+    test::outputOf("soffice",
+                   {"--headless", "-env:UserInstallation=file://" + folder.filePath("profile"), "--convert-to",
+                    "txt:Text (encoded):UTF8", "--outdir", folder.path(), folder.filePath("merged.docx")});
+    // A value is text, and is not searched again for the tags that follow it.
+    EXPECT_THAT(QString::fromUtf8(os::readFile(folder.filePath("merged.txt"))).toStdString(),
+                testing::HasSubstr("Body [ADDRESS] [ADDRESS] [UNKNOWN]\nTo <w:p/>"));
 }
 
 TEST_F(WordProcessorTest, AFailureIsExplainedAndLeavesTheDocument)

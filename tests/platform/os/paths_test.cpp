@@ -83,6 +83,15 @@ TEST(Paths, CreatingNeverReplaces)
     EXPECT_EQ(readFile(path), "third");
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"form"});
     EXPECT_THROW(createFile(root.filePath("missing/form"), ""), Failure);
+
+    // A finished draft takes a free name, and leaves one that is taken alone.
+    replaceFile(root.filePath(".draft"), "fourth");
+    EXPECT_FALSE(moveIntoPlace(root.filePath(".draft"), path));
+    EXPECT_EQ(readFile(path), "third");
+    EXPECT_TRUE(moveIntoPlace(root.filePath(".draft"), root.filePath("letter")));
+    EXPECT_EQ(readFile(root.filePath("letter")), "fourth");
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"form", "letter"}));
+    EXPECT_THROW(moveIntoPlace(root.filePath(".gone"), root.filePath("other")), Failure);
 }
 
 TEST(HeldFile, CannotBeDeletedUntilTheLastHolderLetsGo)
