@@ -362,6 +362,18 @@ private:
         return pickFrom(random_, rows);
     }
 
+    /// Half the time one of the few rows added last, where the workstations meet; else any.
+    template <class Row>
+    std::optional<Stored<Row>> someBusyRow(const TableOf<Row>& table, const TagOf<Row>& tag)
+    {
+        if (random_() % 2)
+            return someRow(table, tag);
+        const auto rows = (*db_)[table].toVector();
+        if (rows.empty())
+            return std::nullopt;
+        return rows[rows.size() - 1 - random_() % std::min<std::size_t>(rows.size(), 6)];
+    }
+
     std::optional<Stored<Variation>> someVariation() { return someRow(BVTVARI, tags::BVTVARI2); }
 
     /// A signatory signs a variation or a payment that waits for his signature; `act` and `mark` name it in the log.
@@ -696,10 +708,10 @@ private:
     /// Some of a line's goods go back, or more came than the note first said; on a hire order some are hired again.
     void changeLine()
     {
-        const auto rows = (*db_)[BVTRDET].by(tags::BVTRDET1).toVector();
-        if (rows.empty())
+        const auto line = someBusyRow(BVTRDET, tags::BVTRDET1);
+        if (!line)
             return;
-        const auto& shown = pickFrom(random_, rows);
+        const auto& shown = *line;
         ReceiptLine edited = shown;
         edited.qty = Decimal(static_cast<int>(random_() % 25));
         edited.returned =
@@ -714,10 +726,10 @@ private:
 
     void deleteLine()
     {
-        const auto rows = (*db_)[BVTRDET].by(tags::BVTRDET1).toVector();
-        if (rows.empty())
+        const auto line = someBusyRow(BVTRDET, tags::BVTRDET1);
+        if (!line)
             return;
-        const auto& shown = pickFrom(random_, rows);
+        const auto& shown = *line;
         dither();
         tried({"delete-line", shown.recpNo.trimmed() + "/" + shown.itemNo.trimmed()});
         goodsin::deleteLine(*db_, shown);
@@ -726,7 +738,7 @@ private:
 
     void deleteReceipt()
     {
-        const auto shown = someRow(BVTRECP, tags::BVTRECP1);
+        const auto shown = someBusyRow(BVTRECP, tags::BVTRECP1);
         if (!shown || !goodsin::linesOf(*db_, shown->code).isEmpty())
             return;
         dither();
@@ -766,7 +778,7 @@ private:
 
     void deleteInvoice()
     {
-        const auto shown = someRow(BVTOINV, tags::BVTOINV1);
+        const auto shown = someBusyRow(BVTOINV, tags::BVTOINV1);
         if (!shown)
             return;
         dither();
@@ -800,7 +812,7 @@ private:
 
     void deleteExchange()
     {
-        const auto shown = someRow(BVTODEX, tags::BVTODEX1);
+        const auto shown = someBusyRow(BVTODEX, tags::BVTODEX1);
         if (!shown)
             return;
         dither();
@@ -856,7 +868,7 @@ private:
 
     void addToDespatch()
     {
-        if (const auto note = someRow(BVTDESP, tags::BVTDESP1)) {
+        if (const auto note = someBusyRow(BVTDESP, tags::BVTDESP1)) {
             dither();
             addDespatchItem(*note);
         }
@@ -864,7 +876,7 @@ private:
 
     void deleteDespatch()
     {
-        const auto shown = someRow(BVTDESP, tags::BVTDESP1);
+        const auto shown = someBusyRow(BVTDESP, tags::BVTDESP1);
         if (!shown)
             return;
         dither();
@@ -904,7 +916,7 @@ private:
         }
     }
 
-    std::optional<Stored<TenderEnquiry>> someEnquiry() { return someRow(BVTTENQ, tags::BVTTENQ1); }
+    std::optional<Stored<TenderEnquiry>> someEnquiry() { return someBusyRow(BVTTENQ, tags::BVTTENQ1); }
 
     void chooseTenderer()
     {
@@ -923,7 +935,7 @@ private:
     /// A tender comes back: its date, its condition and its price, as the register's grid records them.
     void recordReturn()
     {
-        const auto shown = someRow(BVTTDETL, tags::BVTTDET1);
+        const auto shown = someBusyRow(BVTTDETL, tags::BVTTDET1);
         if (!shown)
             return;
         Tenderer edited = *shown;
