@@ -93,7 +93,7 @@ const Destination password = borvantis::users::password;
 const Destination packAndReindex = database::packAndReindex;
 const Destination costCodes = suppliers::runCostCodes;
 const Destination materials = vendors::runMaterials;
-const Destination acrobatFileScanner = notReadyYet;
+const Destination acrobatFileScanner = maintenance::acrobatFileScanner;
 const Destination mailLoc = maintenance::mailLoc;
 
 const Destination editProj = database::changeProjectDetails;
@@ -106,7 +106,7 @@ const Destination initiatorTypes = variations::runInitiatorTypes;
 const Destination variationCauses = variations::runVariationCauses;
 const Destination tenderEnqTemplates = tenders::tenderEnqTemplates;
 const Destination orderTypes = orders::runOrderTypes;
-const Destination archive = notReadyYet;
+const Destination archive = maintenance::archive;
 const Destination chanProj = database::chanProj;
 
 const Destination backup = maintenance::backUpData;

@@ -63,6 +63,9 @@ struct Context : Desk, Services {
     User user;
     /// The database is newer than the program, and is open for reading only.
     bool viewOnly = false;
+    /// The job materials report's "Outstanding Items Only", as the user last ran it: plant still on hire is what is
+    /// chased, so a run starts with it until the user asks otherwise.
+    bool outstandingOnly = true;
     /// Files that are held until the program ends, such as the mark that this user is logged in.
     std::vector<std::shared_ptr<void>> heldFiles;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What goes into a tender enquiry's letter or schedule. The form that fills the document is updateDocument().
+// What goes into a tender enquiry's letter or schedule. The document is filled by makeEnquiryDocument().
 
 #include "platform/office/word_processor.h"
 #include "platform/store/stored.h"

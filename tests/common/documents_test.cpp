@@ -51,14 +51,16 @@ protected:
 
 TEST_F(EnquiryLetters, FillEveryTagWhateverItsCaseAndRecordTheSentDateOnce)
 {
-    const QString file = letter("[OURREF] [ourref] sent [LONGSENTDT] to [SUPPLIERCONTACT], [SUPPLIERNAME]\n"
-                                "[SUPPLIERADDRESS]\n[ENQTYPE] [LONGENQTYPE] [PROJECTNO] [JOBDESCRIP] for "
-                                "[CLIENTFULLNAME]: [PROJECTDESCRIP], [COSTCODE] [COSTCODEDESC] by [REQTIME] on "
-                                "[LONGREQDATE], raised [LONGRAISEDDT] by [FULLRAISEDBY], [RAISEDBYPOSITION] [NOTATAG]");
-    bool filled = false;
-    Driver user([&] { filled = updateDocument(pc.context, file, "ACME", number(7)); });
+    const QString letterTemplate =
+        letter("[OURREF] [ourref] sent [LONGSENTDT] to [SUPPLIERCONTACT], [SUPPLIERNAME]\n"
+               "[SUPPLIERADDRESS]\n[ENQTYPE] [LONGENQTYPE] [PROJECTNO] [JOBDESCRIP] for "
+               "[CLIENTFULLNAME]: [PROJECTDESCRIP], [COSTCODE] [COSTCODEDESC] by [REQTIME] on "
+               "[LONGREQDATE], raised [LONGRAISEDDT] by [FULLRAISEDBY], [RAISEDBYPOSITION] [NOTATAG]");
+    const QString file = pc.context.places.docLocation + "Letters/ACME.doc";
+    MadeDocument made;
+    Driver user([&] { made = makeEnquiryDocument(pc.context, letterTemplate, file, "ACME", number(7)); });
     user.expectFinished();
-    EXPECT_TRUE(filled);
+    EXPECT_EQ(made.result, MadeDocument::Result::made);
     EXPECT_EQ(QString::fromUtf8(os::readFile(file)),
               "T/1001/07 T/1001/07 sent Monday, 15 June 2026 to Jo Bloggs, Acme Masonry Ltd\n1 Kiln Lane\nLeeds\n"
               "J Project 1001 Warehouse Refit for Harbour Estates Ltd: Facing brickwork, 110 Brickwork by 12:00 on "
@@ -66,36 +68,42 @@ TEST_F(EnquiryLetters, FillEveryTagWhateverItsCaseAndRecordTheSentDateOnce)
               "[NOTATAG]");
     EXPECT_EQ(sentDate(), Date(2026, 6, 15));
 
+    // A letter that is there already, perhaps edited since, is left as it is, and its date stands.
     pc.clock.set(Date(2026, 6, 20));
-    const QString again = letter("[LONGSENTDT]");
-    Driver later([&] { updateDocument(pc.context, again, "ACME", number(7)); });
-    EXPECT_EQ(QString::fromUtf8(os::readFile(again)), "Monday, 15 June 2026");
+    letter("[LONGSENTDT]");
+    Driver later([&] { made = makeEnquiryDocument(pc.context, letterTemplate, file, "ACME", number(7)); });
+    EXPECT_EQ(made.result, MadeDocument::Result::existed);
+    EXPECT_THAT(QString::fromUtf8(os::readFile(file)).toStdString(), testing::StartsWith("T/1001/07"));
     EXPECT_EQ(sentDate(), Date(2026, 6, 15));
 }
 
-TEST_F(EnquiryLetters, TheScheduleLeavesTheTenderersAloneAndAFailureKeepsTheSentDateEmpty)
+TEST_F(EnquiryLetters, TheScheduleLeavesTheTenderersAloneAndAFailureLeavesNothingBehind)
 {
     change(pc.db(), pc.db()[BVTTENQ].by(tags::BVTTENQ1).find(number(7)).value(), [](TenderEnquiry& enquiry) {
         enquiry.type = "ENQ";
         enquiry.projectNo = number(482);
     });
-    const QString schedule = letter("<[SUPPLIERNAME]|[SUPPLIERADDRESS]|[SUPPLIERCONTACT]|[LONGSENTDT]> [ENQTYPE] "
-                                    "[LONGENQTYPE] [CLIENTFULLNAME]");
-    Driver user([&] { updateDocument(pc.context, schedule, {}, number(7)); });
-    EXPECT_EQ(QString::fromUtf8(os::readFile(schedule)), "<|||> E Tender Northfield Council");
+    const QString scheduleTemplate = letter("<[SUPPLIERNAME]|[SUPPLIERADDRESS]|[SUPPLIERCONTACT]|[LONGSENTDT]> "
+                                            "[ENQTYPE] [LONGENQTYPE] [CLIENTFULLNAME]");
+    const QString folder = pc.context.places.docLocation + "Enquiry/";
+    Driver user([&] { makeEnquiryDocument(pc.context, scheduleTemplate, folder + "Schedule.doc", {}, number(7)); });
+    EXPECT_EQ(QString::fromUtf8(os::readFile(folder + "Schedule.doc")), "<|||> E Tender Northfield Council");
     EXPECT_EQ(sentDate(), Date());
 
     pc.wordProcessor.failure = "The word processor is not installed.";
-    bool filled = true;
-    const QString file = letter("[OURREF]");
-    Driver failing([&] { filled = updateDocument(pc.context, file, "ACME", number(7)); });
-    failing.expectMessage("The word processor is not installed.");
+    MadeDocument made;
+    Driver failing(
+        [&] { made = makeEnquiryDocument(pc.context, scheduleTemplate, folder + "ACME.doc", "ACME", number(7)); });
     failing.expectFinished();
-    EXPECT_FALSE(filled);
+    EXPECT_EQ(made.result, MadeDocument::Result::failed);
+    EXPECT_EQ(made.problem, "The word processor is not installed.");
     EXPECT_EQ(sentDate(), Date());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"Schedule.doc"}));
 
-    Driver missing([&] { filled = updateDocument(pc.context, file + ".gone", "ACME", number(7)); });
-    EXPECT_TRUE(filled);
+    Driver missing([&] {
+        made = makeEnquiryDocument(pc.context, scheduleTemplate + ".gone", folder + "ACME.doc", "ACME", number(7));
+    });
+    EXPECT_EQ(made.result, MadeDocument::Result::failed);
     EXPECT_EQ(sentDate(), Date());
 }
 

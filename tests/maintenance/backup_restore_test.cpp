@@ -311,6 +311,28 @@ TEST_F(BackUpAndRestore, ARestoreKilledAtAnyStepLeavesTheOldDatabaseOrTheNew)
     }
 }
 
+TEST_F(BackUpAndRestore, ARestoreCutShortBetweenTheRenamesOfAShareIsPutRight)
+{
+    // Where the disc cannot exchange two folders, the database steps aside and the restored one takes its name.
+    backUpNow();
+    const QString folder = data.chopped(1);
+    const QString aside = folder + ".swap";
+    const Tree old = treeOf(data, false);
+    // Cut short with the database aside and its name free: the next look into the folder puts it back.
+    ASSERT_TRUE(QDir().rename(folder, aside));
+    EXPECT_FALSE(database::isLocked(data));
+    EXPECT_EQ(treeOf(data, false), old);
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    // Cut short once the restored one is in: the old one aside is cleared away by the next restore, which goes through.
+    ASSERT_TRUE(QDir().rename(folder, aside));
+    copyTree(aside, folder);
+    EXPECT_FALSE(database::isLocked(data));
+    restoreNow(archive);
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    EXPECT_FALSE(QFileInfo::exists(restoringFolder(data)));
+    EXPECT_NO_THROW(openDatabase(data)[BVTPM].toVector());
+}
+
 TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
 {
     QTemporaryDir root;

@@ -1,8 +1,11 @@
+#include "common/open_database.h"
 #include "common/settings.h"
 #include "database/rules/lock_file.h"
 #include "maintenance/forms/maintenance_forms.h"
 #include "maintenance/rules/restore.h"
+#include "maintenance/rules/year_archive.h"
 #include "platform/store/errors.h"
+#include "tables/contracts.h"
 #include "tables/parameters.h"
 #include "tables/project.h"
 
@@ -68,6 +71,21 @@ TEST_F(BackUpForms, ABackUpIsReadBackAndRecordedWhileNobodyElseCanEnter)
     user.click("Quit");
     user.expectFinished();
     EXPECT_EQ(readIniFile(pc.context.places, pc.context.installation).exportPath, where);
+}
+
+TEST_F(BackUpForms, ADatabaseOpenForReadingOnlyIsBackedUpButNotWrittenTo)
+{
+    // As for a database that a newer program has brought up to its structure.
+    pc.context.viewOnly = true;
+    openDatabase(pc.context, data(), Access::readOnly);
+    Driver user([&] { backUpData(pc.context); });
+    backUpUntilAsked(user);
+    EXPECT_EQ(user.value("Message"), "Back-Up Completed");
+    EXPECT_NO_THROW(archive::check(archive));
+    EXPECT_EQ(lastBackUp(), "01/01/2026");
+    EXPECT_TRUE(pc.db().isReadOnly()); // and it is open as before
+    user.click("Quit");
+    user.expectFinished();
 }
 
 TEST_F(BackUpForms, ABackUpIsRefusedWhereItCouldDoHarm)
@@ -182,6 +200,44 @@ TEST_F(BackUpForms, TheZipProgramIsChosenAndKept)
     // One that has gone is not used: the built-in one packs.
     QFile::remove(tools + "zip.BAT");
     EXPECT_TRUE(zipProgramOf(saved, pc.context.places).isBuiltIn());
+}
+
+TEST(ArchiveForm, ChecksTheYearAndArchivesOnlyWithNobodyElseIn)
+{
+    Workstation pc;
+    add(pc.db(), BVTCONT, {.code = Text<10>("         1"), .date = Date(2019, 12, 31), .cType = Text<3>("SUB")});
+    const QString data = pc.context.settings.dataLocation;
+    auto other = std::make_unique<Workstation>(pc, User{.nameRef = "BEN"});
+    Driver user([&] { maintenance::archive(pc.context); });
+    user.expectForm("Archive Old Data");
+    EXPECT_EQ(user.value("Archive Year"), "22"); // four years before 2026
+    for (const auto& [typed, refusal] : std::vector<std::pair<QString, QString>>{
+             {"25", "The Year CANNOT be more recent than 2024"}, {"00", "You Must Select a year to Archive"}}) {
+        user.type("Archive Year", typed);
+        user.click("Create Archive");
+        user.expectMessage(refusal);
+    }
+    user.type("Archive Year", "19");
+    user.click("Create Archive");
+    user.expectMessage("Create Archive for Year [19]", "Yes");
+    user.expectMessage("Sorry, an archive cannot be made at the moment - because other users are in Borvantis get "
+                       "them to exit first, and then retry.");
+    EXPECT_FALSE(finishedArchive(data, 19));
+    other.reset();
+
+    user.click("Create Archive");
+    user.expectMessage("Create Archive for Year [19]", "Yes");
+    user.expectMessage("Done");
+    EXPECT_EQ(user.value("Message"), "Archive Created");
+    EXPECT_TRUE(pc.db()[BVTCONT].isEmpty()); // the user is back in the database, without the year
+    EXPECT_FALSE(QFileInfo::exists(data + database::lockFileName));
+    // A second archive of the year asks first, showing who made the one there.
+    user.click("Create Archive");
+    user.expectMessage("Create Archive for Year [19]", "Yes");
+    EXPECT_EQ(user.expectMessage("There already is an archive for 19\n\nCreated By :ANN     \nDate :15/06/2026", "No"),
+              "Overwrite Existing");
+    user.click("Quit");
+    user.expectFinished();
 }
 
 } // namespace

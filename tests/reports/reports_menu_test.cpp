@@ -30,6 +30,12 @@ TEST(ReportsMenu, LeadsToEachReportAndNamesTheReviewsRegistersAgainAfterEach)
              {"CITB Report", "CITB Payments Report"},
              {contractReviews, "Contract Review Summary - Contracts"},
              {orderReviews, "Contract Review Summary - Orders"},
+             {"Job/Project Material/Plant Report", "Job/Project  Materials/Plant Report"},
+             {"Supplier QA Status Summary", "Supplier QA Status Summary"},
+             {"Vendor QA Status Summary", "Vendor QA Status Summary"},
+             {"Despatch Note Summary", "Despatch Note Summary"},
+             {"Tender Enquiry Summary", "Tender Enquiry Summary"},
+             {"Tender Enquiry Vendor Summary", "Tender Enquiry Vendor Summary"},
          }) {
         SCOPED_TRACE(button.toStdString());
         user.click(button);

@@ -19,5 +19,7 @@ bool measurePrint();
 bool measureLetters();
 /// Given a folder, it writes the two sample firms there once and uses them again on later runs.
 bool measureForms(const QStringList& arguments);
+/// The back-up, restore and year archive of the large firm, written into the folder once like the forms' firms.
+bool measureMaintenance(const QStringList& arguments);
 
 } // namespace borvantis::bench

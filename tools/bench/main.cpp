@@ -47,9 +47,12 @@ int main(int argc, char* argv[])
         return subjects.at(argv[1])() ? 0 : 1;
     if (argc >= 2 && argv[1] == std::string("forms"))
         return measureForms(QApplication::arguments().mid(2)) ? 0 : 1;
+    if (argc >= 2 && argv[1] == std::string("maintenance"))
+        return measureMaintenance(QApplication::arguments().mid(2)) ? 0 : 1;
 
     for (const auto& subject : subjects)
         std::fprintf(stderr, "usage: borvantis-bench %s\n", subject.first.c_str());
     std::fprintf(stderr, "usage: borvantis-bench forms [--round-trip MS] [--calls] [FOLDER]\n");
+    std::fprintf(stderr, "usage: borvantis-bench maintenance [FOLDER]\n");
     return 2;
 }

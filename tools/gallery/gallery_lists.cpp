@@ -55,22 +55,32 @@
 #include "orders/rules/items.h"
 #include "reports/forms/prn_citb.h"
 #include "reports/forms/prn_costs.h"
+#include "reports/forms/prn_despatch_summary.h"
+#include "reports/forms/prn_job_materials.h"
 #include "reports/forms/prn_liabilities.h"
+#include "reports/forms/prn_qa_status.h"
 #include "reports/forms/prn_retention.h"
 #include "reports/forms/prn_reviews.h"
+#include "reports/forms/prn_tender_summaries.h"
 #include "reports/forms/prn_trade_directory.h"
 #include "reports/forms/reports_menu.h"
 #include "reports/layouts/citb.h"
 #include "reports/layouts/costs.h"
+#include "reports/layouts/despatch_summary.h"
+#include "reports/layouts/job_materials.h"
 #include "reports/layouts/liabilities.h"
 #include "reports/layouts/retentions.h"
 #include "reports/layouts/reviews.h"
+#include "reports/layouts/tender_summaries.h"
 #include "reports/layouts/trade_directory.h"
 #include "reports/rules/citb.h"
 #include "reports/rules/costs.h"
+#include "reports/rules/despatch_summary.h"
+#include "reports/rules/job_materials.h"
 #include "reports/rules/liabilities.h"
 #include "reports/rules/retentions.h"
 #include "reports/rules/reviews.h"
+#include "reports/rules/tender_summaries.h"
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -342,6 +352,8 @@ std::vector<Shown> forms()
         {"BackWarn", [](Sitting& s) { maintenance::backUpData(withBackUp(s).context); }, pressing("Back-Up Data")},
         {"Restore", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }},
         {"WarnRest", [](Sitting& s) { maintenance::restoreData(withBackUp(s).context); }, pressing("Restore Data")},
+        {"Archive", [](Sitting& s) { maintenance::archive(s.context); }},
+        {"AcrobatFileScanner", [](Sitting& s) { maintenance::acrobatFileScanner(s.context); }},
         {"SystemUpdates", [](Sitting& s) { maintenance::systemUpdates(s.context, s.context.settings.dataLocation); }},
         {"CheckUpdateLocation", [](Sitting& s) { maintenance::checkUpdateLocation(s.context); }},
         {"OnlineUpdate", [](Sitting& s) { maintenance::onlineUpdate(s.context); }},
@@ -567,6 +579,12 @@ std::vector<Shown> forms()
         {"PrnCitbReport", [](Sitting& s) { reports::prnCitbReport(s.context); }},
         {"PrnContRevwContract", [](Sitting& s) { reports::prnContRevwContract(s.context); }},
         {"PrnContRevwOrders", [](Sitting& s) { reports::prnContRevwOrders(s.context); }},
+        {"PrnJobMaterials", [](Sitting& s) { reports::prnJobMaterials(s.context); }},
+        {"PrnSupplierQaStatusSummary", [](Sitting& s) { reports::prnSupplierQaStatusSummary(s.context); }},
+        {"PrnVendorQaStatusSummary", [](Sitting& s) { reports::prnVendorQaStatusSummary(s.context); }},
+        {"PrnDespatchNoteSummary", [](Sitting& s) { reports::prnDespatchNoteSummary(s.context); }},
+        {"PrnTenderEnquirySummary", [](Sitting& s) { reports::prnTenderEnquirySummary(s.context); }},
+        {"PrnTenderEnquiryVendorSummary", [](Sitting& s) { reports::prnTenderEnquiryVendorSummary(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},
@@ -732,6 +750,35 @@ std::vector<Printed> layouts()
              const reports::Filters filters;
              return reports::orderReview(s.letterhead(), s.db(), filters,
                                          reports::ordersForReview(s.db(), filters, s.today(), tally));
+         }},
+        // Every order, so that materials stand beside the plant.
+        {"JobMaterials",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::jobMaterialsReport(s.letterhead(), s.db(), filters,
+                                                reports::jobMaterials(s.db(), filters, s.today(), tally));
+         }},
+        {"DespatchNoteSummary",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             return reports::despatchNoteSummary(s.letterhead(), {},
+                                                 reports::despatchSummary(s.db(), {}, s.today(), tally));
+         }},
+        // With both boxes cleared, so that returned bids show too.
+        {"PrnTenderSummary",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::tenderEnquirySummary(s.letterhead(), s.db(), filters,
+                                                  reports::tenderSummary(s.db(), filters, s.today(), tally));
+         }},
+        {"PrnTenderEnquiryVendorSummary",
+         [](const Sitting& s) {
+             reports::Unstopped tally;
+             const reports::Filters filters;
+             return reports::tenderEnquiryVendorSummary(
+                 s.letterhead(), s.db(), filters, reports::tenderVendorSummary(s.db(), filters, s.today(), tally));
          }},
     };
 }

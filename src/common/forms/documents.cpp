@@ -60,25 +60,6 @@ net::MailServer mailServer(const Context& context)
     return mailServer(context, settings.smtpServer, settings.smtpUserName, settings.smtpPassword);
 }
 
-bool updateDocument(Context& context, const QString& fileName, const Text<10>& supplier, const Text<10>& tenqNo)
-{
-    if (!myFile(fileName))
-        return true;
-    const EnquiryMerge merge = enquiryMerge(context.db(), tenqNo, supplier, context.today());
-    try {
-        Progress working(context, "Creating Document...");
-        working.setText("Updating 'Tags'...");
-        context.wordProcessor.replaceTexts(fileName, merge.tags);
-        working.setText("Saving Document...");
-    } catch (const Failure& failure) {
-        warn(context, failure.text());
-        return false;
-    }
-    if (merge.unsent)
-        recordSent(context.db(), *merge.unsent, context.today());
-    return true;
-}
-
 MadeDocument makeEnquiryDocument(Context& context, const QString& templateFile, const QString& document,
                                  const Text<10>& supplier, const Text<10>& tenqNo)
 {

@@ -17,12 +17,6 @@ struct MailServer;
 class Form;
 struct Context;
 
-/// Fills a copy of an enquiry letter, or of the schedule when `supplier` is blank, in place: the enquiry's merge tags
-/// are replaced in the body, headers and footers, and the document is saved. Then a tenderer who had no sent date is
-/// given today's. A file that is not there is left alone and gives true. If the word processor fails, the user is
-/// told why and it gives false, so that the caller can remove its unfilled copy.
-bool updateDocument(Context& context, const QString& fileName, const Text<10>& supplier, const Text<10>& tenqNo);
-
 /// How making an enquiry's letter or schedule from its template ended.
 struct MadeDocument {
     enum class Result {

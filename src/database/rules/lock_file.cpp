@@ -1,5 +1,6 @@
 #include "database/rules/lock_file.h"
 
+#include "platform/os/folder_swap.h"
 #include "platform/os/paths.h"
 
 #include <QFile>
@@ -34,6 +35,11 @@ try : LockFile(folder), Database(folder, {.access = Access::exclusive, .create =
 
 bool isLocked(const QString& folder)
 {
+    // A restore on a share that died between its renames left the database aside and its name free.
+    QString name = folder;
+    while (name.size() > 1 && name.endsWith('/'))
+        name.chop(1);
+    os::settleExchange(name);
     return !os::tryToDelete(os::pathIn(folder, lockFileName));
 }
 

@@ -35,7 +35,8 @@ public:
     LockedDatabase(os::FileSystem& files, const QString& folder);
 };
 
-/// Whether someone is working on the database's structure. A lock file that nobody holds is removed.
+/// Whether someone is working on the database's structure. A lock file that nobody holds is removed, and a database
+/// that a restore which died left aside takes its name back, so this comes before any other look into the folder.
 bool isLocked(const QString& folder);
 
 } // namespace borvantis::database

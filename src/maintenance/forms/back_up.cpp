@@ -82,8 +82,10 @@ private:
         bool done = false;
         try {
             ZipBar bar(context_, "Backing up " + context_.settings.dataLocation);
+            // A database newer than this program is open for reading only: it is backed up, but not written to.
+            const QString date = context_.viewOnly ? QString() : context_.dateText(context_.today());
             maintenance::backUp(held->db(), context_.programs, zipProgramOf(context_.settings, context_.places), where,
-                                name, context_.dateText(context_.today()), bar.reporter());
+                                name, date, bar.reporter());
             done = true;
         } catch (const Failure& failure) {
             message_.setText("Back-Up Unsuccessful");

@@ -5,6 +5,15 @@
 #include "platform/forms/messages.h"
 
 namespace borvantis::maintenance {
+namespace {
+
+/// A database newer than this program is opened again as it was: for reading only.
+Access accessOf(const Context& context)
+{
+    return context.viewOnly ? Access::readOnly : Access::shared;
+}
+
+} // namespace
 
 ExclusiveUse::ExclusiveUse(Context& context, const QString& folder) : context_(context), folder_(folder)
 {
@@ -13,21 +22,25 @@ ExclusiveUse::ExclusiveUse(Context& context, const QString& folder) : context_(c
         database::isLocked(folder); // clears away the lock file of a run that died
         db_.emplace(context.files, folder);
     } catch (const Failure&) {
-        openDatabase(context, folder);
+        openDatabase(context, folder, accessOf(context));
         throw;
     }
 }
 
 std::unique_ptr<ExclusiveUse> ExclusiveUse::take(Context& context)
 {
+    return take(context, "Sorry - unable to get exclusive use of database.\n\nGet all other users to exit " +
+                             systemName + " and retry");
+}
+
+std::unique_ptr<ExclusiveUse> ExclusiveUse::take(Context& context, const QString& refusal)
+{
     try {
         return std::make_unique<ExclusiveUse>(context, context.settings.dataLocation);
     } catch (const database::UnableToLock&) {
     } catch (const database::DatabaseInUse&) {
     }
-    showMessage(context, {"Sorry - unable to get exclusive use of database.\n\nGet all other users to exit " +
-                              systemName + " and retry",
-                          "Problem"});
+    showMessage(context, {refusal, "Problem"});
     return nullptr;
 }
 
@@ -37,7 +50,7 @@ ExclusiveUse::~ExclusiveUse()
     if (!reopens_)
         return;
     try {
-        openDatabase(context_, folder_);
+        openDatabase(context_, folder_, accessOf(context_));
     } catch (const Failure& failure) {
         warn(context_, failure.text());
     }

@@ -19,6 +19,8 @@ namespace maintenance {
 class ExclusiveUse {
 public:
     static std::unique_ptr<ExclusiveUse> take(Context& context);
+    /// The same, telling the user this when another is in it.
+    static std::unique_ptr<ExclusiveUse> take(Context& context, const QString& refusal);
     ExclusiveUse(Context& context, const QString& folder);
     ExclusiveUse(const ExclusiveUse&) = delete;
     ~ExclusiveUse();

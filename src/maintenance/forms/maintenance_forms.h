@@ -17,6 +17,12 @@ void locateZipProgram(Context& context);
 void backUpData(Context& context);
 void restoreData(Context& context);
 
+/// "Acrobat File Scanner": answers the PDF requests dropped into the database's AcrobatFiles folder until Quit.
+void acrobatFileScanner(Context& context);
+
+/// "Create Archive": moves a calendar year's orders, contracts and despatch notes into the year's archive.
+void archive(Context& context);
+
 /// "System Updates" of the list of databases: the update folder, the online update, the page of changes, and who
 /// is logged in to the database highlighted in the list, whose folder is given as this machine reaches it.
 void systemUpdates(Context& context, const QString& databaseFolder);

@@ -92,7 +92,7 @@ void backUp(Database& db, os::Programs& programs, const ZipProgram& zip, const Q
         throw Failure("The back-up could not be put in the place of " + archive + ".");
     db.options().files->syncFolder(QFileInfo(archive).absolutePath());
     tell(reached, "replaced");
-    if (hasParameter(db, parameter::backup))
+    if (!dateText.isEmpty() && hasParameter(db, parameter::backup))
         setDescByRef(db, parameter::backup, Text<30>(dateText));
     tell(reached, "recorded");
 }

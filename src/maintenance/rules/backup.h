@@ -36,7 +36,8 @@ QStringList backupLeftOut();
 /// Packs the database folder into the archive of that name in the back-up folder. It is written under another name,
 /// read back in full, and only then put in the place of the previous one, which therefore stands until there is a
 /// good one to replace it. The date of the last back-up is then recorded in the database, which the caller holds
-/// for itself alone. Throws Failure, and then the previous archive and the date stand.
+/// for itself alone; with no date, as for a database that this program may only read, nothing is recorded. Throws
+/// Failure, and then the previous archive and the date stand.
 void backUp(Database& db, os::Programs& programs, const ZipProgram& zip, const QString& backUpFolder,
             const QString& archiveName, const QString& dateText, const archive::ZipProgress& progress = {},
             const StepReached& reached = {});

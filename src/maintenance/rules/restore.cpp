@@ -28,16 +28,6 @@ void tell(const StepReached& reached, std::string_view step)
         reached(step);
 }
 
-/// Removes a folder of ours; a link in its place is removed itself, and never followed.
-void clearAway(const QString& path)
-{
-    const QFileInfo found(path);
-    if (found.isSymLink() || (found.exists() && !found.isDir()))
-        QFile::remove(path);
-    else if (found.exists() && !QDir(path).removeRecursively())
-        throw Failure("The folder " + path + " could not be cleared away.");
-}
-
 /// The old folder's tables, memos, indexes, container and its journal are what the archive replaces; so are the
 /// store's leftovers and any copy of a back-up archive.
 bool isReplaced(const QString& name)
@@ -107,7 +97,9 @@ void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QStrin
 {
     const QString current = withoutSlash(QFileInfo(databaseFolder).absoluteFilePath());
     const QString staging = restoringFolder(current);
-    clearAway(staging);
+    os::settleExchange(current);
+    os::clearAway(staging);
+    os::clearAway(current + ".swap"); // the old database of a restore that died after its new one was in place
     try {
         refuseIfTooLarge(archive, QFileInfo(current).absolutePath());
         os::makeRealFolder(staging);
@@ -118,14 +110,16 @@ void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QStrin
         carryOver(current, staging);
         tell(reached, "carried");
     } catch (const Failure&) {
-        clearAway(staging);
+        os::clearAway(staging);
         throw;
     }
     os::exchangeFolders(staging, current);
     tell(reached, "exchanged");
-    // The old database is under the staging name now; should this fail, the next restore clears it away.
+    // The old database is under the staging name now, or still aside; should this fail, the next restore clears it
+    // away.
     try {
-        clearAway(staging);
+        os::clearAway(staging);
+        os::clearAway(current + ".swap");
     } catch (const Failure&) {
     }
     tell(reached, "cleared");

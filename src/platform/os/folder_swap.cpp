@@ -46,20 +46,29 @@ void exchangeFolders(const QString& first, const QString& second)
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
         throw cannot("exchange", first + " and " + second);
 
-    const QString aside = first + ".swap";
-    if (!renamed(first, aside))
-        throw cannot("rename", first);
-    if (!renamed(second, first)) {
-        const Failure failure = cannot("rename", second);
-        renamed(aside, first);
+    const QString aside = second + ".swap";
+    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+        throw Failure(QString("Cannot exchange %1 and %2: %3 is there already.").arg(first, second, aside));
+    if (!renamed(second, aside))
+        throw cannot("rename", second);
+    if (!renamed(first, second)) {
+        const Failure failure = cannot("rename", first);
+        renamed(aside, second);
         throw failure;
     }
-    if (!renamed(aside, second)) {
-        const Failure failure = cannot("rename", aside);
-        renamed(first, second);
-        renamed(aside, first);
-        throw failure;
-    }
+    // The first folder is in place now. Should this rename fail, the second's old folder simply stays aside, where
+    // whoever clears the first name away after an exchange looks for it too.
+    renamed(aside, first);
+}
+
+void settleExchange(const QString& second)
+{
+    const QString aside = second + ".swap";
+    const QFileInfo waiting(aside);
+    if (QFileInfo::exists(second) || QFileInfo(second).isSymLink() || !waiting.isDir() || waiting.isSymLink())
+        return;
+    if (!renamed(aside, second))
+        throw cannot("rename", aside);
 }
 
 void linkOrCopy(const QString& from, const QString& to)

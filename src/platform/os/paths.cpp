@@ -143,6 +143,15 @@ void makeRealFolder(const QString& path)
         throw cannot("use the folder", path, "It is a link or not a folder.");
 }
 
+void clearAway(const QString& path)
+{
+    const QFileInfo found(path);
+    if (found.isSymLink() || (found.exists() && !found.isDir()))
+        QFile::remove(path);
+    else if (found.exists() && !QDir(path).removeRecursively())
+        throw Failure("The folder " + path + " could not be cleared away.");
+}
+
 QString makePrivateFolder(const QString& path)
 {
     const QString folder = withoutClosingSlash(path);

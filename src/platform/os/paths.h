@@ -41,6 +41,10 @@ bool isRealFolder(const QString& path);
 /// so that a link planted in a shared folder cannot make the program write elsewhere. Throws Failure.
 void makeRealFolder(const QString& path);
 
+/// Removes a folder that the program made, with all that it holds; a link or a file in its place is removed itself,
+/// and never followed. Nothing there is no failure. Throws Failure.
+void clearAway(const QString& path);
+
 /// Makes or takes over a folder that only this user can enter (mode 0700), and returns its path.
 /// Throws Failure if the name is a link or belongs to someone else.
 QString makePrivateFolder(const QString& path);

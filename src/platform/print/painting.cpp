@@ -2,6 +2,7 @@
 
 #include "platform/values/failure.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -129,6 +130,20 @@ void writePdf(const Document& document, const QString& path)
     writer.setPageMargins({});
     if (!file.open(QIODevice::WriteOnly) || !paintDocument(writer, document) || !file.commit())
         throw Failure(QString("Unable to write the file %1\n%2").arg(path, file.errorString()));
+}
+
+QByteArray pdfBytes(const Document& document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(document.title);
+    writer.setCreator(QStringLiteral("Borvantis"));
+    writer.setPageMargins({});
+    if (!paintDocument(writer, document))
+        throw Failure("Unable to make the PDF of " + document.title);
+    return bytes;
 }
 
 } // namespace borvantis::print

@@ -17,5 +17,7 @@ void paintPage(QPainter& painter, const Page& page, QSizeF paper, double dotsPer
 
 /// Writes a PDF file, whole or not at all, with no window. Throws Failure.
 void writePdf(const Document& document, const QString& path);
+/// The same PDF in memory, for a caller that writes it out in its own way. Throws Failure.
+QByteArray pdfBytes(const Document& document);
 
 } // namespace borvantis::print

@@ -4,13 +4,16 @@
 #include "common/forms/code_choices.h"
 #include "common/forms/documents.h"
 #include "common/forms/print_output.h"
+#include "common/forms/user_choices.h"
 #include "common/layouts/letterhead.h"
 #include "database/forms/sel_project.h"
 #include "platform/forms/kit.h"
 #include "suppliers/forms/suppliers.h"
+#include "tables/companions.h"
 #include "tables/orders.h"
 #include "tables/suppliers.h"
 #include "tables/vendors.h"
+#include "tenders/forms/sel_enquiry.h"
 #include "vendors/forms/vendors.h"
 
 #include <QApplication>
@@ -122,6 +125,21 @@ bool isVendors(Party party)
     return party == Party::vendors || party == Party::vendorsInUse;
 }
 
+/// The picker shows each job's client, and an enquiry's picker the enquiries too: without every table it needs, the
+/// search does nothing, and a typed number still serves.
+bool pickerTablesPresent(const Database& db, bool enquiries)
+{
+    const auto folder = db.companion(QRVJOBS);
+    return folder && folder->has(QRVCLNT.name()) && (!enquiries || folder->has(QRVENQ.name()));
+}
+
+const Text<3> enquiries("ENQ");
+
+std::vector<Choice> enquiryTypeChoices()
+{
+    return {{"", "[All]"}, {enquiries.str(), "Enquiry"}, {"JOB", "Job/Project"}};
+}
+
 class ReportFrame : public Form {
 public:
     ReportFrame(Context& context, const Frame& frame)
@@ -134,21 +152,28 @@ public:
         if (frame.defaults)
             frame.defaults(filters_, context.today());
         std::vector<Item> fields;
+        if (frame.partyFirst)
+            addParty(fields);
+        if (frame.enquiryType) {
+            type_.emplace("Type", filters_.tType, enquiryTypeChoices());
+            type_->hideValues().onChange([this] { applyType(); });
+            fields.emplace_back(*type_);
+        }
         if (frame.job) {
             job_.emplace("Project/Job No.", filters_.projectNo, upperCase, Text<10>::width);
             job_->onLeave([this] { filters_.projectNo = Text<10>::rightJustified(filters_.projectNo.str()); });
             job_->searchedBy([this] { pickJob(); }, "Find a Job");
             fields.emplace_back(*job_);
         }
-        if (frame.party != Party::none) {
-            party_.emplace("Supplier", filters_.party, partyChoices(context.db(), frame.party), upperCase | typable);
-            party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
-            fields.emplace_back(*party_);
-        }
+        if (frame.raisedBy)
+            fields.emplace_back(raisedBy_.emplace("RaisedBy", filters_.raisedBy, userChoices(context.db())));
+        if (!frame.partyFirst)
+            addParty(fields);
+        std::vector<Item> dates;
         if (!frame.fromLabel.isEmpty())
-            fields.emplace_back(from_.emplace(frame.fromLabel, filters_.from));
+            (frame.datesLast ? dates : fields).emplace_back(from_.emplace(frame.fromLabel, filters_.from));
         if (!frame.toLabel.isEmpty())
-            fields.emplace_back(to_.emplace(frame.toLabel, filters_.to));
+            (frame.datesLast ? dates : fields).emplace_back(to_.emplace(frame.toLabel, filters_.to));
         if (frame.costCode) {
             costCode_.emplace("Cost Code", filters_.costCode, codeChoices(context.db(), BVTCCOD), upperCase | typable);
             costCode_->onLeave([this] { filters_.costCode = Text<3>::rightJustified(filters_.costCode.trimmed()); });
@@ -163,22 +188,54 @@ public:
             year_->onLeave([this] { filters_.finYear = financialYear(filters_.finYear); });
             fields.emplace_back(Row{*year_, Item{"(Blank for all years)", mutedText}, Stretch{}});
         }
-        std::vector<Item> rows{Fields(std::move(fields))};
+        std::vector<Item> rows;
+        if (!fields.empty())
+            rows.emplace_back(Fields(std::move(fields)));
         for (int tick = 0; tick < std::min<int>(frame.ticks.size(), filters_.ticks.size()); ++tick)
             rows.emplace_back(
                 *ticks_.emplace_back(std::make_unique<TickField>(frame.ticks[tick], filters_.ticks[tick])));
+        if (!dates.empty())
+            rows.emplace_back(Fields(std::move(dates)));
         if (!frame.options.isEmpty())
             rows.emplace_back(options_.emplace(frame.optionsLabel, filters_.option, frame.options).namedWithLabel());
         if (frame.messageLine || frame.stoppable)
             rows.insert(rows.begin(), message_.emplace("", redText | boldText, "Message"));
+        if (frame.heading)
+            rows.insert(rows.begin(), heading_.emplace(frame.caption, headingText | centredText, "Heading"));
         rows.emplace_back(Buttons{Stretch{}, run_, quit_});
         layOut(Column(std::move(rows)));
+        if (type_)
+            applyType();
     }
 
 private:
+    void addParty(std::vector<Item>& fields)
+    {
+        if (frame_.party == Party::none)
+            return;
+        party_.emplace("Supplier", filters_.party, partyChoices(context_.db(), frame_.party), upperCase | typable);
+        party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
+        fields.emplace_back(*party_);
+    }
+
+    /// Both types at once have no one register to pick from, so no job is asked for.
+    void applyType()
+    {
+        const bool both = filters_.tType.isBlank();
+        if (both)
+            filters_.projectNo = {};
+        if (job_)
+            job_->setEnabled(!both);
+    }
+
     void pickJob()
     {
-        if (const auto chosen = database::selProject(context_, filters_.projectNo))
+        const bool enquiry = type_ && filters_.tType == enquiries;
+        if (!pickerTablesPresent(context_.db(), type_.has_value()))
+            return;
+        const auto chosen = enquiry ? tenders::selEnquiry(context_, filters_.projectNo)
+                                    : database::selProject(context_, filters_.projectNo);
+        if (chosen && !chosen->isBlank())
             job_->enter(*chosen);
     }
 
@@ -208,6 +265,11 @@ private:
             frame_.remember(filters_);
         if (frame_.checks && !passes(frame_.checks(filters_)))
             return;
+        if (!frame_.unlessParty.isEmpty() && filters_.party.isBlank() &&
+            !confirm(frame_.unlessParty, "Are You Sure", MessageIcon::exclamation)) {
+            party_->focus();
+            return;
+        }
         std::optional<PrintRequest> request = PrintRequest{.maximised = frame_.previewMaximised};
         if (frame_.printed && frame_.asks == Asks::first) {
             if (!(request = prnOptions(context_, 1)))
@@ -229,6 +291,14 @@ private:
             printTo(context_, *request, [&document](int) { return document; });
             return;
         }
+        if (gathered.file) {
+            // Under its own name, which the user may have charted before: that file is replaced.
+            const QString path = context_.places.tempDir + frame_.fileName;
+            office::writeExcel2(path, gathered.file());
+            warn("Use the Excel 'Chart Wizard' to create a chart for the output data", "Create A Chart");
+            browser(context_, path);
+            return;
+        }
         say("Loading Excel...");
         showSheet(context_, gathered.sheet(), frame_.caption);
         if (message_)
@@ -246,15 +316,19 @@ private:
         say("Extracting Data...");
         EscapeWatch watch;
         Gathered gathered = frame_.gather(papers, watch);
-        say("");
+        if (frame_.fileName.isEmpty())
+            say("");
         return gathered;
     }
 
     Context& context_;
     const Frame& frame_;
     Filters filters_;
+    std::optional<Label> heading_;
     std::optional<Label> message_;
+    std::optional<DropDown> type_;
     std::optional<TextField> job_;
+    std::optional<DropDown> raisedBy_;
     std::optional<DropDown> party_;
     std::optional<DateField> from_;
     std::optional<DateField> to_;

@@ -21,6 +21,7 @@
 //                            });
 //     }
 
+#include "platform/office/sheet.h"
 #include "platform/office/titled_sheet.h"
 #include "platform/print/document.h"
 #include "platform/print/stationery.h"
@@ -89,6 +90,19 @@ struct ReportDialog {
     QStringList options; ///< one of these, into Filters::option
     /// A line across the top that tells the user how a run is going.
     bool messageLine = false;
+    /// The caption again, large, over a dialog that has no fields to say what it is.
+    bool heading = false;
+    /// "Type", ahead of the job: an enquiry of the job register, a job, or both, into Filters::tType. The job field
+    /// then takes an enquiry or a job by the type, and stays empty and shut while both are asked for.
+    bool enquiryType = false;
+    /// "RaisedBy", after the job: every user, into Filters::raisedBy.
+    bool raisedBy = false;
+    /// The party is the first field, for a report that is read by party.
+    bool partyFirst = false;
+    /// The dates follow the tick boxes.
+    bool datesLast = false;
+    /// Asked when no party is chosen; No puts the focus in the party field and ends the run.
+    QString unlessParty;
 
     /// The filters as the dialog opens. Without it, every field is empty.
     std::function<void(Filters&, Date today)> defaults;
@@ -110,6 +124,10 @@ struct ReportDialog {
     // What the rows become: one of these.
     std::function<print::Document(const ReportPapers&, const std::vector<Row>&)> layout;
     std::function<office::TitledSheet(const ReportPapers&, const std::vector<Row>&)> sheet;
+    /// A list for the spreadsheet program, written under `fileName` in the user's temporary folder, in place of
+    /// the last run's, and opened on the desktop for the user to chart.
+    std::function<office::Sheet(const ReportPapers&, const std::vector<Row>&)> file;
+    QString fileName;
     Asks asks = Asks::first;
     /// A list that is read on the screen beside other work opens at its normal size.
     bool previewMaximised = true;
@@ -127,6 +145,7 @@ struct Gathered {
     bool empty = true;
     std::function<print::Document()> document;
     std::function<office::TitledSheet()> sheet;
+    std::function<office::Sheet()> file;
 };
 using Gatherer = std::function<Gathered(const ReportPapers&, Tally&)>;
 
@@ -142,6 +161,13 @@ struct Frame {
     QString optionsLabel;
     QStringList options;
     bool messageLine = false;
+    bool heading = false;
+    bool enquiryType = false;
+    bool raisedBy = false;
+    bool partyFirst = false;
+    bool datesLast = false;
+    QString unlessParty;
+    QString fileName;
     std::function<void(Filters&, Date)> defaults;
     std::function<Checks(const Filters&)> checks;
     std::function<void(const Filters&)> remember;
@@ -165,8 +191,10 @@ void runReport(Context& context, const ReportDialog<Row>& dialog)
         Gathered gathered{.empty = rows->empty()};
         if (dialog.layout)
             gathered.document = [dialog, rows, &papers] { return dialog.layout(papers, *rows); };
-        else
+        else if (dialog.sheet)
             gathered.sheet = [dialog, rows, &papers] { return dialog.sheet(papers, *rows); };
+        else
+            gathered.file = [dialog, rows, &papers] { return dialog.file(papers, *rows); };
         return gathered;
     };
     Frame frame;
@@ -184,6 +212,13 @@ void runReport(Context& context, const ReportDialog<Row>& dialog)
     frame.optionsLabel = dialog.optionsLabel;
     frame.options = dialog.options;
     frame.messageLine = dialog.messageLine;
+    frame.heading = dialog.heading;
+    frame.enquiryType = dialog.enquiryType;
+    frame.raisedBy = dialog.raisedBy;
+    frame.partyFirst = dialog.partyFirst;
+    frame.datesLast = dialog.datesLast;
+    frame.unlessParty = dialog.unlessParty;
+    frame.fileName = dialog.fileName;
     frame.defaults = dialog.defaults;
     frame.checks = dialog.checks;
     frame.remember = dialog.remember;

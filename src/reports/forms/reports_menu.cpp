@@ -3,11 +3,16 @@
 #include "common/context.h"
 #include "common/forms/notices.h"
 #include "platform/forms/kit.h"
+#include "reports/forms/card_exports.h"
 #include "reports/forms/prn_citb.h"
 #include "reports/forms/prn_costs.h"
+#include "reports/forms/prn_despatch_summary.h"
+#include "reports/forms/prn_job_materials.h"
 #include "reports/forms/prn_liabilities.h"
+#include "reports/forms/prn_qa_status.h"
 #include "reports/forms/prn_retention.h"
 #include "reports/forms/prn_reviews.h"
+#include "reports/forms/prn_tender_summaries.h"
 #include "reports/forms/prn_trade_directory.h"
 
 #include <deque>
@@ -38,8 +43,8 @@ std::vector<Entry> leftColumn()
         {"Trade Directory", 'T', prnTradeDirectory},
         {"Supplier / Sub-Contract Allocation Report", 'A', notReadyYet},
         {"H & S Assessment Summary", 'H', notReadyYet},
-        {"Current 'Red Cards' Export", 'u', notReadyYet},
-        {"Current 'Yellow Cards' Export", 'Y', notReadyYet},
+        {"Current 'Red Cards' Export", 'u', exportRedCards},
+        {"Current 'Yellow Cards' Export", 'Y', exportYellowCards},
         {"Costs By Cost Code Report", 'B', prnCostsByCostCode},
     };
 }
@@ -47,14 +52,14 @@ std::vector<Entry> leftColumn()
 std::vector<Entry> rightColumn()
 {
     return {
-        {"Job/Project Material/Plant Report", 'J', notReadyYet},
-        {"Supplier QA Status Summary", 'Q', notReadyYet},
-        {"Vendor QA Status Summary", 'V', notReadyYet},
-        {"Despatch Note Summary", 'D', notReadyYet},
-        {"Tender Enquiry Summary", 'N', notReadyYet},
+        {"Job/Project Material/Plant Report", 'J', prnJobMaterials},
+        {"Supplier QA Status Summary", 'Q', prnSupplierQaStatusSummary},
+        {"Vendor QA Status Summary", 'V', prnVendorQaStatusSummary},
+        {"Despatch Note Summary", 'D', prnDespatchNoteSummary},
+        {"Tender Enquiry Summary", 'N', prnTenderEnquirySummary},
         {"CITB Report", 'I', prnCitbReport},
         {"Supplier Narratives Report", 'P', notReadyYet},
-        {"Tender Enquiry Vendor Summary", 'E', notReadyYet},
+        {"Tender Enquiry Vendor Summary", 'E', prnTenderEnquiryVendorSummary},
         {"Variations by Job Export", 'X', notReadyYet},
         {"Order Items by Job No. (For O&M Manuals)", 'F', notReadyYet},
     };

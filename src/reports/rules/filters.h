@@ -23,6 +23,8 @@ struct Filters {
     Text<2> finYear;             ///< a job's financial year; blank for every year
     std::array<bool, 4> ticks{}; ///< in the order the dialog shows them
     int option = 0;              ///< of the dialog's options, counted from 0
+    Text<3> tType;               ///< a tender enquiry's type, "ENQ" or "JOB"; blank for both
+    Text<8> raisedBy;            ///< a user's reference
 };
 
 /// Counts the rows that a selection looks at. The user may stop a long selection with Esc: the rows taken until

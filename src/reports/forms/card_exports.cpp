@@ -1,0 +1,39 @@
+#include "reports/forms/card_exports.h"
+
+#include "common/context.h"
+#include "common/forms/documents.h"
+#include "platform/forms/messages.h"
+#include "reports/layouts/spreadsheets.h"
+#include "reports/rules/cards.h"
+
+namespace borvantis::reports {
+namespace {
+
+void exportCards(Context& context, Card card)
+{
+    const auto carded = currentCards(context.db(), card, context.today());
+    if (carded.empty()) {
+        warn(context, "Sorry No Narratives found matching your criteria.", "No Data to Report On");
+        return;
+    }
+    {
+        const Progress opening(context, "Opening Excel...");
+        showSheet(context, currentCardsSheet(context.db(), card, carded, context.today()),
+                  card == Card::red ? "Current Red Cards" : "Current Yellow Cards");
+    }
+    warn(context, "Done", "Done");
+}
+
+} // namespace
+
+void exportRedCards(Context& context)
+{
+    exportCards(context, Card::red);
+}
+
+void exportYellowCards(Context& context)
+{
+    exportCards(context, Card::yellow);
+}
+
+} // namespace borvantis::reports

@@ -1,0 +1,22 @@
+#include "reports/forms/prn_despatch_summary.h"
+
+#include "reports/forms/report_dialog.h"
+#include "reports/layouts/despatch_summary.h"
+
+namespace borvantis::reports {
+
+void prnDespatchNoteSummary(Context& context)
+{
+    runReport(context, ReportDialog<DespatchLine>{
+                           .name = "PrnDespatchNoteSummary",
+                           .caption = "Despatch Note Summary",
+                           .job = true,
+                           .rows = despatchSummary,
+                           .layout =
+                               [](const ReportPapers& papers, const std::vector<DespatchLine>& rows) {
+                                   return despatchNoteSummary(papers.from, papers.filters, rows);
+                               },
+                       });
+}
+
+} // namespace borvantis::reports

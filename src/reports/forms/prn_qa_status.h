@@ -1,0 +1,12 @@
+#pragma once
+
+namespace borvantis {
+struct Context;
+}
+
+namespace borvantis::reports {
+
+void prnSupplierQaStatusSummary(Context& context);
+void prnVendorQaStatusSummary(Context& context);
+
+} // namespace borvantis::reports

@@ -1,0 +1,295 @@
+#include "database/rules/lock_file.h"
+#include "maintenance/rules/year_archive.h"
+#include "platform/os/watched_file_system.h"
+#include "tables/contracts.h"
+#include "tables/despatch.h"
+#include "tables/orders.h"
+#include "tables/payments.h"
+#include "tables/receipts.h"
+#include "tables/variations.h"
+
+#include "support/os/run_program.h"
+#include "support/tables/test_database.h"
+#include "support/values/checkout.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace borvantis::test {
+namespace {
+
+using namespace maintenance;
+
+const QStringList archived{"BVTODET", "BVTRDET", "BVTRECP", "BVTORDR", "BVTVARI",
+                           "BVTPAYA", "BVTAPPX", "BVTCONT", "BVTDDET", "BVTDESP"};
+const QDateTime madeAt(QDate(2026, 6, 15), QTime(10, 30, 5));
+
+void archiveNow(const QString& data, int twoDigits, os::FileSystem& files = os::localFileSystem(),
+                const StepReached& reached = {})
+{
+    database::isLocked(data); // as the form does, clearing away the lock file of a run that died
+    database::LockedDatabase db(files, data);
+    archiveYear(db, twoDigits, archiveStamp("ANN", madeAt), madeAt, {}, reached);
+}
+
+QString readerOf(const QStringList& arguments)
+{
+    return outputOf("/usr/bin/python3",
+                    QStringList{checkoutPath("tests/data/maintenance/year_archive.py")} + arguments);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+}
+
+/// Every row of a table, each as the text of all its columns, memos included, in no particular order.
+std::multiset<QString> rowsOf(const TableFolder& folder, const QString& table)
+{
+    std::multiset<QString> rows;
+    const std::string name = table.toStdString();
+    if (!folder.has(name))
+        return rows;
+    for (const Record& row : folder[name]) {
+        QString text;
+        for (const TableColumn& column : row.columns())
+            text += row.text(column.name) + '|';
+        rows.insert(text);
+    }
+    return rows;
+}
+
+/// Each table's rows, in the database and in the folders of the archives and any archive being made.
+struct Rows {
+    std::map<QString, std::multiset<QString>> live, archive;
+    bool operator==(const Rows&) const = default;
+};
+
+Rows rowsIn(const QString& data)
+{
+    Rows rows;
+    const Database db = openDatabase(data);
+    QStringList archives;
+    for (const QString& name : QDir(data + "Archives").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        archives << data + "Archives/" + name;
+    for (const QString& table : archived) {
+        rows.live[table] = rowsOf(db, table);
+        auto& kept = rows.archive[table];
+        for (const QString& folder : archives) {
+            const TableFolder archive(folder);
+            kept.merge(rowsOf(archive, table));
+        }
+    }
+    return rows;
+}
+
+/// A small firm whose 2019 holds an order, a contract and a despatch note, each with what hangs on it, beside
+/// records of other years and rows whose parents have gone.
+class YearArchive : public testing::Test {
+protected:
+    YearArchive()
+    {
+        createEmptyDatabase(data);
+        Database db = openDatabase(data);
+        const Date in2019(2019, 3, 14), in2020(2020, 1, 1), in2023(2023, 5, 2);
+        // Order 57 of type "P" in 2019 and of type "M" in 2023: only the first one's rows go.
+        add(db, BVTORDR, {.code = number(57), .date = in2019, .oType = Text<3>("P"), .comments = Memo("kept note")});
+        add(db, BVTORDR, {.code = number(57), .date = in2023, .oType = Text<3>("M")});
+        for (const char* type : {"P", "M"}) {
+            add(db, BVTODET,
+                {.orderNo = number(57), .itemNo = Text<3>("001"), .descrip = Memo("bricks"), .oType = Text<3>(type)});
+            // Received the year after the order, and still following it.
+            add(db, BVTRECP, {.code = number(9), .orderNo = number(57), .date = in2020, .oType = Text<3>(type)});
+            add(db, BVTRDET,
+                {.recpNo = number(9),
+                 .itemNo = Text<3>("001"),
+                 .orderNo = number(57),
+                 .orderItem = Text<3>("001"),
+                 .oType = Text<3>(type)});
+        }
+        add(db, BVTODET, {.orderNo = number(58), .itemNo = Text<3>("001"), .oType = Text<3>("P")}); // no order
+        add(db, BVTODEX, {.orderNo = number(57), .oType = Text<3>("P"), .itemNo = Text<3>("001")});
+
+        add(db, BVTCONT, {.code = number(1), .date = Date(2019, 12, 31), .cType = Text<3>("SUB")});
+        add(db, BVTCONT, {.code = number(2), .date = in2020, .cType = Text<3>("SUB")});
+        for (int contract : {1, 2}) {
+            // A variation raised in 2021 still follows its contract of 2019.
+            add(db, BVTVARI,
+                {.contract = number(contract),
+                 .identNo = Text<10>("0000000001"),
+                 .descrip = Text<60>("extra"),
+                 .reptDate = Date(2021, 2, 2)});
+            add(db, BVTPAYA, {.contract = number(contract), .identNo = Text<10>("0000000001")});
+            add(db, BVTAPPX,
+                {.cType = Text<3>("SUB"),
+                 .contract = number(contract),
+                 .itemNo = Text<6>("1"),
+                 .itemDesc = Memo("scope of works")});
+        }
+        add(db, BVTAPPX, {.cType = Text<3>("SUB"), .itemNo = Text<6>("1"), .itemDesc = Memo("the type's default")});
+        add(db, BVTPAYA, {.contract = number(3), .identNo = Text<10>("0000000001")}); // its contract has gone
+
+        add(db, BVTDESP, {.code = number(4), .date = in2019});
+        add(db, BVTDDET, {.despNo = number(4), .itemNo = Text<3>("001"), .descrip = Memo("scaffold")});
+        add(db, BVTDDET, {.despNo = number(5), .itemNo = Text<3>("001")}); // no note
+    }
+
+    QTemporaryDir root;
+    QString data = root.filePath("S042/");
+};
+
+TEST_F(YearArchive, MovesTheYearWithWhatHangsOnItAndNothingElse)
+{
+    const Rows before = rowsIn(data);
+    const QString expected = readerOf({"expect", data, "2019"});
+    archiveNow(data, 19);
+
+    // An independent reader finds in the archive just the rows that the year's records carry with them.
+    const QString year = data + "Archives/19/";
+    EXPECT_EQ(readerOf({"found", data, year}), expected);
+    const Database db = openDatabase(data);
+    EXPECT_EQ(db[BVTORDR].count(), 1U);
+    EXPECT_EQ(db[BVTODET].count(), 2U); // the "M" order's item, and the one whose order has gone
+    EXPECT_EQ(db[BVTRECP].count(), 1U);
+    EXPECT_EQ(db[BVTCONT].count(), 1U);
+    EXPECT_EQ(db[BVTVARI].count(), 1U);
+    EXPECT_EQ(db[BVTPAYA].count(), 2U);
+    EXPECT_EQ(db[BVTAPPX].count(), 2U); // the contract of 2020's, and the type's default
+    EXPECT_EQ(db[BVTDESP].count(), 0U);
+    EXPECT_EQ(db[BVTDDET].count(), 1U);
+    EXPECT_EQ(db[BVTODEX].count(), 1U); // exchanges and invoices stay
+    for (const QString& table : archived)
+        EXPECT_NO_THROW(db.verify(table.toStdString())) << table.toStdString();
+    EXPECT_EQ(db.rowCount("BVTORDR"), 1U); // packed
+
+    // Plain tables without tags or container, and the stamp.
+    QStringList plain{"ARCHIVE.TXT"};
+    for (const QString& table : archived)
+        plain << table + ".DBF" << table + ".FPT";
+    plain.sort();
+    QStringList found = filesIn(year);
+    for (QString& name : found)
+        name = name.toUpper();
+    EXPECT_EQ(found.join(' ').toStdString(), plain.join(' ').toStdString());
+    EXPECT_EQ(finishedArchive(data, 19), "Created By :ANN     \r\nDate :15/06/2026\r\nTime :10:30:05");
+
+    // Nothing is lost or doubled, and running it again finds nothing more to move.
+    const Rows after = rowsIn(data);
+    for (const QString& table : archived) {
+        auto all = after.live.at(table);
+        all.merge(std::multiset(after.archive.at(table)));
+        EXPECT_EQ(all, before.live.at(table)) << table.toStdString();
+    }
+}
+
+TEST_F(YearArchive, AnEarlierArchiveOfTheYearIsKeptAsideNeverEmptied)
+{
+    archiveNow(data, 19);
+    const QString first = readerOf({"found", data, data + "Archives/19/"});
+    archiveNow(data, 19);
+    const QStringList folders = QDir(data + "Archives").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(folders, QStringList({"19", "19 (replaced 2026-06-15 10.30.05)"}));
+    EXPECT_EQ(readerOf({"found", data, data + "Archives/" + folders[1]}), first);
+    const TableFolder second(data + "Archives/19");
+    for (const QString& table : archived)
+        EXPECT_TRUE(second[table.toStdString()].isEmpty()) << table.toStdString();
+    // A year with nothing in it still gets its ten empty tables and its stamp.
+    archiveNow(data, 10);
+    EXPECT_EQ(filesIn(data + "Archives/10").size(), 21U);
+}
+
+TEST_F(YearArchive, KilledAnywhereAndRunAgainNothingIsLostOrDoubled)
+{
+    const QString pristine = root.filePath("pristine/");
+    QDir().mkpath(pristine);
+    for (const QString& name : filesIn(data))
+        QFile::copy(data + name, pristine + name);
+    archiveNow(data, 19);
+    const Rows done = rowsIn(data);
+    const auto restart = [&] {
+        QDir(data).removeRecursively();
+        QDir().mkpath(data);
+        for (const QString& name : filesIn(pristine))
+            QFile::copy(pristine + name, data + name);
+    };
+    restart();
+    const Rows untouched = rowsIn(data);
+
+    // How many calls the disc gets, so that the run can be cut short at each of them, or at a few dozen.
+    std::uint64_t calls = 0;
+    {
+        os::WatchedFileSystem counting;
+        archiveNow(data, 19, counting);
+        calls = counting.calls();
+    }
+    const std::uint64_t stride = std::getenv("BORVANTIS_LONG_TESTS") ? 1 : std::max<std::uint64_t>(1, calls / 24);
+    std::vector<std::pair<std::string, std::uint64_t>> cuts;
+    for (const char* step : {"settled", "made", "gathered", "moved", "placed", "packed"})
+        cuts.emplace_back(step, 0);
+    for (std::uint64_t call = 1; call <= calls; call += stride)
+        cuts.emplace_back("", call);
+
+    int cutBefore = 0, cutAfter = 0;
+    for (const auto& [step, call] : cuts) {
+        restart();
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                os::WatchedFileSystem dying;
+                std::uint64_t made = 0;
+                dying.beforeCall = [&, at = call](os::FileCall, const QString&) {
+                    if (++made == at)
+                        _exit(0);
+                };
+                archiveNow(data, 19, dying, [at = step](std::string_view reached) {
+                    if (reached == at)
+                        _exit(0);
+                });
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string where = step.empty() ? "call " + std::to_string(call) : step;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where;
+        // Every row is in one place: still live, or moved into an archive whole.
+        const Rows cut = rowsIn(data);
+        EXPECT_TRUE(cut == untouched || cut == done) << where;
+        (cut == done ? cutAfter : cutBefore) += 1;
+        archiveNow(data, 19);
+        EXPECT_TRUE(rowsIn(data) == done) << where;
+        EXPECT_TRUE(finishedArchive(data, 19).has_value()) << where;
+        EXPECT_FALSE(QFileInfo::exists(data + "Archives/19 (making)")) << where;
+    }
+    EXPECT_GT(cutBefore, 3);
+    EXPECT_GT(cutAfter, 3);
+}
+
+TEST(SampleFirmYearArchive, TheArchiveHoldsExactlyTheYearsRows)
+{
+    QTemporaryDir root;
+    outputOf(builtProgram("borvantis-sample"), {root.filePath("firm")});
+    const QString data = root.filePath("firm/SAMPLE/");
+    const QString expected = readerOf({"expect", data, "2024"});
+    archiveNow(data, 24);
+    EXPECT_EQ(readerOf({"found", data, data + "Archives/24/"}), expected);
+    EXPECT_GT(expected.count('\n'), 40) << expected.toStdString();
+    const Database db = openDatabase(data);
+    for (const auto& contract : db[BVTCONT])
+        EXPECT_NE(contract.date.year(), 2024);
+    for (const auto& order : db[BVTORDR])
+        EXPECT_NE(order.date.year(), 2024);
+    for (const QString& table : archived)
+        EXPECT_NO_THROW(db.verify(table.toStdString())) << table.toStdString();
+}
+
+} // namespace
+} // namespace borvantis::test

@@ -1,0 +1,147 @@
+// The back-up, the restore and the year archive on the large firm: how long each takes, and how far the memory that
+// the program holds rises above what it held before. The back-up and the restore stream, however large the firm
+// grows; the archive moves a year in one change, which holds that year's rows until it commits, so its memory follows
+// the size of a year and is shown without a limit.
+
+#include "bench.h"
+
+#include "database/rules/lock_file.h"
+#include "maintenance/rules/restore.h"
+#include "maintenance/rules/year_archive.h"
+#include "platform/os/programs.h"
+#include "sample/sample_firm.h"
+#include "tables/contracts.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstring>
+
+#include <cstdio>
+#include <map>
+
+namespace borvantis::bench {
+namespace {
+
+constexpr double archiveLimit = 60; ///< seconds for a year's archive
+constexpr double memoryLimit = 64;  ///< MB that a back-up or a restore may add to what the program held before
+
+/// The program's resident memory and its peak, in MB, as the kernel counts them.
+double memoryOf(const char* field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+/// Forgets the peak so far, so that the next reading is the peak of the work since.
+void forgetPeak()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+struct Measured {
+    double seconds = 0;
+    double addedMb = 0;
+};
+
+Measured measured(const std::function<void()>& work)
+{
+    forgetPeak();
+    const double before = memoryOf("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return {timer.elapsed() / 1000.0, memoryOf("VmHWM:") - before};
+}
+
+/// A streaming step is held to the memory limit, the archive to its time.
+bool print(const char* figure, const Measured& taken, double secondsLimit)
+{
+    const bool streams = secondsLimit == 0;
+    const bool met = streams ? taken.addedMb < memoryLimit : taken.seconds < secondsLimit;
+    const QString limits = streams
+                               ? QString("memory +%1 MB, limit %2 MB").arg(taken.addedMb, 5, 'f', 1).arg(memoryLimit)
+                               : QString("limit %1 s, memory +%2 MB").arg(secondsLimit).arg(taken.addedMb, 5, 'f', 1);
+    std::printf("%-32s %7.1f s, %s%s\n", figure, taken.seconds, qPrintable(limits), met ? "" : "  SHORT");
+    std::fflush(stdout);
+    return met;
+}
+
+/// The year before last or earlier with the most contracts: the fullest year that may be archived.
+int fullestYear(const Database& db, int latest)
+{
+    std::map<int, int> contracts;
+    for (const auto& contract : db[BVTCONT])
+        ++contracts[contract.date.year()];
+    int fullest = latest;
+    for (const auto& [year, count] : contracts) {
+        if (year > 2000 && year <= latest && count > contracts[fullest])
+            fullest = year;
+    }
+    return fullest;
+}
+
+} // namespace
+
+bool measureMaintenance(const QStringList& arguments)
+{
+    const QString folder = arguments.isEmpty() ? QDir::tempPath() + "/borvantis-bench" : arguments.front();
+    const QString firmFolder = folder + "/large";
+    if (!QFileInfo::exists(firmFolder + "/SAMPLE")) {
+        std::printf("Writing the large firm into %s\n", qPrintable(firmFolder));
+        std::fflush(stdout);
+        sample::writeFirm(firmFolder, sample::Size::large,
+                          [](const QString& step) { std::printf("  %s\n", qPrintable(step)); });
+    }
+    const QString data = sample::firmIn(firmFolder).database;
+    const QString work = folder + "/maintenance/";
+    QDir(work).removeRecursively();
+    QDir().mkpath(work + "backups");
+    QDir().mkpath(work + "restored");
+    const QString name = maintenance::backupArchiveName(Text<10>("SAMPLE"));
+
+    bool met = true;
+    qint64 bytes = 0;
+    met &= print("Back-up, large firm", measured([&] {
+                     database::isLocked(data);
+                     database::LockedDatabase db(os::localFileSystem(), data);
+                     maintenance::backUp(db, os::systemPrograms(), {}, work + "backups/", name, "15/06/2026",
+                                         [&](qint64 done, qint64) { bytes = done; });
+                 }),
+                 0);
+    std::printf("%-32s %7.0f MB packed\n", "", bytes / 1048576.0);
+    met &=
+        print("Restore, large firm", measured([&] {
+                  maintenance::restoreDatabase(os::systemPrograms(), {}, work + "backups/" + name, work + "restored/");
+              }),
+              0);
+    // The archive is made in the restored copy, so that the firm itself stays whole for the next run.
+    int year = 0;
+    {
+        const Database db(work + "restored/", {.container = containerName, .access = Access::readOnly});
+        year = fullestYear(db, sample::FixedDay{}.year - 2);
+    }
+    std::size_t moved = 0;
+    met &= print(qPrintable(QString("Archive of %1, large firm").arg(year)), measured([&] {
+                     database::LockedDatabase db(os::localFileSystem(), work + "restored/");
+                     const std::size_t before = db.rowCount("BVTCONT") + db.rowCount("BVTODET");
+                     const QDateTime now = QDateTime::currentDateTime();
+                     maintenance::archiveYear(db, year % 100, maintenance::archiveStamp("BENCH", now), now);
+                     moved = before - db.rowCount("BVTCONT") - db.rowCount("BVTODET");
+                 }),
+                 archiveLimit);
+    std::printf("%-32s %7zu contracts and order items moved\n", "", moved);
+    QDir(work).removeRecursively();
+    return met;
+}
+
+} // namespace borvantis::bench
