@@ -57,7 +57,7 @@ TEST_F(RetentionDialog, PrintsForTheJobTypedAndStaysOpenForTheNextRun)
     std::string text = printed(user);
     for (const char* contract : {"123/SC/1", "1234/SC/2", "123/SC/3", "77/SC/4"})
         EXPECT_THAT(text, HasSubstr(contract));
-    EXPECT_THAT(text, HasSubstr("All jobs and suppliers"));
+    EXPECT_THAT(text, HasSubstr("All jobs · All suppliers"));
     EXPECT_THAT(text, HasSubstr("1,000.00")) << "the total held";
 
     user.fill("Project/Job No.", "123");

@@ -28,6 +28,11 @@ TEST(ReportsMenu, LeadsToEachReportAndNamesTheReviewsRegistersAgainAfterEach)
              {"Costs By Cost Code Report", "Costs By Cost Code Report"},
              {"Trade Directory", "Trade Directory"},
              {"CITB Report", "CITB Payments Report"},
+             {"Supplier / Sub-Contract Allocation Report", "Supplier / Sub-Contract Allocation Report"},
+             {"H & S Assessment Summary", "H & S Assessment Summary"},
+             {"Supplier Narratives Report", "Supplier / Sub-Contractor Narratives"},
+             {"Variations by Job Export", "Variations By Job No."},
+             {"Order Items by Job No. (For O&M Manuals)", "Order Items By Job No. for O&M Manuals"},
              {contractReviews, "Contract Review Summary - Contracts"},
              {orderReviews, "Contract Review Summary - Orders"},
              {"Job/Project Material/Plant Report", "Job/Project  Materials/Plant Report"},
@@ -44,9 +49,6 @@ TEST(ReportsMenu, LeadsToEachReportAndNamesTheReviewsRegistersAgainAfterEach)
         user.expectForm("Reports");
         EXPECT_TRUE(user.has(contractReviews));
     }
-    user.click("Supplier Narratives Report");
-    user.expectForm("Feature Not Ready Yet");
-    user.click("Close");
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

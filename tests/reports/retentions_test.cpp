@@ -1,8 +1,10 @@
+#include "reports/layouts/retentions.h"
 #include "reports/rules/retentions.h"
+#include "support/print/printed.h"
 #include "support/suppliers/suppliers.h"
 #include "support/tables/test_database.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace borvantis::reports {
 namespace {
@@ -81,6 +83,27 @@ TEST_F(Retentions, StopWhereTheUserStopsThem)
     ASSERT_EQ(taken.size(), 2U);
     EXPECT_EQ(taken.back().code, number(2));
     EXPECT_EQ(tally.counted, 3);
+}
+
+TEST_F(Retentions, PrintEachContractsTermsAndTotalWhatIsHeld)
+{
+    test::add(db, BVTSUPP, test::compliantSupplier("ACME", "ACME GROUNDWORKS"));
+    const Filters filters{.to = Date(2026, 6, 30)};
+    Unstopped tally;
+    const print::Letterhead from{.name = "Borvantis Construction", .printedOn = Date(2026, 6, 15)};
+    const std::string text =
+        test::textOf(retention(from, db, filters, retentionsHeld(db, filters, from.printedOn, tally)));
+    using testing::HasSubstr;
+    EXPECT_THAT(text,
+                HasSubstr("All jobs · All suppliers · Due on or before 30/06/2026, and contracts with no due date"));
+    EXPECT_THAT(text, HasSubstr("GROUNDWORKS"));
+    EXPECT_THAT(text, HasSubstr("Not set")) << "contract 3 has no due date";
+    EXPECT_THAT(text, HasSubstr("Total (3 contracts)"));
+    EXPECT_THAT(text, HasSubstr("675.00")) << "500 + 100 + 75 held";
+
+    const std::string none = test::textOf(retention(from, db, {.projectNo = number(9)}, {}));
+    EXPECT_THAT(none, HasSubstr("No retention held for this selection"));
+    EXPECT_THAT(none, HasSubstr("Job 9 · All suppliers · Any due date"));
 }
 
 } // namespace

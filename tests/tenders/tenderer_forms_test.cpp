@@ -120,6 +120,28 @@ TEST_F(TendererForms, RemovingWritesOnlyAtSaveAndClosingDiscardsTheChoice)
     EXPECT_TRUE(saved().isEmpty());
 }
 
+TEST_F(TendererForms, ADoubleClickOnACardOpensTheSuppliersNarrativesAndOnAnyOtherCellSelects)
+{
+    add(db, BVTNARR,
+        {.nType = "S", .raisedBy = "ANN", .raisedDt = Date(2026, 6, 1), .supplier = "TILERS", .nStatus = "VBAD"});
+    auto user = choose();
+    GridSteps offered(*user, "Available Suppliers");
+    GridSteps selected(*user, "Selected Suppliers");
+    offered.select("ANYROOF");
+    offered.doubleClick("Card");
+    user->expectForm("Add Tenderers");
+    EXPECT_TRUE(selected.column("Ref.").isEmpty()) << "a row without a card has no such action";
+
+    offered.select("TILERS");
+    offered.doubleClick("Card");
+    user->expectForm("Narratives");
+    user->press(Qt::Key_Escape);
+    user->expectForm("Add Tenderers");
+    EXPECT_TRUE(selected.column("Ref.").isEmpty()) << "reading the card chooses nobody";
+    offered.doubleClick("Description");
+    EXPECT_EQ(selected.column("Ref."), QStringList({"TILERS"})) << "a red card is shown, not enforced";
+}
+
 TEST_F(TendererForms, TheDetailsWriteOnlyWhatTheUserChangedSoAStatusWrittenElsewhereStands)
 {
     const auto tenderer = add(db, BVTTDETL,

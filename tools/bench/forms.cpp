@@ -88,18 +88,6 @@ Figures measure(const sample::Firm& firm, std::chrono::nanoseconds roundTrip, bo
     return figures;
 }
 
-/// The most that the program has held in memory at once.
-double peakResidentMegabytes()
-{
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return 0;
-}
-
 /// What the round trips add to an action, beside its local time.
 struct Remote {
     double milliseconds = 0; ///< a call's round trip; none if 0
@@ -219,6 +207,7 @@ bool measureForms(const QStringList& arguments)
         const Figures small = measure(smallFirm, roundTrip, false);
         const Figures large = measure(largeFirm, roundTrip, tallying);
         const bool met = compare(small, large, remote);
+        const bool charted = tenderChart(largeFirm, roundTrip);
 
         const double resident = peakResidentMegabytes();
         const bool light = resident < residentLimit;
@@ -227,7 +216,7 @@ bool measureForms(const QStringList& arguments)
         std::fflush(stdout);
         if (tallying)
             printWhereCallsGo(large);
-        return packAndReindex(largeFirm) && met && light;
+        return packAndReindex(largeFirm) && met && charted && light;
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "FAILED: %s\n", error.what());

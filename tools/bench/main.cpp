@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -16,6 +17,17 @@ double bestOfThree(const std::function<void()>& work)
         best = std::min<decltype(best)>(best, steady_clock::now() - start);
     }
     return best.count();
+}
+
+double peakResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
 }
 
 bool report(const char* figure, double ours, const char* rival, double theirs, double target)
@@ -49,10 +61,13 @@ int main(int argc, char* argv[])
         return measureForms(QApplication::arguments().mid(2)) ? 0 : 1;
     if (argc >= 2 && argv[1] == std::string("maintenance"))
         return measureMaintenance(QApplication::arguments().mid(2)) ? 0 : 1;
+    if (argc >= 2 && argv[1] == std::string("reports"))
+        return measureReports(QApplication::arguments().mid(2)) ? 0 : 1;
 
     for (const auto& subject : subjects)
         std::fprintf(stderr, "usage: borvantis-bench %s\n", subject.first.c_str());
     std::fprintf(stderr, "usage: borvantis-bench forms [--round-trip MS] [--calls] [FOLDER]\n");
     std::fprintf(stderr, "usage: borvantis-bench maintenance [FOLDER]\n");
+    std::fprintf(stderr, "usage: borvantis-bench reports [FOLDER]\n");
     return 2;
 }

@@ -61,6 +61,7 @@
 #include "reports/forms/prn_qa_status.h"
 #include "reports/forms/prn_retention.h"
 #include "reports/forms/prn_reviews.h"
+#include "reports/forms/prn_spreadsheets.h"
 #include "reports/forms/prn_tender_summaries.h"
 #include "reports/forms/prn_trade_directory.h"
 #include "reports/forms/reports_menu.h"
@@ -101,6 +102,7 @@
 #include "tables/variations.h"
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/contract_tenders.h"
 #include "tenders/forms/document_register.h"
 #include "tenders/forms/email_tenderers.h"
 #include "tenders/forms/enquiry_appendix.h"
@@ -114,6 +116,7 @@
 #include "tenders/layouts/tender_papers.h"
 #include "tenders/layouts/tender_summary.h"
 #include "tenders/rules/appendix.h"
+#include "tenders/rules/enquiries.h"
 #include "tenders/rules/enquiry_files.h"
 #include "tenders/rules/tenderers.h"
 #include "users/forms/approval_signatory.h"
@@ -266,6 +269,16 @@ Stored<DespatchNote> despatchNote(const Sitting& s)
 Stored<TenderEnquiry> tenderEnquiry(const Sitting& s)
 {
     return s.db()[BVTTENQ].by(tags::BVTTENQ1).first().value();
+}
+
+/// A contract on whose job an enquiry was put out for its trade; else the usual one.
+Stored<Contract> contractWithTenders(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT]) {
+        if (!tenders::enquiriesFor(s.db(), contract.projectNo, contract.costCode).empty())
+            return contract;
+    }
+    return s.contract();
 }
 
 /// The enquiry's appendix as it stands, or as it will start if it has not been opened yet.
@@ -515,6 +528,7 @@ std::vector<Shown> forms()
              const auto enquiry = tenderEnquiry(s);
              tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
          }},
+        {"ContractTenders", [](Sitting& s) { tenders::contractTenders(s.context, contractWithTenders(s)); }},
         {"PrnTenderEnq",
          [](Sitting& s) {
              const auto enquiry = tenderEnquiry(s);
@@ -585,6 +599,11 @@ std::vector<Shown> forms()
         {"PrnDespatchNoteSummary", [](Sitting& s) { reports::prnDespatchNoteSummary(s.context); }},
         {"PrnTenderEnquirySummary", [](Sitting& s) { reports::prnTenderEnquirySummary(s.context); }},
         {"PrnTenderEnquiryVendorSummary", [](Sitting& s) { reports::prnTenderEnquiryVendorSummary(s.context); }},
+        {"PrnSupplierAllocation", [](Sitting& s) { reports::prnSupplierAllocation(s.context); }},
+        {"PrnSupplierNarratives", [](Sitting& s) { reports::prnSupplierNarratives(s.context); }},
+        {"PrnHsAssessmentSummary", [](Sitting& s) { reports::prnHsAssessmentSummary(s.context); }},
+        {"PrnVariationsByJobNo", [](Sitting& s) { reports::prnVariationsByJobNo(s.context); }},
+        {"PrnOmmOrderItems", [](Sitting& s) { reports::prnOmmOrderItems(s.context); }},
         // Last, since they would take the database away from the forms after them if they were answered.
         {"DataMake", [](Sitting& s) { database::makeDatabase(s.context); }},
         {"MakeTabl", [](Sitting& s) { database::makeTabl(s.context, database::TablesRun::pack); }},

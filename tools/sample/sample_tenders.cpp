@@ -14,13 +14,14 @@ Text<10> number(int value)
 
 } // namespace
 
-/// The packages put out to tender on each job as it was won, most of them let long ago, a few still out, each to a
-/// handful of the trade's subcontractors, who mostly sent a price back. One in ten is on an enquiry that the firm is
-/// still bidding for.
+/// The packages put out to tender on each job as it was won, most of them let long ago, each to a handful of the
+/// trade's subcontractors, who mostly sent a price back; the last few are still out. One in ten is on an enquiry
+/// that the firm is still bidding for.
 void Builder::writeTenders()
 {
     Batch batch(*db_, {BVTTENQ, BVTTDETL, BVTSUPP}, 500);
     const auto& allTrades = trades();
+    const int stillOut = std::max(2, counts_.enquiries / 200);
     for (int i = 0; i < counts_.enquiries; ++i) {
         batch.step();
         const Stored<Job>& job = jobs_[static_cast<std::size_t>(i) * jobs_.size() / counts_.enquiries];
@@ -35,6 +36,12 @@ void Builder::writeTenders()
         enquiry.projectNo = onEnquiry ? number(480 + i % 3) : job.code;
         enquiry.raisedDt = std::min(today_, job.startDate.plusDays(-dice_.between(10, 60)));
         enquiry.reqDate = enquiry.raisedDt.plusDays(dice_.between(10, 21));
+        if (i >= counts_.enquiries - stillOut) {
+            // The latest packages of the running jobs, put out over the last fortnight and due over the next three
+            // weeks: the busy weeks that the tender chart shows.
+            enquiry.raisedDt = today_.plusDays(-(i % 14));
+            enquiry.reqDate = enquiry.raisedDt.plusDays(10 + i % 12);
+        }
         enquiry.reqTime = dice_.chance(70) ? "12:00" : "17:00";
         const auto bidding = onEnquiry ? JobRegister(*db_).enquiry(enquiry.projectNo) : std::nullopt;
         enquiry.descrip = (bidding ? bidding->location : job.location).toUpper().left(100);

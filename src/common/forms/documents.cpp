@@ -120,19 +120,39 @@ void browser(Context& context, const QString& fileName, Browsing how)
     }
 }
 
-QString showSheet(Context& context, const office::TitledSheet& sheet, const QString& name)
+namespace {
+
+/// Under a name that no earlier workbook took, so that one the user still has open is never touched.
+std::optional<QString> writeFresh(Context& context, const QByteArray& workbook, const QString& name)
 {
-    const QByteArray workbook = sheet.workbook();
     const QString safe = dosFile(name, ' ').trimmed();
     constexpr int mostTries = 1000;
     for (int tries = 1; tries <= mostTries; ++tries) {
         const QString path = context.places.tempDir + safe + (tries == 1 ? "" : QString(" (%1)").arg(tries)) + ".xlsx";
-        if (os::createFile(path, workbook)) {
-            context.desktop.open(path);
+        if (os::createFile(path, workbook))
             return path;
-        }
     }
-    throw Failure("Unable to write " + context.places.tempDir + safe + ".xlsx");
+    return std::nullopt;
+}
+
+} // namespace
+
+QString showSheet(Context& context, const office::TitledSheet& sheet, const QString& name)
+{
+    const auto path = writeFresh(context, sheet.workbook(), name);
+    if (!path)
+        throw Failure("Unable to write " + context.places.tempDir + dosFile(name, ' ').trimmed() + ".xlsx");
+    if (!context.desktop.open(*path))
+        throw Failure("Unable to open " + *path);
+    return *path;
+}
+
+std::optional<QString> openWorkbook(Context& context, const QByteArray& workbook, const QString& name)
+{
+    const auto path = writeFresh(context, workbook, name);
+    if (!path || !context.desktop.open(*path))
+        return std::nullopt;
+    return path;
 }
 
 void quickEmail(Context& context, const QString& emailAddress, const QString& messageString, const QString& attFile1)

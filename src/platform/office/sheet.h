@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Sheet {
     QStringList headings;
     std::vector<std::vector<Cell>> rows;
     int places = 2; ///< the decimals shown of every number
+    /// Widths of columns, counted from 0, in characters, in place of fitting them. Used only by writeWorkbook().
+    std::map<int, double> widths;
+    /// As the spreadsheet program leaves a new sheet: the columns without a width keep its own width and the headings
+    /// its own look, unwrapped. The cells still stand at the top.
+    bool plain = false;
 };
 
 // Each of these replaces the file whole or not at all. Each throws Failure, naming the file, if it cannot be written
@@ -27,6 +33,8 @@ struct Sheet {
 /// An .xlsx workbook of one sheet, "Sheet1": cells aligned to the top, their lines kept, rows and columns fitted.
 /// Blanks after a heading widen its column.
 void writeWorkbook(const QString& path, const Sheet& sheet);
+/// The same workbook, as the file would hold it.
+QByteArray workbookOf(const Sheet& sheet);
 
 /// An Excel 2.x worksheet (BIFF2). Both old formats cut a text at 255 characters.
 void writeExcel2(const QString& path, const Sheet& sheet);

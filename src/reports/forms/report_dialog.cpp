@@ -8,6 +8,7 @@
 #include "common/layouts/letterhead.h"
 #include "database/forms/sel_project.h"
 #include "platform/forms/kit.h"
+#include "platform/values/failure.h"
 #include "suppliers/forms/suppliers.h"
 #include "tables/companions.h"
 #include "tables/orders.h"
@@ -44,7 +45,10 @@ namespace {
 /// click cannot start a second run inside the first. The screen is repainted as the rows are counted.
 class EscapeWatch final : public Tally, public QObject {
 public:
-    EscapeWatch() { qApp->installEventFilter(this); }
+    explicit EscapeWatch(std::function<void(const QString&)> show) : show_(std::move(show))
+    {
+        qApp->installEventFilter(this);
+    }
     ~EscapeWatch() override { qApp->removeEventFilter(this); }
     EscapeWatch(const EscapeWatch&) = delete;
     EscapeWatch& operator=(const EscapeWatch&) = delete;
@@ -52,11 +56,17 @@ public:
     bool next() override
     {
         if (sinceLooked_.hasExpired(lookEvery)) {
+            if (noted_)
+                show_(*noted_);
             QApplication::processEvents();
             sinceLooked_.start();
         }
         return !stopped_;
     }
+
+    void note(const QString& taken) override { noted_ = taken; }
+    /// The last row taken, if the selection named any.
+    const std::optional<QString>& noted() const { return noted_; }
 
 private:
     static constexpr qint64 lookEvery = 20; // milliseconds
@@ -79,6 +89,8 @@ private:
         }
     }
 
+    std::function<void(const QString&)> show_;
+    std::optional<QString> noted_;
     bool stopped_ = false;
     QElapsedTimer sinceLooked_ = [] {
         QElapsedTimer timer;
@@ -146,7 +158,7 @@ public:
         : Form(context, frame.name, frame.caption),
           context_(context),
           frame_(frame),
-          run_(frame.runIcon, frame.runTip, [this] { report(); })
+          run_(frame.runIcon, frame.runTip, [this] { report(false); })
     {
         edits(filters_);
         if (frame.defaults)
@@ -202,7 +214,13 @@ public:
             rows.insert(rows.begin(), message_.emplace("", redText | boldText, "Message"));
         if (frame.heading)
             rows.insert(rows.begin(), heading_.emplace(frame.caption, headingText | centredText, "Heading"));
-        rows.emplace_back(Buttons{Stretch{}, run_, quit_});
+        if (frame.secondCaption.isEmpty()) {
+            rows.emplace_back(Buttons{Stretch{}, run_, quit_});
+        } else {
+            second_.emplace(
+                frame.secondCaption, [this] { report(true); }, ButtonOptions{.icon = frame.secondIcon});
+            rows.emplace_back(Buttons{Stretch{}, run_, *second_, quit_});
+        }
         layOut(Column(std::move(rows)));
         if (type_)
             applyType();
@@ -214,7 +232,8 @@ private:
         if (frame_.party == Party::none)
             return;
         party_.emplace("Supplier", filters_.party, partyChoices(context_.db(), frame_.party), upperCase | typable);
-        party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
+        if (frame_.partyPicker)
+            party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
         fields.emplace_back(*party_);
     }
 
@@ -259,11 +278,12 @@ private:
             message_->showNow(text);
     }
 
-    void report()
+    void report(bool second)
     {
         if (frame_.remember)
             frame_.remember(filters_);
-        if (frame_.checks && !passes(frame_.checks(filters_)))
+        const auto& checks = second && frame_.secondChecks ? frame_.secondChecks : frame_.checks;
+        if (checks && !passes(checks(filters_)))
             return;
         if (!frame_.unlessParty.isEmpty() && filters_.party.isBlank() &&
             !confirm(frame_.unlessParty, "Are You Sure", MessageIcon::exclamation)) {
@@ -278,7 +298,7 @@ private:
         }
         const Database& db = context_.db();
         const ReportPapers papers{letterheadOf(db, context_.today()), db, filters_, context_.today()};
-        const Gathered gathered = gather(papers);
+        const Gathered gathered = gather(papers, second ? frame_.secondGather : frame_.gather);
         if (gathered.empty && frame_.nothingToReport) {
             warn(frame_.nothingToReport->text, frame_.nothingToReport->title);
             return;
@@ -299,25 +319,47 @@ private:
             browser(context_, path);
             return;
         }
-        say("Loading Excel...");
-        showSheet(context_, gathered.sheet(), frame_.caption);
+        if (!frame_.plain)
+            say("Loading Excel...");
+        if (!handOver(gathered)) {
+            // Whatever stopped it, the user can try again from the dialog, as from every other report.
+            warn("Unable to load Excel", "Problem");
+            return;
+        }
+        if (frame_.plain)
+            return;
         if (message_)
             say("Done...");
         else
             inform("Done", "Done");
     }
 
-    Gathered gather(const ReportPapers& papers)
+    /// The workbook written under a fresh name and opened on the desktop; false if either could not be done.
+    bool handOver(const Gathered& gathered)
+    {
+        try {
+            const QByteArray workbook =
+                gathered.list ? office::workbookOf(gathered.list()) : gathered.sheet().workbook();
+            return openWorkbook(context_, workbook, frame_.caption).has_value();
+        } catch (const Failure&) {
+            return false;
+        }
+    }
+
+    /// A new watch for every run, so that an Esc of the last run never stops this one.
+    Gathered gather(const ReportPapers& papers, const Gatherer& gatherer)
     {
         if (!frame_.stoppable) {
             Unstopped tally;
-            return frame_.gather(papers, tally);
+            return gatherer(papers, tally);
         }
         say("Extracting Data...");
-        EscapeWatch watch;
-        Gathered gathered = frame_.gather(papers, watch);
+        EscapeWatch watch([this](const QString& text) { say(text); });
+        Gathered gathered = gatherer(papers, watch);
+        // The last row taken stays on the line, for the user to see how far the selection went; a list written
+        // for the user to chart keeps its own line.
         if (frame_.fileName.isEmpty())
-            say("");
+            say(watch.noted().value_or(""));
         return gathered;
     }
 
@@ -339,6 +381,7 @@ private:
     std::vector<std::unique_ptr<TickField>> ticks_;
     std::optional<OptionGroup> options_;
     PictureButton run_;
+    std::optional<Button> second_;
     QuitButton quit_;
 };
 

@@ -69,6 +69,16 @@ struct NoData {
     QString title;
 };
 
+/// A second run button beside the first, which gathers the same rows into another sheet.
+template <class Row>
+struct SecondSheet {
+    QString caption; ///< "Summarise", shown beside the picture
+    QString icon = "preview";
+    /// In place of the dialog's own, for a sheet that has other limits.
+    std::function<Checks(const Filters&)> checks;
+    std::function<office::TitledSheet(const ReportPapers&, const std::vector<Row>&)> sheet;
+};
+
 template <class Row>
 struct ReportDialog {
     QString name;    ///< "PrnRetention"
@@ -77,6 +87,8 @@ struct ReportDialog {
     // The fields, in the order they are shown and tabbed through.
     bool job = false; ///< "Project/Job No.", with the job picker
     Party party = Party::none;
+    /// Without it the party is chosen from its list alone: no search button, and F7 does nothing.
+    bool partyPicker = true;
     QString fromLabel; ///< a date field for each label given: "From Date"
     QString toLabel;   ///< "To Date", "Retention Due"
     bool costCode = false;
@@ -128,6 +140,9 @@ struct ReportDialog {
     /// the last run's, and opened on the desktop for the user to chart.
     std::function<office::Sheet(const ReportPapers&, const std::vector<Row>&)> file;
     QString fileName;
+    /// A plain list, headings in row 1, with no title and no page set-up; no message follows it.
+    std::function<office::Sheet(const ReportPapers&, const std::vector<Row>&)> list;
+    std::optional<SecondSheet<Row>> second;
     Asks asks = Asks::first;
     /// A list that is read on the screen beside other work opens at its normal size.
     bool previewMaximised = true;
@@ -146,6 +161,7 @@ struct Gathered {
     std::function<print::Document()> document;
     std::function<office::TitledSheet()> sheet;
     std::function<office::Sheet()> file;
+    std::function<office::Sheet()> list;
 };
 using Gatherer = std::function<Gathered(const ReportPapers&, Tally&)>;
 
@@ -153,6 +169,7 @@ struct Frame {
     QString name, caption;
     bool job = false;
     Party party = Party::none;
+    bool partyPicker = true;
     QString fromLabel, toLabel;
     bool costCode = false;
     bool orderType = false;
@@ -174,10 +191,14 @@ struct Frame {
     bool stoppable = false;
     std::optional<NoData> nothingToReport;
     bool printed = true; ///< a layout, not a sheet
+    bool plain = false;  ///< a plain list, not a titled sheet
     Asks asks = Asks::first;
     bool previewMaximised = true;
     QString runIcon, runTip;
     Gatherer gather;
+    QString secondCaption, secondIcon; ///< a second run button, when it has a caption
+    std::function<Checks(const Filters&)> secondChecks;
+    Gatherer secondGather;
 };
 
 /// Runs the dialog until the user quits.
@@ -186,22 +207,29 @@ void runFrame(Context& context, const Frame& frame);
 template <class Row>
 void runReport(Context& context, const ReportDialog<Row>& dialog)
 {
-    Gatherer gather = [dialog](const ReportPapers& papers, Tally& tally) {
-        auto rows = std::make_shared<std::vector<Row>>(dialog.rows(papers.db, papers.filters, papers.today, tally));
-        Gathered gathered{.empty = rows->empty()};
-        if (dialog.layout)
-            gathered.document = [dialog, rows, &papers] { return dialog.layout(papers, *rows); };
-        else if (dialog.sheet)
-            gathered.sheet = [dialog, rows, &papers] { return dialog.sheet(papers, *rows); };
-        else
-            gathered.file = [dialog, rows, &papers] { return dialog.file(papers, *rows); };
-        return gathered;
+    using Sheet = std::function<office::TitledSheet(const ReportPapers&, const std::vector<Row>&)>;
+    const auto gatherInto = [dialog](Sheet sheet) -> Gatherer {
+        return [dialog, sheet](const ReportPapers& papers, Tally& tally) {
+            auto rows = std::make_shared<std::vector<Row>>(dialog.rows(papers.db, papers.filters, papers.today, tally));
+            Gathered gathered{.empty = rows->empty()};
+            if (dialog.layout)
+                gathered.document = [dialog, rows, &papers] { return dialog.layout(papers, *rows); };
+            else if (dialog.list)
+                gathered.list = [dialog, rows, &papers] { return dialog.list(papers, *rows); };
+            else if (dialog.file)
+                gathered.file = [dialog, rows, &papers] { return dialog.file(papers, *rows); };
+            else
+                gathered.sheet = [sheet, rows, &papers] { return sheet(papers, *rows); };
+            return gathered;
+        };
     };
+    Gatherer gather = gatherInto(dialog.sheet);
     Frame frame;
     frame.name = dialog.name;
     frame.caption = dialog.caption;
     frame.job = dialog.job;
     frame.party = dialog.party;
+    frame.partyPicker = dialog.partyPicker;
     frame.fromLabel = dialog.fromLabel;
     frame.toLabel = dialog.toLabel;
     frame.costCode = dialog.costCode;
@@ -225,11 +253,18 @@ void runReport(Context& context, const ReportDialog<Row>& dialog)
     frame.stoppable = dialog.stoppable;
     frame.nothingToReport = dialog.nothingToReport;
     frame.printed = static_cast<bool>(dialog.layout);
+    frame.plain = static_cast<bool>(dialog.list);
     frame.asks = dialog.asks;
     frame.previewMaximised = dialog.previewMaximised;
     frame.runIcon = dialog.runIcon;
     frame.runTip = dialog.runTip;
     frame.gather = std::move(gather);
+    if (dialog.second) {
+        frame.secondCaption = dialog.second->caption;
+        frame.secondIcon = dialog.second->icon;
+        frame.secondChecks = dialog.second->checks;
+        frame.secondGather = gatherInto(dialog.second->sheet);
+    }
     runFrame(context, frame);
 }
 

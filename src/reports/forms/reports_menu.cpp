@@ -12,6 +12,7 @@
 #include "reports/forms/prn_qa_status.h"
 #include "reports/forms/prn_retention.h"
 #include "reports/forms/prn_reviews.h"
+#include "reports/forms/prn_spreadsheets.h"
 #include "reports/forms/prn_tender_summaries.h"
 #include "reports/forms/prn_trade_directory.h"
 
@@ -41,8 +42,8 @@ std::vector<Entry> leftColumn()
         {contractsReview, 'S', prnContRevwContract},
         {ordersReview, 'M', prnContRevwOrders},
         {"Trade Directory", 'T', prnTradeDirectory},
-        {"Supplier / Sub-Contract Allocation Report", 'A', notReadyYet},
-        {"H & S Assessment Summary", 'H', notReadyYet},
+        {"Supplier / Sub-Contract Allocation Report", 'A', prnSupplierAllocation},
+        {"H & S Assessment Summary", 'H', prnHsAssessmentSummary},
         {"Current 'Red Cards' Export", 'u', exportRedCards},
         {"Current 'Yellow Cards' Export", 'Y', exportYellowCards},
         {"Costs By Cost Code Report", 'B', prnCostsByCostCode},
@@ -58,10 +59,10 @@ std::vector<Entry> rightColumn()
         {"Despatch Note Summary", 'D', prnDespatchNoteSummary},
         {"Tender Enquiry Summary", 'N', prnTenderEnquirySummary},
         {"CITB Report", 'I', prnCitbReport},
-        {"Supplier Narratives Report", 'P', notReadyYet},
+        {"Supplier Narratives Report", 'P', prnSupplierNarratives},
         {"Tender Enquiry Vendor Summary", 'E', prnTenderEnquiryVendorSummary},
-        {"Variations by Job Export", 'X', notReadyYet},
-        {"Order Items by Job No. (For O&M Manuals)", 'F', notReadyYet},
+        {"Variations by Job Export", 'X', prnVariationsByJobNo},
+        {"Order Items by Job No. (For O&M Manuals)", 'F', prnOmmOrderItems},
     };
 }
 

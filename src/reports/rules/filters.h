@@ -6,6 +6,8 @@
 #include "platform/values/decimal.h"
 #include "platform/values/text.h"
 
+#include <QString>
+
 #include <array>
 
 namespace borvantis::reports {
@@ -34,6 +36,8 @@ public:
     virtual ~Tally() = default;
     /// One more row looked at; false once the user has asked to stop.
     virtual bool next() = 0;
+    /// The row just taken, for the dialog's message line to show as the selection goes on.
+    virtual void note(const QString& /*taken*/) {}
 };
 
 /// For selections that nobody stops: the tests, and the reports that are over at once.

@@ -1,17 +1,15 @@
 #include "reports/rules/retentions.h"
 
+#include "reports/rules/registers.h"
+
 namespace borvantis::reports {
 
 std::vector<Stored<Contract>> retentionsHeld(const TableFolder& db, const Filters& filters, Date, Tally& tally)
 {
-    std::vector<Stored<Contract>> held;
-    for (const auto& contract : db[BVTCONT].by(&Contract::code)) {
-        if (!tally.next())
-            break;
-        if (jobMatches(filters, contract.projectNo) && partyMatches(filters, contract.supplier) &&
-            onOrBefore(contract.retDue, filters.to) && contract.retValue > 0)
-            held.push_back(contract);
-    }
+    std::vector<Stored<Contract>> held = contractsOf(db, filters, tally);
+    std::erase_if(held, [&](const Contract& contract) {
+        return !onOrBefore(contract.retDue, filters.to) || contract.retValue <= 0;
+    });
     return held;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/office/titled_sheet.h"
+#include "reports/rules/job_exports.h"
+
+namespace borvantis::reports {
+
+/// Job by job, under a heading row, each variation with its contract, type, number, cost, status and signatures.
+office::TitledSheet variationsSheet(Date today, const std::vector<JobVariation>& variations);
+
+/// Job by job, under a heading row, each item with its location, description and vendor to call; an item whose
+/// location is still to be announced carries its order's number, so that it can be chased.
+office::TitledSheet omItemsSheet(const TableFolder& db, Date today, const std::vector<JobOrderItem>& items);
+
+} // namespace borvantis::reports
