@@ -80,8 +80,15 @@ struct Printed {
     std::function<print::Document(const Sitting&)> make;
 };
 
-/// To add a form or a layout, add one line to forms() or layouts().
+/// A workbook that the user is handed, pictured by its first sheet as the spreadsheet program prints it.
+struct Exported {
+    const char* name;
+    std::function<QByteArray(const Sitting&)> make;
+};
+
+/// To add a form, a layout or a workbook, add one line to forms(), layouts() or exports().
 std::vector<Shown> forms();
 std::vector<Printed> layouts();
+std::vector<Exported> exports();
 
 } // namespace borvantis::gallery

@@ -1,5 +1,6 @@
-// borvantis-gallery FOLDER: writes NAME.png for every form (NAME-Page.png for each further page) and NAME.pdf for
-// every printed layout, on the small sample firm.
+// borvantis-gallery FOLDER: writes NAME.png for every form (NAME-Page.png for each further page), NAME.pdf for
+// every printed layout, and NAME.xlsx with the picture of its first printed page, NAME.png, for every workbook that
+// the user is handed, on the small sample firm.
 //
 // borvantis-gallery FOLDER --keys SECONDS [--seed N] [--steps N] [--only FORM | --forms FORM,...]: instead lets
 // random keys, typing and clicks loose on every form in turn (or on those listed), sixty steps at a time unless told
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -37,8 +40,10 @@ bool picture(const Sitting& sitting, const Shown& form, const QString& folder)
             std::printf("%-24s ended without waiting\n", form.name);
             return false;
         }
-        user.screenshot(folder);
-        std::printf("%-24s %s.png\n", form.name, qPrintable(user.window()->objectName()));
+        // Named after the list's line, not the window: a form opened in two ways, such as the details of a receipt
+        // and of a return, keeps both pictures.
+        user.screenshot(folder, form.name);
+        std::printf("%-24s %s.png (%s)\n", form.name, form.name, qPrintable(user.window()->objectName()));
         user.abandon();
         return true;
     } catch (const std::exception& error) {
@@ -58,6 +63,48 @@ bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
         std::printf("%-24s FAILED: %s\n", layout.name, error.what());
         return false;
     }
+}
+
+/// Writes each workbook, has the spreadsheet program print them all to PDF in one run, and keeps the first page of
+/// each as NAME.png beside NAME.xlsx.
+int pictureWorkbooks(const Sitting& sitting, const QString& folder)
+{
+    int failed = 0;
+    const QTemporaryDir converted;
+    QStringList written;
+    for (const auto& exported : exports()) {
+        try {
+            const QString path = folder + '/' + exported.name + ".xlsx";
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(exported.make(sitting)) < 0)
+                throw std::runtime_error(("cannot write " + path).toStdString());
+            written << path;
+        } catch (const std::exception& error) {
+            std::printf("%-24s FAILED: %s\n", exported.name, error.what());
+            ++failed;
+        }
+    }
+    if (written.isEmpty())
+        return failed;
+    QProcess office;
+    office.start("soffice", QStringList{"--headless", "-env:UserInstallation=file://" + converted.filePath("profile"),
+                                        "--convert-to", "pdf", "--outdir", converted.path()} +
+                                written);
+    if (!office.waitForFinished(300'000) || office.exitCode() != 0)
+        std::printf("The spreadsheet program failed: %s\n", office.readAllStandardError().constData());
+    for (const QString& path : written) {
+        const QString name = QFileInfo(path).completeBaseName();
+        QProcess pages;
+        pages.start("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile",
+                                 converted.filePath(name + ".pdf"), folder + '/' + name});
+        if (pages.waitForFinished(60'000) && pages.exitCode() == 0) {
+            std::printf("%-24s %s.xlsx, %s.png\n", qPrintable(name), qPrintable(name), qPrintable(name));
+        } else {
+            std::printf("%-24s FAILED: no first page\n", qPrintable(name));
+            ++failed;
+        }
+    }
+    return failed;
 }
 
 } // namespace
@@ -150,5 +197,6 @@ int main(int argc, char* argv[])
         failed += gallery::picture(sitting, form, folder) ? 0 : 1;
     for (const auto& layout : gallery::layouts())
         failed += gallery::print(sitting, layout, folder) ? 0 : 1;
+    failed += gallery::pictureWorkbooks(sitting, folder);
     return failed == 0 ? 0 : 1;
 }

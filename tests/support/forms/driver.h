@@ -114,6 +114,8 @@ public:
     void waitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
     /// Saves the window in front as folder/NAME.png, and each of its further pages as NAME-Page.png.
     void screenshot(const QString& folder);
+    /// The same under another name, for two pictures of one form.
+    void screenshot(const QString& folder, const QString& name);
     /// Closes whatever is open, without complaint.
     void abandon();
     /// Throws DriverError with this reason and what is on the screen.

@@ -160,8 +160,13 @@ QString Driver::describe() const
 
 void Driver::screenshot(const QString& folder)
 {
+    screenshot(folder, window()->objectName());
+}
+
+void Driver::screenshot(const QString& folder, const QString& name)
+{
     QDir().mkpath(folder);
-    const QString stem = folder + '/' + window()->objectName();
+    const QString stem = folder + '/' + name;
     window()->grab().save(stem + ".png");
     auto* pages = window()->findChild<QTabWidget*>();
     const int front = pages ? pages->currentIndex() : 0;
