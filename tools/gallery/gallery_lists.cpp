@@ -512,6 +512,8 @@ std::vector<Shown> forms()
         {"Documents", [](Sitting& s) { tenders::enquiryDocuments(s.context, tenderEnquiry(s)); }},
         {"AddDocument", [](Sitting& s) { tenders::enquiryDocuments(s.context, tenderEnquiry(s)); },
          pressing("Add Document")},
+        {"EditDocument", [](Sitting& s) { tenders::enquiryDocuments(s.context, tenderEnquiry(s)); },
+         pressing("Edit Document")},
         {"AddTenderEnquiry", [](Sitting& s) { tenders::addTenderEnquiry(s.context); }},
         {"EditTenderEnquiry", [](Sitting& s) { tenders::editTenderEnquiry(s.context, tenderEnquiry(s)); }},
         {"CopyTenderEnquiry", [](Sitting& s) { tenders::copyTenderEnquiry(s.context, tenderEnquiry(s)); }},

@@ -110,7 +110,8 @@ public:
         grid.column("By", &Exchange::raisedBy);
         grid.column("Site Contact", &Exchange::contact);
         grid.column("Contact No", &Exchange::contactNo);
-        grid.column("Description", [](const Exchange& exchange) { return exchange.descrip.str().left(254); })
+        grid.column("Description",
+                    [](const Exchange& exchange) { return Cell::wrapped(exchange.descrip.str().left(254)); })
             .width(24)
             .styled(fullWidth);
         grid.column("Qty", &Exchange::qty);

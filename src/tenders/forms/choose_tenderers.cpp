@@ -46,7 +46,7 @@ public:
         heading.setText("Avaiable Suppliers - With Cost Code [" + enquiry_.costCode.str() + "]");
 
         offered.column("Ref.", &Supplier::code).width(10);
-        offered.column("Description", &Supplier::desc).width(24);
+        offered.column("Description", &Supplier::desc).width(34);
         // A red card is shown but not enforced: a tenderer may still be invited while the firm weighs it up.
         offered
             .column("Card",
@@ -55,7 +55,7 @@ public:
                     })
             .width(4);
         offered.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
-            .width(6);
+            .width(12);
         offered.onChoose([this] { select(); }, {"Ref.", "Description"});
         offered.onDoubleClickUnder("Card", [this] { showCards(); });
         offered.onRowChange([this] { captions(); });
@@ -63,7 +63,7 @@ public:
 
         selected.column("Ref.", [](const Chosen& row) { return row.supplier.str(); }).width(10);
         selected.column("Description", [this](const Chosen& row) { return getSupplierDesc(db_, row.supplier); })
-            .width(24);
+            .width(34);
         selected.column("Sent", [](const Chosen& row) { return row.saved ? row.saved->sentDt : Date(); });
         selected.onChoose([this] { removeCurrent(); });
         selected.onRowChange([this] { captions(); });

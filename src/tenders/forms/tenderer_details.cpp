@@ -100,7 +100,7 @@ private:
 
     Shown tenderNo{"Tender Enquiry No.", enquiry_.tenderNo};
     Shown supplier{"Supplier", row_.supplier};
-    Shown name{"", supplierName_};
+    Shown name{"", supplierName_, plainStyle, 36};
     DateField sentDt{"Date Sent", row_.sentDt};
     Shown reqDate{"Date Required", enquiry_.reqDate};
     Shown reqTime{"", enquiry_.reqTime};

@@ -51,14 +51,15 @@ SummaryPapers::SummaryPapers(const Database& db, const TenderEnquiry& enquiry, D
 Document tenderSummary(const SummaryPapers& papers)
 {
     const TenderEnquiry& enquiry = papers.enquiry;
+    // The dates and the bids are of one length and take no more than they need: the room goes to the tenderer.
     Table table({{"Code", 26},
                  {"Tenderer"},
-                 {"Sent", 19},
-                 {"Required", 19},
-                 {"Returned", 19},
+                 {"Sent", 17},
+                 {"Required", 17},
+                 {"Returned", 17},
                  {"Cond.", 11},
                  {"Score", 12, Holds::figures},
-                 {"Bid", 28, Holds::figures}},
+                 {"Bid", 24, Holds::figures}},
                 {.whenEmpty = "No tenderers have been chosen for this enquiry"});
     for (const auto& [tenderer, name] : papers.tenderers) {
         const Decimal bid = tenderer.bidPrice;
