@@ -65,7 +65,12 @@ void paintText(QPainter& painter, const QRect& rect, const ShownCell& shown)
     const auto across = static_cast<int>(alignmentOf(shown.cell.kind, shown.style));
     if (lines > 1 && shown.cell.kind == Cell::Kind::memo) {
         const QRect wholeLines(room.topLeft(), QSize(room.width(), lines * metrics.lineSpacing()));
-        painter.drawText(wholeLines, across | Qt::AlignTop | Qt::TextWordWrap, shown.text);
+        // A short text stands in the middle of its row, level with the row's other cells; a long one starts at the
+        // top, so that what is cut off is its end.
+        const bool fits =
+            metrics.boundingRect(wholeLines, across | Qt::TextWordWrap, shown.text).height() <= wholeLines.height();
+        painter.drawText(fits ? room : wholeLines, across | (fits ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextWordWrap,
+                         shown.text);
         return;
     }
     const QString line = shown.cell.kind == Cell::Kind::memo ? shown.text.left(500).simplified() : shown.text;
