@@ -53,9 +53,7 @@ office::TitledSheet tenderChart(const std::vector<ChartTender>& tenders, Date to
         const auto groupEnd = std::find_if(group, tenders.end(), [&](const ChartTender& tender) {
             return tender.tenderer.supplier != group->tenderer.supplier;
         });
-        // A sign that the chart is moving on: half the rows come so far, not a count of the tenders.
-        tell("Processing " + group->tenderer.supplier.padded() + " (" + QString::number((row - 7 + 1) / 2) +
-             " out of " + QString::number(tenders.size()) + ")");
+        tell(office::processingLine(group->tenderer.supplier.padded(), row, std::ssize(tenders)));
         Decimal total;
         for (auto tender = group; tender != groupEnd; ++tender, ++row) {
             particulars(sheet, row, *tender, tender == group);
