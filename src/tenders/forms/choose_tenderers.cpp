@@ -71,7 +71,8 @@ public:
         layOut(Column{
             Row{heading, enquiryNo},
             Row{Column{offered, offeredDetails},
-                Column{Stretch{}, selectOne, selectAll, removeOne, removeAll, Stretch{}},
+                Column{Stretch{}, Row{selectOne, Item{"Select"}}, Row{selectAll, Item{"Select All"}},
+                       Row{removeOne, Item{"Remove"}}, Row{removeAll, Item{"Remove All"}}, Stretch{}},
                 Column{"Selected Suppliers", selected, selectedDetails}},
             Row{Fields{otherCode}, search, all, add, Stretch{}},
             Buttons{save, Stretch{}, quit},

@@ -142,7 +142,7 @@ private:
     {
         const auto enquiry = current();
         if (!enquiry || !users::approvalSignatory(context_) ||
-            !confirm("Are You Sure", "Delete Tender Enquiry", MessageIcon::question))
+            !confirm("Are You Sure", "Delete Tender Enquiry", MessageIcon::exclamation))
             return;
         if (!tenders::deleteEnquiry(db_, *enquiry))
             warn(enquiryGoneText(enquiry->code));
