@@ -246,6 +246,12 @@ TEST(ArchiveForm, ChecksTheYearAndArchivesOnlyWithNobodyElseIn)
         user.click("Create Archive");
         user.expectMessage(refusal);
     }
+    // Leaving the box pads the year to two digits, and takes "00" for no year at all.
+    for (const auto& [typed, shown] : std::vector<std::pair<QString, QString>>{{"7", "07"}, {"00", ""}}) {
+        user.type("Archive Year", typed);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.value("Archive Year"), shown);
+    }
     user.type("Archive Year", "19");
     user.click("Create Archive");
     user.expectMessage("Create Archive for Year [19]", "Yes");

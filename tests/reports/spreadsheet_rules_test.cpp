@@ -1,4 +1,6 @@
 #include "platform/store/transaction.h"
+#include "reports/layouts/allocation.h"
+#include "reports/layouts/narratives.h"
 #include "reports/rules/allocation.h"
 #include "reports/rules/assessments.h"
 #include "reports/rules/job_exports.h"
@@ -54,6 +56,37 @@ TEST(Allocation, TakesTheContractsRunningInThePeriodAndOrdersThemBySupplierAndSt
     Filters bolt = june;
     bolt.party = "BOLT";
     EXPECT_EQ(codesOf(allocatedContracts(db, bolt, today, tally)), QList<int>{1});
+}
+
+TEST(Allocation, TellsEachStepAndEachGroupAsTheSheetsAreWritten)
+{
+    test::TestDatabase db;
+    for (const auto& [code, supplier] : std::vector<std::pair<int, const char*>>{{1, "ACME"}, {2, "ACME"}, {3, "BOLT"}})
+        test::add(db, BVTCONT,
+                  {.code = number(code), .supplier = supplier, .startDt = Date(2026, 6, 2), .endDt = Date(2026, 6, 9)});
+    const Filters june{.from = Date(2026, 6, 1), .to = Date(2026, 6, 30)};
+    Unstopped tally;
+    const auto contracts = allocatedContracts(db, june, today, tally);
+    QStringList said;
+    const auto hear = [&said](const QString& text) { said << text; };
+    allocationSheet(june, today, contracts, hear);
+    // ACME's two contracts and its total and gap put BOLT on row 12: (12 - 7) / 2 rounds up to 3.
+    EXPECT_EQ(said, QStringList({"Drawing Column Headers", "Labeling Columns", "Processing ACME       (1 out of 3)",
+                                 "Processing BOLT       (3 out of 3)", "Tidying up..."}));
+    said.clear();
+    allocationSummary(today, contracts, hear);
+    EXPECT_EQ(said, QStringList({"Labeling Columns", "Processing ACME       (1 out of 3)",
+                                 "Processing BOLT       (1 out of 3)", "Tidying up..."}))
+        << "a row for each cost code and supplier, no gaps";
+
+    said.clear();
+    for (const char* supplier : {"ACME", "BOLT"})
+        test::add(db, BVTNARR, {.nType = "S", .raisedDt = Date(2026, 6, 3), .supplier = supplier});
+    Unstopped again;
+    narrativesSheet(db, today, supplierNarratives(db, june, today, again), hear);
+    EXPECT_EQ(said, QStringList(
+                        {"Processing ACME       (1 out of 2)", "Processing BOLT       (2 out of 2)", "Tidying up..."}))
+        << "one row and two empty rows put BOLT on row 11";
 }
 
 TEST(Allocation, TotalsEachSupplierUnderEachCostCodeThoseWithoutOneFirst)

@@ -121,7 +121,13 @@ TEST_F(TenderChart, ListsTheTendersDueAroundTodayBySubcontractorWithTheirTotalsA
                                    "WRIGHTS 9 29/07/2026"}))
         << "by subcontractor, then by due date; the enquiry's date stands in for an empty one";
 
-    const QJsonObject book = readBack(tenderChart(tenders, today), "TenderChart");
+    QStringList said;
+    const QJsonObject book =
+        readBack(tenderChart(tenders, today, [&said](const QString& text) { said << text; }), "TenderChart");
+    EXPECT_EQ(said, QStringList({"Drawing Column Headers", "Labeling Columns", "Processing SLATERS    (1 out of 4)",
+                                 "Processing TILERS     (3 out of 4)", "Processing WRIGHTS    (4 out of 4)",
+                                 "Tidying up..."}))
+        << "each group by its first row less 7, halved and rounded up";
     EXPECT_EQ(valueOf(book, "A3"), "Sub-Contractor Tenders");
     EXPECT_EQ(valueOf(book, "A4").trimmed(), "As at: 15 June 2026");
     EXPECT_EQ(valueOf(book, "I6"), "Workscope");

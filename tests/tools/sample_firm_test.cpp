@@ -7,6 +7,7 @@
 #include "maintenance/rules/year_archive.h"
 #include "orders/rules/orders.h"
 #include "platform/archive/zip_archive.h"
+#include "platform/os/paths.h"
 #include "tables/companions.h"
 #include "tables/contracts.h"
 #include "tables/database.h"
@@ -23,6 +24,7 @@
 #include "tenders/rules/appendix.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/enquiry_files.h"
+#include "tenders/rules/enquiry_letters.h"
 #include "tenders/rules/tenderers.h"
 #include "users/rules/users.h"
 #include "variations/rules/ledger.h"
@@ -305,6 +307,19 @@ TEST_F(SampleFirm, AnOldCancelledEnquiryIsArchived)
     EXPECT_GT(db[tenders::archivedTenderers].count(), 0U);
     EXPECT_EQ(db[BVTTENQ].count() + db[tenders::archivedEnquiries].count(), std::size_t(counts.enquiries));
     EXPECT_EQ(tenders::proposeEnquiryNo(db).trimmed().toInt(), counts.enquiries + 1);
+}
+
+// The letters and schedules find their templates as the merge looks for them, a cost code's own schedule before the
+// general one, and each is a Word document that the word processor made, not the skeleton under a Word name.
+TEST_F(SampleFirm, TemplatesAreThereForTheLettersAndSchedules)
+{
+    const QString folder = tenders::templatesFolder(db.path());
+    const auto letter = tenders::templateFile(db.path(), tenders::letterTemplateName);
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(tenders::scheduleTemplate(db.path(), "110"), folder + "110EnquirySchedule.doc");
+    EXPECT_EQ(tenders::scheduleTemplate(db.path(), "999"), folder + "EnquirySchedule.doc");
+    for (const QString& name : {*letter, folder + "110EnquirySchedule.doc", folder + "EnquirySchedule.doc"})
+        EXPECT_TRUE(os::readFile(name).startsWith("\xD0\xCF\x11\xE0")) << name.toStdString();
 }
 
 // Each request is read as the PDF request service reads it, by its name alone, and names a record that it can

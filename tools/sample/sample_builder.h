@@ -147,6 +147,7 @@ private:
     void returnTenders(const TenderEnquiry& enquiry, std::vector<std::pair<Stored<Tenderer>, Tenderer>>& invited);
     void writeDocuments();
     void writeTenderPapers();
+    void writeTemplates();
 
     // sample_services.cpp: the requests for PDFs that an outside system has left, the archived year and the back-up.
     void writePdfRequests();

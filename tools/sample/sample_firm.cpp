@@ -185,6 +185,7 @@ void Builder::writeBusiness(const QString& createdPassword)
     writeDocuments();
     tell("Writing the tender papers");
     writeTenderPapers();
+    writeTemplates();
     writePerformance();
     tell("Archiving the oldest year");
     writeArchivedYear();

@@ -3,12 +3,18 @@
 #include "common/appendix.h"
 #include "common/companions.h"
 #include "database/rules/defaults.h"
+#include "platform/office/word_processor.h"
+#include "platform/os/paths.h"
+#include "platform/values/failure.h"
 #include "tables/contracts.h"
 #include "tenders/rules/appendix.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/enquiry_files.h"
+#include "tenders/rules/enquiry_letters.h"
 #include "tenders/rules/removal.h"
 #include "tenders/rules/tenderers.h"
+
+#include <QDir>
 
 namespace borvantis::sample {
 namespace {
@@ -221,6 +227,23 @@ void Builder::writeTenderPapers()
         room -= static_cast<int>(seeded.size()) + 1;
     }
     batch.finish();
+}
+
+/// The firm's letter and schedule templates, made once from the basic one that the templates form offers: the
+/// letter, the general schedule, and the schedule of the first trade's cost code. The firm has not yet reworded
+/// them, so all three are the same document.
+void Builder::writeTemplates()
+{
+    const QString databaseFolder = firm_.database;
+    const QString letter = os::pathIn(tenders::templatesFolder(databaseFolder), tenders::letterTemplateName);
+    office::LibreOfficeWriter writer;
+    tenders::makeBasicTemplate(writer, QDir::tempPath() + '/', letter);
+    const QString schedules[] = {tenders::scheduleTemplateName,
+                                 Text<3>(trades().front().costCode).str() + tenders::scheduleTemplateName};
+    for (const QString& schedule : schedules) {
+        if (!os::createFile(os::pathIn(tenders::templatesFolder(databaseFolder), schedule), os::readFile(letter)))
+            throw Failure("The schedule template " + schedule + " could not be written.");
+    }
 }
 
 } // namespace borvantis::sample

@@ -120,11 +120,7 @@ std::variant<Stored<DespatchNote>, orders::NumberTaken> addDespatch(Database& db
     enforce(despatchChecks(db, note, true));
     // The number is tested and the note appended under one lock, so two workstations never store one number.
     if (db[BVTDESP].by(tags::BVTDESP1).contains(note.code))
-        return orders::NumberTaken{"The Current Despatch No. [" + note.code.str() +
-                                       "] now exists - probably entered by someone else, while you were "
-                                       "working.\r\n\r\nClick on 'Ok' and Borvantis will find the next available "
-                                       "number.",
-                                   proposeDespatchNo(db)};
+        return orders::numberTaken("Despatch", note.code, proposeDespatchNo(db));
     const auto stored = transaction.append(BVTDESP, note);
     transaction.commit();
     writeBackDeliveryAddress(db, stored);

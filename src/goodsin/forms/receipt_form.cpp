@@ -2,7 +2,6 @@
 
 #include "common/context.h"
 #include "common/forms/user_choices.h"
-#include "common/lookups.h"
 #include "goodsin/rules/receipts.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"

@@ -1,7 +1,6 @@
 #include "goodsin/rules/receipts.h"
 
 #include "common/lookups.h"
-#include "common/product.h"
 #include "platform/store/transaction.h"
 #include "tables/database.h"
 #include "tables/vendors.h"
@@ -138,11 +137,7 @@ std::variant<Stored<Receipt>, orders::NumberTaken> addReceipt(Database& db, Rece
     note.oType = fresh->oType;
     enforce(numberChecks(db, note) + dateChecks(note));
     if (db[BVTRECP].by(tags::BVTRECP1).startingWith(note.code).first())
-        return orders::NumberTaken{"The Current Receipt No. [" + note.code.str() +
-                                       "] now exists - probably entered by someone else, while you were "
-                                       "working.\r\n\r\nClick on 'Ok' and " +
-                                       systemName + " will find the next available number.",
-                                   proposeReceiptNo(db)};
+        return orders::numberTaken("Receipt", note.code, proposeReceiptNo(db));
     const auto stored = transaction.append(BVTRECP, note);
     transaction.commit();
     return stored;

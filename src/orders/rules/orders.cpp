@@ -2,6 +2,7 @@
 
 #include "common/companions.h"
 #include "common/lookups.h"
+#include "common/product.h"
 #include "orders/rules/delivery.h"
 #include "orders/rules/numbering.h"
 #include "platform/store/transaction.h"
@@ -178,6 +179,14 @@ void refuseGoneVendor(const Database& db, const Text<10>& vendor)
 
 } // namespace
 
+NumberTaken numberTaken(const QString& kind, const Text<10>& code, const Text<10>& next)
+{
+    return {"The Current " + kind + " No. [" + code.str() +
+                "] now exists - probably entered by someone else, while you were working.\r\n\r\nClick on 'Ok' and " +
+                systemName + " will find the next available number.",
+            next};
+}
+
 std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, OrderAct act)
 {
     order.code = Text<10>::rightJustified(order.code.str());
@@ -193,10 +202,7 @@ std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, Ord
     Transaction transaction(db, BVTORDR, BVTVEND);
     refuseGoneVendor(db, order.supplier);
     if (db[BVTORDR].by(tags::BVTORDR4).contains(order.oType, order.code)) {
-        return NumberTaken{"The Current Order No. [" + order.code.str() +
-                               "] now exists - probably entered by someone else, while you were working.\r\n\r\nClick "
-                               "on 'Ok' and Borvantis will find the next available number.",
-                           proposeOrderCode(db, order.oType)};
+        return numberTaken("Order", order.code, proposeOrderCode(db, order.oType));
     }
     const auto stored = transaction.append(BVTORDR, order);
     transaction.commit();

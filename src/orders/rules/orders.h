@@ -51,6 +51,9 @@ struct NumberTaken {
     QString text;
     Text<10> next;
 };
+/// The clash of a number that another workstation took while the user was typing: the text names the kind of
+/// record ("Order", "Despatch") and the number, and `next` is the proposal to offer in its place.
+NumberTaken numberTaken(const QString& kind, const Text<10>& code, const Text<10>& next);
 /// Appends the order, with status "R" when reserving, unless its type and number are taken; the job is then offered
 /// the delivery address. The full reference is rebuilt from what is stored.
 std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, OrderAct act);

@@ -375,4 +375,11 @@ void TitledSheet::write(const QString& path) const
     os::replaceFile(path, workbook());
 }
 
+QString processingLine(const QString& code, int row, qsizetype gathered)
+{
+    const int above = row - (TitledSheet::firstRow - 1);
+    return "Processing " + code + " (" + QString::number((above + 1) / 2) + " out of " + QString::number(gathered) +
+           ")";
+}
+
 } // namespace borvantis::office

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <variant>
@@ -151,5 +152,13 @@ private:
     std::map<int, double> widths_;
     std::map<int, double> heights_;
 };
+
+/// Where a sheet tells how far it has come, for a message line; it may be empty.
+using SheetProgress = std::function<void(const QString&)>;
+
+/// "Processing " and a group's code as stored, then " (p out of n)": p is half the rows that stand above the
+/// group's first row `row` below the heading block, halves upward, and n the rows gathered. A sign of life as a
+/// long sheet is written, not a count of the groups.
+QString processingLine(const QString& code, int row, qsizetype gathered);
 
 } // namespace borvantis::office

@@ -33,29 +33,32 @@ Checks allocationChecks(const Filters& filters)
 void prnSupplierAllocation(Context& context)
 {
     using Contracts = std::vector<Stored<Contract>>;
-    runReport(context,
-              ReportDialog<Stored<Contract>>{
-                  .name = "PrnSupplierAllocation",
-                  .caption = "Supplier / Sub-Contract Allocation Report",
-                  .party = Party::approvedSuppliers,
-                  .fromLabel = "From Date",
-                  .toLabel = "To Date",
-                  .messageLine = true,
-                  .defaults = allocationDefaults,
-                  .checks = allocationChecks,
-                  .rows = allocatedContracts,
-                  .nothingToReport = noneFound("Sub-Contract/Orders"),
-                  .sheet = [](const ReportPapers& papers,
-                              const Contracts& rows) { return allocationSheet(papers.filters, papers.today, rows); },
-                  .second =
-                      SecondSheet<Stored<Contract>>{
-                          .caption = "Summarise",
-                          .checks = dateRangeChecks,
-                          .sheet = [](const ReportPapers& papers,
-                                      const Contracts& rows) { return allocationSummary(papers.today, rows); },
-                      },
-                  .runTip = "Allocation Sheet",
-              });
+    runReport(context, ReportDialog<Stored<Contract>>{
+                           .name = "PrnSupplierAllocation",
+                           .caption = "Supplier / Sub-Contract Allocation Report",
+                           .party = Party::approvedSuppliers,
+                           .fromLabel = "From Date",
+                           .toLabel = "To Date",
+                           .messageLine = true,
+                           .defaults = allocationDefaults,
+                           .checks = allocationChecks,
+                           .rows = allocatedContracts,
+                           .nothingToReport = noneFound("Sub-Contract/Orders"),
+                           .sheet =
+                               [](const ReportPapers& papers, const Contracts& rows) {
+                                   return allocationSheet(papers.filters, papers.today, rows, papers.say);
+                               },
+                           .second =
+                               SecondSheet<Stored<Contract>>{
+                                   .caption = "Summarise",
+                                   .checks = dateRangeChecks,
+                                   .sheet =
+                                       [](const ReportPapers& papers, const Contracts& rows) {
+                                           return allocationSummary(papers.today, rows, papers.say);
+                                       },
+                               },
+                           .runTip = "Allocation Sheet",
+                       });
 }
 
 void prnSupplierNarratives(Context& context)
@@ -73,7 +76,7 @@ void prnSupplierNarratives(Context& context)
                            .nothingToReport = noneFound("Narratives"),
                            .sheet =
                                [](const ReportPapers& papers, const std::vector<Narrative>& rows) {
-                                   return narrativesSheet(papers.db, papers.today, rows);
+                                   return narrativesSheet(papers.db, papers.today, rows, papers.say);
                                },
                            .runTip = "Narratives Sheet",
                        });

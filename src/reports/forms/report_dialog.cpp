@@ -308,7 +308,8 @@ private:
             request->maximised = frame_.previewMaximised;
         }
         const Database& db = context_.db();
-        const ReportPapers papers{letterheadOf(db, context_.today()), db, filters_, context_.today()};
+        const ReportPapers papers{letterheadOf(db, context_.today()), db, filters_, context_.today(),
+                                  [this](const QString& text) { say(text); }};
         const Gathered gathered = gather(papers, second ? frame_.secondGather : frame_.gather);
         if (gathered.empty && frame_.nothingToReport) {
             warn(frame_.nothingToReport->text, frame_.nothingToReport->title);

@@ -62,6 +62,8 @@ struct ReportPapers {
     const Database& db;
     const Filters& filters;
     Date today;
+    /// The dialog's message line, for a sheet that tells its steps; nothing where the dialog has none.
+    office::SheetProgress say = {};
 };
 
 struct NoData {

@@ -9,12 +9,15 @@ namespace borvantis::reports {
 using office::boxed;
 using office::TitledSheet;
 
-TitledSheet narrativesSheet(const TableFolder& db, Date today, const std::vector<Narrative>& narratives)
+TitledSheet narrativesSheet(const TableFolder& db, Date today, const std::vector<Narrative>& narratives,
+                            const office::SheetProgress& say)
 {
     TitledSheet sheet("Supplier Narratives", "As at: " + dToL(today));
     int row = TitledSheet::firstRow;
     for (const auto run : print::runsOf(narratives, &Narrative::supplier)) {
         const Text<10>& supplier = run.front().supplier;
+        if (say)
+            say(office::processingLine(supplier.padded(), row, std::ssize(narratives)));
         sheet.text(row, 1, supplier.trimmed() + " - " + getSupplierDesc(db, supplier).trimmed(), boxed);
         for (const Narrative& narrative : run) {
             sheet.text(row, 2, narrative.raisedBy.trimmed(), boxed);
@@ -26,6 +29,8 @@ TitledSheet narrativesSheet(const TableFolder& db, Date today, const std::vector
         }
         row += 2;
     }
+    if (say)
+        say("Tidying up...");
     sheet.fitColumns(1, 7);
     return sheet;
 }

@@ -8,6 +8,7 @@ namespace borvantis::reports {
 
 /// Supplier by supplier, who wrote each narrative and when, its rating and its text; no headings, as each line says
 /// what it is.
-office::TitledSheet narrativesSheet(const TableFolder& db, Date today, const std::vector<Narrative>& narratives);
+office::TitledSheet narrativesSheet(const TableFolder& db, Date today, const std::vector<Narrative>& narratives,
+                                    const office::SheetProgress& say = {});
 
 } // namespace borvantis::reports

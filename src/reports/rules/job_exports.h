@@ -4,7 +4,6 @@
 // site is known, for the operation and maintenance manuals. Each export wants a job, a party or both.
 
 #include "reports/rules/filters.h"
-#include "tables/contracts.h"
 #include "tables/database.h"
 #include "tables/orders.h"
 #include "tables/variations.h"

@@ -5,6 +5,7 @@
 #include "common/lookups.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "suppliers/forms/hs_ratings.h"
 #include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_details.h"
 #include "suppliers/forms/supplier_extras.h"
@@ -54,8 +55,7 @@ public:
                         return Cell::picture(suppliers::cardIcon(supplierRedCard(db_, row.code, context_.today())), "");
                     })
             .width(4);
-        offered.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
-            .width(12);
+        offered.column("H & S Rating", [this](const Supplier& row) { return hsRatings_.of(row); }).width(12);
         offered.onChoose([this] { select(); }, {"Ref.", "Description"});
         offered.onDoubleClickUnder("Card", [this] { showCards(); });
         offered.onRowChange([this] { captions(); });
@@ -238,6 +238,7 @@ private:
     Label heading{"", boldText};
     Shown enquiryNo{"", enquiry_.code};
     Grid<Stored<Supplier>> offered{"Available Suppliers"};
+    suppliers::HsRatings hsRatings_{db_, offered};
     Grid<Chosen> selected{"Selected Suppliers"};
     Button selectOne{">", [this] { select(); }, {.keyless = true}};
     Button selectAll{">>", [this] { selectEvery(); }, {.keyless = true}};

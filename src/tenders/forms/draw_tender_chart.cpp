@@ -18,10 +18,9 @@ void drawTenderChart(Context& context, const std::function<void(const QString&)>
         return;
     }
     try {
-        {
-            const Progress loading(context, "Loading Excel...");
-            showSheet(context, tenderChart(tenders, today), "Sub-Contractor Tenders");
-        }
+        if (say)
+            say("Loading Excel...");
+        showSheet(context, tenderChart(tenders, today, say), "Sub-Contractor Tenders");
         if (say)
             say("Done...");
     } catch (const Failure& failure) {

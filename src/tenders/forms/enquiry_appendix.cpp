@@ -5,7 +5,6 @@
 #include "common/forms/print_output.h"
 #include "database/rules/defaults.h"
 #include "platform/forms/kit.h"
-#include "tables/database.h"
 #include "tenders/layouts/tender_papers.h"
 #include "tenders/rules/appendix.h"
 #include "tenders/rules/enquiries.h"

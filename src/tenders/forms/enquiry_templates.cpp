@@ -3,14 +3,10 @@
 #include "common/context.h"
 #include "common/file_functions.h"
 #include "common/forms/documents.h"
-#include "common/product.h"
 #include "platform/forms/kit.h"
-#include "platform/office/word_processor.h"
 #include "platform/os/paths.h"
 #include "tables/database.h"
 #include "tenders/rules/enquiry_letters.h"
-
-#include <QTemporaryDir>
 
 namespace borvantis::tenders {
 namespace {
@@ -60,17 +56,7 @@ private:
 bool makeBasicTemplate(Context& context, const QString& document)
 {
     const Progress working(context, "Creating Template...");
-    const QTemporaryDir folder(context.places.tempDir + "template-XXXXXX");
-    if (!folder.isValid())
-        throw Failure("Unable to write in " + context.places.tempDir);
-    QString skeleton = QString::fromUtf8(os::readFile(":/templates/EnquiryLetter.fodt"));
-    skeleton.replace("{system}", QString(systemName).toHtmlEscaped());
-    const QString source = folder.filePath("skeleton.fodt");
-    const QString made = folder.filePath("made.doc");
-    os::replaceFile(source, skeleton.toUtf8());
-    context.wordProcessor.makeDocument(source, made);
-    os::makeFolder(myPathAbove(document));
-    return os::createFile(document, os::readFile(made));
+    return makeBasicTemplate(context.wordProcessor, context.places.tempDir, document);
 }
 
 void tenderEnqTemplates(Context& context)

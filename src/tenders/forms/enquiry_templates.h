@@ -12,8 +12,8 @@ namespace borvantis::tenders {
 /// and offers to make a basic one where there is none. A template that is there is never replaced.
 void tenderEnqTemplates(Context& context);
 
-/// Makes the basic template, a letter skeleton with blanks to fill in but no merge tag, as `document`. False when
-/// the name was taken meanwhile, which leaves that file alone. Throws Failure when the word processor fails.
+/// Makes the basic template as `document` in the user's temporary folder, as the rule of the same name does, while
+/// a note says that it is being made.
 bool makeBasicTemplate(Context& context, const QString& document);
 
 } // namespace borvantis::tenders

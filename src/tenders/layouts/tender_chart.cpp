@@ -34,11 +34,18 @@ void particulars(office::TitledSheet& sheet, int row, const ChartTender& tender,
 
 } // namespace
 
-office::TitledSheet tenderChart(const std::vector<ChartTender>& tenders, Date today)
+office::TitledSheet tenderChart(const std::vector<ChartTender>& tenders, Date today,
+                                const std::function<void(const QString&)>& say)
 {
+    const auto tell = [&say](const QString& text) {
+        if (say)
+            say(text);
+    };
     const ChartWindow window = ChartWindow::around(today);
     office::TitledSheet sheet("Sub-Contractor Tenders", "As at: " + dToL(today),
                               {.whole = {.align = office::Align::centre}});
+    tell("Drawing Column Headers");
+    tell("Labeling Columns");
     labels(sheet);
     office::DayChart chart{.column = chartFirstDay, .from = window.first, .to = window.end, .today = today};
     int row = office::TitledSheet::firstRow;
@@ -46,6 +53,7 @@ office::TitledSheet tenderChart(const std::vector<ChartTender>& tenders, Date to
         const auto groupEnd = std::find_if(group, tenders.end(), [&](const ChartTender& tender) {
             return tender.tenderer.supplier != group->tenderer.supplier;
         });
+        tell(office::processingLine(group->tenderer.supplier.padded(), row, std::ssize(tenders)));
         Decimal total;
         for (auto tender = group; tender != groupEnd; ++tender, ++row) {
             particulars(sheet, row, *tender, tender == group);
@@ -58,6 +66,7 @@ office::TitledSheet tenderChart(const std::vector<ChartTender>& tenders, Date to
         row += 2;
         group = groupEnd;
     }
+    tell("Tidying up...");
     drawDayChart(sheet, chart);
     sheet.fitColumns(1, chartFirstDay - 1);
     return sheet;

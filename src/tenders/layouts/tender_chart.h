@@ -6,6 +6,8 @@
 #include "platform/office/titled_sheet.h"
 #include "tenders/rules/tender_chart.h"
 
+#include <functional>
+
 namespace borvantis::tenders {
 
 /// The columns of the tenders' particulars, "Supplier" to "Workscope", and the first day of the calendar, which
@@ -13,6 +15,9 @@ namespace borvantis::tenders {
 inline constexpr int chartLabelColumns = 9;
 inline constexpr int chartFirstDay = 12;
 
-office::TitledSheet tenderChart(const std::vector<ChartTender>& tenders, Date today);
+/// `say` is told each step as it begins, for the register's message line: "Drawing Column Headers", "Labeling
+/// Columns", "Processing " and each subcontractor's code with how far down the sheet it stands, and "Tidying up...".
+office::TitledSheet tenderChart(const std::vector<ChartTender>& tenders, Date today,
+                                const std::function<void(const QString&)>& say = {});
 
 } // namespace borvantis::tenders

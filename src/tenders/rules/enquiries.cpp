@@ -1,7 +1,6 @@
 #include "tenders/rules/enquiries.h"
 
 #include "common/companions.h"
-#include "common/product.h"
 #include "contracts/rules/raising.h"
 #include "platform/store/transaction.h"
 #include "tables/database.h"
@@ -177,11 +176,7 @@ std::variant<Stored<TenderEnquiry>, orders::NumberTaken> addEnquiry(Database& db
     Transaction transaction(db, BVTTENQ, BVTUSER);
     refuseOthersName(transaction, db, loggedIn, enquiry.raisedBy);
     if (findEnquiry(db, enquiry.code) || isArchived(db, enquiry.code))
-        return orders::NumberTaken{"The Current Tender Enquiry No. [" + enquiry.code.str() +
-                                       "] now exists - probably entered by someone else, while you were "
-                                       "working.\r\n\r\nClick on 'Ok' and " +
-                                       systemName + " will find the next available number.",
-                                   proposeEnquiryNo(db)};
+        return orders::numberTaken("Tender Enquiry", enquiry.code, proposeEnquiryNo(db));
     const auto stored = transaction.append(BVTTENQ, enquiry);
     transaction.commit();
     return stored;

@@ -1,9 +1,14 @@
 #include "tenders/rules/enquiry_letters.h"
 
 #include "common/file_functions.h"
+#include "common/product.h"
+#include "platform/office/word_processor.h"
 #include "platform/os/paths.h"
+#include "platform/values/failure.h"
 #include "tables/database.h"
 #include "tenders/rules/enquiry_files.h"
+
+#include <QTemporaryDir>
 
 namespace borvantis::tenders {
 
@@ -26,6 +31,21 @@ std::optional<QString> scheduleTemplate(const QString& databaseFolder, const Tex
     if (auto own = templateFile(databaseFolder, costCode.str() + scheduleTemplateName))
         return own;
     return templateFile(databaseFolder, scheduleTemplateName);
+}
+
+bool makeBasicTemplate(office::WordProcessor& wordProcessor, const QString& workFolder, const QString& document)
+{
+    const QTemporaryDir folder(workFolder + "template-XXXXXX");
+    if (!folder.isValid())
+        throw Failure("Unable to write in " + workFolder);
+    QString skeleton = QString::fromUtf8(os::readFile(":/templates/EnquiryLetter.fodt"));
+    skeleton.replace("{system}", QString(systemName).toHtmlEscaped());
+    const QString source = folder.filePath("skeleton.fodt");
+    const QString made = folder.filePath("made.doc");
+    os::replaceFile(source, skeleton.toUtf8());
+    wordProcessor.makeDocument(source, made);
+    os::makeFolder(myPathAbove(document));
+    return os::createFile(document, os::readFile(made));
 }
 
 std::optional<QString> letterFile(const Database& db, const TenderEnquiry& enquiry, const Text<10>& supplier,

@@ -16,6 +16,10 @@ namespace borvantis {
 class Database;
 } // namespace borvantis
 
+namespace borvantis::office {
+class WordProcessor;
+} // namespace borvantis::office
+
 namespace borvantis::tenders {
 
 inline constexpr const char* letterTemplateName = "EnquiryLetter.doc";
@@ -29,6 +33,11 @@ std::optional<QString> templateFile(const QString& databaseFolder, const QString
 /// The template of an enquiry's schedule: the one of its cost code, named after the code as held, leading blanks and
 /// all ("110EnquirySchedule.doc"), else the general one; nothing when neither is there.
 std::optional<QString> scheduleTemplate(const QString& databaseFolder, const Text<3>& costCode);
+
+/// Makes the basic template, a letter skeleton with blanks to fill in but no merge tag, as `document`, working in a
+/// fresh folder below `workFolder`. False when the name was taken meanwhile, which leaves that file alone. Throws
+/// Failure when the work folder cannot be written or the word processor fails.
+bool makeBasicTemplate(office::WordProcessor& wordProcessor, const QString& workFolder, const QString& document);
 
 /// Where the tenderer's letter is kept now: the enquiry's document folder and "ACME_______ EnquiryLetter.doc", the
 /// whole width of the code made fit for a file name. Nothing when the enquiry has no folder or the code makes no
