@@ -54,8 +54,8 @@ public:
     Document compose(const Band& firstHead, const Band& laterHead, Blocks body)
     {
         const Millimetres height = document_.paper().height() - topMargin - bottomMargin;
-        auto bodies =
-            paginate(stack(std::move(body))(type_, width_), height - firstHead.height, height - laterHead.height);
+        Bands bands = stack(std::move(body))(type_, width_);
+        auto bodies = paginate(std::move(bands), height - firstHead.height, height - laterHead.height);
         for (std::size_t at = 0; at < bodies.size(); ++at) {
             const Band& head = at == 0 ? firstHead : laterHead;
             Page page{.watermark = stationery_.stamp};

@@ -31,7 +31,7 @@ public:
         for (const auto& column : columns_)
             edges_.push_back(edges_.back() + (column.width > 0 ? column.width : spare / sharers));
 
-        bands_.reserve(table.entries_.size() + 2);
+        bands_.reserve(table.entries_->size() + 2);
         bands_.push_back(columnHeadings());
         headings_.push_back(std::make_shared<Band>(bands_.front()));
     }
@@ -192,26 +192,26 @@ void Table::list(Cells cells)
 {
     hasRows_ = true;
     if (!options_.summaryOnly)
-        entries_.push_back({Kind::row, std::move(cells)});
+        entries().push_back({Kind::row, std::move(cells)});
 }
 
 void Table::under(Block block, int fromColumn)
 {
     if (block && !options_.summaryOnly)
-        entries_.push_back({Kind::under, {}, std::move(block), fromColumn});
+        entries().push_back({Kind::under, {}, std::move(block), fromColumn});
 }
 
 void Table::beginGroup(QString heading)
 {
-    entries_.push_back({Kind::groupStart, {std::move(heading)}});
+    entries().push_back({Kind::groupStart, {std::move(heading)}});
     sums_.emplace_back(columns_.size(), Decimal());
 }
 
 void Table::endGroup(const QString& totalLabel)
 {
     if (!totalLabel.isEmpty())
-        entries_.push_back({Kind::groupTotal, totalsOf(totalLabel, sums_.back())});
-    entries_.push_back({Kind::groupEnd});
+        entries().push_back({Kind::groupTotal, totalsOf(totalLabel, sums_.back())});
+    entries().push_back({Kind::groupEnd});
     sums_.pop_back();
 }
 
@@ -222,7 +222,14 @@ void Table::total(const QString& label)
 
 void Table::totalRow(Cells cells)
 {
-    entries_.push_back({Kind::total, std::move(cells)});
+    entries().push_back({Kind::total, std::move(cells)});
+}
+
+std::vector<Table::Entry>& Table::entries()
+{
+    if (entries_.use_count() > 1)
+        entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+    return *entries_;
 }
 
 Table::Cells Table::totalsOf(const QString& label, const Cells& sums) const
@@ -240,7 +247,7 @@ Bands Table::operator()(Typesetter& type, Millimetres width) const
     Setting setting(*this, type, width);
     if (!hasRows_)
         setting.addRemark(options_.whenEmpty);
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : *entries_)
         setting.add(entry);
     return setting.finished();
 }

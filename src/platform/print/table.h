@@ -2,6 +2,7 @@
 
 #include "platform/print/blocks.h"
 
+#include <memory>
 #include <ranges>
 #include <span>
 
@@ -66,7 +67,11 @@ private:
 
     std::vector<TableColumn> columns_;
     TableOptions options_;
-    std::vector<Entry> entries_;
+    /// The rows to add to: a copy that shares them takes its own first.
+    std::vector<Entry>& entries();
+
+    /// Shared between copies, since a table of a whole firm's rows is copied into the blocks of its document.
+    std::shared_ptr<std::vector<Entry>> entries_ = std::make_shared<std::vector<Entry>>();
     std::vector<Cells> sums_; ///< of the table, then of each open group
     bool hasRows_ = false;
 };

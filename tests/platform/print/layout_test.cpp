@@ -62,6 +62,18 @@ TEST(Layout, ATableRepeatsItsHeadingsAndAddsUpItsGroups)
     EXPECT_THAT(pages[3], HasSubstr("Total Job B 60,000.60\nGrand total 120,001.20"));
 }
 
+TEST(Layout, ACopiedTableKeepsItsRowsWhileTheOriginalGrows)
+{
+    Table table({{"Item"}, {"Cost", 28, Holds::sums}});
+    table.row({"First", 1_d});
+    const Table copy = table;
+    table.row({"Second", 2_d});
+    table.total("Total");
+
+    EXPECT_THAT(textOf(report(stationery(), {copy})), AllOf(HasSubstr("First"), Not(HasSubstr("Second"))));
+    EXPECT_THAT(textOf(report(stationery(), {table})), AllOf(HasSubstr("First"), HasSubstr("Second 2.00\nTotal 3.00")));
+}
+
 TEST(Layout, ASummaryHasTotalsAloneAndNoRowsStillMakeAPage)
 {
     EXPECT_THAT(textOf(report(stationery(), {costs(3, {.summaryOnly = true})})),
