@@ -51,6 +51,8 @@ public:
     void totalRow(Cells cells);
 
     Bands operator()(Typesetter& type, Millimetres width) const;
+    /// The same bands, handed over one by one as they are set, so that a long table need not be held whole.
+    void setEach(Typesetter& type, Millimetres width, const std::function<void(Band)>& take) const;
 
 private:
     class Setting;
