@@ -23,7 +23,9 @@
 #include "suppliers/forms/cost_codes.h"
 #include "suppliers/forms/suppliers.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/contract_tenders.h"
 #include "tenders/forms/document_register.h"
+#include "tenders/forms/draw_tender_chart.h"
 #include "tenders/forms/enquiry_appendix.h"
 #include "tenders/forms/enquiry_prints.h"
 #include "tenders/forms/enquiry_templates.h"
@@ -42,7 +44,7 @@ namespace borvantis {
 void fillDestinations(Destinations& table)
 {
     // Tendering and its document registers, reached from a contract's advanced menu.
-    table.set(contracts::to::tenderEnquiries, stillToCome);
+    table.set(contracts::to::tenderEnquiries, tenders::contractTenders);
     table.set(contracts::to::jobDocuments, tenders::jobDocuments);
     table.set(contracts::to::contractDocuments, tenders::contractDocuments);
     // The tender forms still to come, reached from the tender register and a contract's enquiries.
@@ -50,7 +52,8 @@ void fillDestinations(Destinations& table)
     table.set(tenders::to::tendererDetails, tenders::tendererDetails);
     table.set(tenders::to::appendix, tenders::enquiryAppendix);
     table.set(tenders::to::documentRegister, tenders::enquiryDocuments);
-    table.set(tenders::to::tenderChart, stillToCome);
+    table.set(tenders::to::tenderChart,
+              [](Context& context, const auto& say) { tenders::drawTenderChart(context, say); });
     table.set(tenders::to::schedule, tenders::enquirySchedule);
     table.set(tenders::to::enquiryPrints, tenders::enquiryPrints);
     table.set(tenders::to::appendixPreview, tenders::previewEnquiryAppendix);

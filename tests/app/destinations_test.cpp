@@ -1,5 +1,4 @@
 #include "app/destinations.h"
-#include "contracts/forms/contract_places.h"
 #include "orders/forms/order_places.h"
 #include "orders/forms/order_register.h"
 #include "support/common/workstation.h"
@@ -11,23 +10,6 @@
 
 namespace borvantis::test {
 namespace {
-
-TEST(Destinations, WhatIsStillToComeSaysSo)
-{
-    Workstation pc;
-    fillDestinations(pc.context.destinations);
-    const Destinations& table = pc.context.destinations;
-    const Stored<Contract> contract;
-    const std::vector<std::function<void()>> toCome{
-        [&] { table.reach(contracts::to::tenderEnquiries, pc.context, contract); },
-    };
-    for (const auto& reach : toCome) {
-        Driver user(reach);
-        user.expectForm("NotReadyYet");
-        user.press(Qt::Key_Escape);
-        user.expectFinished();
-    }
-}
 
 TEST(Destinations, TheOrderRegisterLeadsToItsOrdersNotesAndStaysOnTheOrder)
 {

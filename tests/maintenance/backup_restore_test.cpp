@@ -1,5 +1,6 @@
 #include "database/rules/lock_file.h"
 #include "maintenance/rules/restore.h"
+#include "platform/os/paths.h"
 #include "platform/os/programs.h"
 #include "platform/store/errors.h"
 #include "tables/parameters.h"
@@ -149,6 +150,10 @@ TEST_F(BackUpAndRestore, NamesTheArchiveSafelyAndFindsItInEitherCase)
     EXPECT_EQ(backupArchiveName(Text<10>("..")), "__(Borvantis).ZIP");
     writeFile(where + "S042(Borvantis).zip", "old");
     EXPECT_EQ(archiveIn(where, name), where + "S042(Borvantis).zip");
+    backUpNow(); // written as ".ZIP" all the same, and found before the older one
+    EXPECT_NO_THROW(archive::check(where + name));
+    EXPECT_EQ(archiveIn(where, name), where + name);
+    EXPECT_EQ(os::readFile(where + "S042(Borvantis).zip"), "old");
     EXPECT_TRUE(liesWithin(data + "Attachments/", data));
     EXPECT_TRUE(liesWithin(data.toLower(), data));
     EXPECT_FALSE(liesWithin(root.path() + '/', data));
@@ -345,7 +350,10 @@ TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
     const QString name = backupArchiveName(Text<10>("SAMPLE"));
     // The back-up records its date in the original once it is packed, so the original is read first.
     Tree expected = treeOf(original, false);
-    std::erase_if(expected, [](const auto& file) { return file.first.startsWith("Users/"); });
+    // The per-user marks and the waiting PDF requests are the day's, and stay out of a back-up.
+    std::erase_if(expected, [](const auto& file) {
+        return file.first.startsWith("Users/") || file.first.startsWith("AcrobatFiles/");
+    });
     const QString reader = checkoutPath("tests/data/maintenance/read_tables.py");
     const QString rows = outputOf("/usr/bin/python3", {reader, original});
     {

@@ -154,6 +154,35 @@ TEST_F(BackUpForms, ARestoreSwapsTheBackUpInAndEndsTheProgram)
     EXPECT_FALSE(QFileInfo::exists(restoringFolder(data())));
 }
 
+// "Make a Back-Up Now" into the folder restored from replaces what is there, and that is what is then restored,
+// even where the older archive there is spelt ".zip".
+TEST_F(BackUpForms, ABackUpMadeFromTheRestoreWarningIsTheOneRestored)
+{
+    {
+        Driver user([&] { backUpData(pc.context); });
+        backUpUntilAsked(user);
+        user.click("Quit");
+    }
+    ASSERT_TRUE(QFile::rename(archive, where + "DEMO(Borvantis).zip"));
+    add(pc.db(), BVTPM, {.designator = Text<1>("9"), .code = Text<2>("ZZ"), .descrip = Text<30>("after")});
+
+    Driver user([&] { restoreData(pc.context); });
+    user.click("Restore Data");
+    user.click("Make a Back-Up Now");
+    user.expectForm("Back-Up Data");
+    user.click("Back-Up Data");
+    user.click("Ok - Continue with Back-Up");
+    user.expectMessage("Back-Up this project to: " + where, "Yes");
+    user.click("Quit");
+    user.expectForm("WarnRest");
+    user.click("Ok - Continue");
+    user.expectMessage("Restore Data from Back-up", "Yes");
+    user.expectMessage("Sorry - You Now Have To Exit and ReLoad Borvantis System");
+    user.expectFinished();
+    const Database restored = openDatabase(data());
+    EXPECT_TRUE(restored[BVTPM].by(tags::BVTPM).find(Text<1>("9"), Text<2>("ZZ")).has_value());
+}
+
 TEST_F(BackUpForms, AFailedRestoreSaysSoAndTheUserGoesOn)
 {
     Driver user([&] { restoreData(pc.context); });
@@ -216,6 +245,12 @@ TEST(ArchiveForm, ChecksTheYearAndArchivesOnlyWithNobodyElseIn)
         user.type("Archive Year", typed);
         user.click("Create Archive");
         user.expectMessage(refusal);
+    }
+    // Leaving the box pads the year to two digits, and takes "00" for no year at all.
+    for (const auto& [typed, shown] : std::vector<std::pair<QString, QString>>{{"7", "07"}, {"00", ""}}) {
+        user.type("Archive Year", typed);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(user.value("Archive Year"), shown);
     }
     user.type("Archive Year", "19");
     user.click("Create Archive");

@@ -187,6 +187,25 @@ TEST_F(OnlineUpdate, TheUpdateFolderGetsItsCopyOrThereIsNoHandOver)
     EXPECT_EQ(pc.programs.started.size(), 1);
 }
 
+// A hand-over that fails leaves the update folder as it was, so that the next attempt makes no folder "TEMPDIR".
+TEST_F(OnlineUpdate, AFailedHandOverLeavesNoUpdateFolderSet)
+{
+    QDir().mkpath(whereAmI() + handOverFileName); // the hand-over file cannot be written
+    Driver user([&] { onlineUpdate(pc.context); });
+    checkAndAccept(user);
+    user.expectMessage("The update cannot be handed over, so it was not installed.");
+    EXPECT_EQ(pc.context.settings.updateLocation, "");
+    EXPECT_TRUE(pc.programs.started.empty());
+
+    QDir(whereAmI() + handOverFileName).removeRecursively();
+    checkAndAccept(user);
+    user.expectFinished();
+    EXPECT_FALSE(QFileInfo::exists("TEMPDIR"));
+    const QStringList lines = QString::fromLatin1(os::readFile(pc.context.places.iniFile())).split("\r\n");
+    EXPECT_EQ(lines.value(11), "TEMPDIR");
+    EXPECT_EQ(pc.programs.started.size(), 1);
+}
+
 TEST_F(OnlineUpdate, AnUpdateThatCannotBeTrustedInstallsNothingAndSaysWhy)
 {
     const QByteArray good = os::readFile(folder.filePath("update.zip"));

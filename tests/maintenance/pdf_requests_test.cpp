@@ -269,6 +269,22 @@ TEST_F(PdfRequests, OutOfHoursNothingIsScannedAndOldFilesGoAtNoon)
     user.click("Quit");
 }
 
+TEST(PdfRequestHours, TheCountdownRunsOnlyWithinWorkingHours)
+{
+    for (const auto& [time, runs] : std::vector<std::pair<QTime, bool>>{
+             {QTime(4, 59), false}, {QTime(5, 1), true}, {QTime(20, 59, 30), true}, {QTime(21, 0), false}}) {
+        Workstation pc;
+        pc.clock.set(Date(2026, 6, 15), time);
+        Driver user([&] { acrobatFileScanner(pc.context); });
+        EXPECT_EQ(user.value("Next Scan"), "20 Seconds");
+        user.waitUntil([&] { return user.value("Next Scan") != "20 Seconds" || !user.value("Message").isEmpty(); });
+        EXPECT_EQ(user.value("Next Scan"), runs ? "19 Seconds" : "20 Seconds") << time.toString().toStdString();
+        EXPECT_EQ(user.value("Message"), runs ? "" : "Not Scanning, out of Working Hours");
+        user.click("Quit");
+        user.expectFinished();
+    }
+}
+
 TEST(PdfRequestNames, TheKeyIsTheNameInUpperCase)
 {
     EXPECT_EQ(requestNamed("contract  12.req")->key, "CONTRACT  12");

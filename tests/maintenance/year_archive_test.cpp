@@ -223,18 +223,30 @@ TEST_F(YearArchive, KilledAnywhereAndRunAgainNothingIsLostOrDoubled)
     const Rows untouched = rowsIn(data);
 
     // How many calls the disc gets, so that the run can be cut short at each of them, or at a few dozen.
-    std::uint64_t calls = 0;
+    std::uint64_t calls = 0, gathered = 0, moved = 0;
     {
         os::WatchedFileSystem counting;
-        archiveNow(data, 19, counting);
+        archiveNow(data, 19, counting, [&](std::string_view reached) {
+            if (reached == "gathered")
+                gathered = counting.calls();
+            if (reached == "moved")
+                moved = counting.calls();
+        });
         calls = counting.calls();
     }
+    ASSERT_LT(gathered, moved);
     const std::uint64_t stride = std::getenv("BORVANTIS_LONG_TESTS") ? 1 : std::max<std::uint64_t>(1, calls / 24);
     std::vector<std::pair<std::string, std::uint64_t>> cuts;
     for (const char* step : {"settled", "made", "gathered", "moved", "placed", "packed"})
         cuts.emplace_back(step, 0);
     for (std::uint64_t call = 1; call <= calls; call += stride)
         cuts.emplace_back("", call);
+    // The commit that moves the rows is where a cut would lose or double them: it is cut more finely, and at every
+    // call of its last few dozen, where the two folders' halves end and the one decision is written.
+    const std::uint64_t decisive = moved > gathered + 48 ? moved - 48 : gathered + 1;
+    for (std::uint64_t call = gathered + 1; call <= moved; ++call)
+        if (call >= decisive || std::getenv("BORVANTIS_LONG_TESTS") || (call - gathered) % 6 == 0)
+            cuts.emplace_back("", call);
 
     int cutBefore = 0, cutAfter = 0;
     for (const auto& [step, call] : cuts) {

@@ -8,6 +8,7 @@
 #include "tables/companions.h"
 #include "tables/despatch.h"
 #include "tables/tenders.h"
+#include "tables/users.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,8 @@ protected:
     {
         for (const char* code : {"ACME", "BOLT", "CRAN"})
             test::add(pc.db(), BVTSUPP, test::compliantSupplier(code, QString(code) + " LTD"));
+        for (const char* user : {"ANN", "BEN"})
+            test::add(pc.db(), BVTUSER, {.nameRef = user, .forename = user});
         enquiry(1, "JOB", 1001, "I", "ANN", Date(2026, 6, 1), "1/JOB/1001");
         tenderer(1, "ACME");
         tenderer(1, "BOLT", Date(2026, 6, 9));                             // returned
@@ -236,6 +239,8 @@ TEST_F(TenderSummaries, SummaryDialogShutsTheJobUntilATypeIsChosen)
     EXPECT_FALSE(user.isEnabled("Project/Job No."));
     EXPECT_TRUE(user.isTicked("Unevaluated Enquiries Only"));
     EXPECT_TRUE(user.isTicked("Unreturned Enquiries Only"));
+    user.choose("RaisedBy", "BEN");
+    user.choose("RaisedBy", ""); // every raiser again
     std::string text = previewed(user);
     EXPECT_THAT(text, HasSubstr("Enquiry 482"));
     EXPECT_THAT(text, HasSubstr("Job/Project 1001"));
@@ -280,6 +285,8 @@ TEST_F(TenderSummaries, VendorDialogAsksBeforeRunningForEverySupplier)
     user.choose("Supplier", "BOLT");
     text = previewed(user, "Tender Enquiry Vendor Summary");
     EXPECT_THAT(text, HasSubstr("BOLT BOLT LTD (1 enquiries)"));
+    EXPECT_THAT(text, HasSubstr("Job 1001"));
+    EXPECT_THAT(text, Not(HasSubstr("Job/Project"))) << "the tender number names the type; the job is said short";
     EXPECT_THAT(text, Not(HasSubstr("ACME LTD")));
     user.click("Quit");
     user.expectFinished();

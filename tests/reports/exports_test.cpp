@@ -1,6 +1,8 @@
 #include "reports/forms/prn_qa_status.h"
 #include "reports/forms/reports_menu.h"
+#include "reports/layouts/spreadsheets.h"
 #include "reports/rules/cards.h"
+#include "reports/rules/qa_status.h"
 #include "support/common/workstation.h"
 #include "support/os/run_program.h"
 #include "support/suppliers/suppliers.h"
@@ -74,6 +76,11 @@ TEST_F(Cards, GoByTheNewestNarrativeOfEachPartySuppliersFirst)
 {
     EXPECT_EQ(carded(Card::red), QStringList({"S ACME VBAD", "S EDGE VBAD", "V ACME VBAD"}));
     EXPECT_EQ(carded(Card::yellow), QStringList({"S CRAN POOR", "V BUILDBASE POOR"}));
+
+    QStringList shown;
+    currentCardsSheet(pc.db(), Card::yellow, currentCards(pc.db(), Card::yellow, pc.clock.today()), pc.clock.today(),
+                      [&shown](const QString& text) { shown << text; });
+    EXPECT_EQ(shown, QStringList({"Processing Supplier : CRAN...", "Processing Vendor : BUILDBASE..."}));
 }
 
 TEST_F(Cards, ExportARowForEachPartyThreeRowsApartAsText)
@@ -179,6 +186,25 @@ TEST(QaStatusSummaries, CountEachStatusAsStoredBlankFirstAndReplaceTheFile)
     vendors.expectFinished();
     EXPECT_EQ(rowsOf(pc.context.places.tempDir + "VENDORQASTATUSSUMMARY.XLS"),
               "BIFF 21\n['DESC', 'STATCOUNT']\n['Sole VENDOR', 1.0]\n");
+}
+
+TEST(QaStatusSummaries, CountThePartyInHandWhenEscIsNoticed)
+{
+    test::Workstation pc;
+    for (const char* code : {"S1", "S2", "S3", "S4"}) {
+        Supplier supplier = test::compliantSupplier(code);
+        supplier.qaStatus = "OT";
+        test::add(pc.db(), BVTSUPP, supplier);
+    }
+    class EscAtTheSecond final : public Tally {
+    public:
+        bool next() override { return ++looked < 2; }
+        int looked = 0;
+    } tally;
+    const auto counts = qaStatusCounts(pc.db(), QaRegister::suppliers, tally);
+    ASSERT_EQ(counts.size(), 1U);
+    EXPECT_EQ(counts[0].count, 2) << "the second supplier, in hand when Esc was seen, counts";
+    EXPECT_EQ(tally.looked, 2);
 }
 
 TEST(QaStatusSummaries, SayWhenTheRegisterIsEmptyAndWriteNothing)

@@ -45,7 +45,7 @@ protected:
     {
         return test::add(pc.db(), BVTORDR,
                          {.code = number(code),
-                          .orderNo = QString("%1/%2/%3").arg(job).arg(type).arg(code),
+                          .orderNo = QString("%1/%2/%3").arg(job).arg(type).arg(code, 10), // its number right-justified
                           .projectNo = number(job),
                           .date = Date(2026, 6, 1),
                           .dateReqd = required,
@@ -112,6 +112,7 @@ TEST_F(JobMaterials, DialogRemembersOutstandingOnlyAndSaysWhenNothingIsLeft)
         user.expectForm("Job/Project  Materials/Plant Report");
         const std::string text = test::textOf(pc.printers.jobs.back().document, "JobMaterials");
         EXPECT_THAT(text, HasSubstr("Job 1001"));
+        EXPECT_THAT(text, HasSubstr("1001/P/1")) << "the number closed up, as on the order";
         EXPECT_THAT(text, HasSubstr("P Plant Hire (Hire)"));
         EXPECT_THAT(text, HasSubstr("3 still on hire"));
         EXPECT_THAT(text, HasSubstr("Still on hire"));

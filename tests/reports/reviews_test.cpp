@@ -134,6 +134,14 @@ TEST_F(Reviews, ContractsDialogPrintsTheGroupsAndTheNotes)
 TEST_F(Reviews, OrdersDialogPrintsForTheVendorChosenWithEveryStatus)
 {
     test::add(pc.db(), BVTVEND, {.code = "BUILDBASE", .desc = "BUILDBASE LTD"});
+    // The reference holds its number right-justified, as the order form stores it.
+    test::add(pc.db(), BVTORDR,
+              {.code = number(7),
+               .orderNo = QString("M/%1/123").arg(7, 10),
+               .projectNo = number(123),
+               .oType = "M",
+               .supplier = "BUILDBASE",
+               .status = "I"});
     Driver user([&] { prnContRevwOrders(pc.context); });
     user.choose("Supplier", "BUILDBASE");
     user.click("Preview / Print Report");
@@ -142,7 +150,8 @@ TEST_F(Reviews, OrdersDialogPrintsForTheVendorChosenWithEveryStatus)
     const std::string text = test::textOf(pc.printers.jobs.back().document, "Review");
     EXPECT_THAT(text, HasSubstr("Vendor BUILDBASE BUILDBASE LTD"));
     EXPECT_THAT(text, HasSubstr("Cancelled"));
-    EXPECT_THAT(text, HasSubstr("Not reviewed (3)"));
+    EXPECT_THAT(text, HasSubstr("Not reviewed (4)"));
+    EXPECT_THAT(text, HasSubstr("M/7/123")) << "printed closed up, as on the order";
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

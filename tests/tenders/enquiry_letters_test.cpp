@@ -99,6 +99,10 @@ TEST_F(EnquiryLetters, ALetterIsMadeOnceAndStampsTheTendererSentOnlyThen)
     EXPECT_EQ(content(letter("ACME")), "edited by hand");
     EXPECT_EQ(tenderer("ACME").sentDt, Date());
     EXPECT_EQ(pc.wordProcessor.merged, 1);
+    // A desktop with no program for it is not left for the user to wonder at.
+    pc.desktop.refuses = true;
+    user.click("Print Enquiry Letter for [ACME      ]");
+    EXPECT_EQ(user.expectMessage("Unable to open the Enquiry Letter for [ACME      ]"), "Problem");
     user.click("Close");
     user.expectFinished();
 }

@@ -116,7 +116,8 @@ struct PortalForms : ::testing::Test {
 
     void expectUploaded(Driver& user)
     {
-        user.expectNotice("Sending Current Tenderers, again just in case...");
+        user.expectNotices(
+            {"Sending Full Enquiry - Just in case...", "Sending Current Tenderers, again just in case..."});
         EXPECT_EQ(user.expectMessage("It was not possible to upload the following Tenderers, because they have no "
                                      "email address:\nNOMAIL"),
                   "Problem");
@@ -240,7 +241,7 @@ TEST_F(PortalForms, TheEnquiryIsUploadedAndItsTenderersInvitedAndRemindedFieldBy
     user->click("E-Mail Invitations to Tender");
     EXPECT_EQ(user->expectMessage("E-Mail Tender Invitations To Tenderers", "Yes"), "Upload Now");
     expectUploaded(*user);
-    user->expectNotice("Sending Reminders");
+    user->expectNotices({"Sending Messages...", "Sending Invitations", "Sending Reminders"});
     EXPECT_EQ(user->expectMessage("Tender Enquiry Sent", "No"), "All gone");
     auto invited = sent();
     ASSERT_EQ(invited.size(), 4U);
@@ -284,6 +285,16 @@ TEST_F(PortalForms, TheEnquiryIsUploadedAndItsTenderersInvitedAndRemindedFieldBy
     EXPECT_TRUE(tenderer("NOMAIL").sentDt.isEmpty());
 }
 
+TEST_F(PortalForms, WithoutTheCompanionRegisterTheUploadSendsOnlyTheTender)
+{
+    setNotesByRef(db, parameter::daysAndFolders, "");
+    auto user = open();
+    user->click("Send Tender No. 7/JOB/1001 to Zelvaport");
+    user->expectMessage("Upload Tender Details to Zelvaport", "Yes");
+    expectUploaded(*user);
+    EXPECT_EQ(acts(), QList<QByteArray>{"ADD NEW TENDER"});
+}
+
 TEST_F(PortalForms, AMessageWrittenByHandGoesToAllTenderersOrToOneAndStaysForAnotherTry)
 {
     auto user = open();
@@ -291,7 +302,7 @@ TEST_F(PortalForms, AMessageWrittenByHandGoesToAllTenderersOrToOneAndStaysForAno
     expectUploaded(*user);
     user->expectForm("EMail Tenderers");
     test::expectFitsSmallScreen(*user);
-    EXPECT_FALSE(user->has("E-Mail To"));
+    EXPECT_FALSE(user->has("E-Mail To:"));
     EXPECT_EQ(user->focused(), "Subject");
     user->type("Subject", "site visit");
     user->type("Message", "The visit is on Friday at 10.\nPlease bring boots.");
@@ -330,7 +341,7 @@ TEST_F(PortalForms, AMessageWrittenByHandGoesToAllTenderersOrToOneAndStaysForAno
     user->click("E-Mail Hand Crafted Message to SLATERS");
     expectUploaded(*user);
     user->expectForm("EMail Tenderer");
-    EXPECT_EQ(user->value("E-Mail To"), "SLATERS   ");
+    EXPECT_EQ(user->value("E-Mail To:"), "SLATERS   ");
     user->type("Subject", "RE-ISSUED DRAWINGS");
     user->click("Send Message to Tenderer");
     user->expectMessage("Send Message to SLATERS   ", "Yes");

@@ -92,6 +92,10 @@ TEST_F(PortalRules, ABidFileKeepsOnlyItsLastNameAndItsAddressEncodesWhatCameFrom
     EXPECT_EQ(bidFileAddress(site, enquiry, "My Bid #1.pdf  "),
               "https://tenders.example/portal//ZelvaData/JOB58/Tender%20Files/%20%20%20%20%20%20%20%20%207/"
               "My%20Bid%20%231.pdf");
+    // A name in a folder of its own on the portal is fetched from there, each part encoded on its own.
+    EXPECT_EQ(bidFileAddress(site, enquiry, "Stage 2/bid?.pdf"),
+              "https://tenders.example/portal//ZelvaData/JOB58/Tender%20Files/%20%20%20%20%20%20%20%20%207/"
+              "Stage%202/bid%3F.pdf");
     for (const char* climbing : {"../secret.pdf", "..", "Bids\\..\\x.pdf"})
         EXPECT_FALSE(bidFileAddress(site, enquiry, climbing)) << climbing;
 
@@ -133,6 +137,12 @@ TEST_F(PortalRules, TheUploadTakesTheEnquiryOfTheRegisterWithItsAdministratorAnd
     EXPECT_EQ(upload.withoutEmail, QStringList({"ANYROOF   "}));
     EXPECT_EQ(command(db, site, enquiry, Command::closeTender).value("strSupplier"), "          ")
         << "with no tenderer chosen";
+
+    // An address goes as it is kept, only its padding on the right taken off.
+    add(db, BVTSUPP, {.code = "TILERS", .email = " tiles@tilers.example"});
+    add(db, BVTTDETL, {.tenqNo = number(10), .supplier = "TILERS"});
+    EXPECT_EQ(addNewTender(db, site, {.code = number(10), .type = onJob}).request.value("strTenderer1"),
+              "TILERS    , tiles@tilers.example");
 }
 
 TEST_F(PortalRules, MessagesDoWithoutTheCompanionAndTheRaiser)

@@ -60,7 +60,7 @@ struct TenderForms : ::testing::Test {
                                (who ? who->supplier.str() : QString("none"));
             });
         }
-        table.set(to::tenderChart, [this](Context&) { reached << "chart"; });
+        table.set(to::tenderChart, [this](Context&, const auto&) { reached << "chart"; });
     }
 
     Stored<TenderEnquiry> enquiry(int code, int job = 1001)

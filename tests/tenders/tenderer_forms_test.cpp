@@ -104,6 +104,27 @@ TEST_F(TendererForms, TheChoiceIsWrittenOnlyAtSaveAndNeverTakesASentTendererOff)
     EXPECT_EQ(db.reread(kept).value().bidPrice, kept.bidPrice) << "taken off and put back: the row as it was";
 }
 
+TEST_F(TendererForms, ADoubleClickOnACardOpensTheNarrativesWhereOnTheNameItChooses)
+{
+    add(db, BVTNARR, {.nType = "S", .raisedDt = Date(2026, 1, 5), .supplier = "TILERS", .nStatus = "VBAD"});
+    auto user = choose();
+    EXPECT_TRUE(user->sees("Select All"));
+    EXPECT_TRUE(user->sees("Remove All"));
+    GridSteps offered(*user, "Available Suppliers");
+    GridSteps selected(*user, "Selected Suppliers");
+    offered.select("ANYROOF");
+    offered.doubleClick("Card");
+    EXPECT_TRUE(selected.column("Ref.").isEmpty()) << "no card, nothing to look into";
+    offered.select("TILERS");
+    offered.doubleClick("Card");
+    user->expectForm("Narratives");
+    user->click("Close");
+    user->expectForm("Add Tenderers");
+    EXPECT_TRUE(selected.column("Ref.").isEmpty()) << "looked into, not chosen";
+    offered.doubleClick("Ref.");
+    EXPECT_EQ(selected.column("Ref."), QStringList({"TILERS"}));
+}
+
 TEST_F(TendererForms, RemovingWritesOnlyAtSaveAndClosingDiscardsTheChoice)
 {
     add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "TILERS"});
@@ -118,6 +139,28 @@ TEST_F(TendererForms, RemovingWritesOnlyAtSaveAndClosingDiscardsTheChoice)
     user->click("<<");
     user->click("Save Selected Tenderers");
     EXPECT_TRUE(saved().isEmpty());
+}
+
+TEST_F(TendererForms, ADoubleClickOnACardOpensTheSuppliersNarrativesAndOnAnyOtherCellSelects)
+{
+    add(db, BVTNARR,
+        {.nType = "S", .raisedBy = "ANN", .raisedDt = Date(2026, 6, 1), .supplier = "TILERS", .nStatus = "VBAD"});
+    auto user = choose();
+    GridSteps offered(*user, "Available Suppliers");
+    GridSteps selected(*user, "Selected Suppliers");
+    offered.select("ANYROOF");
+    offered.doubleClick("Card");
+    user->expectForm("Add Tenderers");
+    EXPECT_TRUE(selected.column("Ref.").isEmpty()) << "a row without a card has no such action";
+
+    offered.select("TILERS");
+    offered.doubleClick("Card");
+    user->expectForm("Narratives");
+    user->press(Qt::Key_Escape);
+    user->expectForm("Add Tenderers");
+    EXPECT_TRUE(selected.column("Ref.").isEmpty()) << "reading the card chooses nobody";
+    offered.doubleClick("Description");
+    EXPECT_EQ(selected.column("Ref."), QStringList({"TILERS"})) << "a red card is shown, not enforced";
 }
 
 TEST_F(TendererForms, TheDetailsWriteOnlyWhatTheUserChangedSoAStatusWrittenElsewhereStands)

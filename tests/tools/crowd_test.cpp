@@ -4,8 +4,12 @@
 #include "sample/sample_firm.h"
 #include "tables/contracts.h"
 #include "tables/database.h"
+#include "tables/despatch.h"
 #include "tables/payments.h"
+#include "tables/receipts.h"
+#include "tables/tenders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +27,7 @@ TEST(CrowdedDay, KilledWorkstationsLeaveNoDoubledNumberOrphanOrLostSave)
     EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join('\n').toStdString();
     EXPECT_GT(outcome.kills, 0);
     EXPECT_GT(outcome.acknowledged, 20) << "the crowd did too little to prove anything";
+    EXPECT_GT(outcome.backUps, 0) << "nobody let the back-up in";
 }
 
 // The check must see a save that a rule acknowledged and the database does not hold. Each case is one journal line
@@ -86,6 +91,66 @@ TEST(CrowdedDay, TheCheckFindsAnAcknowledgedSaveThatTheDatabaseDoesNotHold)
     ASSERT_FALSE(outcome.faults.isEmpty());
     EXPECT_TRUE(outcome.faults.front().contains("but its amounts to date less the previous ones value"))
         << outcome.faults.join('\n').toStdString();
+}
+
+// The soundness check, which every back-up must pass too, must see what follows an order, a despatch note or an
+// enquiry come apart. Each case breaks one thing in a copy of the untouched sample firm.
+TEST(CrowdedDay, TheCheckFindsGoodsAndTendersThatHaveComeApart)
+{
+    const QTemporaryDir folder;
+    const sample::Firm firm = sample::writeFirm(folder.path() + "/firm", sample::Size::small);
+    {
+        QStringList faults;
+        crowd::checkSoundness(firm.database, faults);
+        ASSERT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+    struct Case {
+        const char* fault;
+        std::function<void(Database&, Transaction&)> breakIt;
+    };
+    const Case cases[] = {
+        {"but its lines book",
+         [](Database& db, Transaction& transaction) {
+             auto line = db[BVTRDET].toVector().front();
+             line.qty = Decimal(line.qty) + Decimal(1);
+             transaction.update(line);
+         }},
+        {"has no order item",
+         [](Database& db, Transaction& transaction) {
+             auto exchange = db[BVTODEX].toVector().front();
+             exchange.itemNo = "999";
+             transaction.update(exchange);
+         }},
+        {"has no enquiry",
+         [](Database& db, Transaction& transaction) {
+             auto tenderer = db[BVTTDETL].toVector().front();
+             tenderer.tenqNo = Text<10>::rightJustified("99999");
+             transaction.update(tenderer);
+         }},
+        {"Despatch note numbered twice",
+         [](Database& db, Transaction& transaction) {
+             const auto notes = db[BVTDESP].toVector();
+             auto second = notes.at(1);
+             second.code = notes.at(0).code;
+             transaction.update(second);
+         }},
+    };
+    for (const Case& each : cases) {
+        const QString copy = folder.filePath(QString("copy%1").arg(&each - cases));
+        QDir().mkpath(copy);
+        for (const QFileInfo& file : QDir(firm.database).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(file.filePath(), copy + "/" + file.fileName()));
+        {
+            Database db(copy);
+            Transaction transaction(db, BVTRDET, BVTODEX, BVTTDETL, BVTDESP);
+            each.breakIt(db, transaction);
+            transaction.commit();
+        }
+        QStringList faults;
+        crowd::checkSoundness(copy, faults);
+        // A renumbered note leaves its lines behind too; the fault itself must be among those found.
+        EXPECT_TRUE(faults.join('\n').contains(each.fault)) << each.fault << ": " << faults.join('\n').toStdString();
+    }
 }
 
 } // namespace

@@ -207,6 +207,7 @@ bool measureForms(const QStringList& arguments)
         const Figures small = measure(smallFirm, roundTrip, false);
         const Figures large = measure(largeFirm, roundTrip, tallying);
         const bool met = compare(small, large, remote);
+        const bool charted = tenderChart(largeFirm, roundTrip);
 
         const double resident = peakResidentMegabytes();
         const bool light = resident < residentLimit;
@@ -215,7 +216,7 @@ bool measureForms(const QStringList& arguments)
         std::fflush(stdout);
         if (tallying)
             printWhereCallsGo(large);
-        return packAndReindex(largeFirm) && met && light;
+        return packAndReindex(largeFirm) && met && charted && light;
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "FAILED: %s\n", error.what());

@@ -287,5 +287,7 @@ void pickers(Player& p);
 void goodsIn(Player& p);
 /// An order's invoices and an item's exchanges, adding one of each and previewing the exchange documents.
 void invoicesAndExchanges(Player& p);
+/// Draws the tender chart of the firm's busy weeks, and prints how long it took against its limit of a second.
+bool tenderChart(const sample::Firm& firm, std::chrono::nanoseconds roundTrip);
 
 } // namespace borvantis::bench

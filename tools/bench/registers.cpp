@@ -16,8 +16,11 @@
 #include "tables/contracts.h"
 #include "tables/orders.h"
 #include "tables/suppliers.h"
+#include "tables/tenders.h"
+#include "tenders/forms/choose_tenderers.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/forms/tender_register.h"
+#include "tenders/rules/tenderers.h"
 #include "users/forms/user_register.h"
 #include "variations/forms/variation_codes.h"
 #include "vendors/forms/materials.h"
@@ -25,6 +28,7 @@
 
 #include <QComboBox>
 
+#include <map>
 #include <set>
 
 namespace borvantis::bench {
@@ -157,10 +161,22 @@ void despatchRegister(Player& p)
     user->abandon();
 }
 
+/// The trade with the most suppliers linked to it, whose choice of tenderers offers the longest list.
+Text<3> commonestTrade(const Database& db)
+{
+    std::map<Text<3>, int> suppliers;
+    for (const auto& link : db[BVTSTRA])
+        ++suppliers[link.trade];
+    const auto most = std::ranges::max_element(suppliers, {}, [](const auto& trade) { return trade.second; });
+    return most == suppliers.end() ? Text<3>() : most->first;
+}
+
 /// The tender register, moved through as a surveyor reads each enquiry's tenderers and papers, and the candidates of
-/// an enquiry's trade gathered for the choice of its tenderers, whose form is not timed here.
+/// an enquiry's trade gathered for the choice of its tenderers, whose form is timed on its own: on an enquiry of the
+/// commonest trade, with every supplier linked to it offered.
 void tenderRegister(Player& p)
 {
+    Context& context = p.context();
     p.context().destinations.set(tenders::to::chooseTenderers, [](Context&, const auto&, const auto&, bool) {});
     auto user = p.open("Tender enquiries: open", [&p] { tenders::tenderEnquiries(p.context()); });
     p.sortAndJump(*user, "Tender enquiries");
@@ -174,6 +190,21 @@ void tenderRegister(Player& p)
     user->press(Qt::Key_Escape);
     user->expectForm("Tender Enquiries");
     user->abandon();
+
+    const Text<3> trade = commonestTrade(context.db());
+    std::optional<Stored<TenderEnquiry>> enquiry;
+    for (const auto& row : context.db()[BVTTENQ].by(tags::BVTTENQ1).reversed()) {
+        if (row.costCode == trade) {
+            enquiry = row;
+            break;
+        }
+    }
+    if (!enquiry)
+        return;
+    p.open("Tender enquiries: choose tenderers of a common trade", [&] {
+         tenders::chooseTenderers(
+             context, *enquiry, tenders::candidatesFor(context.db(), trade, tenders::Candidates::linkedToTrade), false);
+     })->abandon();
 }
 
 /// An approved payment can only be looked at, so the user looks up the list from the newest contracts for one with a

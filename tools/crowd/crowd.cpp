@@ -4,10 +4,13 @@
 #include "crowd/crowd.h"
 
 #include "crowd/journal.h"
+#include "crowd/keepers.h"
 #include "crowd/workstation.h"
+#include "maintenance/rules/backup.h"
 #include "sample/sample_firm.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,17 +31,24 @@ struct Seat {
     int generation = 0;
 };
 
-pid_t startWorkstation(const sample::Firm& firm, const QString& journals, int place, int generation, std::uint64_t seed,
-                       Steady::time_point end)
+/// Places from `workers` on are those of the one who backs up and the one who restores.
+pid_t startWorkstation(const sample::Firm& firm, const QString& journals, int workers, int place, int generation,
+                       std::uint64_t seed, Steady::time_point end)
 {
     const pid_t process = fork();
     if (process != 0)
         return process;
     int status = 0;
     const QString journal = journals + QString("W%1.%2.log").arg(place).arg(generation);
+    const std::uint64_t own = seed * 1000003 + static_cast<std::uint64_t>(place * 7919 + generation);
+    const QString folder = QDir(journals).absoluteFilePath("..");
     try {
-        workUntil(firm, place, generation, seed * 1000003 + static_cast<std::uint64_t>(place * 7919 + generation),
-                  journal, end);
+        if (place == workers)
+            backUpUntil(firm, folder + "/backups", folder + "/everyone-out", generation, own, journal, end);
+        else if (place == workers + 1)
+            restoreUntil(folder + "/backups", folder + "/copies", generation, own, journal, end);
+        else
+            workUntil(firm, place, generation, own, journal, folder + "/everyone-out", end);
     } catch (const std::exception& failure) {
         // Even the start can meet a table in use for too long; the journal says so for the check.
         try {
@@ -62,9 +72,13 @@ Outcome runCrowd(const QString& folder, const Options& options)
     const auto begun = Steady::now();
     const auto end = begun + options.length;
     std::mt19937_64 random(options.seed);
-    std::vector<Seat> seats(static_cast<std::size_t>(options.processes));
-    for (int place = 0; place < options.processes; ++place) {
-        seats[static_cast<std::size_t>(place)].process = startWorkstation(firm, journals, place, 0, options.seed, end);
+    QDir().mkpath(folder + "/backups");
+    QDir().mkpath(folder + "/copies");
+    const int workers = options.processes;
+    std::vector<Seat> seats(static_cast<std::size_t>(workers + 2));
+    for (int place = 0; place < static_cast<int>(seats.size()); ++place) {
+        seats[static_cast<std::size_t>(place)].process =
+            startWorkstation(firm, journals, workers, place, 0, options.seed, end);
         ++outcome.started;
     }
 
@@ -83,12 +97,13 @@ Outcome runCrowd(const QString& folder, const Options& options)
     while (Steady::now() < lastKill) {
         const auto pause = std::chrono::milliseconds(random() % (2 * options.killEvery.count() + 1));
         std::this_thread::sleep_for(pause);
-        Seat& seat = seats[random() % seats.size()];
+        // Those who look after the data are not killed: a back-up cut short is proved apart, step by step.
+        Seat& seat = seats[random() % static_cast<std::size_t>(workers)];
         kill(seat.process, SIGKILL);
         reap(seat, true);
         ++outcome.kills;
         const int place = static_cast<int>(&seat - seats.data());
-        seat.process = startWorkstation(firm, journals, place, ++seat.generation, options.seed, end);
+        seat.process = startWorkstation(firm, journals, workers, place, ++seat.generation, options.seed, end);
         ++outcome.started;
     }
     for (Seat& seat : seats)
@@ -96,6 +111,16 @@ Outcome runCrowd(const QString& folder, const Options& options)
     outcome.seconds = std::chrono::duration<double>(Steady::now() - begun).count();
 
     checkCrowd(firm.database, journals, outcome);
+    // Every back-up that was made must restore to a sound database, whether or not it was restored meanwhile.
+    for (const QString& made : QDir(folder + "/backups").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString archive = maintenance::archiveIn(folder + "/backups/" + made, crowdArchiveName());
+        if (!QFileInfo::exists(archive))
+            continue; // its maker was killed before it was whole, and the archive never took its name
+        ++outcome.backUps;
+        outcome.faults << restoreAndCheck(archive, folder + "/restored/" + made + "/");
+    }
+    for (const QFileInfo& copy : QDir(folder + "/copies").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        outcome.restores += maintenance::holdsDatabase(copy.filePath()) ? 1 : 0;
     return outcome;
 }
 

@@ -28,11 +28,18 @@ struct Outcome {
     int tried = 0;        ///< acts begun, as the journals show
     int acknowledged = 0; ///< saves that a rule acknowledged
     int refused = 0;      ///< acts that a rule refused, as far as the journals kept them
+    int backUps = 0;      ///< back-ups made while the others worked, each restored and checked afterwards
+    int restores = 0;     ///< back-ups restored into a copy while the others worked
     QStringList faults;   ///< everything that the check found wrong; empty when all is sound
 };
 
 /// Writes the sample firm into `folder`, which must be empty, runs the crowd on it and checks the result.
 Outcome runCrowd(const QString& folder, const Options& options);
+
+/// Holds the database to what must be true of any database of the firm, journals or none: numbers given once, no
+/// row without the one it belongs to, received quantities that agree with their lines, and every table and tag
+/// whole.
+void checkSoundness(const QString& database, QStringList& faults);
 
 /// Holds the database against the journals in `journals`: numbers, owners, previous amounts, acknowledged saves
 /// and the structure of every table. Adds what it counted to `outcome`.

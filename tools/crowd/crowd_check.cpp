@@ -1,13 +1,18 @@
 #include "crowd/crowd.h"
 
+#include "goodsin/rules/invoices.h"
 #include "tables/contracts.h"
 #include "tables/database.h"
+#include "tables/despatch.h"
 #include "tables/orders.h"
 #include "tables/payments.h"
+#include "tables/receipts.h"
 #include "tables/schema.h"
 #include "tables/suppliers.h"
+#include "tables/tenders.h"
 #include "tables/variations.h"
 #include "tables/vendors.h"
+#include "tenders/rules/enquiries.h"
 #include "variations/rules/ledger.h"
 #include "variations/rules/valuation.h"
 
@@ -155,6 +160,128 @@ void checkNumbersAndOwners(const Database& db, QStringList& faults)
         if (!orderCodes.contains({item.oType.trimmed(), item.orderNo.trimmed()}))
             faults << "Item " + item.descrip.trimmed() + " has no order " + item.oType.trimmed() + "/" +
                           item.orderNo.trimmed();
+    }
+}
+
+/// What follows an order holds together: every item's received quantity is what its lines booked, and nothing
+/// names an order, an item or a note that has gone.
+void checkGoods(const Database& db, QStringList& faults)
+{
+    const auto notes = db[BVTRECP].by(tags::BVTRECP1).toVector();
+    noneTwice(
+        notes, [](const Receipt& row) { return row.code.trimmed(); }, "Receipt note", faults);
+    const auto lines = db[BVTRDET].by(tags::BVTRDET1).toVector();
+    noneTwice(
+        lines, [](const ReceiptLine& row) { return row.recpNo.trimmed() + "/" + row.itemNo.trimmed(); }, "Receipt line",
+        faults);
+    const auto itemKey = [](const Text<3>& oType, const Text<10>& orderNo, const Text<3>& itemNo) {
+        return oType.trimmed() + "/" + orderNo.trimmed() + "/" + itemNo.trimmed();
+    };
+    std::set<QString> orderKeys;
+    for (const auto& order : db[BVTORDR].by(tags::BVTORDR4))
+        orderKeys.insert(order.oType.trimmed() + "/" + order.code.trimmed());
+    std::map<QString, Decimal> booked; // by item
+    std::set<QString> itemKeys;
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1)) {
+        itemKeys.insert(itemKey(item.oType, item.orderNo, item.itemNo));
+        booked[itemKey(item.oType, item.orderNo, item.itemNo)];
+    }
+    std::set<QString> noteKeys;
+    for (const auto& note : notes) {
+        noteKeys.insert(note.code.trimmed() + "/" + note.oType.trimmed() + "/" + note.orderNo.trimmed());
+        if (!orderKeys.contains(note.oType.trimmed() + "/" + note.orderNo.trimmed()))
+            faults << "Receipt note " + note.code.trimmed() + " has no order " + note.oType.trimmed() + "/" +
+                          note.orderNo.trimmed();
+    }
+    for (const auto& line : lines) {
+        const QString item = itemKey(line.oType, line.orderNo, line.orderItem);
+        const QString name = "Receipt line " + line.recpNo.trimmed() + "/" + line.itemNo.trimmed();
+        if (!noteKeys.contains(line.recpNo.trimmed() + "/" + line.oType.trimmed() + "/" + line.orderNo.trimmed()))
+            faults << name + " has no note";
+        if (!itemKeys.contains(item))
+            faults << name + " has no order item " + item;
+        else
+            booked[item] += Decimal(line.qty) - Decimal(line.returned);
+    }
+    for (const auto& item : db[BVTODET].by(tags::BVTODET1)) {
+        const QString key = itemKey(item.oType, item.orderNo, item.itemNo);
+        if (Decimal(item.received) != booked[key])
+            faults << "Item " + key + " has received " + Decimal(item.received).toText() + " but its lines book " +
+                          booked[key].toText();
+    }
+
+    const auto invoices = db[BVTOINV].by(tags::BVTOINV1).toVector();
+    noneTwice(
+        invoices,
+        [](const OrderInvoice& row) {
+            return row.oType.trimmed() + "/" + row.orderNo.trimmed() + "/" + row.orderItem.trimmed() + "/" +
+                   QString::number(row.startDate.julianDay()) + "/" + row.invoiceNo.trimmed();
+        },
+        "Invoice", faults);
+    // An invoice's item is stored as typed, which may be one that the order does not have; its order it must have.
+    for (const auto& invoice : invoices) {
+        if (!orderKeys.contains(invoice.oType.trimmed() + "/" + invoice.orderNo.trimmed()))
+            faults << "Invoice " + invoice.invoiceNo.trimmed() + " has no order " + invoice.oType.trimmed() + "/" +
+                          invoice.orderNo.trimmed();
+    }
+    const auto exchanges = db[BVTODEX].by(tags::BVTODEX1).toVector();
+    noneTwice(
+        exchanges,
+        [&](const Exchange& row) { return itemKey(row.oType, row.orderNo, row.itemNo) + "/" + row.exchNo.trimmed(); },
+        "Exchange", faults);
+    for (const auto& exchange : exchanges) {
+        if (!itemKeys.contains(itemKey(exchange.oType, exchange.orderNo, exchange.itemNo)))
+            faults << "Exchange " + exchange.exchNo.trimmed() + " has no order item " +
+                          itemKey(exchange.oType, exchange.orderNo, exchange.itemNo);
+    }
+
+    const auto despatches = db[BVTDESP].by(tags::BVTDESP1).toVector();
+    noneTwice(
+        despatches, [](const DespatchNote& row) { return row.code.trimmed(); }, "Despatch note", faults);
+    std::set<QString> despatchCodes;
+    for (const auto& note : despatches)
+        despatchCodes.insert(note.code.trimmed());
+    const auto despatched = db[BVTDDET].by(tags::BVTDDET1).toVector();
+    noneTwice(
+        despatched, [](const DespatchItem& row) { return row.despNo.trimmed() + "/" + row.itemNo.trimmed(); },
+        "Despatch line", faults);
+    for (const auto& item : despatched) {
+        if (!despatchCodes.contains(item.despNo.trimmed()))
+            faults << "Despatch line " + item.despNo.trimmed() + "/" + item.itemNo.trimmed() + " has no note";
+    }
+}
+
+/// The numbers of the archived enquiries, which are never given again.
+std::vector<QString> archivedEnquiryCodes(const Database& db)
+{
+    std::vector<QString> codes;
+    if (db.has(tenders::archivedEnquiries)) {
+        for (const auto& row : db[tenders::archivedEnquiries])
+            codes.push_back(row.text("CODE").trimmed());
+    }
+    return codes;
+}
+
+void checkTenders(const Database& db, QStringList& faults)
+{
+    const auto enquiries = db[BVTTENQ].by(tags::BVTTENQ1).toVector();
+    noneTwice(
+        enquiries, [](const TenderEnquiry& row) { return row.code.trimmed(); }, "Enquiry", faults);
+    std::set<QString> codes;
+    for (const auto& enquiry : enquiries)
+        codes.insert(enquiry.code.trimmed());
+    std::set<QString> archived;
+    for (const QString& code : archivedEnquiryCodes(db)) {
+        if (codes.contains(code) || !archived.insert(code).second)
+            faults << "Enquiry numbered twice, live or archived: " + code;
+    }
+    const auto tenderers = db[BVTTDETL].by(tags::BVTTDET1).toVector();
+    noneTwice(
+        tenderers, [](const Tenderer& row) { return row.tenqNo.trimmed() + "/" + row.supplier.trimmed(); }, "Tenderer",
+        faults);
+    for (const auto& tenderer : tenderers) {
+        if (!codes.contains(tenderer.tenqNo.trimmed()))
+            faults << "Tenderer " + tenderer.supplier.trimmed() + " has no enquiry " + tenderer.tenqNo.trimmed();
     }
 }
 
@@ -354,6 +481,94 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
     gone("delete-order", orders, "Order", 0);
     gone("delete-item", items, "Item", 0);
 
+    // Goods in, despatch and tendering, each row known by the mark of the workstation that made it.
+    std::map<QString, Stored<Receipt>> notes;
+    for (const auto& row : db[BVTRECP].by(tags::BVTRECP1))
+        notes.emplace(row.comments.trimmed(), row);
+    each("receipt", [&](const QStringList& save) {
+        const auto found = notes.find(save.value(0));
+        if (found == notes.end()) {
+            if (!journals.wasTried("delete-receipt", save.value(1)))
+                faults << "Receipt note " + save.value(1) + " (" + save.value(0) + ") was acknowledged and is missing";
+        } else if (found->second.code.trimmed() != save.value(1)) {
+            faults << "Receipt note " + save.value(0) + " was acknowledged as " + save.value(1);
+        }
+    });
+    std::set<QString> invoices, exchanges, itemKeys;
+    for (const auto& row : db[BVTODET].by(tags::BVTODET1))
+        itemKeys.insert(row.oType.trimmed() + "/" + row.orderNo.trimmed() + "/" + row.itemNo.trimmed());
+    for (const auto& row : db[BVTOINV].by(tags::BVTOINV1)) {
+        invoices.insert(row.invoiceNo.trimmed());
+        // The crowd invoices only the items that the order has, as the picker offers them; one deleted between the
+        // pick and the save is the only way to an invoice without its item.
+        const QString item = row.oType.trimmed() + "/" + row.orderNo.trimmed() + "/" + row.orderItem.trimmed();
+        if (goodsin::hasItem(goodsin::invoiceShapeOf(row.oType)) && !itemKeys.contains(item) &&
+            crowdMark.match(row.invoiceNo.trimmed()).hasMatch() && !journals.wasTried("delete-item-key", item))
+            faults << "Invoice " + row.invoiceNo.trimmed() + " has no order item " + item;
+    }
+    for (const auto& row : db[BVTODEX].by(tags::BVTODEX1))
+        exchanges.insert(row.comments.trimmed());
+    for (const auto& [act, rows] :
+         {std::pair{QString("invoice"), &invoices}, std::pair{QString("exchange"), &exchanges}}) {
+        each(act, [&](const QStringList& save) {
+            if (!rows->contains(save.value(0)) && !journals.wasTried("delete-" + act, save.value(0)))
+                faults << act + " " + save.value(0) + " was acknowledged and is missing";
+        });
+    }
+    std::map<QString, Stored<DespatchNote>> despatches;
+    for (const auto& row : db[BVTDESP].by(tags::BVTDESP1))
+        despatches.emplace(row.descrip.trimmed(), row);
+    std::set<QString> despatched;
+    for (const auto& row : db[BVTDDET].by(tags::BVTDDET1))
+        despatched.insert(row.descrip.trimmed());
+    each("despatch", [&](const QStringList& save) {
+        const auto found = despatches.find(save.value(0));
+        if (found == despatches.end()) {
+            if (!journals.wasTried("delete-despatch", save.value(0)))
+                faults << "Despatch note " + save.value(0) + " was acknowledged and is missing";
+        } else if (found->second.code.trimmed() != save.value(1)) {
+            faults << "Despatch note " + save.value(0) + " was acknowledged as " + save.value(1);
+        }
+    });
+    each("despatch-item", [&](const QStringList& save) {
+        if (!despatched.contains(save.value(0)) && !journals.wasTried("delete-despatch", save.value(1)))
+            faults << "Despatch line " + save.value(0) + " was acknowledged and is missing";
+    });
+    gone("delete-despatch", despatches, "Despatch note", 0);
+
+    std::map<QString, Stored<TenderEnquiry>> enquiries;
+    for (const auto& row : db[BVTTENQ].by(tags::BVTTENQ1))
+        enquiries.emplace(row.code.trimmed(), row);
+    const auto archivedCodes = archivedEnquiryCodes(db);
+    const std::set<QString> archived(archivedCodes.begin(), archivedCodes.end());
+    each("enquiry", [&](const QStringList& save) {
+        const QString code = save.value(1);
+        const auto found = enquiries.find(code);
+        // A deleted enquiry's number may be given again.
+        if (journals.wasTried("delete-enquiry", code))
+            return;
+        if (found != enquiries.end() ? found->second.descrip.trimmed() != save.value(0) : !archived.contains(code))
+            faults << "Enquiry " + code + " (" + save.value(0) + ") was acknowledged and is missing";
+    });
+    each("archive-enquiry", [&](const QStringList& save) {
+        if (enquiries.contains(save.value(0)) || !archived.contains(save.value(0)))
+            faults << "Enquiry " + save.value(0) + " was acknowledged as archived and is not in the archive alone";
+    });
+    std::map<QString, Stored<Tenderer>> tenderers;
+    for (const auto& row : db[BVTTDETL].by(tags::BVTTDET1))
+        tenderers.emplace(row.tenqNo.trimmed() + "/" + row.supplier.trimmed(), row);
+    // An enquiry taken out of the live tables takes its tenderers along, and a renamed supplier's go with him.
+    const auto movedOn = [&](const QString& enquiry, const QString& supplier) {
+        return journals.wasTried("archive-enquiry", enquiry) || journals.wasTried("rename-supplier", supplier);
+    };
+    each("tenderer", [&](const QStringList& save) {
+        if (!tenderers.contains(save.value(0) + "/" + save.value(1)) && !movedOn(save.value(0), save.value(1)))
+            faults << "Tenderer " + save.value(1) + " of enquiry " + save.value(0) + " was acknowledged and is missing";
+    });
+    changeHeld(
+        "return", tenderers, "Tenderer", [](const auto& row) { return Decimal(row.bidPrice).toText(); },
+        "lost its acknowledged return: its bid is ");
+
     each("item", [&](const QStringList& save) {
         if (!items.contains(save.value(0)) && !journals.wasTried("delete-item", save.value(0)) &&
             !journals.wasTried("delete-order", save.value(1)))
@@ -363,20 +578,27 @@ void checkAcknowledged(const Database& db, const Journals& journals, QStringList
 
 } // namespace
 
-void checkCrowd(const QString& database, const QString& journalFolder, Outcome& outcome)
+void checkSoundness(const QString& database, QStringList& faults)
 {
-    const Journals journals = readJournals(journalFolder, outcome);
     const Database db(database);
     for (const SchemaTable& entry : schema()) {
         try {
             db.verify(entry.table->name());
         } catch (const Failure& damaged) {
-            outcome.faults << damaged.text();
+            faults << damaged.text();
         }
     }
-    checkNumbersAndOwners(db, outcome.faults);
-    checkPreviousAmounts(db, outcome.faults);
-    checkAcknowledged(db, journals, outcome.faults);
+    checkNumbersAndOwners(db, faults);
+    checkPreviousAmounts(db, faults);
+    checkGoods(db, faults);
+    checkTenders(db, faults);
+}
+
+void checkCrowd(const QString& database, const QString& journalFolder, Outcome& outcome)
+{
+    const Journals journals = readJournals(journalFolder, outcome);
+    checkSoundness(database, outcome.faults);
+    checkAcknowledged(Database(database), journals, outcome.faults);
 }
 
 } // namespace borvantis::crowd

@@ -44,9 +44,10 @@ int main(int argc, char* argv[])
     try {
         const Outcome outcome = runCrowd(folder, options);
         std::printf("%d workstations for %.1f s: %d processes started, %d killed\n"
-                    "%d acts tried, %d saves acknowledged, %d refusals kept\n",
+                    "%d acts tried, %d saves acknowledged, %d refusals kept\n"
+                    "%d back-ups made, each restored and checked; %d restored meanwhile\n",
                     options.processes, outcome.seconds, outcome.started, outcome.kills, outcome.tried,
-                    outcome.acknowledged, outcome.refused);
+                    outcome.acknowledged, outcome.refused, outcome.backUps, outcome.restores);
         for (const QString& fault : outcome.faults)
             std::printf("FAULT: %s\n", qPrintable(fault));
         std::printf(outcome.faults.isEmpty() ? "Sound.\n" : "%lld faults.\n",

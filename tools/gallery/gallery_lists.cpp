@@ -102,6 +102,7 @@
 #include "tables/variations.h"
 #include "tables/vendors.h"
 #include "tenders/forms/choose_tenderers.h"
+#include "tenders/forms/contract_tenders.h"
 #include "tenders/forms/document_register.h"
 #include "tenders/forms/email_tenderers.h"
 #include "tenders/forms/enquiry_appendix.h"
@@ -115,6 +116,7 @@
 #include "tenders/layouts/tender_papers.h"
 #include "tenders/layouts/tender_summary.h"
 #include "tenders/rules/appendix.h"
+#include "tenders/rules/enquiries.h"
 #include "tenders/rules/enquiry_files.h"
 #include "tenders/rules/tenderers.h"
 #include "users/forms/approval_signatory.h"
@@ -267,6 +269,16 @@ Stored<DespatchNote> despatchNote(const Sitting& s)
 Stored<TenderEnquiry> tenderEnquiry(const Sitting& s)
 {
     return s.db()[BVTTENQ].by(tags::BVTTENQ1).first().value();
+}
+
+/// A contract on whose job an enquiry was put out for its trade; else the usual one.
+Stored<Contract> contractWithTenders(const Sitting& s)
+{
+    for (const auto& contract : s.db()[BVTCONT]) {
+        if (!tenders::enquiriesFor(s.db(), contract.projectNo, contract.costCode).empty())
+            return contract;
+    }
+    return s.contract();
 }
 
 /// The enquiry's appendix as it stands, or as it will start if it has not been opened yet.
@@ -516,6 +528,7 @@ std::vector<Shown> forms()
              const auto enquiry = tenderEnquiry(s);
              tenders::tendererDetails(s.context, enquiry, tenders::tenderersOf(s.db(), enquiry.code).first().value());
          }},
+        {"ContractTenders", [](Sitting& s) { tenders::contractTenders(s.context, contractWithTenders(s)); }},
         {"PrnTenderEnq",
          [](Sitting& s) {
              const auto enquiry = tenderEnquiry(s);

@@ -1,10 +1,11 @@
 // borvantis-gallery FOLDER: writes NAME.png for every form (NAME-Page.png for each further page) and NAME.pdf for
 // every printed layout, on the small sample firm.
 //
-// borvantis-gallery FOLDER --keys SECONDS [--seed N] [--only FORM]: instead lets random keys, typing and clicks loose
-// on every form in turn, sixty steps at a time, for about that long, and reports each form that throws, with its seed
-// and the steps that led there; --only FORM with that seed takes the same steps again. Each step is written to
-// FOLDER/keys.log first, so that a crash or a hang shows the steps that reached it.
+// borvantis-gallery FOLDER --keys SECONDS [--seed N] [--steps N] [--only FORM | --forms FORM,...]: instead lets
+// random keys, typing and clicks loose on every form in turn (or on those listed), sixty steps at a time unless told
+// otherwise, for about that long, and reports each form that throws, with its seed and the steps that led there;
+// --only FORM with that seed and count of steps takes the same steps again. Each step is written to FOLDER/keys.log
+// first, so that a crash or a hang shows the steps that reached it.
 //
 // To add a form or a layout, add one line to forms() or layouts() in gallery_lists.cpp.
 
@@ -81,8 +82,10 @@ int main(int argc, char* argv[])
     const QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     int seconds = 0;
+    int steps = 60; // on each form before the next is played
     std::uint64_t seed = 1;
-    QString only; // one form, with the seed that the report gave
+    QString only;       // one form, with the seed that the report gave
+    QStringList chosen; // the forms to play, in turn; all when empty
     bool understood = !arguments.isEmpty();
     const QString given = understood ? arguments.takeFirst() : QString();
     while (understood && !arguments.isEmpty()) {
@@ -94,12 +97,17 @@ int main(int argc, char* argv[])
             seed = arguments.takeFirst().toULongLong(&number);
         else if (option == "--only" && number)
             only = arguments.takeFirst();
+        else if (option == "--steps" && number)
+            steps = arguments.takeFirst().toInt(&number);
+        else if (option == "--forms" && number)
+            chosen = arguments.takeFirst().split(',', Qt::SkipEmptyParts);
         else
             number = false;
         understood = number;
     }
     if (!understood || given.startsWith('-')) {
-        std::fprintf(stderr, "usage: borvantis-gallery FOLDER [--keys SECONDS [--seed N] [--only FORM]]\n");
+        std::fprintf(stderr, "usage: borvantis-gallery FOLDER [--keys SECONDS [--seed N] [--steps N] [--only FORM | "
+                             "--forms FORM,...]]\n");
         return 2;
     }
     const QString folder = QDir(given).absolutePath();
@@ -113,8 +121,9 @@ int main(int argc, char* argv[])
         // The forms that would take the database away from the others, or change its structure or its record
         // under them, are left out.
         std::vector<gallery::Shown> forms = gallery::forms();
-        std::erase_if(forms, [](const gallery::Shown& form) {
-            return QStringList{"DataMake", "MakeTabl", "Structur", "MenuProj"}.contains(form.name);
+        std::erase_if(forms, [&chosen](const gallery::Shown& form) {
+            return QStringList{"DataMake", "MakeTabl", "Structur", "MenuProj"}.contains(form.name) ||
+                   (!chosen.isEmpty() && !chosen.contains(form.name));
         });
         // What the careless user types as a file or folder name lands here, not where the tool was started.
         QDir::setCurrent(folder);
@@ -127,7 +136,7 @@ int main(int argc, char* argv[])
                     continue;
                 const std::uint64_t formSeed = only.isEmpty() ? seed + round * 1000 + place : seed;
                 std::fprintf(stderr, "%s seed %llu\n", forms[place].name, static_cast<unsigned long long>(formSeed));
-                failed += monkey.play(forms[place], formSeed, 60) ? 0 : 1;
+                failed += monkey.play(forms[place], formSeed, steps) ? 0 : 1;
             }
             if (!only.isEmpty())
                 break;

@@ -11,6 +11,7 @@
 #include "tables/companions.h"
 #include "tables/orders.h"
 #include "tables/receipts.h"
+#include "tables/tenders.h"
 #include "tables/vendors.h"
 #include "users/rules/users.h"
 
@@ -133,6 +134,7 @@ private:
     Stored<Order> raiseOrder(int i);
     void addItem(const Stored<Order>& order, int n, bool hire);
     void receive(const Stored<Order>& order, int i);
+    Stored<Order> standWithoutNote(const Stored<Order>& order, int i);
     Stored<Receipt> raiseNote(const Stored<Order>& order, Date on, const QString& comments);
     void invoice(const Order& order, int i);
     void exchange(const Order& order, int i);
@@ -142,7 +144,14 @@ private:
 
     // sample_tenders.cpp: tender enquiries with their tenderers, and the companion's document register.
     void writeTenders();
+    void returnTenders(const TenderEnquiry& enquiry, std::vector<std::pair<Stored<Tenderer>, Tenderer>>& invited);
     void writeDocuments();
+    void writeTenderPapers();
+
+    // sample_services.cpp: the requests for PDFs that an outside system has left, the archived year and the back-up.
+    void writePdfRequests();
+    void writeArchivedYear();
+    void backUp(Database& db);
 
     static constexpr const char* sectors[] = {"Education", "Health", "Commercial", "Residential", "Industrial"};
 

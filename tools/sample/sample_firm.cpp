@@ -36,7 +36,8 @@ Counts countsOf(Size size)
                 .despatchItems = 90'000,
                 .enquiries = 20'000,
                 .tenderers = 100'000,
-                .documents = 200'000};
+                .documents = 200'000,
+                .pdfRequests = 60};
     return {.users = 12,
             .jobs = 14,
             .suppliers = 40,
@@ -50,7 +51,8 @@ Counts countsOf(Size size)
             .despatchItems = 30,
             .enquiries = 12,
             .tenderers = 40,
-            .documents = 30};
+            .documents = 30,
+            .pdfRequests = 12};
 }
 
 namespace {
@@ -108,6 +110,7 @@ Firm placesIn(const QString& root)
     firm.morrowdesk = root + "morrowdesk/";
     firm.jobFolders = root + "jobs/";
     firm.workstation = root + "workstation/";
+    firm.backups = root + "backups/";
     return firm;
 }
 
@@ -180,7 +183,15 @@ void Builder::writeBusiness(const QString& createdPassword)
     tell("Writing the tender enquiries");
     writeTenders();
     writeDocuments();
+    tell("Writing the tender papers");
+    writeTenderPapers();
     writePerformance();
+    tell("Archiving the oldest year");
+    writeArchivedYear();
+    tell("Writing the PDF requests");
+    writePdfRequests();
+    tell("Backing up the database");
+    backUp(db);
     db_ = nullptr;
 }
 

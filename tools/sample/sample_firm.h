@@ -31,7 +31,8 @@ struct Counts {
     int despatchItems;
     int enquiries; ///< tender enquiries
     int tenderers;
-    int documents; ///< in the companion's document register
+    int documents;   ///< in the companion's document register
+    int pdfRequests; ///< waiting for the PDF request service
 };
 Counts countsOf(Size size);
 
@@ -48,6 +49,7 @@ struct Firm {
     QString morrowdesk;  ///< the user register
     QString jobFolders;  ///< the tree of job folders
     QString workstation; ///< a workstation folder whose list of databases holds this one
+    QString backups;     ///< where the database was backed up on the day it was written
     std::vector<Login> logins;
 };
 

@@ -33,10 +33,10 @@ int main(int argc, char* argv[])
             std::fflush(stdout);
         });
         std::printf("Written in %.1f s.\n\nDatabase:      %s\nJob register:  %s\nUser register: %s\n"
-                    "Job folders:   %s\nWorkstation:   %s\n\n%-10s %-10s %s\n",
+                    "Job folders:   %s\nWorkstation:   %s\nBack-up:       %s\n\n%-10s %-10s %s\n",
                     timer.elapsed() / 1000.0, qPrintable(firm.database), qPrintable(firm.quennick),
-                    qPrintable(firm.morrowdesk), qPrintable(firm.jobFolders), qPrintable(firm.workstation), "Login",
-                    "Password", "Rights");
+                    qPrintable(firm.morrowdesk), qPrintable(firm.jobFolders), qPrintable(firm.workstation),
+                    qPrintable(firm.backups), "Login", "Password", "Rights");
         for (std::size_t i = 0; i < firm.logins.size() && i < 16; ++i) {
             const Login& login = firm.logins[i];
             std::printf("%-10s %-10s %s\n", qPrintable(login.id), qPrintable(login.password), qPrintable(login.rights));

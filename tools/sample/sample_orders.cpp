@@ -20,10 +20,13 @@ void Builder::writeOrders()
         const bool hire = order.oType == Text<3>("PLT");
         for (int n = 0; n < shareOf(counts_.items, i, counts_.orders); ++n)
             addItem(order, n, hire);
-        const Stored<Order> valued = orders::storeNetTotal(*db_, order).value();
+        Stored<Order> valued = orders::storeNetTotal(*db_, order).value();
         if (i % 4 != 1 && order.dateReqd <= today_)
             receive(valued, i);
-        if ((i % 3 == 0 || order.oType == Text<3>("SKP")) && order.dateReqd <= today_)
+        else if (i % 4 == 1)
+            valued = standWithoutNote(valued, i);
+        const bool live = valued.status == "I" || valued.status == "A";
+        if ((i % 3 == 0 || order.oType == Text<3>("SKP")) && order.dateReqd <= today_ && live)
             invoice(valued, i);
         if (i % 10 == 2)
             exchange(valued, i);
@@ -109,8 +112,9 @@ void Builder::addItem(const Stored<Order>& order, int n, bool hire)
 }
 
 /// Three orders in four have been delivered, or for hire taken off hire, on one note booking every item. On one
-/// material order in ten a line came short with one of its goods sent back, and the rest came on a second note, one
-/// too many, which went back too; on one hire order in two a line was hired again and later taken off hire again.
+/// material order in ten a line came short with one of its goods sent back, and on half of those the rest came on a
+/// second note, one too many, which went back too, while on the others it is still to come. On one hire order in two
+/// a line was hired again and later taken off hire again, and on one in four the first machine is still on hire.
 void Builder::receive(const Stored<Order>& order, int i)
 {
     const Stored<Receipt> first = raiseNote(
@@ -119,6 +123,10 @@ void Builder::receive(const Stored<Order>& order, int i)
     if (!line)
         return;
     if (goodsin::isReturnNote(*db_, order.oType)) {
+        if (i % 16 == 7 && goodsin::linesOf(*db_, first.code).count() > 1) {
+            goodsin::deleteLine(*db_, *line); // the first machine is still wanted on site
+            return;
+        }
         if (i % 8 != 3)
             return;
         ReceiptLine rehired = *line;
@@ -135,6 +143,8 @@ void Builder::receive(const Stored<Order>& order, int i)
     short_.returned = 1;
     short_.retNo = QString("RN%1").arg(first.code.trimmed());
     goodsin::changeLine(*db_, *line, short_);
+    if (i % 20 == 10)
+        return; // the balance is still to come
 
     const Stored<Receipt> second =
         raiseNote(order, std::min(today_, order.dateReqd.plusDays(7)), QString("Balance of the order"));
@@ -144,6 +154,18 @@ void Builder::receive(const Stored<Order>& order, int i)
     over.returned = 1;
     over.retNo = QString("RN%1").arg(second.code.trimmed());
     goodsin::changeLine(*db_, *rest, over);
+}
+
+/// Of the orders with no note, some the buyer has marked delivered without one, and some have been cancelled, put on
+/// hold or reserved; the rest are still to come.
+Stored<Order> Builder::standWithoutNote(const Stored<Order>& order, int i)
+{
+    static constexpr const char* const statuses[] = {"A", "C", "H", "R", "I"};
+    Order changed = order;
+    changed.status = statuses[(i / 4) % 5];
+    if (changed.status == order.status || (changed.status == "A" && order.dateReqd > today_))
+        return order;
+    return orders::saveOrder(*db_, {order, changed}).value();
 }
 
 /// A note for the order on that day, booking everything still outstanding on it.

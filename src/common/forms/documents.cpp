@@ -142,7 +142,8 @@ QString showSheet(Context& context, const office::TitledSheet& sheet, const QStr
     const auto path = writeFresh(context, sheet.workbook(), name);
     if (!path)
         throw Failure("Unable to write " + context.places.tempDir + dosFile(name, ' ').trimmed() + ".xlsx");
-    context.desktop.open(*path);
+    if (!context.desktop.open(*path))
+        throw Failure("Unable to open " + *path);
     return *path;
 }
 

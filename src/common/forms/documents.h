@@ -58,7 +58,8 @@ void browser(Context& context, const QString& fileName, Browsing how = {});
 
 /// Writes the sheet into the user's temporary folder under a name that no earlier sheet has, "Title.xlsx" or
 /// "Title (2).xlsx" and so on, so that a workbook that the user still has open is never touched, and opens it on the
-/// desktop, unsaved for the user to keep or not. Gives the file's path. Throws Failure if it cannot be written.
+/// desktop, unsaved for the user to keep or not. Gives the file's path. Throws Failure if it cannot be written, or
+/// if the desktop has nothing to open it with.
 QString showSheet(Context& context, const office::TitledSheet& sheet, const QString& name);
 /// The same for a workbook already made, of any kind. Nothing if it could not be written, or if the desktop has no
 /// program that could open it.

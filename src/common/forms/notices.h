@@ -6,10 +6,8 @@ namespace borvantis {
 
 struct Context;
 
-/// What a button shows whose feature is still to come.
+/// The notice of a feature still under development, which no button of this version leads to.
 void notReadyYet(Context& context);
-/// The same, as the destination of a button whose form is still to come, whatever that form will be handed.
-inline constexpr auto stillToCome = [](Context& context, const auto&...) { notReadyYet(context); };
 
 /// For a caller whose copy failed: it may be in use, or the destination may not exist.
 void copyErr(Context& context, const QString& source, const QString& destination);

@@ -77,9 +77,10 @@ private:
                 identifier_ = request.first();
                 refresh();
             });
-        const QString minute = minuteOf(now);
+        // A burst of requests takes a while: the clean-up window is judged by the clock as the requests are done.
+        const QString minute = minuteOf(context_.clock.now());
         if (minute > "11:30" && minute < "12:00")
-            clearOldRequests(folder, today, [this](const QString& text) { message_.showNow(text); });
+            clearOldRequests(folder, context_.today(), [this](const QString& text) { message_.showNow(text); });
         message_.setText("");
     }
 

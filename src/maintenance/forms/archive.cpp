@@ -20,6 +20,7 @@ public:
     {
         layOut(Column{Item{"Archive Old Data", headingText}, Fields{yearField_}, Buttons{quit_, Stretch{}, create_},
                       message_});
+        yearField_.onLeave([this] { typedYear(); });
         yearField_.focus();
     }
 

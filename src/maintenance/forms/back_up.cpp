@@ -18,7 +18,8 @@ class BackWarn : public Form {
 public:
     BackWarn(Desk& desk, const QString& folder)
         : Form(desk, "BackWarn", "Back-Up Data"),
-          folder_("Before continuing, make sure that you are happy to overwrite the back-up in:\n" + folder, fullWidth)
+          folder_("Before continuing, make sure that you are happy to overwrite the back-up in:\n" + folder,
+                  italicText | fullWidth)
     {
         layOut(Column{about_, danger_, folder_, Buttons{ok_, Stretch{}, cancel_}});
         cancel_.focus();

@@ -179,9 +179,11 @@ private:
     void handOver(const QString& program)
     {
         Settings& settings = context_.settings;
-        if (settings.updateLocation.trimmed().isEmpty()) {
-            settings.updateLocation = "TEMPDIR";
-        } else {
+        // "TEMPDIR" is how the settings file says that the program stayed in the temporary folder: no folder of
+        // that name is ever made.
+        const bool noUpdateFolder =
+            settings.updateLocation.trimmed().isEmpty() || settings.updateLocation.trimmed() == "TEMPDIR";
+        if (!noUpdateFolder) {
             try {
                 copyToUpdateFolder(program, settings.updateLocation);
             } catch (const Failure& failure) {
@@ -195,6 +197,8 @@ private:
         } catch (const Failure& failure) {
             throw Stop{"The update cannot be handed over, so it was not installed.\n\n" + failure.text()};
         }
+        if (noUpdateFolder)
+            settings.updateLocation = "TEMPDIR";
         saveSettings(context_);
         if (!started)
             warn("Unable to locate the File/Page:\n" + context_.places.whereAmI + updaterFileName);
@@ -240,7 +244,7 @@ private:
     Label message_{"", redText, "Message"};
     Shown fileSize_{"File Size", sizeText_};
     Shown downloaded_{"Downloaded thus far", receivedText_};
-    Shown percent_{"Percentage downloaded", percentText_};
+    Shown percent_{"Percentage downloaded", percentText_, noLabel}; // beside the bytes, under their label
     Shown started_{"Started Download at", startedAt_};
     Shown remaining_{"Approx. Time Remaining", remainingText_};
     Shown bar_{"Progress", barText_};

@@ -30,7 +30,7 @@ private:
     Label advice_{"Before continuing, make sure that you have a good back-up of your project as it is now\nIN CASE "
                   "THERE IS A PROBLEM READING THE COPY YOU WISH TO RESTORE NOW.\n\nIf in doubt, make a new back-up "
                   "onto a new disk before continuing the restore.",
-                  fullWidth};
+                  italicText | fullWidth};
     Button ok_{"Ok - Continue", [this] { accept(); }, {.key = 'O'}};
     Button backUp_{"Make a Back-Up Now", [this] { backUpData(context_); }, {.key = 'M'}};
     Button cancel_{"Cancel Restore", [this] { close(); }, {.key = 'C', .escape = true}};
@@ -68,14 +68,15 @@ private:
             return;
         }
         const QString name = backupArchiveName(context_.project.number);
-        const QString archive = archiveIn(where, name);
-        if (!QFileInfo(archive).isFile()) {
+        if (!QFileInfo(archiveIn(where, name)).isFile()) {
             showMessage(desk(), {systemName + " Can't find the Back-Up File:\n[" + where + name + "]",
                                  "Back-Up File Not Found"});
             return;
         }
         if (!WarnRest(context_).run())
             return;
+        // Looked for again: a back-up made from the warning is the one to restore.
+        const QString archive = archiveIn(where, name);
 
         auto held = ExclusiveUse::take(context_);
         if (!held)

@@ -35,9 +35,10 @@ private:
     void find()
     {
         const QString start = QDir(path_).exists() ? path_ : QString();
-        const auto chosen = chooseFile(
-            desk(),
-            {.title = "Directory", .start = start, .filter = "Programs (*.EXE *.exe *.BAT *.bat *);;All files (*)"});
+        const auto chosen = chooseFile(desk(), {.title = "Directory",
+                                                .start = start,
+                                                .filter = "Programs (*.EXE *.exe *.BAT *.bat *);;All files (*)",
+                                                .acceptLabel = "Select"});
         if (!chosen)
             return;
         path_ = myFullPath(*chosen);

@@ -71,7 +71,9 @@ void backUp(Database& db, os::Programs& programs, const ZipProgram& zip, const Q
             const QString& archiveName, const QString& dateText, const archive::ZipProgress& progress,
             const StepReached& reached)
 {
-    const QString archive = archiveIn(backUpFolder, archiveName);
+    // Always written as ".ZIP"; one spelt ".zip" beside it is an older back-up, which the restore finds only when
+    // there is no other.
+    const QString archive = withSlash(backUpFolder) + archiveName;
     const QString partial = archive + ".part";
     QFile::remove(partial);
     try {

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <limits>
+
 #include <zip.h>
 
 namespace borvantis::archive {
@@ -194,9 +196,17 @@ void readEntry(zip_t* archive, zip_uint64_t index, const QString& path, Tally& t
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!file)
         throw failed(path, QString("%1: %2").arg(name, zipError(archive)));
+    // An entry that inflates past the size it declares is refused as soon as it does, before it can fill the disc:
+    // a few bytes can claim to be a kilobyte and unpack to terabytes.
+    zip_stat_t stat;
+    const bool sized = zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
+    qint64 left = sized ? static_cast<qint64>(stat.size) : std::numeric_limits<qint64>::max();
     std::vector<char> buffer(chunk);
     zip_int64_t read = 0;
     while ((read = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
+        if (read > left)
+            throw failed(path, QString("%1 holds more than the %2 bytes that it declares.").arg(name).arg(stat.size));
+        left -= read;
         sink(buffer.data(), read);
         tally.advance(read);
     }

@@ -169,6 +169,11 @@ void Control::applyStyle(Style style)
 {
     if (style & (boldText | headingText))
         setBold();
+    if (style & italicText) {
+        QFont font = focusWidget()->font();
+        font.setItalic(true);
+        focusWidget()->setFont(font);
+    }
     if (style & (redText | blueText | mutedText))
         setInk(style & redText ? ink::red : style & blueText ? ink::blue : ink::muted);
     if (style & fullWidth)

@@ -138,6 +138,11 @@ void GridBase::chooseUnder(const QString& heading, std::function<bool()> when)
     chooseWhen_.emplace_back(heading, std::move(when));
 }
 
+void GridBase::onDoubleClickUnder(const QString& heading, Handler handler)
+{
+    doubleClickUnder_.emplace_back(heading, std::move(handler));
+}
+
 void GridBase::setRowLines(int lines, int tall)
 {
     lines_ = lines;

@@ -45,6 +45,9 @@ public:
     /// A double click under this heading counts too, but only while `when` holds: a picture that chooses on some
     /// rows and not on others.
     void chooseUnder(const QString& heading, std::function<bool()> when);
+    /// A double click under this heading runs its own handler in place of choosing: a picture that opens what it
+    /// stands for. Enter still chooses.
+    void onDoubleClickUnder(const QString& heading, Handler handler);
 
     /// Rows of so many lines of text. With `tall`, a double click in a memo being edited switches between the two.
     void setRowLines(int lines, int tall = 0);
@@ -144,6 +147,7 @@ private:
     Handler chooseHandler_;
     QStringList chooseHeadings_;
     std::vector<std::pair<QString, std::function<bool()>>> chooseWhen_;
+    std::vector<std::pair<QString, Handler>> doubleClickUnder_;
 };
 
 } // namespace borvantis

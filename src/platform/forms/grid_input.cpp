@@ -151,6 +151,12 @@ void GridBase::doubleClicked(int column)
 {
     const ShownCell* cell = currentCell();
     const QString& heading = spec(column).heading;
+    if (const auto own = std::ranges::find(doubleClickUnder_, heading, &std::pair<QString, Handler>::first);
+        own != doubleClickUnder_.end()) {
+        if (cell && !cell->editable)
+            userActs(own->second);
+        return;
+    }
     const bool counts =
         chooseHeadings_.isEmpty() || chooseHeadings_.contains(heading) ||
         std::ranges::any_of(chooseWhen_, [&](const auto& under) { return under.first == heading && under.second(); });

@@ -125,6 +125,8 @@ std::optional<QString> choosePath(Desk& desk, const FileChoice& choice, QFileDia
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
     dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!choice.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, choice.acceptLabel);
     if (runDialog(desk, dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();

@@ -63,6 +63,8 @@ struct FileChoice {
     QString start;
     /// "Documents (*.doc);;All files (*)".
     QString filter;
+    /// The caption of the button that takes the choice; the dialog's own when empty.
+    QString acceptLabel;
 };
 
 /// Each gives nothing when the user cancels.

@@ -27,6 +27,7 @@ enum Style : unsigned {
     /// A date without its calendar button, where a form keeps the button for one date among several: the shortcut
     /// menu still offers the calendar.
     noCalendarButton = 1U << 17,
+    italicText = 1U << 18,
 };
 
 constexpr Style operator|(Style left, Style right)

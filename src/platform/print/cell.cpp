@@ -30,6 +30,13 @@ Cell Cell::tinted(QRgb background) const
     return cell;
 }
 
+Cell Cell::withNote(QString note) const
+{
+    Cell cell = *this;
+    cell.note = std::move(note);
+    return cell;
+}
+
 QString Cell::text(DateOrder order) const
 {
     if (const auto* date = std::get_if<Date>(&value))

@@ -24,6 +24,8 @@ struct Cell {
     Cell quiet() const;   ///< grey: a cancelled row, a remark
     Cell warning() const; ///< bold and red
     Cell tinted(QRgb background) const;
+    /// With a line under the text in smaller type: a contract's works under its subcontractor.
+    Cell withNote(QString note) const;
 
     const Decimal* number() const { return std::get_if<Decimal>(&value); }
     QString text(DateOrder order) const;
@@ -35,6 +37,7 @@ struct Cell {
     bool isBold = false;
     QRgb colour = ink::none;
     QRgb tint = ink::none;
+    QString note; ///< under the text, a point smaller
 };
 
 /// "£1,234.50" or "-£1,234.50", for an amount that stands alone or in a sentence.

@@ -92,10 +92,14 @@ private:
             while (textRunsOn && align == Align::left && end < cells.size() && isBlank(cells[end]))
                 ++end;
             const QString text = cell.text(type_.dateOrder());
-            const Millimetres height =
-                std::holds_alternative<QString>(cell.value)
-                    ? type_.set(band.marks, text, cell.styled(style), inside(at, end), align)
-                    : type_.setLine(band.marks, text, cell.styled(style), inside(at, end), align);
+            Millimetres height = std::holds_alternative<QString>(cell.value)
+                                     ? type_.set(band.marks, text, cell.styled(style), inside(at, end), align)
+                                     : type_.setLine(band.marks, text, cell.styled(style), inside(at, end), align);
+            if (!cell.note.isEmpty()) {
+                Style smaller = cell.styled(style);
+                smaller.points -= 1;
+                height += type_.set(band.marks, cell.note, smaller, inside(at, end).translated(0, height), align);
+            }
             band.height = std::max(band.height, height + 2 * topPadding);
         }
         for (std::size_t at = 0; at < cells.size(); ++at)

@@ -17,8 +17,9 @@ void exportCards(Context& context, Card card)
         return;
     }
     {
-        const Progress opening(context, "Opening Excel...");
-        showSheet(context, currentCardsSheet(context.db(), card, carded, context.today()),
+        Progress progress(context, "Opening Excel...");
+        const auto processing = [&progress](const QString& text) { progress.setText(text); };
+        showSheet(context, currentCardsSheet(context.db(), card, carded, context.today(), processing),
                   card == Card::red ? "Current Red Cards" : "Current Yellow Cards");
     }
     warn(context, "Done", "Done");

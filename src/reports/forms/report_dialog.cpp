@@ -21,6 +21,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace borvantis::reports {
 
 Checks dateRangeChecks(const Filters& filters)
@@ -145,6 +148,14 @@ bool pickerTablesPresent(const Database& db, bool enquiries)
     return folder && folder->has(QRVCLNT.name()) && (!enquiries || folder->has(QRVENQ.name()));
 }
 
+/// Every user, after a blank line that stands for every raiser, so that a choice can be taken back.
+std::vector<Choice> raiserChoices(const TableFolder& db)
+{
+    std::vector<Choice> choices{{"", ""}};
+    std::ranges::move(userChoices(db), std::back_inserter(choices));
+    return choices;
+}
+
 const Text<3> enquiries("ENQ");
 
 std::vector<Choice> enquiryTypeChoices()
@@ -178,7 +189,7 @@ public:
             fields.emplace_back(*job_);
         }
         if (frame.raisedBy)
-            fields.emplace_back(raisedBy_.emplace("RaisedBy", filters_.raisedBy, userChoices(context.db())));
+            fields.emplace_back(raisedBy_.emplace("RaisedBy", filters_.raisedBy, raiserChoices(context.db())));
         if (!frame.partyFirst)
             addParty(fields);
         std::vector<Item> dates;

@@ -43,11 +43,13 @@ print::Document costsDocument(const print::Letterhead& from, const TableFolder& 
                        {.summaryOnly = summary, .whenEmpty = "No contracts for this selection"});
     const auto add = [&](const CostLine& line) {
         const Contract& contract = line.contract;
-        const QString second = kind == Kind::costs
-                                   ? getSupplierDesc(db, contract.supplier) + " (" + contract.supplier.trimmed() +
-                                         ")\n" + contract.descrip.trimmed()
-                                   : contract.descrip.trimmed() + "\n" + contract.costCode.trimmed() + " " +
-                                         getCostCodeDesc(db, contract.costCode).trimmed();
+        // The second line is the lesser, in smaller type.
+        const print::Cell second =
+            kind == Kind::costs
+                ? print::Cell(getSupplierDesc(db, contract.supplier) + " (" + contract.supplier.trimmed() + ")")
+                      .withNote(contract.descrip.trimmed())
+                : print::Cell(contract.descrip.trimmed())
+                      .withNote(contract.costCode.trimmed() + " " + getCostCodeDesc(db, contract.costCode).trimmed());
         const print::Cell margin = line.margin < 0 ? print::Cell(line.margin).warning() : print::Cell(line.margin);
         table.row({contract.contractNo.trimmed() + "\n" + contract.date.toText(from.dateOrder), second,
                    Decimal(contract.budget), line.variSellCost, Decimal(contract.letValue), Decimal(contract.appValue),

@@ -22,6 +22,12 @@ QString selectionOf(const TableFolder& db, const Filters& filters)
     });
 }
 
+/// As the order itself prints it: the number inside the reference is stored right-justified.
+QString orderNumber(const Text<24>& orderNo)
+{
+    return orderNo.str().remove(' ');
+}
+
 QString balanceOf(const MaterialsLine& line, const MaterialsItem& item)
 {
     if (item.balance.isZero())
@@ -76,7 +82,7 @@ print::Document jobMaterialsReport(const print::Letterhead& from, const TableFol
             table.beginGroup(typeHeading(db, type.front()));
             for (const MaterialsLine& line : type) {
                 const MaterialsOrder& order = line.order;
-                print::Table::Cells cells{order.orderNo.trimmed() + "\n" + order.date.toText(from.dateOrder),
+                print::Table::Cells cells{orderNumber(order.orderNo) + "\n" + order.date.toText(from.dateOrder),
                                           getVendorDesc(db, order.supplier) + "\n" + order.supplier.trimmed(),
                                           order.descrip,
                                           order.dateReqd,

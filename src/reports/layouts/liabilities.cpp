@@ -44,8 +44,9 @@ public:
         if (sort_ == bySupplier)
             cells.emplace_back(contract.descrip);
         else
-            cells.emplace_back(getSupplierDesc(db_, contract.supplier) + " (" + contract.supplier.trimmed() + ")\n" +
-                               contract.descrip.trimmed());
+            cells.emplace_back(
+                print::Cell(getSupplierDesc(db_, contract.supplier) + " (" + contract.supplier.trimmed() + ")")
+                    .withNote(contract.descrip.trimmed()));
         cells.insert(cells.end(), {Decimal(contract.letValue), Decimal(contract.appValue)});
         if (pending_)
             cells.emplace_back(Decimal(contract.pndValue));

@@ -120,7 +120,8 @@ print::Document orderReview(const print::Letterhead& from, const TableFolder& db
     for (const auto run : print::runsOf(rows, &Order::contRevw)) {
         table.beginGroup(groupOf(run));
         for (const Order& order : run) {
-            table.row({order.orderNo.trimmed() + "\n" + order.date.toText(from.dateOrder), order.oType, order.projectNo,
+            table.row({order.orderNo.str().remove(' ') + "\n" + order.date.toText(from.dateOrder), order.oType,
+                       order.projectNo,
                        vendors.of(order.supplier) + " (" + order.supplier.trimmed() + ")\n" + order.descrip.trimmed(),
                        orders::statusText(order.status), Decimal(order.netTotal),
                        toSpecification(order.contRevw, order.revwMtch), order.revwBy, order.revwDate});

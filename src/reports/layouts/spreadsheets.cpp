@@ -6,7 +6,7 @@
 namespace borvantis::reports {
 
 office::TitledSheet currentCardsSheet(const TableFolder& db, Card card, const std::vector<Stored<Narrative>>& rows,
-                                      Date today)
+                                      Date today, const std::function<void(const QString&)>& processing)
 {
     using office::boxed;
     office::TitledSheet sheet(card == Card::red ? "Current 'Red Cards'" : "Current 'Yellow Cards'",
@@ -14,6 +14,9 @@ office::TitledSheet currentCardsSheet(const TableFolder& db, Card card, const st
     int row = office::TitledSheet::firstRow;
     for (const Narrative& narrative : rows) {
         const bool supplier = narrative.nType == "S";
+        if (processing)
+            processing(QString("Processing ") + (supplier ? "Supplier " : "Vendor ") + ": " +
+                       narrative.supplier.trimmed() + "...");
         const QString name = supplier ? getSupplierDesc(db, narrative.supplier) : getVendorDesc(db, narrative.supplier);
         sheet.text(row, 1, (supplier ? "Supplier " : "Vendor ") + narrative.supplier.trimmed() + " - " + name, boxed);
         sheet.text(row, 2, narrative.raisedBy.trimmed(), boxed);

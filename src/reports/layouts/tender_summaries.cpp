@@ -55,6 +55,12 @@ QString jobOf(const TenderEnquiry& enquiry)
     return (enquiry.type == "ENQ" ? "Enquiry " : "Job/Project ") + enquiry.projectNo.trimmed();
 }
 
+/// Under a tender number, which itself names the type.
+QString shortJobOf(const TenderEnquiry& enquiry)
+{
+    return (enquiry.type == "ENQ" ? "Enquiry " : "Job ") + enquiry.projectNo.trimmed();
+}
+
 QString typePart(const Filters& filters)
 {
     if (filters.tType.isBlank())
@@ -144,7 +150,7 @@ print::Document tenderEnquiryVendorSummary(const print::Letterhead& from, const 
             const TenderEnquiry& enquiry = line.enquiry;
             const print::Cell sentAndBack = print::lines(
                 {tenderer.sentDt.toText(from.dateOrder), returned(line, from.printedOn).text(from.dateOrder)});
-            table.row({line.tenderNo + "\n" + jobOf(enquiry), enquiry.descrip,
+            table.row({line.tenderNo + "\n" + shortJobOf(enquiry), enquiry.descrip,
                        print::lines({enquiry.raisedDt.toText(from.dateOrder), enquiry.raisedBy.trimmed()}),
                        enquiry.reqDate, decodeTenqStatus(enquiry.status),
                        overdue(line, from.printedOn) ? sentAndBack.warning() : sentAndBack,

@@ -26,12 +26,14 @@ std::vector<QaCount> counted(const Rows<Row>& rows, QaRegister which, Tally& tal
 {
     std::map<std::string, QaCount> counts;
     for (const auto& row : rows) {
-        if (!tally.next())
-            break;
+        // The party in hand when the user stops is counted: the count stops after it.
+        const bool goOn = tally.next();
         auto [entry, added] = counts.try_emplace(std::string(row.qaStatus.bytes()));
         if (added)
             entry->second = {.code = row.qaStatus, .desc = described(row.qaStatus, which)};
         ++entry->second.count;
+        if (!goOn)
+            break;
     }
     std::vector<QaCount> result;
     for (auto& [code, count] : counts)

@@ -7,8 +7,10 @@
 #include "platform/forms/kit.h"
 #include "suppliers/forms/party_register.h"
 #include "suppliers/forms/supplier_details.h"
+#include "suppliers/forms/supplier_extras.h"
 #include "suppliers/forms/supplier_pickers.h"
 #include "suppliers/forms/suppliers.h"
+#include "suppliers/rules/narratives.h"
 #include "suppliers/rules/supplier_trades.h"
 #include "tables/database.h"
 #include "tenders/rules/tenderers.h"
@@ -55,6 +57,7 @@ public:
         offered.column("H & S Rating", [this](const Supplier& row) { return supplierHsRating(db_, row.code); })
             .width(6);
         offered.onChoose([this] { select(); }, {"Ref.", "Description"});
+        offered.onDoubleClickUnder("Card", [this] { showCards(); });
         offered.onRowChange([this] { captions(); });
         offered.show(candidates_);
 
@@ -68,7 +71,8 @@ public:
         layOut(Column{
             Row{heading, enquiryNo},
             Row{Column{offered, offeredDetails},
-                Column{Stretch{}, selectOne, selectAll, removeOne, removeAll, Stretch{}},
+                Column{Stretch{}, Row{selectOne, Item{"Select"}}, Row{selectAll, Item{"Select All"}},
+                       Row{removeOne, Item{"Remove"}}, Row{removeAll, Item{"Remove All"}}, Stretch{}},
                 Column{"Selected Suppliers", selected, selectedDetails}},
             Row{Fields{otherCode}, search, all, add, Stretch{}},
             Buttons{save, Stretch{}, quit},
@@ -82,10 +86,14 @@ private:
     void captions()
     {
         const auto left = offered.current();
-        offeredDetails.setCaption("Show Details for : " + (left ? left->desc.trimmed() : QString()));
+        const QString leftName = left ? left->desc.trimmed() : QString();
+        offeredDetails.setCaption("Show Details for : " + leftName);
         const auto right = selected.current();
-        selectedDetails.setCaption("Show Details for : " +
-                                   (right ? getSupplierDesc(db_, right->supplier).trimmed() : QString()));
+        const QString rightName = right ? getSupplierDesc(db_, right->supplier).trimmed() : QString();
+        selectedDetails.setCaption("Show Details for : " + rightName);
+        // The two captions read alike whenever both lists stand on one supplier; a screen reader tells them apart.
+        offeredDetails.setAccessibleName("Show Details for Available Supplier : " + leftName);
+        selectedDetails.setAccessibleName("Show Details for Selected Supplier : " + rightName);
     }
 
     void showChosen(const Text<10>& at = {})
@@ -175,6 +183,14 @@ private:
             otherCode_ = *picked;
             otherCode.focus();
         }
+    }
+
+    /// A card stands for the narratives that gave it, which the user may want to read before inviting the firm.
+    void showCards()
+    {
+        const auto supplier = offered.current();
+        if (supplier && supplierRedCard(db_, supplier->code, context_.today()) != Card::none)
+            suppliers::runNarratives(context_, suppliers::PartyType::supplier, supplier->code);
     }
 
     bool vets(const Text<10>& supplier) { return suppliers::supplierDetails(context_, {.supplier = supplier}); }

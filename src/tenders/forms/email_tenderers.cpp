@@ -52,7 +52,7 @@ private:
     QString subject_;
     QString message_;
 
-    Shown to{"E-Mail To", code_};
+    Shown to{"E-Mail To:", code_};
     TextField subject{"Subject", subject_, upperCase, 100};
     MemoField message{"Message", message_, plainStyle, 12};
     SaveButton send{"Send Message", [this] { sendMessage(); }, 'S'};

@@ -6,6 +6,7 @@
 #include "common/forms/documents.h"
 #include "common/forms/print_output.h"
 #include "platform/forms/kit.h"
+#include "platform/os/desktop.h"
 #include "tables/database.h"
 #include "tenders/forms/tender_places.h"
 #include "tenders/layouts/tender_summary.h"
@@ -78,7 +79,10 @@ private:
                 }
             }
         } else if (viewing) {
-            browser(context_, *letter);
+            if (!context_.desktop.open(*letter)) {
+                warn("Unable to open the " + forWhom + "\n\n" + QDir::toNativeSeparators(*letter));
+                return LetterOutcome::failed;
+            }
         } else {
             warn("Document saved as \n" + QDir::toNativeSeparators(*letter), "Done");
         }

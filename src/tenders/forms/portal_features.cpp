@@ -83,8 +83,15 @@ private:
     /// case the portal has lost them.
     void uploadTender()
     {
-        if (const auto project = portal::addNewProject(db_, link_.site(), enquiry_))
-            link_.send(*project, "Sending Full Enquiry - Just in case...");
+        const QString whole = "Sending Full Enquiry - Just in case...";
+        std::optional<portal::Request> project;
+        {
+            // Said while the companion's register is looked in too, and so also when it keeps no such project.
+            const Progress looking(context_, whole);
+            project = portal::addNewProject(db_, link_.site(), enquiry_);
+        }
+        if (project)
+            link_.send(*project, whole);
         const portal::TenderUpload tender = portal::addNewTender(db_, link_.site(), enquiry_);
         link_.send(tender.request, "Sending Current Tenderers, again just in case...");
         if (!tender.withoutEmail.isEmpty())
@@ -107,10 +114,16 @@ private:
             return;
         uploadTender();
         const auto one = everyone ? std::nullopt : std::optional(supplier_);
+        std::optional<portal::Request> invitation;
         const auto sources = portal::messageSources(db_, enquiry_);
-        const bool taken = link_.send(command(everyone ? Command::emailTenderers : Command::emailTenderer,
-                                              portal::invitation(sources, false, one)),
-                                      everyone ? "Sending Messages..." : "Sending ");
+        {
+            std::optional<Progress> composing;
+            if (everyone)
+                composing.emplace(context_, "Sending Messages...");
+            invitation = command(everyone ? Command::emailTenderers : Command::emailTenderer,
+                                 portal::invitation(sources, false, one));
+        }
+        const bool taken = link_.send(*invitation, everyone ? "Sending Invitations" : "Sending ");
         if (taken)
             portal::stampSent(db_, enquiry_.code, context_.today(), one);
         // The reminder goes a day later whatever became of the invitation, as it always has.
@@ -187,7 +200,7 @@ private:
         const auto received = answer ? portal::bidFileName(*answer) : std::nullopt;
         if (!received)
             return;
-        inform(*received);
+        showMessage(context_, {.text = *received, .icon = MessageIcon::none});
         const auto name = portal::localBidName(*received);
         const auto address = portal::bidFileAddress(link_.site(), enquiry_, *received);
         if (!name || !address) {

@@ -9,6 +9,7 @@
 #include "tables/suppliers.h"
 #include "tables/tenders.h"
 
+#include <functional>
 #include <vector>
 
 namespace borvantis::tenders::to {
@@ -25,8 +26,9 @@ inline const Place<void(const Stored<TenderEnquiry>&, const Stored<Tenderer>&)> 
 inline const Place<void(const Stored<TenderEnquiry>&)> appendix{"the appendix of a tender enquiry"};
 /// The enquiry's document register, seeded from its job's or enquiry's when it is first opened.
 inline const Place<void(const Stored<TenderEnquiry>&)> documentRegister{"the document register of a tender enquiry"};
-/// The spreadsheet of the tenders due around today, by subcontractor.
-inline const Place<void()> tenderChart{"the tender chart"};
+/// The spreadsheet of the tenders due around today, by subcontractor; `say` puts a word on the register's message
+/// line once it is open.
+inline const Place<void(const std::function<void(const QString&)>& say)> tenderChart{"the tender chart"};
 
 /// The enquiry's schedule, made from its template when it has none.
 inline const Place<void(const Stored<TenderEnquiry>&)> schedule{"the schedule of a tender enquiry"};

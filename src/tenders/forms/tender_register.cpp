@@ -142,7 +142,7 @@ private:
     {
         const auto enquiry = current();
         if (!enquiry || !users::approvalSignatory(context_) ||
-            !confirm("Are You Sure", "Delete Tender Enquiry", MessageIcon::question))
+            !confirm("Are You Sure", "Delete Tender Enquiry", MessageIcon::exclamation))
             return;
         if (!tenders::deleteEnquiry(db_, *enquiry))
             warn(enquiryGoneText(enquiry->code));
@@ -189,7 +189,15 @@ private:
             open(to::documentRegister);
     }
 
-    void drawChart() { context_.destinations.reach(to::tenderChart, context_); }
+    void drawChart()
+    {
+        messageLine.setText(QString());
+        context_.destinations.reach(
+            to::tenderChart, context_,
+            std::function<void(const QString&)>([this](const QString& text) { messageLine.setText(text); }));
+        grid.last();
+        grid.focus();
+    }
 
     Context& context_;
     Database& db_;

@@ -268,8 +268,9 @@ TenderUpload addNewTender(const TableFolder& db, const Site& site, const TenderE
     QStringList withoutEmail;
     int sent = 0;
     for (const Tenderer& tenderer : tenderersOf(db, enquiry.code)) {
-        const QString email = getSupplierEmail(db, tenderer.supplier).trimmed();
-        if (email.isEmpty()) {
+        // The address goes as it is kept, only the padding on its right taken off.
+        const QString email = getSupplierEmail(db, tenderer.supplier);
+        if (email.trimmed().isEmpty()) {
             withoutEmail << tenderer.supplier.padded();
             continue;
         }
@@ -364,8 +365,12 @@ std::optional<QString> bidFileAddress(const Site& site, const TenderEnquiry& enq
     if (name.isEmpty() || parts.contains("..") || parts.contains(".") || enquiry.projectNo.trimmed() == "..")
         return std::nullopt;
     const auto segment = [](const QString& text) { return QString::fromLatin1(bytesOf(text).toPercentEncoding()); };
+    // A name kept in a folder of the tender's on the portal keeps its folders in the address, each encoded apart.
+    QStringList file;
+    for (const QString& part : name.split('/'))
+        file << segment(part);
     return site.base + "/ZelvaData/" + segment(enquiry.type.padded() + enquiry.projectNo.trimmed()) +
-           "/Tender%20Files/" + segment(enquiry.code.padded()) + '/' + segment(name);
+           "/Tender%20Files/" + segment(enquiry.code.padded()) + '/' + file.join('/');
 }
 
 bool opensOnDesktop(const QString& name)

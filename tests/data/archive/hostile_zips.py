@@ -1,5 +1,6 @@
 """Writes into a folder one zip archive for each way that an archive can try to reach outside the folder that it is
-unpacked into, or hide a device, each with a harmless first entry; and one whose second entry is damaged."""
+unpacked into, or hide a device, each with a harmless first entry; one whose second entry is damaged; and one whose second entry holds far more than
+it declares."""
 import sys
 import zipfile
 from pathlib import Path
@@ -37,3 +38,19 @@ data = bytearray((folder / "damaged.zip").read_bytes())
 at = data.index(b"worth money")
 data[at] ^= 0x20
 (folder / "damaged.zip").write_bytes(bytes(data))
+
+# Eight megabytes of zeros that say, in both headers, that they are a kilobyte.
+with zipfile.ZipFile(folder / "bomb.zip", "w", zipfile.ZIP_DEFLATED) as zip:
+    zip.writestr(entry("ok.txt"), b"harmless")
+    zip.writestr(entry("HUGE.DBF"), bytes(8 << 20))
+data = bytearray((folder / "bomb.zip").read_bytes())
+with zipfile.ZipFile(folder / "bomb.zip") as zip:
+    local = zip.getinfo("HUGE.DBF").header_offset
+data[local + 22 : local + 26] = (1024).to_bytes(4, "little")
+central = data.find(b"PK\x01\x02")
+while central >= 0:
+    length = int.from_bytes(data[central + 28 : central + 30], "little")
+    if data[central + 46 : central + 46 + length] == b"HUGE.DBF":
+        data[central + 24 : central + 28] = (1024).to_bytes(4, "little")
+    central = data.find(b"PK\x01\x02", central + 4)
+(folder / "bomb.zip").write_bytes(bytes(data))

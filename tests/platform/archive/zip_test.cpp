@@ -194,5 +194,24 @@ TEST_F(ZipTest, FindsADamagedEntryByItsCrc)
     EXPECT_NE(failureOf([&] { check(archive); }), "no failure");
 }
 
+// A few bytes that inflate to far more than they declare would fill the disc beside the database before any
+// check at the end of the entry could refuse them.
+TEST_F(ZipTest, StopsAnEntryThatHoldsMoreThanItDeclares)
+{
+    test::outputOf("/usr/bin/python3", {test::checkoutPath("tests/data/archive/hostile_zips.py"), elsewhere.path()});
+    const QString bomb = elsewhere.filePath("bomb.zip");
+    qint64 mostDone = 0;
+    const auto noted = [&](qint64 done, qint64) { mostDone = std::max(mostDone, done); };
+    const QTemporaryDir target;
+    EXPECT_THAT(failureOf([&] { unpack(bomb, target.path(), noted); }).toStdString(),
+                HasSubstr("HUGE.DBF holds more than the 1024 bytes that it declares"));
+    EXPECT_LE(mostDone, 1024 + 8);
+    EXPECT_FALSE(QFile::exists(target.filePath("HUGE.DBF")));
+    EXPECT_THAT(failureOf([&] { extract(bomb, "HUGE.DBF", target.filePath("huge"), noted); }).toStdString(),
+                HasSubstr("holds more than"));
+    EXPECT_FALSE(QFile::exists(target.filePath("huge")));
+    EXPECT_THAT(failureOf([&] { check(bomb); }).toStdString(), HasSubstr("holds more than"));
+}
+
 } // namespace
 } // namespace borvantis::archive

@@ -156,6 +156,28 @@ TEST(Layout, NumbersReferencesAndDatesAreNeverPartedAcrossLines)
         EXPECT_EQ(lines.filter(number).size(), 1) << number.toStdString() << " in " << lines.join('|').toStdString();
 }
 
+TEST(Layout, ANoteGoesUnderItsCellInSmallerTypeAndTheRowMakesRoomForIt)
+{
+    Table table({{"Subcontractor"}, {"Cost", 28, Holds::sums}});
+    table.row({Cell("ACME GROUNDWORKS").withNote("Drainage to plots 1 to 4"), Decimal(10)});
+    table.row({"BOLT FIXINGS", Decimal(5)});
+    const Document document = letter(stationery(), {table});
+    const auto& texts = document.pages.front().marks.texts;
+    const auto at = [&](const QString& wanted) {
+        const auto found = std::ranges::find(texts, wanted, &PlacedText::text);
+        EXPECT_NE(found, texts.end()) << wanted.toStdString();
+        return found;
+    };
+    const auto name = at("ACME GROUNDWORKS");
+    const auto note = at("Drainage to plots 1 to 4");
+    const auto next = at("BOLT FIXINGS");
+    ASSERT_TRUE(name != texts.end() && note != texts.end() && next != texts.end());
+    EXPECT_LT(note->style.points, name->style.points);
+    EXPECT_GT(note->at.y(), name->at.y());
+    EXPECT_GT(next->at.y(), note->at.y()) << "the next row starts below the note";
+    EXPECT_EQ(note->at.x(), name->at.x());
+}
+
 TEST(Layout, AReferenceKeepsThePaddingOfItsCostCodeOnOneLine)
 {
     // The full reference of a contract ends in its cost code as stored, blanks before the figures kept. Each of

@@ -284,6 +284,19 @@ void Driver::expectNotice(const QString& text)
         fail("Expected the notice \"" + text + "\" among: " + shown.join(" / "));
 }
 
+void Driver::expectNotices(const QStringList& texts)
+{
+    const QStringList shown = std::exchange(program_->notices, {});
+    qsizetype at = 0;
+    for (const QString& text : texts) {
+        while (at < shown.size() && !shown[at].contains(text))
+            ++at;
+        if (at == shown.size())
+            fail("Expected the notices \"" + texts.join("\", \"") + "\" in order among: " + shown.join(" / "));
+        ++at;
+    }
+}
+
 void Driver::expectForm(const QString& name)
 {
     if (!form() || (form()->name() != name && caption() != name))

@@ -72,6 +72,8 @@ public:
     /// A waiting message or a progress with this text must have shown since the last one expected. They never hold a
     /// test up.
     void expectNotice(const QString& text);
+    /// That these notices showed in this order since the last look, among others.
+    void expectNotices(const QStringList& texts);
     /// The form in front must have this name or caption.
     void expectForm(const QString& name);
     void expectFinished();
