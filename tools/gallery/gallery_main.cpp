@@ -57,7 +57,7 @@ bool print(const Sitting& sitting, const Printed& layout, const QString& folder)
     try {
         const print::Document document = layout.make(sitting);
         print::writePdf(document, folder + '/' + layout.name + ".pdf");
-        std::printf("%-24s %s.pdf, %zu pages\n", layout.name, layout.name, document.pages.size());
+        std::printf("%-24s %s.pdf, %zu pages\n", layout.name, layout.name, document.pageCount());
         return true;
     } catch (const std::exception& error) {
         std::printf("%-24s FAILED: %s\n", layout.name, error.what());

@@ -1,7 +1,6 @@
 #include "platform/print/bands.h"
 
 #include <algorithm>
-#include <span>
 
 namespace borvantis::print {
 namespace {
@@ -35,77 +34,97 @@ Marks takeTop(Band& band, Millimetres room)
     return top;
 }
 
-class Dealer {
-public:
-    Dealer(Millimetres firstPage, Millimetres laterPages) : bottom_(firstPage), fullPage_(laterPages) {}
-
-    std::vector<Marks> deal(std::span<Band> bands)
-    {
-        for (std::size_t at = 0; at < bands.size(); ++at) {
-            Band& band = bands[at];
-            if (band.isGap) {
-                y_ += pageIsBlank_ ? 0 : band.height;
-                continue;
-            }
-            if (!pageIsBlank_ && (band.startsPage || roomNeeded(bands.subspan(at)) > room()))
-                turnPage(band);
-            while (band.height > room())
-                runOver(band);
-            put(std::move(band.marks), band.height);
-            pageIsBlank_ = false;
-        }
-        return std::move(pages_);
-    }
-
-private:
-    Millimetres room() const { return bottom_ - y_; }
-
-    /// For the first band and all that must stay with it, unless no page could hold them together.
-    Millimetres roomNeeded(std::span<const Band> bands) const
-    {
-        Millimetres needed = 0;
-        for (const Band& band : bands) {
-            const bool breaks = band.height > fullPage_ || (band.mayBreak && band.height > 2 * leastPiece);
-            needed += breaks ? leastPiece : band.height;
-            if (needed > fullPage_)
-                return std::min(bands.front().height, fullPage_);
-            if (breaks || !(band.keepWithNext || band.isGap))
-                break;
-        }
-        return needed;
-    }
-
-    void runOver(Band& band)
-    {
-        const Millimetres piece = std::min(room(), std::max(leastPiece, band.height - leastPiece));
-        put(takeTop(band, piece), piece);
-        turnPage(band);
-    }
-
-    void turnPage(const Band& next)
-    {
-        pages_.emplace_back();
-        pageIsBlank_ = true;
-        y_ = 0;
-        bottom_ = fullPage_;
-        if (next.heading && next.heading->height < fullPage_ / 2)
-            put(next.heading->marks, next.heading->height);
-    }
-
-    void put(Marks marks, Millimetres height)
-    {
-        pages_.back().add(std::move(marks), {0, y_});
-        y_ += height;
-    }
-
-    std::vector<Marks> pages_{1};
-    bool pageIsBlank_ = true;
-    Millimetres y_ = 0;
-    Millimetres bottom_;
-    Millimetres fullPage_;
-};
-
 } // namespace
+
+Dealer::Dealer(Millimetres firstPage, Millimetres laterPages, std::function<void(Marks)> finished)
+    : finished_(std::move(finished)), bottom_(firstPage), fullPage_(laterPages)
+{}
+
+void Dealer::take(Band band)
+{
+    pending_.push_back(std::move(band));
+    while (!pending_.empty() && settled())
+        dealFirst();
+}
+
+void Dealer::finish()
+{
+    while (!pending_.empty())
+        dealFirst();
+    finished_(std::move(page_));
+    page_ = {};
+}
+
+bool Dealer::breaks(const Band& band) const
+{
+    return band.height > fullPage_ || (band.mayBreak && band.height > 2 * leastPiece);
+}
+
+bool Dealer::settled() const
+{
+    Millimetres needed = 0;
+    for (const Band& band : pending_) {
+        needed += breaks(band) ? leastPiece : band.height;
+        if (needed > fullPage_ || breaks(band) || !(band.keepWithNext || band.isGap))
+            return true;
+    }
+    return false;
+}
+
+Millimetres Dealer::roomNeeded() const
+{
+    Millimetres needed = 0;
+    for (const Band& band : pending_) {
+        needed += breaks(band) ? leastPiece : band.height;
+        if (needed > fullPage_)
+            return std::min(pending_.front().height, fullPage_);
+        if (breaks(band) || !(band.keepWithNext || band.isGap))
+            break;
+    }
+    return needed;
+}
+
+void Dealer::dealFirst()
+{
+    if (pending_.front().isGap) {
+        y_ += pageIsBlank_ ? 0 : pending_.front().height;
+        pending_.pop_front();
+        return;
+    }
+    const bool turn = !pageIsBlank_ && (pending_.front().startsPage || roomNeeded() > room());
+    Band band = std::move(pending_.front());
+    pending_.pop_front();
+    if (turn)
+        turnPage(band);
+    while (band.height > room())
+        runOver(band);
+    put(std::move(band.marks), band.height);
+    pageIsBlank_ = false;
+}
+
+void Dealer::runOver(Band& band)
+{
+    const Millimetres piece = std::min(room(), std::max(leastPiece, band.height - leastPiece));
+    put(takeTop(band, piece), piece);
+    turnPage(band);
+}
+
+void Dealer::turnPage(const Band& next)
+{
+    finished_(std::move(page_));
+    page_ = {};
+    pageIsBlank_ = true;
+    y_ = 0;
+    bottom_ = fullPage_;
+    if (next.heading && next.heading->height < fullPage_ / 2)
+        put(next.heading->marks, next.heading->height);
+}
+
+void Dealer::put(Marks marks, Millimetres height)
+{
+    page_.add(std::move(marks), {0, y_});
+    y_ += height;
+}
 
 Band joined(Bands bands)
 {
@@ -119,7 +138,12 @@ Band joined(Bands bands)
 
 std::vector<Marks> paginate(Bands bands, Millimetres firstPage, Millimetres laterPages)
 {
-    return Dealer(firstPage, laterPages).deal(bands);
+    std::vector<Marks> pages;
+    Dealer dealer(firstPage, laterPages, [&](Marks page) { pages.push_back(std::move(page)); });
+    for (Band& band : bands)
+        dealer.take(std::move(band));
+    dealer.finish();
+    return pages;
 }
 
 } // namespace borvantis::print

@@ -4,6 +4,7 @@
 
 #include "platform/print/document.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,37 @@ using Blocks = std::vector<Block>;
 
 /// The bands one under the other, as one band.
 Band joined(Bands bands);
+
+/// Deals bands onto pages of the given heights as they come, and hands over each page as soon as it is full, so that a
+/// long document need not be held whole. There is always at least one page.
+class Dealer {
+public:
+    Dealer(Millimetres firstPage, Millimetres laterPages, std::function<void(Marks)> finished);
+
+    void take(Band band);
+    /// Deals what is left and hands over the last page.
+    void finish();
+
+private:
+    bool breaks(const Band& band) const;
+    /// Whether the bands that must stay with the first one have all come.
+    bool settled() const;
+    /// For the first band and all that must stay with it, unless no page could hold them together.
+    Millimetres roomNeeded() const;
+    Millimetres room() const { return bottom_ - y_; }
+    void dealFirst();
+    void runOver(Band& band);
+    void turnPage(const Band& next);
+    void put(Marks marks, Millimetres height);
+
+    std::function<void(Marks)> finished_;
+    std::deque<Band> pending_;
+    Marks page_;
+    bool pageIsBlank_ = true;
+    Millimetres y_ = 0;
+    Millimetres bottom_;
+    Millimetres fullPage_;
+};
 
 /// Deals bands onto pages of the given heights. There is always at least one page.
 std::vector<Marks> paginate(Bands bands, Millimetres firstPage, Millimetres laterPages);

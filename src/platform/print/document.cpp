@@ -21,8 +21,29 @@ void Marks::add(Marks other, QPointF offset)
     }
 }
 
+void Document::eachPage(const std::function<void(const Page&)>& take) const
+{
+    for (const Page& page : pages)
+        take(page);
+    if (later)
+        later->layOut([&](Page page) { take(page); });
+}
+
+std::vector<Page> Document::everyPage() const
+{
+    std::vector<Page> all;
+    all.reserve(pageCount());
+    eachPage([&](const Page& page) { all.push_back(page); });
+    return all;
+}
+
 void Document::append(Document copy)
 {
+    if (later || copy.later) {
+        pages = everyPage();
+        later.reset();
+        copy.pages = copy.everyPage();
+    }
     std::ranges::move(copy.pages, std::back_inserter(pages));
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <compare>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace borvantis::print {
@@ -74,13 +76,27 @@ struct Page {
     QString watermark; ///< in large pale letters across the page
 };
 
+/// Pages that are laid out afresh each time they are painted, one at a time, so that a long report of a whole firm
+/// never sits in memory at once.
+struct LaterPages {
+    std::size_t count = 0;
+    std::function<void(const std::function<void(Page)>& take)> layOut;
+};
+
 /// A4 pages.
 struct Document {
     QString title; ///< names the preview, the print job and the PDF file
     Orientation orientation = Orientation::portrait;
     std::vector<Page> pages;
+    std::shared_ptr<const LaterPages> later; ///< after `pages`, when the document is long
 
     QSizeF paper() const { return orientation == Orientation::portrait ? QSizeF(210, 297) : QSizeF(297, 210); }
+
+    std::size_t pageCount() const { return pages.size() + (later ? later->count : 0); }
+    /// Every page in turn, the later ones laid out as they come.
+    void eachPage(const std::function<void(const Page&)>& take) const;
+    /// Every page at hand, for a caller that turns them at random, such as the preview.
+    std::vector<Page> everyPage() const;
 
     /// Adds a further copy to the job. Its pages keep their own numbers.
     void append(Document copy);

@@ -80,12 +80,17 @@ bool paintDocument(QPdfWriter& device, const Document& document)
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (const Page& page : document.pages) {
-        if (&page != &document.pages.front() && !device.newPage())
-            return false;
+    bool first = true;
+    bool failed = false;
+    document.eachPage([&](const Page& page) {
+        if (failed || (!first && !device.newPage())) {
+            failed = true;
+            return;
+        }
+        first = false;
         paintPage(painter, page, document.paper(), device.logicalDpiX() / 25.4);
-    }
-    return painter.end();
+    });
+    return painter.end() && !failed;
 }
 
 } // namespace

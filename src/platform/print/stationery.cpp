@@ -1,5 +1,6 @@
 #include "platform/print/stationery.h"
 
+#include "platform/print/table.h"
 #include "platform/print/typesetter.h"
 
 namespace borvantis::print {
@@ -9,13 +10,16 @@ constexpr Millimetres sideMargin = 16;
 constexpr Millimetres topMargin = 13;
 constexpr Millimetres bottomMargin = 19;
 constexpr Millimetres underHead = 5;
+/// A longer document is laid out again page by page as it is painted, rather than held: a whole firm's report runs to
+/// thousands of pages.
+constexpr std::size_t pagesAtHand = 40;
 
 /// Sets the head and the foot of a document's pages, and deals its body between them.
 class Composer {
 public:
     explicit Composer(const Stationery& stationery)
         : stationery_(stationery),
-          from_(stationery.from),
+          from_(stationery_.from),
           type_(from_.dateOrder),
           document_{lines({stationery.title, stationery.reference}, " "), stationery.orientation},
           width_(document_.paper().width() - 2 * sideMargin)
@@ -51,19 +55,33 @@ public:
         return head;
     }
 
-    Document compose(const Band& firstHead, const Band& laterHead, Blocks body)
+    /// The pages are counted first, since every foot gives their number; a long document keeps only what it takes
+    /// to lay them out again.
+    Document compose(const std::shared_ptr<Composer>& self, Band firstHead, Band laterHead, Blocks body)
     {
-        const Millimetres height = document_.paper().height() - topMargin - bottomMargin;
-        auto bodies =
-            paginate(stack(std::move(body))(type_, width_), height - firstHead.height, height - laterHead.height);
-        for (std::size_t at = 0; at < bodies.size(); ++at) {
-            const Band& head = at == 0 ? firstHead : laterHead;
-            Page page{.watermark = stationery_.stamp};
-            page.marks.add(head.marks, {sideMargin, topMargin});
-            page.marks.add(std::move(bodies[at]), {sideMargin, topMargin + head.height});
-            page.marks.add(foot(at + 1, bodies.size()), {sideMargin, topMargin + height + 4});
-            document_.pages.push_back(std::move(page));
+        firstHead_ = std::move(firstHead);
+        laterHead_ = std::move(laterHead);
+        body_ = std::move(body);
+        std::vector<Marks> bodies;
+        std::size_t count = 0;
+        deal([&](Marks marks) {
+            if (++count <= pagesAtHand)
+                bodies.push_back(std::move(marks));
+            else
+                bodies.clear();
+        });
+        if (count > pagesAtHand) {
+            Document document = document_; // no pages yet; the composer must not hold itself
+            document.later = std::make_shared<LaterPages>(
+                LaterPages{count, [self, count](const auto& take) {
+                               std::size_t at = 0;
+                               self->deal([&](Marks marks) { take(self->pageOf(at++, count, std::move(marks))); });
+                           }});
+            return document;
         }
+        for (std::size_t at = 0; at < bodies.size(); ++at)
+            document_.pages.push_back(pageOf(at, count, std::move(bodies[at])));
+        body_.clear();
         return std::move(document_);
     }
 
@@ -116,6 +134,41 @@ private:
         return width + 3;
     }
 
+    Millimetres bodyHeight() const { return document_.paper().height() - topMargin - bottomMargin; }
+
+    /// Sets the body's blocks as they come, a gap between each two, and hands each page's body over as it fills.
+    void deal(const std::function<void(Marks)>& finished)
+    {
+        Dealer dealer(bodyHeight() - firstHead_.height, bodyHeight() - laterHead_.height, finished);
+        bool any = false;
+        for (const Block& block : body_) {
+            bool first = true;
+            const auto take = [&](Band band) {
+                if (first && any)
+                    dealer.take({.height = blockGap, .isGap = true});
+                first = false;
+                any = true;
+                dealer.take(std::move(band));
+            };
+            if (const Table* table = block.target<Table>())
+                table->setEach(type_, width_, take);
+            else if (block)
+                for (Band& band : block(type_, width_))
+                    take(std::move(band));
+        }
+        dealer.finish();
+    }
+
+    Page pageOf(std::size_t at, std::size_t count, Marks body)
+    {
+        const Band& head = at == 0 ? firstHead_ : laterHead_;
+        Page page{.watermark = stationery_.stamp};
+        page.marks.add(head.marks, {sideMargin, topMargin});
+        page.marks.add(std::move(body), {sideMargin, topMargin + head.height});
+        page.marks.add(foot(at + 1, count), {sideMargin, topMargin + bodyHeight() + 4});
+        return page;
+    }
+
     Marks foot(std::size_t page, std::size_t pages)
     {
         constexpr Style style{.points = 7.5, .colour = ink::quiet};
@@ -127,11 +180,14 @@ private:
         return marks;
     }
 
-    const Stationery& stationery_;
+    const Stationery stationery_;
     const Letterhead& from_;
     Typesetter type_;
     Document document_;
     Millimetres width_;
+    Band firstHead_;
+    Band laterHead_;
+    Blocks body_;
 };
 
 void setLabel(Typesetter& type, Marks& marks, const QString& text, const QRectF& area)
@@ -148,15 +204,17 @@ void setLabel(Typesetter& type, Marks& marks, const QString& text, const QRectF&
 
 Document letter(const Stationery& stationery, Blocks body)
 {
-    Composer composer(stationery);
-    return composer.compose(composer.fullHead(), composer.lowHead(), std::move(body));
+    const auto composer = std::make_shared<Composer>(stationery);
+    Band first = composer->fullHead();
+    Band later = composer->lowHead();
+    return composer->compose(composer, std::move(first), std::move(later), std::move(body));
 }
 
 Document report(const Stationery& stationery, Blocks body)
 {
-    Composer composer(stationery);
-    const Band head = composer.lowHead();
-    return composer.compose(head, head, std::move(body));
+    const auto composer = std::make_shared<Composer>(stationery);
+    Band head = composer->lowHead();
+    return composer->compose(composer, head, head, std::move(body));
 }
 
 Document labels(const QString& title, const QStringList& texts, const LabelSheet& sheet)

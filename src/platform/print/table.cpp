@@ -31,7 +31,6 @@ public:
         for (const auto& column : columns_)
             edges_.push_back(edges_.back() + (column.width > 0 ? column.width : spare / sharers));
 
-        bands_.reserve(table.entries_.size() + 2);
         bands_.push_back(columnHeadings());
         headings_.push_back(std::make_shared<Band>(bands_.front()));
     }
@@ -56,10 +55,20 @@ public:
         push(std::move(band));
     }
 
-    Bands finished()
+    /// Hands on every band but the last, which the next entry may still bind to itself.
+    void handOn(const std::function<void(Band)>& take)
+    {
+        for (std::size_t at = 0; at + 1 < bands_.size(); ++at)
+            take(std::move(bands_[at]));
+        bands_.erase(bands_.begin(), bands_.end() - 1);
+    }
+
+    void finish(const std::function<void(Band)>& take)
     {
         bands_.back().keepWithNext = false;
-        return std::move(bands_);
+        for (Band& band : bands_)
+            take(std::move(band));
+        bands_.clear();
     }
 
 private:
@@ -196,26 +205,26 @@ void Table::list(Cells cells)
 {
     hasRows_ = true;
     if (!options_.summaryOnly)
-        entries_.push_back({Kind::row, std::move(cells)});
+        entries().push_back({Kind::row, std::move(cells)});
 }
 
 void Table::under(Block block, int fromColumn)
 {
     if (block && !options_.summaryOnly)
-        entries_.push_back({Kind::under, {}, std::move(block), fromColumn});
+        entries().push_back({Kind::under, {}, std::move(block), fromColumn});
 }
 
 void Table::beginGroup(QString heading)
 {
-    entries_.push_back({Kind::groupStart, {std::move(heading)}});
+    entries().push_back({Kind::groupStart, {std::move(heading)}});
     sums_.emplace_back(columns_.size(), Decimal());
 }
 
 void Table::endGroup(const QString& totalLabel)
 {
     if (!totalLabel.isEmpty())
-        entries_.push_back({Kind::groupTotal, totalsOf(totalLabel, sums_.back())});
-    entries_.push_back({Kind::groupEnd});
+        entries().push_back({Kind::groupTotal, totalsOf(totalLabel, sums_.back())});
+    entries().push_back({Kind::groupEnd});
     sums_.pop_back();
 }
 
@@ -226,7 +235,14 @@ void Table::total(const QString& label)
 
 void Table::totalRow(Cells cells)
 {
-    entries_.push_back({Kind::total, std::move(cells)});
+    entries().push_back({Kind::total, std::move(cells)});
+}
+
+std::vector<Table::Entry>& Table::entries()
+{
+    if (entries_.use_count() > 1)
+        entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+    return *entries_;
 }
 
 Table::Cells Table::totalsOf(const QString& label, const Cells& sums) const
@@ -241,12 +257,22 @@ Table::Cells Table::totalsOf(const QString& label, const Cells& sums) const
 
 Bands Table::operator()(Typesetter& type, Millimetres width) const
 {
+    Bands bands;
+    bands.reserve(entries_->size() + 2);
+    setEach(type, width, [&](Band band) { bands.push_back(std::move(band)); });
+    return bands;
+}
+
+void Table::setEach(Typesetter& type, Millimetres width, const std::function<void(Band)>& take) const
+{
     Setting setting(*this, type, width);
     if (!hasRows_)
         setting.addRemark(options_.whenEmpty);
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : *entries_) {
         setting.add(entry);
-    return setting.finished();
+        setting.handOn(take);
+    }
+    setting.finish(take);
 }
 
 } // namespace borvantis::print

@@ -2,6 +2,7 @@
 
 #include "platform/print/blocks.h"
 
+#include <memory>
 #include <ranges>
 #include <span>
 
@@ -50,6 +51,8 @@ public:
     void totalRow(Cells cells);
 
     Bands operator()(Typesetter& type, Millimetres width) const;
+    /// The same bands, handed over one by one as they are set, so that a long table need not be held whole.
+    void setEach(Typesetter& type, Millimetres width, const std::function<void(Band)>& take) const;
 
 private:
     class Setting;
@@ -66,7 +69,11 @@ private:
 
     std::vector<TableColumn> columns_;
     TableOptions options_;
-    std::vector<Entry> entries_;
+    /// The rows to add to: a copy that shares them takes its own first.
+    std::vector<Entry>& entries();
+
+    /// Shared between copies, since a table of a whole firm's rows is copied into the blocks of its document.
+    std::shared_ptr<std::vector<Entry>> entries_ = std::make_shared<std::vector<Entry>>();
     std::vector<Cells> sums_; ///< of the table, then of each open group
     bool hasRows_ = false;
 };

@@ -5,6 +5,8 @@
 #include "orders/rules/orders.h"
 #include "reports/layouts/selection.h"
 
+#include <map>
+
 namespace borvantis::reports {
 namespace {
 
@@ -39,6 +41,28 @@ void notesUnder(print::Table& table, const Row& row, int fromColumn)
         table.under(print::paragraph("Review notes: " + notes, print::style::small), fromColumn);
 }
 
+/// Each party's name looked up once: a whole firm's orders come from a few hundred vendors, and on a shared drive
+/// every look-up is a round trip.
+class Names {
+public:
+    using LookUp = QString (*)(const TableFolder&, const Text<10>&);
+
+    Names(const TableFolder& db, LookUp lookUp) : db_(db), lookUp_(lookUp) {}
+
+    const QString& of(const Text<10>& code)
+    {
+        auto found = names_.find(code);
+        if (found == names_.end())
+            found = names_.emplace(code, lookUp_(db_, code)).first;
+        return found->second;
+    }
+
+private:
+    const TableFolder& db_;
+    LookUp lookUp_;
+    std::map<Text<10>, QString> names_;
+};
+
 print::Document reviewDocument(const print::Letterhead& from, const QString& what, QString partyPart,
                                const Filters& filters, print::Table table)
 {
@@ -63,11 +87,12 @@ print::Document contractReview(const print::Letterhead& from, const TableFolder&
                         {"Review Date", 20},
                         {"2.5% MCD", 16}},
                        {.whenEmpty = "No contracts for this selection"});
+    Names suppliers(db, getSupplierDesc);
     for (const auto run : print::runsOf(rows, &Contract::contRevw)) {
         table.beginGroup(groupOf(run));
         for (const Contract& contract : run) {
             table.row({contract.contractNo.trimmed() + "\n" + contract.date.toText(from.dateOrder), contract.projectNo,
-                       getSupplierDesc(db, contract.supplier) + " (" + contract.supplier.trimmed() + ")\n" +
+                       suppliers.of(contract.supplier) + " (" + contract.supplier.trimmed() + ")\n" +
                            contract.descrip.trimmed(),
                        Decimal(contract.letValue), toSpecification(contract.contRevw, contract.revwMtch),
                        contract.revwBy, contract.revwDate, yesNo(contract.mcd)});
@@ -91,15 +116,15 @@ print::Document orderReview(const print::Letterhead& from, const TableFolder& db
                         {"Reviewed By", 20},
                         {"Review Date", 20}},
                        {.whenEmpty = "No orders for this selection"});
+    Names vendors(db, getVendorDesc);
     for (const auto run : print::runsOf(rows, &Order::contRevw)) {
         table.beginGroup(groupOf(run));
         for (const Order& order : run) {
-            table.row(
-                {order.orderNo.str().remove(' ') + "\n" + order.date.toText(from.dateOrder), order.oType,
-                 order.projectNo,
-                 getVendorDesc(db, order.supplier) + " (" + order.supplier.trimmed() + ")\n" + order.descrip.trimmed(),
-                 orders::statusText(order.status), Decimal(order.netTotal),
-                 toSpecification(order.contRevw, order.revwMtch), order.revwBy, order.revwDate});
+            table.row({order.orderNo.str().remove(' ') + "\n" + order.date.toText(from.dateOrder), order.oType,
+                       order.projectNo,
+                       vendors.of(order.supplier) + " (" + order.supplier.trimmed() + ")\n" + order.descrip.trimmed(),
+                       orders::statusText(order.status), Decimal(order.netTotal),
+                       toSpecification(order.contRevw, order.revwMtch), order.revwBy, order.revwDate});
             notesUnder(table, order, 0);
         }
         table.endGroup();

@@ -62,6 +62,40 @@ TEST(Layout, ATableRepeatsItsHeadingsAndAddsUpItsGroups)
     EXPECT_THAT(pages[3], HasSubstr("Total Job B 60,000.60\nGrand total 120,001.20"));
 }
 
+TEST(Layout, ALongReportIsLaidOutAsItIsPaintedAndStillNumbersItsPages)
+{
+    const Document document = report(stationery(), {costs(1000), paragraph("End of report")});
+    const auto pages = pagesOf(document, "KitLongReport");
+
+    ASSERT_GT(pages.size(), 45U);
+    ASSERT_EQ(pages.size(), document.pageCount());
+    ASSERT_EQ(document.everyPage().size(), pages.size());
+    const std::string of = " of " + std::to_string(pages.size());
+    std::size_t items = 0;
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        EXPECT_THAT(pages[at], HasSubstr("Page " + std::to_string(at + 1) + of)) << at;
+        EXPECT_THAT(pages[at], HasSubstr("Item Date Cost")) << at;
+        for (std::size_t found = pages[at].find("1,000.01"); found != std::string::npos;
+             found = pages[at].find("1,000.01", found + 1))
+            ++items;
+    }
+    EXPECT_EQ(items, 2000U);
+    EXPECT_THAT(pages.back(), HasSubstr("Total Job B 1,000,010.00\nGrand total 2,000,020.00\nEnd of report"));
+    EXPECT_THAT(textOf(document), HasSubstr("Job B (continued)"));
+}
+
+TEST(Layout, ACopiedTableKeepsItsRowsWhileTheOriginalGrows)
+{
+    Table table({{"Item"}, {"Cost", 28, Holds::sums}});
+    table.row({"First", 1_d});
+    const Table copy = table;
+    table.row({"Second", 2_d});
+    table.total("Total");
+
+    EXPECT_THAT(textOf(report(stationery(), {copy})), AllOf(HasSubstr("First"), Not(HasSubstr("Second"))));
+    EXPECT_THAT(textOf(report(stationery(), {table})), AllOf(HasSubstr("First"), HasSubstr("Second 2.00\nTotal 3.00")));
+}
+
 TEST(Layout, ASummaryHasTotalsAloneAndNoRowsStillMakeAPage)
 {
     EXPECT_THAT(textOf(report(stationery(), {costs(3, {.summaryOnly = true})})),
@@ -73,7 +107,7 @@ TEST(Layout, ASummaryHasTotalsAloneAndNoRowsStillMakeAPage)
 TEST(Layout, HeadingsAndTotalsAreNeverPartedFromTheirRows)
 {
     for (int rows = 15; rows < 50; ++rows)
-        for (const Page& page : report(stationery(), {costs(rows)}).pages) {
+        for (const Page& page : report(stationery(), {costs(rows)}).everyPage()) {
             QStringList texts;
             for (const auto& text : page.marks.texts)
                 texts << text.text;
@@ -98,7 +132,7 @@ TEST(Layout, LongTextRunsOverPagesWithNothingLostOrOutsideTheMargins)
         for (const QString& word : numberedWords(stem, 1500).split(' '))
             ASSERT_EQ(text.count(word), 1) << word.toStdString();
     EXPECT_TRUE(text.contains("999,999,999.99"));
-    for (const Page& page : document.pages)
+    for (const Page& page : document.everyPage())
         for (const auto& line : page.marks.texts) {
             const bool inFoot = line.text.contains("Page ") || line.text == "Test & Co";
             EXPECT_LE(line.at.y() + line.style.lineHeight(), inFoot ? 290 : 278.01);

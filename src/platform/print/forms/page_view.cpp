@@ -19,7 +19,7 @@ constexpr std::array zooms{50, 75, 100, 125, 150, 200, 300};
 
 class PageView::Area : public QAbstractScrollArea {
 public:
-    explicit Area(const Document& document) : document_(document)
+    explicit Area(const Document& document) : document_(document), pages_(document.everyPage())
     {
         setFocusPolicy(Qt::StrongFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -27,7 +27,7 @@ public:
         horizontalScrollBar()->setSingleStep(40);
     }
 
-    int pageCount() const { return static_cast<int>(document_.pages.size()); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
     int zoom() const { return zooms[zoomStep_]; }
 
     int page() const
@@ -75,11 +75,12 @@ private:
         for (int at = scrolled / pitch(); at < end; ++at) {
             painter.setTransform(QTransform::fromTranslate(left, gap + at * pitch() - scrolled));
             painter.fillRect(QRect({}, sheet()), Qt::white);
-            paintPage(painter, document_.pages[at], document_.paper(), dotsPerMillimetre());
+            paintPage(painter, pages_[at], document_.paper(), dotsPerMillimetre());
         }
     }
 
     const Document& document_;
+    std::vector<Page> pages_; ///< laid out once, since the reader turns them at random
     int zoomStep_ = 2;
 };
 
