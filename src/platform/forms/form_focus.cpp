@@ -110,8 +110,18 @@ void Form::enterNext(bool forwards)
     for (auto tried = count; tried > 0; --tried) {
         place = (place + (forwards ? 1 : count - 1)) % count;
         Control& control = *controls_[place];
-        if (control.tabStop_ && control.takesFocus() && (control.focusWidget()->focusPolicy() & Qt::TabFocus))
+        if (!control.tabStop_ || !control.takesFocus())
+            continue;
+        if (control.focusWidget()->focusPolicy() & Qt::TabFocus)
             return enter(control);
+        if (QWidget* button = control.tabbedButton()) {
+            // A box that is only ever filled by its search button, such as an order chosen from a list: Tab
+            // waits on the button, so that the keyboard can fill it as well as the mouse.
+            current_ = &control;
+            control.onItsButton_ = true;
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
     current_ = nullptr;
 }

@@ -230,6 +230,30 @@ TEST_F(FieldsTest, AGreyedBoxCanKeepItsButtonsToFillIt)
     }
 }
 
+TEST_F(FieldsTest, TabReachesTheSearchButtonOfABoxThatOnlyItFills)
+{
+    int searches = 0;
+    form.emplace(desk, record);
+    form->ref.setReadOnly().searchedBy([&] { ++searches; }).keepButtonsEnabled();
+    user.emplace([this] { form->run(); });
+    const QWidget* button = form->ref.widget()->findChild<QPushButton*>();
+    user->click("Due");
+    user->press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab));
+    user->press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab));
+    ASSERT_EQ(user->focused(), "Ref");
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    user->press(Qt::Key_Return);
+    EXPECT_EQ(searches, 1);
+    // Back in the box after the search, as with any other: Tab waits on the button once more, then moves on.
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    user->press(Qt::Key_Space);
+    EXPECT_EQ(searches, 2);
+    user->press(Qt::Key_Tab);
+    user->press(Qt::Key_Tab);
+    EXPECT_EQ(user->focused(), "Status");
+}
+
 TEST_F(FieldsTest, AmountsTakeTheDigitsAndPlacesOfTheirPicture)
 {
     open();
