@@ -10,8 +10,6 @@
 namespace borvantis {
 namespace {
 
-constexpr int yellowCardDays = 90;
-
 std::optional<Stored<Narrative>> newestNarrative(const TableFolder& db, const char* partyType, const Text<10>& party)
 {
     return db[BVTNARR].by(tags::BVTNARR1).under(partyType, party).first();

@@ -64,6 +64,9 @@ Text<10> tendererImage(const TableFolder& db, const Text<10>& supplier);
 
 enum class Card { none, yellow, red };
 
+/// How long a poor report of a party shows as a yellow card.
+inline constexpr int yellowCardDays = 90;
+
 /// Only the newest narrative counts. A red card stands until another narrative follows; a yellow one for 90 days.
 Card supplierRedCard(const TableFolder& db, const Text<10>& supplier, Date today);
 /// Vendors have no yellow card.

@@ -5,8 +5,6 @@
 namespace borvantis::reports {
 namespace {
 
-constexpr int yellowCardDays = 90;
-
 bool holds(const Narrative& newest, Card card, Date today)
 {
     if (card == Card::red)
