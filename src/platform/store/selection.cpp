@@ -52,9 +52,9 @@ std::vector<std::string> readStretches(const SharedFile& file,
         for (std::size_t at; (at = next++) < stretches.size();)
             read[at] = file.readUpTo(stretches[at].first, stretches[at].second);
     };
-    std::vector<std::future<void>> helpers;
-    for (std::size_t helper = 1; helper < std::min(readers, stretches.size()); ++helper)
-        helpers.push_back(std::async(std::launch::async, reader));
+    std::vector<std::future<void>> others;
+    for (std::size_t more = 1; more < std::min(readers, stretches.size()); ++more)
+        others.push_back(std::async(std::launch::async, reader));
     std::exception_ptr failure;
     try {
         reader();
@@ -62,9 +62,9 @@ std::vector<std::string> readStretches(const SharedFile& file,
         failure = std::current_exception();
         next = stretches.size();
     }
-    for (auto& helper : helpers) {
+    for (auto& other : others) {
         try {
-            helper.get();
+            other.get();
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();
