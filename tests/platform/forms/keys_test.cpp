@@ -105,6 +105,7 @@ TEST_F(KeysTest, EnterInThePasswordSubmits)
     user.typeText("secret");
     user.press(Qt::Key_Return);
     EXPECT_EQ(form.events, QStringList{"log in ANN/secret"});
+    EXPECT_EQ(qobject_cast<QLineEdit*>(&user.widget("Password"))->displayText(), QString(6, QChar(0x25CF)));
 }
 
 /// A login's password shows "#" for each character, the other passwords "*".
