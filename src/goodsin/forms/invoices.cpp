@@ -2,6 +2,7 @@
 
 #include "common/context.h"
 #include "goodsin/rules/invoices.h"
+#include "orders/rules/numbering.h"
 #include "platform/forms/child_list.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
@@ -16,11 +17,6 @@ enum class Act { add, edit };
 QString money(const Decimal& amount)
 {
     return amount.rounded(2).toText(2);
-}
-
-QString withoutBlanks(const QString& text)
-{
-    return QString(text).remove(' ');
 }
 
 const QColor overInvoiced{255, 0, 0};
@@ -127,7 +123,7 @@ private:
     Decimal invoicedSoFar_;
     Decimal value_;
 
-    Shown orderNo{"Order No.", [this] { return withoutBlanks(order_.orderNo.str()); }, plainStyle, 24};
+    Shown orderNo{"Order No.", [this] { return orders::shownOrderNo(order_.orderNo); }, plainStyle, 24};
     TextField item{"Order Item No.", invoice_.orderItem, upperCase};
     DateField start{hasItem(shape_) ? "Start Date" : "Invoice Date", invoice_.startDate,
                     fixed() ? readOnly | noCalendarButton : plainStyle};

@@ -3,6 +3,7 @@
 #include "common/context.h"
 #include "common/forms/user_choices.h"
 #include "goodsin/rules/receipts.h"
+#include "orders/rules/numbering.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
@@ -165,7 +166,7 @@ public:
     SelOrder(Context& context, std::vector<Stored<Order>> orders)
         : FormFor(context, "SelOrder", "Select Materials/Plant Order")
     {
-        grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); }).width(20);
+        grid.column("Order No.", [](const Order& order) { return orders::shownOrderNo(order.orderNo); }).width(20);
         grid.column("Job/Project", &Order::projectNo);
         grid.column("Raised By", &Order::raisedBy);
         grid.column("Date Raised", &Order::date);

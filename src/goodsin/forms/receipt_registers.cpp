@@ -8,6 +8,7 @@
 #include "goodsin/rules/receipts.h"
 #include "orders/forms/document_print.h"
 #include "orders/forms/order_types.h"
+#include "orders/rules/numbering.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "tables/database.h"
@@ -51,7 +52,7 @@ private:
         const GridColumnHandle byNumber = grid.column("Recpt. No.", &Receipt::code).sortedBy(notes.by(tags::BVTRECP1));
         grid.column("Order No.",
                     [this](const Receipt& note) {
-                        return QString(getOrderNoByType(db_, note.oType, note.orderNo).str()).remove(' ');
+                        return orders::shownOrderNo(getOrderNoByType(db_, note.oType, note.orderNo));
                     })
             .width(20)
             .sortedBy(notes.by(tags::BVTRECP2));

@@ -4,6 +4,7 @@
 #include "common/decoders.h"
 #include "common/layouts/letterhead.h"
 #include "common/lookups.h"
+#include "orders/rules/numbering.h"
 #include "tables/database.h"
 
 namespace borvantis::goodsin {
@@ -13,14 +14,9 @@ using namespace print;
 
 const QString toBePriced = QStringLiteral("To Be Priced");
 
-QString withoutBlanks(const QString& text)
-{
-    return QString(text).remove(' ');
-}
-
 QString orderNumber(const Order& order)
 {
-    return withoutBlanks(order.orderNo.str());
+    return orders::shownOrderNo(order.orderNo);
 }
 
 Stationery stationeryOf(const ExchangePapers& papers, const QString& title, const QString& reference, int copyNo)

@@ -5,6 +5,7 @@
 #include "common/layouts/letterhead.h"
 #include "common/lookups.h"
 #include "goodsin/rules/receipts.h"
+#include "orders/rules/numbering.h"
 #include "platform/print/table.h"
 #include "tables/database.h"
 #include "tables/vendors.h"
@@ -13,11 +14,6 @@ namespace borvantis::goodsin {
 namespace {
 
 using namespace print;
-
-QString withoutBlanks(const QString& text)
-{
-    return QString(text).remove(' ');
-}
 
 /// The words that differ between the two kinds of note.
 struct Wording {
@@ -52,7 +48,7 @@ Block parties(const ReceiptPapers& papers)
         party("Supplier", papers.vendorName, papers.vendorAddress),
         section("Note", {facts({{"Note No.", Cell(papers.note.code.trimmed()).bold()},
                                 {"Date", papers.note.date},
-                                {"Order No.", Cell(withoutBlanks(order.orderNo.str())).bold()},
+                                {"Order No.", Cell(orders::shownOrderNo(order.orderNo)).bold()},
                                 {"Order Type", papers.orderType},
                                 {"Raised By", papers.raisedBy}})}),
     });

@@ -7,6 +7,7 @@
 #include "orders/forms/order_form.h"
 #include "orders/forms/order_types.h"
 #include "orders/forms/print_order.h"
+#include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
@@ -51,10 +52,9 @@ public:
 private:
     void addColumns()
     {
-        byOrderNo_ =
-            grid.column("Order No.", [](const Order& order) { return QString(order.orderNo.str()).remove(' '); })
-                .width(16)
-                .sortedBy(sorted(tags::BVTORDR2));
+        byOrderNo_ = grid.column("Order No.", [](const Order& order) { return shownOrderNo(order.orderNo); })
+                         .width(16)
+                         .sortedBy(sorted(tags::BVTORDR2));
         byType_ = grid.column("Type", &Order::oType).sortedBy(sorted(tags::BVTORDR4));
         // Vendor codes run to ten capitals, wide ones among them.
         byVendor_ = grid.column("Vendor", &Order::supplier).width(13).sortedBy(sorted(tags::BVTORDR5));

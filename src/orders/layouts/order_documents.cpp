@@ -33,11 +33,6 @@ std::vector<OrderItem> itemsOf(const Database& db, const Order& order)
     return items;
 }
 
-QString withoutBlanks(const QString& text)
-{
-    return QString(text).remove(' ');
-}
-
 bool isBlankLine(const OrderItem& item)
 {
     return item.qty.isZero() && item.descrip.isBlank();
@@ -74,7 +69,7 @@ Stationery stationeryOf(const OrderPapers& papers, const QString& usual, int cop
     // A type is often named for what it orders ("Plant Hire"), but sometimes already as an order ("Material Order").
     const QString name = papers.type.descrip.trimmed();
     const QString title = name.isEmpty() ? usual : name.endsWith("Order", Qt::CaseInsensitive) ? name : name + " Order";
-    return {papers.firm, title, withoutBlanks(papers.order.orderNo.str()), decodeMatlCopyNo(copyNo).trimmed(), {}};
+    return {papers.firm, title, shownOrderNo(papers.order.orderNo), decodeMatlCopyNo(copyNo).trimmed(), {}};
 }
 
 Block parties(const OrderPapers& papers)
@@ -88,7 +83,7 @@ Block parties(const OrderPapers& papers)
                       {"Fax No.", order.suppFaxNo.trimmed()},
                       {"E-Mail", order.suppEmail.trimmed()}},
                      Blanks::leftOut, 20)}),
-        section("Order", {facts({{"Order No.", Cell(withoutBlanks(order.orderNo.str())).bold()},
+        section("Order", {facts({{"Order No.", Cell(shownOrderNo(order.orderNo)).bold()},
                                  {"Order Date", order.date},
                                  {"Your Quotation", order.quoteNo.trimmed()},
                                  {"Terms", termsText(order.terms)},

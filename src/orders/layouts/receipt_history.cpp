@@ -2,6 +2,7 @@
 
 #include "common/layouts/letterhead.h"
 #include "common/lookups.h"
+#include "orders/rules/numbering.h"
 #include "tables/database.h"
 
 namespace borvantis::orders {
@@ -30,7 +31,7 @@ Document receiptHistoryDocument(const Database& db, const Order& order, const st
                        &line == &item.front() ? line.finalBal.toGrouped(2) : QString()});
         table.endGroup();
     }
-    const QString reference = QString(order.orderNo.str()).remove(' ');
+    const QString reference = shownOrderNo(order.orderNo);
     return report({.from = letterheadOf(db, today),
                    .title = hire ? "Returns History" : "Receipts History",
                    .reference = reference + "  " + getVendorDesc(db, order.supplier).trimmed()},

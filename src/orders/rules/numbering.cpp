@@ -39,6 +39,11 @@ Text<24> fullReference(const Text<3>& oType, const Text<10>& code, const Text<10
     return Text<24>(reference);
 }
 
+QString shownOrderNo(const Text<24>& orderNo)
+{
+    return orderNo.str().remove(' ');
+}
+
 Text<10> proposeOrderCode(const TableFolder& db, const Text<3>& oType)
 {
     const auto orders = db[BVTORDR].by(tags::BVTORDR4).under(oType).reversed();

@@ -18,6 +18,8 @@ bool recordsLocations(const Text<3>& oType);
 
 /// "P/         7/1001" or "M/        12/1001/ELE"; cut to its column if longer.
 Text<24> fullReference(const Text<3>& oType, const Text<10>& code, const Text<10>& projectNo, const Text<3>& costCode);
+/// The reference as users read it, without the blanks that pad the number inside it: "P/7/1001".
+QString shownOrderNo(const Text<24>& orderNo);
 
 /// The next number of a type: one above its highest numeric code, found from the end of the type's run of keys.
 /// Codes that are no number (a typed "A12") are passed over, so they never restart the sequence at 1. Throws

@@ -1,6 +1,7 @@
 #include "reports/layouts/job_materials.h"
 
 #include "common/lookups.h"
+#include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "reports/layouts/selection.h"
 
@@ -20,12 +21,6 @@ QString selectionOf(const TableFolder& db, const Filters& filters)
         filters.ticks[includeCancelled] ? "Cancelled orders included" : "Cancelled orders left out",
         filters.ticks[outstandingItemsOnly] ? "Plant still on hire only" : "All orders",
     });
-}
-
-/// As the order itself prints it: the number inside the reference is stored right-justified.
-QString orderNumber(const Text<24>& orderNo)
-{
-    return orderNo.str().remove(' ');
 }
 
 QString balanceOf(const MaterialsLine& line, const MaterialsItem& item)
@@ -82,7 +77,8 @@ print::Document jobMaterialsReport(const print::Letterhead& from, const TableFol
             table.beginGroup(typeHeading(db, type.front()));
             for (const MaterialsLine& line : type) {
                 const MaterialsOrder& order = line.order;
-                print::Table::Cells cells{orderNumber(order.orderNo) + "\n" + order.date.toText(from.dateOrder),
+                print::Table::Cells cells{orders::shownOrderNo(order.orderNo) + "\n" +
+                                              order.date.toText(from.dateOrder),
                                           getVendorDesc(db, order.supplier) + "\n" + order.supplier.trimmed(),
                                           order.descrip,
                                           order.dateReqd,

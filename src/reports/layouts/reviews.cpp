@@ -2,6 +2,7 @@
 
 #include "common/lookups.h"
 #include "common/text_functions.h"
+#include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "reports/layouts/selection.h"
 
@@ -120,7 +121,7 @@ print::Document orderReview(const print::Letterhead& from, const TableFolder& db
     for (const auto run : print::runsOf(rows, &Order::contRevw)) {
         table.beginGroup(groupOf(run));
         for (const Order& order : run) {
-            table.row({order.orderNo.str().remove(' ') + "\n" + order.date.toText(from.dateOrder), order.oType,
+            table.row({orders::shownOrderNo(order.orderNo) + "\n" + order.date.toText(from.dateOrder), order.oType,
                        order.projectNo,
                        vendors.of(order.supplier) + " (" + order.supplier.trimmed() + ")\n" + order.descrip.trimmed(),
                        orders::statusText(order.status), Decimal(order.netTotal),
