@@ -11,11 +11,15 @@
 #include "tables/users.h"
 
 namespace borvantis {
+namespace {
 
+/// "Wednesday, 16 February 2011"; the empty date gives the empty text.
 QString longDate(Date date)
 {
     return date.isEmpty() ? QString() : date.toQDate().toString("dddd") + ", " + dToL(date).trimmed();
 }
+
+} // namespace
 
 EnquiryMerge enquiryMerge(const Database& db, const Text<10>& tenqNo, const Text<10>& supplier, Date today)
 {

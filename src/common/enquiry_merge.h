@@ -24,7 +24,4 @@ EnquiryMerge enquiryMerge(const Database& db, const Text<10>& tenqNo, const Text
 /// Records that the tenderer has been sent the enquiry, unless another workstation has recorded it meanwhile.
 void recordSent(Database& db, const Stored<Tenderer>& tenderer, Date today);
 
-/// "Wednesday, 16 February 2011"; the empty date gives the empty text.
-QString longDate(Date date);
-
 } // namespace borvantis

@@ -91,7 +91,7 @@ void Dealer::dealFirst()
         pending_.pop_front();
         return;
     }
-    const bool turn = !pageIsBlank_ && (pending_.front().startsPage || roomNeeded() > room());
+    const bool turn = !pageIsBlank_ && roomNeeded() > room();
     Band band = std::move(pending_.front());
     pending_.pop_front();
     if (turn)
@@ -134,16 +134,6 @@ Band joined(Bands bands)
         whole.height += band.height;
     }
     return whole;
-}
-
-std::vector<Marks> paginate(Bands bands, Millimetres firstPage, Millimetres laterPages)
-{
-    std::vector<Marks> pages;
-    Dealer dealer(firstPage, laterPages, [&](Marks page) { pages.push_back(std::move(page)); });
-    for (Band& band : bands)
-        dealer.take(std::move(band));
-    dealer.finish();
-    return pages;
 }
 
 } // namespace borvantis::print

@@ -15,9 +15,8 @@ class Typesetter;
 struct Band {
     Millimetres height = 0;
     Marks marks;
-    bool keepWithNext = false; ///< a heading: never the last thing on a page
-    bool isGap = false;        ///< left out at the top of a page
-    bool startsPage = false;
+    bool keepWithNext = false;           ///< a heading: never the last thing on a page
+    bool isGap = false;                  ///< left out at the top of a page
     bool mayBreak = false;               ///< may run over pages, between its lines; one taller than a page always does
     std::shared_ptr<const Band> heading; ///< printed above it when it is the first on a page
 };
@@ -61,8 +60,5 @@ private:
     Millimetres bottom_;
     Millimetres fullPage_;
 };
-
-/// Deals bands onto pages of the given heights. There is always at least one page.
-std::vector<Marks> paginate(Bands bands, Millimetres firstPage, Millimetres laterPages);
 
 } // namespace borvantis::print

@@ -112,16 +112,6 @@ Block together(Block block)
     };
 }
 
-Block onNewPage(Block block)
-{
-    return [block = std::move(block)](Typesetter& type, Millimetres width) {
-        Bands bands = bandsOf(block, type, width);
-        if (!bands.empty())
-            bands.front().startsPage = true;
-        return bands;
-    };
-}
-
 Block paragraph(QString text, Style style)
 {
     const bool blank = text.trimmed().isEmpty();

@@ -28,9 +28,6 @@ Block beside(Blocks blocks);
 /// Keeps a block on one page, if it fits one.
 Block together(Block block);
 
-/// Starts a block on a page of its own.
-Block onNewPage(Block block);
-
 inline Block when(bool condition, Block block)
 {
     return condition ? std::move(block) : Block();

@@ -71,7 +71,6 @@ public:
     void expect(std::size_t rows) { walk_.expect(rows); }
 
     /// The rest may be called only once a move has succeeded.
-    bool isOnRow() const { return walk_.current().has_value(); }
     const Position& position() const { return walk_.current().value().position; }
     Stored<Row> row() const { return store::toStored<Row>(table_, walk_.current().value()); }
     const std::string& bytes() const { return store::bytesOf(walk_.current().value()); }

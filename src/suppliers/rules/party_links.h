@@ -27,12 +27,6 @@ struct LinkTable {
     }
 };
 
-/// A slot's value as it is stored: trimmed and right-justified.
-inline Code slotValue(const QString& typed)
-{
-    return Code::rightJustified(typed.toUpper());
-}
-
 /// The first links of the party in code order; slots beyond them are blank.
 template <class Link>
 LinkSlots shownLinks(const TableFolder& db, const LinkTable<Link>& links, const Text<10>& party)
