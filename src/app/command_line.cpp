@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "common/project.h"
+#include "platform/os/paths.h"
 
 namespace borvantis {
 namespace {
@@ -12,7 +13,7 @@ QString folderNamed(QString name)
     if (name.endsWith('\''))
         name.chop(1);
     name.replace('\\', '/');
-    return name.isEmpty() || name.endsWith('/') ? name : name + '/';
+    return os::asFolder(name);
 }
 
 } // namespace

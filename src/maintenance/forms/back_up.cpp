@@ -4,14 +4,10 @@
 #include "maintenance/forms/maintenance_forms.h"
 #include "maintenance/rules/backup.h"
 #include "platform/forms/kit.h"
+#include "platform/os/paths.h"
 
 namespace borvantis::maintenance {
 namespace {
-
-QString asFolder(const QString& path)
-{
-    return path.isEmpty() || path.endsWith('/') ? path : path + '/';
-}
 
 /// Asks before the back-up in the folder is replaced. True to go on.
 class BackWarn : public Form {
@@ -51,14 +47,14 @@ private:
     {
         // Cancelling empties the field, which then names the database folder and is refused.
         const auto chosen = chooseFolder(desk(), {.title = "Path To Export", .start = where_});
-        where_ = chosen ? asFolder(*chosen) : QString();
+        where_ = chosen ? os::asFolder(*chosen) : QString();
     }
 
     void backUp()
     {
         message_.setText("");
         const QString data = context_.settings.dataLocation;
-        const QString where = where_.trimmed().isEmpty() ? data : asFolder(where_.trimmed());
+        const QString where = where_.trimmed().isEmpty() ? data : os::asFolder(where_.trimmed());
         if (!where_.trimmed().isEmpty() && liesWithin(where, data)) {
             showMessage(desk(), {"Current and Back-Up Paths are the same!", "Error"});
             return;

@@ -4,14 +4,10 @@
 #include "maintenance/forms/exclusive_use.h"
 #include "maintenance/forms/maintenance_forms.h"
 #include "platform/forms/kit.h"
+#include "platform/os/paths.h"
 
 namespace borvantis::maintenance {
 namespace {
-
-QString asFolder(const QString& path)
-{
-    return path.isEmpty() || path.endsWith('/') ? path : path + '/';
-}
 
 /// Says that the data will be replaced, and offers a back-up first. True to go on.
 class WarnRest : public Form {
@@ -51,14 +47,14 @@ private:
     void chooseWhere()
     {
         const auto chosen = chooseFolder(desk(), {.title = "Path To Export", .start = where_});
-        where_ = chosen ? asFolder(*chosen) : QString();
+        where_ = chosen ? os::asFolder(*chosen) : QString();
     }
 
     void restore()
     {
         message_.setText("");
         const QString data = context_.settings.dataLocation;
-        const QString where = where_.trimmed().isEmpty() ? data : asFolder(where_.trimmed());
+        const QString where = where_.trimmed().isEmpty() ? data : os::asFolder(where_.trimmed());
         if (!where_.trimmed().isEmpty() && liesWithin(where, data)) {
             showMessage(desk(), {"Current and Path to Restore From are the same!", "Error"});
             return;

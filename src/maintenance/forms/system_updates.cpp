@@ -4,16 +4,12 @@
 #include "maintenance/forms/maintenance_forms.h"
 #include "maintenance/rules/logged_in_users.h"
 #include "platform/forms/kit.h"
+#include "platform/os/paths.h"
 
 #include <QDir>
 
 namespace borvantis::maintenance {
 namespace {
-
-QString asFolder(const QString& path)
-{
-    return path.isEmpty() || path.endsWith('/') ? path : path + '/';
-}
 
 class CheckUpdateLocation : public Form {
 public:
@@ -34,7 +30,7 @@ private:
     {
         const QString start = QDir(location_).exists() ? location_ : QString();
         if (const auto chosen = chooseFolder(desk(), {.title = "Location to Check for System Updates", .start = start}))
-            location_ = asFolder(chosen->trimmed());
+            location_ = os::asFolder(chosen->trimmed());
     }
 
     void save()

@@ -101,6 +101,11 @@ QString foundRegardlessOfCase(const QString& path)
     return found.chopped(1);
 }
 
+QString asFolder(const QString& path)
+{
+    return path.isEmpty() || path.endsWith('/') ? path : path + '/';
+}
+
 QString pathIn(const QString& folder, const QString& name)
 {
     return foundRegardlessOfCase(withoutClosingSlash(folder) + '/' + withSlashes(name));
