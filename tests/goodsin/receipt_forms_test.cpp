@@ -217,8 +217,9 @@ TEST_F(ReceiptForms, AHireOrderOffHiredInPartReHiredAndOffHiredAgain)
     EXPECT_TRUE(GridSteps(user).rows().empty());
     user.click("Quit");
     user.click("Delete");
-    user.expectMessage("Are You Sure", "Yes");
-    user.expectMessage("Receipt/Return Note Deleted");
+    EXPECT_EQ(user.expectMessage("Are You Sure", "Yes"), "Delete Receipt/Return Note");
+    EXPECT_EQ(user.messageIcon(), "Warning") << "a notice carries the exclamation mark, as every notice here";
+    EXPECT_EQ(user.expectMessage("Receipt/Return Note Deleted"), "Done");
     EXPECT_EQ(GridSteps(user).rows().size(), 2U);
     EXPECT_EQ(GridSteps(user).cell("Return No."), "2") << "the row before the one deleted";
     EXPECT_EQ(received(dumper), Decimal(0));
