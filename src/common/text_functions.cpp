@@ -48,6 +48,17 @@ QString getDesc(const QString& item, const QString& alternative)
     return isBlank(item) ? alternative : item;
 }
 
+bool readsTheSame(const QString& one, const QString& other)
+{
+    const auto plain = [](QString text) {
+        text.replace("\r\n", "\n");
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return text;
+    };
+    return plain(one) == plain(other);
+}
+
 QStringList memoLines(const QString& text, int width)
 {
     static const QRegularExpression lineEnd("\r\n|\r|\n");

@@ -15,6 +15,9 @@ QString telPref(const QString& first, const QString& second);
 QString contactDetails(const QString& telephone, const QString& fax, const QString& contact);
 /// The item's text unless it is blank.
 QString getDesc(const QString& item, const QString& alternative);
+/// Whether two texts read the same to the user: compared whole, with line ends as typed or as stored, and the
+/// blanks and empty lines at their ends aside.
+bool readsTheSame(const QString& one, const QString& other);
 
 inline constexpr int memoWidth = 280;
 
