@@ -258,6 +258,49 @@ TEST_F(ReceiptForms, ANumberTakenOrAnOrderDeletedMeanwhileIsToldAndNothingIsWrit
     EXPECT_EQ(db[BVTRECP].count(), 2U);
 }
 
+TEST_F(ReceiptForms, AnEditChangesOnlyTheDateAndTheCommentsAndSpeaksOfItsKindOfNote)
+{
+    struct Case {
+        const char* type;
+        const char* caption;
+        const char* numberLabel;
+        const char* save;
+    };
+    for (const Case& kind : {Case{"M", "Edit Receipt Note", "Receipt No.", "Save Changes To Receipt Note"},
+                             Case{"P", "Edit Return Note", "Return No.", "Save Changes To Return Note"}}) {
+        SCOPED_TRACE(kind.type);
+        const auto order = test::addOrder(db, kind.type, 7);
+        Receipt typed{
+            .code = proposeReceiptNo(db), .raisedBy = "ANN", .date = Date(2026, 6, 1), .supplier = "BUILDBASE"};
+        const auto note = std::get<Stored<Receipt>>(addReceipt(db, typed, order));
+
+        std::optional<Stored<Receipt>> saved;
+        Driver user([&] { saved = runEditReceipt(pc.context, note); });
+        user.expectForm(kind.caption);
+        EXPECT_EQ(user.focused(), "Comments");
+        EXPECT_EQ(user.value(kind.numberLabel), note.code.trimmed());
+        EXPECT_EQ(user.value("Order No."), order.orderNo.str());
+        for (const char* fixed : {kind.numberLabel, "Supplier", "Order No."})
+            EXPECT_FALSE(user.isEnabled(fixed)) << fixed;
+        user.fill("Date", "");
+        user.click(kind.save);
+        EXPECT_EQ(user.expectMessage("You must complete the 'Date'"), "Problem");
+        EXPECT_EQ(user.focused(), "Date");
+        user.fill("Date", "03/06/2026");
+        user.type("Comments", "Two pallets short");
+        user.click(kind.save);
+        user.expectFinished();
+
+        const Receipt stored = *db[BVTRECP].at(note.rowNumber);
+        EXPECT_EQ(stored.date, Date(2026, 6, 3));
+        EXPECT_EQ(stored.comments, "Two pallets short");
+        EXPECT_EQ(stored.code, note.code);
+        EXPECT_EQ(stored.supplier, note.supplier);
+        EXPECT_EQ(stored.orderNo, order.code);
+        EXPECT_EQ(saved->code, note.code);
+    }
+}
+
 TEST_F(ReceiptForms, OnlyTheRegisterOfEveryNoteOffersToUndoAnAssumedDelivery)
 {
     const auto order = test::change(db, test::addOrder(db, "M", 1), [](Order& row) { row.status = "A"; });
