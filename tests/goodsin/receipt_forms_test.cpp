@@ -88,8 +88,11 @@ TEST_F(ReceiptForms, AMaterialOrderReceivedInTwoDeliveriesOverDeliveredAndPartRe
     GridSteps lines(user);
     EXPECT_EQ(lines.rows().size(), 2U) << "everything outstanding, item by item";
     EXPECT_EQ(received(cable), Decimal(10));
+    EXPECT_FALSE(user.has("Check Spelling")) << "offered only while a line is corrected";
     correct(user, "Qty Received", "6");
+    EXPECT_TRUE(user.has("Check Spelling"));
     user.click("Save");
+    EXPECT_FALSE(user.has("Check Spelling"));
     EXPECT_EQ(received(cable), Decimal(6));
     expectReceivedAsTheLines(order);
     user.click("Quit");
