@@ -181,9 +181,11 @@ TEST_F(Exchanges, AnExchangeRaisedPricedPrintedAndMarkedInvoiced)
     user.tick("To Be Priced", false);
     EXPECT_EQ(user.value("Total Cost"), "30.00");
     user.fill("Price", "8");
+    user.fill("RaisedBy", "ben"); // typed, in capitals
     user.click("Save Changes & Return");
     user.expectForm("Exchanges");
     EXPECT_EQ(GridSteps(user).cell("Total Cost"), "32.00");
+    EXPECT_EQ(exchangesOf(db, cable).first()->raisedBy, "BEN");
 
     user.click("Print Exchange Order");
     user.expectForm("Exchange Print Options");

@@ -261,7 +261,7 @@ TEST_F(ReceiptForms, ANumberTakenOrAnOrderDeletedMeanwhileIsToldAndNothingIsWrit
     EXPECT_EQ(db[BVTRECP].count(), 2U);
 }
 
-TEST_F(ReceiptForms, AnEditChangesOnlyTheDateAndTheCommentsAndSpeaksOfItsKindOfNote)
+TEST_F(ReceiptForms, AnEditChangesOnlyTheDateTheRaiserAndTheCommentsAndSpeaksOfItsKindOfNote)
 {
     struct Case {
         const char* type;
@@ -290,6 +290,11 @@ TEST_F(ReceiptForms, AnEditChangesOnlyTheDateAndTheCommentsAndSpeaksOfItsKindOfN
         EXPECT_EQ(user.expectMessage("You must complete the 'Date'"), "Problem");
         EXPECT_EQ(user.focused(), "Date");
         user.fill("Date", "03/06/2026");
+        user.fill("Raised By", "");
+        user.click(kind.save);
+        EXPECT_EQ(user.expectMessage("You must complete the 'Raised By'"), "Problem");
+        EXPECT_EQ(user.focused(), "Raised By");
+        user.fill("Raised By", "ben"); // typed, in capitals
         user.type("Comments", "Two pallets short");
         user.click(kind.save);
         user.expectFinished();
@@ -297,6 +302,7 @@ TEST_F(ReceiptForms, AnEditChangesOnlyTheDateAndTheCommentsAndSpeaksOfItsKindOfN
         const Receipt stored = *db[BVTRECP].at(note.rowNumber);
         EXPECT_EQ(stored.date, Date(2026, 6, 3));
         EXPECT_EQ(stored.comments, "Two pallets short");
+        EXPECT_EQ(stored.raisedBy, "BEN");
         EXPECT_EQ(stored.code, note.code);
         EXPECT_EQ(stored.supplier, note.supplier);
         EXPECT_EQ(stored.orderNo, order.code);

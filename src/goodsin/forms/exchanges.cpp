@@ -91,7 +91,7 @@ private:
     DateField required{"Date Required", exchange_.required};
     TextField contact{"Site Contact", exchange_.contact};
     TextField contactNo{"Site Tel./Mobile No.", exchange_.contactNo, upperCase};
-    DropDown raisedBy{"RaisedBy", exchange_.raisedBy, userChoices(db_)};
+    DropDown raisedBy{"RaisedBy", exchange_.raisedBy, userChoices(db_), upperCase | typable};
     DateField raisedDt{"Date Raised", exchange_.raisedDt};
     TickField invoiced{"Invoiced", exchange_.flag};
     MemoField comments{"Comments", exchange_.comments, plainStyle, 3};
