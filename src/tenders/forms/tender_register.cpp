@@ -147,7 +147,7 @@ private:
         if (!tenders::deleteEnquiry(db_, *enquiry))
             warn(enquiryGoneText(enquiry->code));
         else
-            inform("Tender Enquiry Deleted", "Done");
+            warn("Tender Enquiry Deleted", "Done");
         standOn(std::nullopt);
     }
 
