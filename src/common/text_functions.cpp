@@ -48,6 +48,14 @@ QString getDesc(const QString& item, const QString& alternative)
     return isBlank(item) ? alternative : item;
 }
 
+std::optional<qint64> codeNumber(const QString& code)
+{
+    const QString digits = code.trimmed();
+    if (digits.isEmpty() || !std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return digits.toLongLong();
+}
+
 bool readsTheSame(const QString& one, const QString& other)
 {
     const auto plain = [](QString text) {

@@ -11,13 +11,10 @@
 namespace borvantis::despatch {
 namespace {
 
-/// A note's number, when it is one: an old note may carry a typed code with letters, which counts as no number.
+/// A note's number, when it is one.
 std::optional<qint64> numberOf(const Text<10>& code)
 {
-    const QString digits = code.trimmed();
-    if (digits.isEmpty() || !std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    return digits.toLongLong();
+    return codeNumber(code.str());
 }
 
 /// The leading digits of an item number, 0 when there are none.
