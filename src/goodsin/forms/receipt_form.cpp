@@ -14,6 +14,12 @@ namespace {
 
 enum class Act { add, edit };
 
+/// The order's number as the registers and the printed note show it, without the blanks that pad its parts.
+Text<24> shownOrderNo(const Order& order)
+{
+    return Text<24>(QString(order.orderNo.str()).remove(' '));
+}
+
 /// The add and the edit form of a note. Adding with an order given fixes the order and its vendor; editing
 /// fixes the number, the vendor and the order, which never change once a note is stored.
 class ReceiptForm : public FormFor<Stored<Receipt>> {
@@ -27,7 +33,7 @@ public:
           loaded_(loaded),
           note_(loaded),
           order_(order),
-          orderShown_(order ? order->orderNo : Text<24>())
+          orderShown_(order ? shownOrderNo(*order) : Text<24>())
     {
         edits(note_);
         setCaption(isAdding() ? "Add Receipt / Return" : returnNote_ ? "Edit Return Note" : "Edit Receipt Note");
@@ -105,7 +111,7 @@ private:
         std::ranges::stable_sort(orders, {}, [](const Order& order) { return order.orderNo.str(); });
         if (const auto picked = selOrder(context_, std::move(orders))) {
             order_ = picked;
-            orderShown_ = picked->orderNo;
+            orderShown_ = shownOrderNo(*picked);
         }
     }
 
