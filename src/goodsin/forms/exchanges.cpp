@@ -32,6 +32,11 @@ public:
         edits(exchange_);
         // "To Be Priced" leaves the total alone: a fixed price must not turn into price times quantity.
         priced.total.setBold();
+        // What the buyer checks before anything else: which item, how many, what, and at what price.
+        for (Control* key :
+             std::initializer_list<Control*>{&orderNo, &oType, &itemNo, &exchNo, &priced.qty, &description,
+                                             &priced.price, &priced.fixedPrice, &toBePriced, &priced.total, &invoiced})
+            key->setLabelBold();
         contact.searchedBy([this] { pickSiteContact(); }, "Select a User");
         description.spellChecked();
         comments.spellChecked();

@@ -143,6 +143,16 @@ Control& Control::setBold(bool bold)
     return *this;
 }
 
+Control& Control::setLabelBold(bool bold)
+{
+    if (!label_)
+        return setBold(bold);
+    QFont font = label_->font();
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    label_->setFont(font);
+    return *this;
+}
+
 Control& Control::setInk(const QColor& colour)
 {
     QPalette palette = focusWidget()->palette();

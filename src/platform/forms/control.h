@@ -48,6 +48,9 @@ public:
     Control& setAccessibleName(const QString& text);
     Control& setToolTip(const QString& text);
     Control& setBold(bool bold = true);
+    /// The caption beside the control in bold, for the entries that a form wants read first; a tick box's caption
+    /// is its own text.
+    Control& setLabelBold(bool bold = true);
     /// The colour of the text; an invalid colour gives the usual one back. See `ink` in theme.h.
     Control& setInk(const QColor& colour);
     /// The colour behind the control, as behind a line of a colour legend; an invalid colour gives the usual one back.

@@ -290,6 +290,24 @@ TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
     EXPECT_FALSE(line.widget()->autoFillBackground());
 }
 
+// A warning's advice stands in italics, and a form may put the captions that it wants read first in bold.
+TEST(Label, TakesItalicsAndACaptionMayBeBold)
+{
+    Desk desk;
+    Label advice{"Before continuing, make sure that you have a good back-up.", italicText | blueText};
+    EXPECT_TRUE(advice.widget()->font().italic());
+    QString typed;
+    bool ticked = false;
+    TextField quantity{"Qty.", typed};
+    TickField invoiced{"Invoiced", ticked};
+    quantity.setLabelBold();
+    invoiced.setLabelBold();
+    EXPECT_GT(quantity.labelWidget()->font().weight(), QFont::Normal);
+    EXPECT_EQ(quantity.widget()->font().weight(), QFont::Normal) << "what is typed stays as it was";
+    const QWidget* tickBox = invoiced.widget()->focusProxy() ? invoiced.widget()->focusProxy() : invoiced.widget();
+    EXPECT_GT(tickBox->font().weight(), QFont::Normal);
+}
+
 /// A list over pages of notes, as in a register.
 class ListOverPages : public Form {
 public:
