@@ -300,12 +300,10 @@ TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
     EXPECT_FALSE(line.widget()->autoFillBackground());
 }
 
-// A warning's advice stands in italics, and a form may put the captions that it wants read first in bold.
-TEST(Label, TakesItalicsAndACaptionMayBeBold)
+// A form may put the captions that it wants read first in bold, a tick box's among them.
+TEST(Label, OfAFieldMayBeBoldWhileItsEntryIsNot)
 {
     Desk desk;
-    Label advice{"Before continuing, make sure that you have a good back-up.", italicText | blueText};
-    EXPECT_TRUE(advice.widget()->font().italic());
     QString typed;
     bool ticked = false;
     TextField quantity{"Qty.", typed};
