@@ -34,6 +34,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -182,6 +183,8 @@ TEST_F(SampleFirm, AFewPartiesAreUnderACardOnTheDay)
     const auto yellow = reports::currentCards(db, Card::yellow, today);
     EXPECT_FALSE(red.empty());
     EXPECT_FALSE(yellow.empty());
+    EXPECT_TRUE(std::ranges::any_of(yellow, [](const Narrative& card) { return card.nType == "V"; }))
+        << "vendors are judged by the same rule";
     EXPECT_LT(red.size() + yellow.size(), db[BVTSUPP].count() / 4);
 }
 

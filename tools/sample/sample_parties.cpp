@@ -140,7 +140,8 @@ void Builder::writeVendors()
             vendors::setDoNotUse(*db_, buyer, db_->reread(added).value());
         vendors_.push_back(added.code);
         vendorsOf_[material[0]].push_back(added.code);
-        if (i % 9 == 0)
+        // From the seventh on, so that the small firm too has a merchant under a yellow card.
+        if (i % 9 == 6)
             narrate({suppliers::PartyType::vendor, added.code}, i);
     }
     batch.finish();
