@@ -49,6 +49,7 @@ void copyRows(Replacement& replacement, TableFiles& old, const std::vector<Table
               const RowProgress& progress)
 {
     const Record blank = replacement.startTable(old.layout->header, tags);
+    replacement.expectRows(old.rowCount());
     old.forEachRow(
         [&](std::string_view row, RowNumber) {
             if (row.front() == deletedMark && !withDeleted)
