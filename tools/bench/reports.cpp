@@ -104,8 +104,8 @@ std::vector<Subject> subjects()
         };
     };
     const auto liabilityLayout = [](const print::Letterhead& from, const Database& db, const Filters& filters,
-                                    const std::vector<Liability>& rows) {
-        return liabilities(from, db, filters, rows);
+                                    std::vector<Liability> rows) {
+        return liabilities(from, db, filters, std::move(rows));
     };
     return {
         {"Retentions Held", Scope::job, noDefaults, printed(retentionsHeld, retention)},

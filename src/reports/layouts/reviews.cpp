@@ -3,9 +3,9 @@
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "orders/rules/orders.h"
+#include "reports/layouts/party_names.h"
 #include "reports/layouts/selection.h"
 
-#include <map>
 #include <memory>
 
 namespace borvantis::reports {
@@ -40,36 +40,14 @@ void notesUnder(print::Table& table, const QString& notes)
         table.under(print::paragraph("Review notes: " + notes, print::style::small), 0);
 }
 
-/// Each party's name looked up once: a whole firm's orders come from a few hundred vendors, and on a shared drive
-/// every look-up is a round trip.
-class Names {
-public:
-    using LookUp = QString (*)(const TableFolder&, const Text<10>&);
-
-    Names(const TableFolder& db, LookUp lookUp) : db_(db), lookUp_(lookUp) {}
-
-    const QString& of(const Text<10>& code)
-    {
-        auto found = names_.find(code);
-        if (found == names_.end())
-            found = names_.emplace(code, lookUp_(db_, code)).first;
-        return found->second;
-    }
-
-private:
-    const TableFolder& db_;
-    LookUp lookUp_;
-    std::map<Text<10>, QString> names_;
-};
-
 /// The rows are listed again each time the table is set, so that a whole firm's are never held as cells: the document
 /// shares them, and looks each party's name up once.
 template <class Row, class AddRow>
 print::Table reviewTable(std::vector<print::TableColumn> columns, QString whenEmpty, const TableFolder& db,
-                         Names::LookUp lookUp, std::vector<Row> rows, AddRow addRow)
+                         PartyNames::LookUp lookUp, std::vector<Row> rows, AddRow addRow)
 {
     const auto held = std::make_shared<const std::vector<Row>>(std::move(rows));
-    const auto names = std::make_shared<Names>(db, lookUp);
+    const auto names = std::make_shared<PartyNames>(db, lookUp);
     return print::Table::streamed(std::move(columns), {.whenEmpty = std::move(whenEmpty)},
                                   [held, names, addRow](print::Table& table) {
                                       for (const auto run : print::runsOf(*held, &Row::contRevw)) {
@@ -107,7 +85,7 @@ print::Document contractReview(const print::Letterhead& from, const TableFolder&
          {"Review Date", 20},
          {"2.5% MCD", 16}},
         "No contracts for this selection", db, getSupplierDesc, std::move(rows),
-        [order](print::Table& table, Names& suppliers, const Stored<Contract>& contract) {
+        [order](print::Table& table, PartyNames& suppliers, const Stored<Contract>& contract) {
             table.row({contract.contractNo.trimmed() + "\n" + contract.date.toText(order), contract.projectNo,
                        suppliers.of(contract.supplier) + " (" + contract.supplier.trimmed() + ")\n" +
                            contract.descrip.trimmed(),
@@ -133,7 +111,7 @@ print::Document orderReview(const print::Letterhead& from, const TableFolder& db
          {"Reviewed By", 20},
          {"Review Date", 20}},
         "No orders for this selection", db, getVendorDesc, std::move(rows),
-        [order](print::Table& table, Names& vendors, const OrderForReview& row) {
+        [order](print::Table& table, PartyNames& vendors, const OrderForReview& row) {
             table.row({row.orderNo.str().remove(' ') + "\n" + row.date.toText(order), row.oType, row.projectNo,
                        vendors.of(row.supplier) + " (" + row.supplier.trimmed() + ")\n" + row.descrip.trimmed(),
                        orders::statusText(row.status), row.netTotal, toSpecification(row.contRevw, row.revwMtch),
