@@ -140,7 +140,8 @@ private:
 /// Masked, and never copied or spell-checked.
 class PasswordField : public TextField {
 public:
-    PasswordField(const QString& label, TextBinding text, Style style = plainStyle, int length = 0);
+    /// Each character typed shows as `mask`.
+    PasswordField(const QString& label, TextBinding text, Style style = plainStyle, int length = 0, QChar mask = '*');
 
 protected:
     void spellCheckShortcut() override {}
