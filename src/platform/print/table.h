@@ -37,7 +37,7 @@ public:
     using Listing = std::function<void(Table&)>;
     /// A table whose rows are listed afresh each time it is set, rather than held: a whole firm's report is set once
     /// to count its pages and again to paint them, and only the rows of the page at hand are ever cells. `list` must
-    /// list the same rows each time, so it owns what it lists.
+    /// list the same rows each time, so it owns what it lists. A streamed table takes no rows but those of `list`.
     static Table streamed(std::vector<TableColumn> columns, TableOptions options, Listing list);
 
     /// One cell for each column; those at the end may be left out.
