@@ -43,12 +43,12 @@ void notesUnder(print::Table& table, const QString& notes)
 /// The rows are listed again each time the table is set, so that a whole firm's are never held as cells: the document
 /// shares them, and looks each party's name up once.
 template <class Row, class AddRow>
-print::Table reviewTable(std::vector<print::TableColumn> columns, QString whenEmpty, const TableFolder& db,
+print::Table reviewTable(const std::vector<print::TableColumn>& columns, QString whenEmpty, const TableFolder& db,
                          PartyNames::LookUp lookUp, std::vector<Row> rows, AddRow addRow)
 {
     const auto held = std::make_shared<const std::vector<Row>>(std::move(rows));
     const auto names = std::make_shared<PartyNames>(db, lookUp);
-    return print::Table::streamed(std::move(columns), {.whenEmpty = std::move(whenEmpty)},
+    return print::Table::streamed(columns, {.whenEmpty = std::move(whenEmpty)},
                                   [held, names, addRow](print::Table& table) {
                                       for (const auto run : print::runsOf(*held, &Row::contRevw)) {
                                           table.beginGroup(groupOf(run));
@@ -60,7 +60,7 @@ print::Table reviewTable(std::vector<print::TableColumn> columns, QString whenEm
 }
 
 print::Document reviewDocument(const print::Letterhead& from, const QString& what, QString partyPart,
-                               const Filters& filters, print::Table table)
+                               const Filters& filters, const print::Table& table)
 {
     return print::report({.from = from,
                           .title = "Contract Review Summary - " + what,
@@ -93,7 +93,7 @@ print::Document contractReview(const print::Letterhead& from, const TableFolder&
                        contract.revwBy, contract.revwDate, yesNo(contract.mcd)});
             notesUnder(table, memoTrim(contract.revwComm.str()));
         });
-    return reviewDocument(from, "Contracts", supplierPart(db, filters), filters, std::move(table));
+    return reviewDocument(from, "Contracts", supplierPart(db, filters), filters, table);
 }
 
 print::Document orderReview(const print::Letterhead& from, const TableFolder& db, const Filters& filters,
@@ -118,7 +118,7 @@ print::Document orderReview(const print::Letterhead& from, const TableFolder& db
                        row.revwBy, row.revwDate});
             notesUnder(table, row.notes);
         });
-    return reviewDocument(from, "Orders", vendorPart(db, filters), filters, std::move(table));
+    return reviewDocument(from, "Orders", vendorPart(db, filters), filters, table);
 }
 
 } // namespace borvantis::reports
