@@ -352,6 +352,7 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
     user.fill("Supplier", "ACME");
     user.click("Export to a Spreadsheet");
     user.expectNotice("Opening Excel...");
+    EXPECT_EQ(user.messageIcon(), "Warning");
     user.expectMessage("Done");
     const Book book = lastBook("VariationsByJob");
     EXPECT_EQ(book.text("A3"), "Variations By Job/Project NO");
@@ -409,6 +410,7 @@ TEST_F(SpreadsheetDialogs, OrderItemsShowTheirVendorAndTheOrderToChaseWhereTheLo
     user.fill("Project/Job No.", "123");
     user.click("Export to a Spreadsheet");
     user.expectNotice("Opening Excel...");
+    EXPECT_EQ(user.messageIcon(), "Warning");
     user.expectMessage("Done");
     const Book book = lastBook("OmmOrderItems");
     EXPECT_EQ(book.text("A3"), "Order Items By Location for O&M Manuals");

@@ -373,6 +373,7 @@ TEST_F(TenderForms, DeletingAsksForThePasswordAndIsRefusedWithTenderersWhileArch
         return user->expectMessage("Are You Sure", "Yes");
     };
     EXPECT_EQ(deleteWithPassword(), "Delete Tender Enquiry");
+    EXPECT_EQ(user->messageIcon(), "Warning");
     EXPECT_EQ(user->expectMessage("Tender Enquiry Deleted"), "Done");
     EXPECT_FALSE(findEnquiry(db, number(2)));
     EXPECT_EQ(GridSteps(*user, "Tender Enquiries").cell("Tender Ref."), "1/JOB/1001");

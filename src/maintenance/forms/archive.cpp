@@ -18,7 +18,7 @@ public:
           context_(context),
           year_(QString::number((context.today().year() - 4) % 100).rightJustified(2, '0'))
     {
-        layOut(Column{Item{"Archive Old Data", headingText}, Fields{yearField_}, Buttons{quit_, Stretch{}, create_},
+        layOut(Column{Item{"Archive Old Data", headingText}, Fields{yearField_}, Buttons{create_, Stretch{}, quit_},
                       message_});
         yearField_.onLeave([this] { typedYear(); });
         yearField_.focus();
