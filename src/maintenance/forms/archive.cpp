@@ -74,6 +74,10 @@ private:
             const QDateTime now = context_.clock.now();
             archiveYear(held->db(), twoDigits, archiveStamp(context_.user.nameRef.str(), now), now,
                         [this](const QString& text) { showProgress(text); });
+        } catch (const ArchiveUnfinished& unfinished) {
+            message_.setText("Archive Not Finished");
+            warn(unfinished.text());
+            return;
         } catch (const Failure& failure) {
             message_.setText("Archive Not Created");
             warn("The archive was not made, and every record is where it was.\n\n" + failure.text());
