@@ -13,7 +13,7 @@ QString folderNamed(QString name)
     if (name.endsWith('\''))
         name.chop(1);
     name.replace('\\', '/');
-    return os::asFolder(name);
+    return os::withClosingSlash(name);
 }
 
 } // namespace

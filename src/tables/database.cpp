@@ -91,7 +91,7 @@ QString Database::localFolder(const QString& stored) const
     if (path.isEmpty())
         return path;
     path = pathMapping ? pathMapping(path) : os::localPath(path);
-    return os::asFolder(path);
+    return os::withClosingSlash(path);
 }
 
 } // namespace borvantis

@@ -44,14 +44,14 @@ private:
     {
         // Cancelling empties the field, which then names the database folder and is refused.
         const auto chosen = chooseFolder(desk(), {.title = "Path To Export", .start = where_});
-        where_ = chosen ? os::asFolder(*chosen) : QString();
+        where_ = chosen ? os::withClosingSlash(*chosen) : QString();
     }
 
     void backUp()
     {
         message_.setText("");
         const QString data = context_.settings.dataLocation;
-        const QString where = where_.trimmed().isEmpty() ? data : os::asFolder(where_.trimmed());
+        const QString where = where_.trimmed().isEmpty() ? data : os::withClosingSlash(where_.trimmed());
         if (!where_.trimmed().isEmpty() && liesWithin(where, data)) {
             showMessage(desk(), {"Current and Back-Up Paths are the same!", "Error"});
             return;

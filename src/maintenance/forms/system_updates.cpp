@@ -30,7 +30,7 @@ private:
     {
         const QString start = QDir(location_).exists() ? location_ : QString();
         if (const auto chosen = chooseFolder(desk(), {.title = "Location to Check for System Updates", .start = start}))
-            location_ = os::asFolder(chosen->trimmed());
+            location_ = os::withClosingSlash(chosen->trimmed());
     }
 
     void save()

@@ -101,7 +101,7 @@ QString foundRegardlessOfCase(const QString& path)
     return found.chopped(1);
 }
 
-QString asFolder(const QString& path)
+QString withClosingSlash(const QString& path)
 {
     return path.isEmpty() || path.endsWith('/') ? path : path + '/';
 }

@@ -21,8 +21,8 @@ QString localPath(const QString& stored, const Mounts& mounts = {});
 /// The path with each name that exists spelt as on the disc; an exact match wins. Missing names stay as given.
 QString foundRegardlessOfCase(const QString& path);
 
-/// A folder's path as the settings and the tables keep it, with one closing separator; the empty path stays empty.
-QString asFolder(const QString& path);
+/// A folder of this machine with one closing separator, as a folder is handed on; the empty path stays empty.
+QString withClosingSlash(const QString& path);
 
 /// The path of a name (or "Folder/name") in a folder, found regardless of case. It need not exist.
 QString pathIn(const QString& folder, const QString& name);
