@@ -344,6 +344,7 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
     user.click("Export to a Spreadsheet");
     user.expectMessage("You must specify either a Job/Project No. or Supplier");
     EXPECT_TRUE(pc.desktop.opened.isEmpty());
+    EXPECT_EQ(user.focused(), "Project/Job No.") << "not left on the button that asked";
 
     user.fill("Supplier", "ACME");
     user.click("Export to a Spreadsheet");
