@@ -310,6 +310,36 @@ TEST_F(TenderForms, ATendererIsEditedAndDeletedWithItsLetterUnderTheEnquiryHighl
     EXPECT_EQ(tenderersOf(db, number(1)).count(), 1U);
 }
 
+TEST_F(TenderForms, TheSentCrossFollowsTheTenderersChosenEditedAndDeletedUnderTheEnquiry)
+{
+    enquiry(1);
+    auto& table = pc.context.destinations;
+    QStringList choosing{"SLATERS", "ANYROOF"};
+    table.set(to::chooseTenderers,
+              [&](Context&, const Stored<TenderEnquiry>& enquiry, const std::vector<Stored<Supplier>>&, bool) {
+                  addTenderer(db, enquiry.code, Text<10>(choosing.takeFirst()));
+              });
+    table.set(to::tendererDetails, [this](Context&, const Stored<TenderEnquiry>&, const Stored<Tenderer>& who) {
+        Tenderer sent = who;
+        sent.sentDt = pc.context.today();
+        changeTenderer(db, {who, sent});
+    });
+    auto user = open();
+    GridSteps enquiries(*user, "Tender Enquiries");
+    EXPECT_EQ(enquiries.cell("Sent"), "") << "no tenderers, nothing unsent";
+
+    user->click("Add Tenderer");
+    EXPECT_EQ(enquiries.cell("Sent"), "cross") << "a tenderer not yet sent the enquiry";
+    user->click("Edit Tenderer");
+    EXPECT_EQ(enquiries.cell("Sent"), "") << "its sent date typed in";
+    user->click("Add Tenderer");
+    EXPECT_EQ(enquiries.cell("Sent"), "cross");
+    GridSteps(*user, "Tenderers").select("ANYROOF");
+    user->click("Delete#2");
+    user->expectMessage("Delete Tenderer [ANYROOF   ]", "Yes");
+    EXPECT_EQ(enquiries.cell("Sent"), "") << "the unsent one gone";
+}
+
 TEST_F(TenderForms, WithNoEnquiryOrTendererEveryActionDoesNothing)
 {
     auto user = open();
@@ -343,6 +373,7 @@ TEST_F(TenderForms, DeletingAsksForThePasswordAndIsRefusedWithTenderersWhileArch
         return user->expectMessage("Are You Sure", "Yes");
     };
     EXPECT_EQ(deleteWithPassword(), "Delete Tender Enquiry");
+    EXPECT_EQ(user->messageIcon(), "Warning");
     EXPECT_EQ(user->expectMessage("Tender Enquiry Deleted"), "Done");
     EXPECT_FALSE(findEnquiry(db, number(2)));
     EXPECT_EQ(GridSteps(*user, "Tender Enquiries").cell("Tender Ref."), "1/JOB/1001");

@@ -30,6 +30,8 @@ public:
         addColumns();
         grid.onRowChange([this] { enquiryChanged(); });
         grid.onChoose([this] { edit(); });
+        // Whether an enquiry has gone to every tenderer changes with its tenderers.
+        tenderers_.onChange([this] { grid.redraw(); });
         grid.setRowsWanted(14);
         tenderers_.grid.setRowsWanted(6);
         grid.show(db_[BVTTENQ].by(tags::BVTTENQ1));
@@ -147,7 +149,7 @@ private:
         if (!tenders::deleteEnquiry(db_, *enquiry))
             warn(enquiryGoneText(enquiry->code));
         else
-            inform("Tender Enquiry Deleted", "Done");
+            warn("Tender Enquiry Deleted", "Done");
         standOn(std::nullopt);
     }
 

@@ -88,7 +88,7 @@ void TendererPane::chooseTenderers()
         return;
     context_.destinations.reach(to::chooseTenderers, context_, *enquiry_,
                                 candidatesFor(db_, enquiry_->costCode, rules_.candidates), rules_.tenderRegisterOpen);
-    reload();
+    tenderersChanged();
 }
 
 void TendererPane::editTenderer()
@@ -97,7 +97,7 @@ void TendererPane::editTenderer()
     if (!enquiry_ || !tenderer)
         return;
     context_.destinations.reach(to::tendererDetails, context_, *enquiry_, *tenderer);
-    reload();
+    tenderersChanged();
 }
 
 void TendererPane::deleteTenderer()
@@ -112,7 +112,14 @@ void TendererPane::deleteTenderer()
         removeIfThere(ownLetterFile(db_.path(), enquiry_->code, tenderer->supplier));
     }
     tenders::deleteTenderer(db_, *tenderer);
+    tenderersChanged();
+}
+
+void TendererPane::tenderersChanged()
+{
     reload();
+    if (changed_)
+        changed_();
 }
 
 } // namespace borvantis::tenders

@@ -44,6 +44,8 @@ public:
     void reload();
     /// Offers the candidates of the enquiry's trade, and shows what was chosen. Nothing without an enquiry.
     void chooseTenderers();
+    /// Runs once tenderers have been added, edited or deleted here, so that the enquiry's own row can show it.
+    void onChange(Handler handler) { changed_ = std::move(handler); }
 
     const std::optional<Stored<TenderEnquiry>>& enquiry() const { return enquiry_; }
 
@@ -58,11 +60,13 @@ private:
     void change(const Stored<Tenderer>& shown, const Tenderer& edited);
     void editTenderer();
     void deleteTenderer();
+    void tenderersChanged();
 
     Context& context_;
     Database& db_;
     TendererRules rules_;
     std::optional<Stored<TenderEnquiry>> enquiry_;
+    Handler changed_;
 };
 
 } // namespace borvantis::tenders
