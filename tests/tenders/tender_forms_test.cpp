@@ -310,6 +310,35 @@ TEST_F(TenderForms, ATendererIsEditedAndDeletedWithItsLetterUnderTheEnquiryHighl
     EXPECT_EQ(tenderersOf(db, number(1)).count(), 1U);
 }
 
+TEST_F(TenderForms, TheUnsentMarkFollowsTheTenderersAndTheTendererChosenForThePortalStaysChosen)
+{
+    enquiry(1);
+    add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "ANYROOF", .sentDt = Date(2026, 6, 2)});
+    auto& places = pc.context.destinations;
+    places.set(to::chooseTenderers,
+               [this](Context&, const Stored<TenderEnquiry>&, const auto&, bool) { tenderer(1, "SLATERS"); });
+    places.set(to::tendererDetails, [this](Context&, const Stored<TenderEnquiry>&, const Stored<Tenderer>& who) {
+        test::change(db, who, [](Tenderer& row) { row.sentDt = Date(2026, 6, 3); });
+    });
+    auto user = open();
+    GridSteps enquiries(*user, "Tender Enquiries");
+    GridSteps tenderers(*user, "Tenderers");
+    EXPECT_EQ(enquiries.cell("Sent"), "");
+
+    user->click("Add Tenderer");
+    EXPECT_EQ(enquiries.cell("Sent"), "cross");
+    tenderers.select("SLATERS");
+    user->click("Edit Tenderer");
+    EXPECT_EQ(enquiries.cell("Sent"), "");
+
+    // Chosen in the grid and taken to the portal by its key, the tenderer is still the one chosen afterwards.
+    tenderers.select("SLATERS");
+    user->press(QKeyCombination(Qt::AltModifier, Qt::Key_Z));
+    EXPECT_EQ(reached.last(), "the portal features of a tender enquiry 1 SLATERS");
+    EXPECT_EQ(tenderers.cell("Supplier"), "SLATERS");
+    EXPECT_EQ(user->focused(), "Tenderers");
+}
+
 TEST_F(TenderForms, WithNoEnquiryOrTendererEveryActionDoesNothing)
 {
     auto user = open();

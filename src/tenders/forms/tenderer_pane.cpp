@@ -69,12 +69,15 @@ void TendererPane::change(const Stored<Tenderer>& shown, const Tenderer& edited)
 
 void TendererPane::show(const std::optional<Stored<TenderEnquiry>>& enquiry)
 {
+    const bool again = enquiry && enquiry_ && enquiry->code == enquiry_->code;
     enquiry_ = enquiry;
     if (enquiry_)
         grid.show(tenderersOf(db_, enquiry_->code));
     else
         grid.show(std::vector<Stored<Tenderer>>{});
-    grid.first();
+    // Back from the portal or the letters, the user goes on with the tenderer he chose for them.
+    if (!again)
+        grid.first();
 }
 
 void TendererPane::reload()
@@ -89,6 +92,7 @@ void TendererPane::chooseTenderers()
     context_.destinations.reach(to::chooseTenderers, context_, *enquiry_,
                                 candidatesFor(db_, enquiry_->costCode, rules_.candidates), rules_.tenderRegisterOpen);
     reload();
+    changed();
 }
 
 void TendererPane::editTenderer()
@@ -98,6 +102,7 @@ void TendererPane::editTenderer()
         return;
     context_.destinations.reach(to::tendererDetails, context_, *enquiry_, *tenderer);
     reload();
+    changed();
 }
 
 void TendererPane::deleteTenderer()
@@ -113,6 +118,13 @@ void TendererPane::deleteTenderer()
     }
     tenders::deleteTenderer(db_, *tenderer);
     reload();
+    changed();
+}
+
+void TendererPane::changed()
+{
+    if (changed_)
+        changed_();
 }
 
 } // namespace borvantis::tenders

@@ -38,7 +38,8 @@ public:
     TendererPane(Context& context, TendererRules rules);
     TendererPane(const TendererPane&) = delete;
 
-    /// Shows the tenderers of this enquiry, or none, standing on the first.
+    /// Shows the tenderers of this enquiry, or none, standing on the first; shown again for the enquiry it
+    /// already shows, it stays on the tenderer the user was on.
     void show(const std::optional<Stored<TenderEnquiry>>& enquiry);
     /// Reads the tenderers again, staying on the one current if it is still there.
     void reload();
@@ -46,6 +47,8 @@ public:
     void chooseTenderers();
 
     const std::optional<Stored<TenderEnquiry>>& enquiry() const { return enquiry_; }
+    /// Runs after tenderers were chosen, edited or deleted here, since what the enquiry shows of them may change.
+    void onChange(Handler handler) { changed_ = std::move(handler); }
 
     Grid<Stored<Tenderer>> grid{"Tenderers"};
     Button add;
@@ -58,11 +61,13 @@ private:
     void change(const Stored<Tenderer>& shown, const Tenderer& edited);
     void editTenderer();
     void deleteTenderer();
+    void changed();
 
     Context& context_;
     Database& db_;
     TendererRules rules_;
     std::optional<Stored<TenderEnquiry>> enquiry_;
+    Handler changed_;
 };
 
 } // namespace borvantis::tenders
