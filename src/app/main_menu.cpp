@@ -149,6 +149,7 @@ private:
             context.mainWindow->setWindowTitle(systemName + " Project:" + context.project.number.padded() +
                                                " Name:" + context.project.title.str());
         }
+        status.showNow("Opening Tables ...");
         status.showNow("Opening Tables BVTPM");
         context.project.inhibitDays = inhibitDaysOf(context.db(), context.fixDays);
         context.db().closeTables();

@@ -64,7 +64,8 @@ TEST_F(MailLocForm, TheTestSendsOneMessageWithoutStoringAnything)
     EXPECT_EQ(server.userName, "ann");
     EXPECT_EQ(server.password, "secret");
     EXPECT_EQ(mail.senderAddress, "alerts@firm.example");
-    EXPECT_EQ(mail.senderName, "Borvantis (" + pc.context.project.number.str() + ")");
+    ASSERT_TRUE(pc.context.project.number.padded().endsWith(' ')); // so that the padding shows
+    EXPECT_EQ(mail.senderName, "Borvantis (" + pc.context.project.number.padded() + ")");
     EXPECT_EQ(mail.recipients, QStringList{"ann@firm.example, bob@firm.example"});
     EXPECT_EQ(mail.subject, "Borvantis E-Mail Connectivity Test");
     EXPECT_EQ(mail.body, "This is a simple e-mail connectivity test for Borvantis.");

@@ -87,8 +87,15 @@ TEST_F(Cards, ExportARowForEachPartyThreeRowsApartAsText)
 {
     Driver user([&] { reportsMenu(pc.context); });
     user.click("Current 'Red Cards' Export");
+    user.expectNotice("Opening Excel...");
     user.expectMessage("Done");
     user.expectForm("Reports");
+    // Refused by the desktop, the export says so in the words of every other one, and the menu stays.
+    pc.desktop.refuses = true;
+    user.click("Current 'Red Cards' Export");
+    EXPECT_EQ(user.expectMessage("Unable to load Excel"), "Problem");
+    user.expectForm("Reports");
+    pc.desktop.refuses = false;
     user.press(Qt::Key_Escape);
     user.expectFinished();
 

@@ -1,4 +1,5 @@
 #include "reports/forms/prn_spreadsheets.h"
+#include "reports/layouts/job_exports.h"
 #include "support/common/workstation.h"
 #include "support/os/run_program.h"
 #include "support/suppliers/suppliers.h"
@@ -288,6 +289,8 @@ TEST_F(SpreadsheetDialogs, AssessmentsArePlainListsEvenWhenNothingIsFound)
                .hsBy = "ANN"});
     test::add(pc.db(), BVTCONT, {.code = number(1), .supplier = "ACME", .hsRate = "A", .hsDate = Date(2025, 12, 31)});
     Driver user([&] { prnHsAssessmentSummary(pc.context); });
+    EXPECT_EQ(user.value("Heading"), "H & S Assessment Summary");
+    EXPECT_EQ(user.value("Message"), "");
     EXPECT_EQ(user.value("Start Date"), "01/01/2026");
     EXPECT_EQ(user.value("End Date"), "15/06/2026");
     user.click("Assessment List");
@@ -312,6 +315,7 @@ TEST_F(SpreadsheetDialogs, AssessmentsArePlainListsEvenWhenNothingIsFound)
     user.click("Assessment List");
     EXPECT_EQ(lastBook().text("A1"), "Code") << "the headings alone, and no message";
     EXPECT_FALSE(lastBook().has("A2"));
+    EXPECT_EQ(user.value("Message"), "Extracting Data...") << "no contract taken to show";
     EXPECT_EQ(pc.desktop.opened.size(), 2);
     cannotBeOpened(user, "Assessment List", "H & S Assessment Summary");
     user.click("Quit");
@@ -347,6 +351,8 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
 
     user.fill("Supplier", "ACME");
     user.click("Export to a Spreadsheet");
+    user.expectNotice("Opening Excel...");
+    EXPECT_EQ(user.messageIcon(), "Warning");
     user.expectMessage("Done");
     const Book book = lastBook("VariationsByJob");
     EXPECT_EQ(book.text("A3"), "Variations By Job/Project NO");
@@ -379,6 +385,14 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
     pc.context.places.tempDir = tempDir;
     user.click("Quit");
     user.expectFinished();
+
+    // Each job is named as it is reached, as stored, so that the numbers stand one under another.
+    QStringList told;
+    Unstopped tally;
+    variationsSheet(pc.clock.today(), variationsByJob(pc.db(), Filters{.party = "ACME"}, pc.clock.today(), tally),
+                    [&told](const QString& text) { told << text; });
+    EXPECT_EQ(told,
+              QStringList({"Processing Project:         77...", "Processing Project:        123...", "Tidying up..."}));
 }
 
 TEST_F(SpreadsheetDialogs, OrderItemsShowTheirVendorAndTheOrderToChaseWhereTheLocationIsToBeAnnounced)
@@ -395,6 +409,8 @@ TEST_F(SpreadsheetDialogs, OrderItemsShowTheirVendorAndTheOrderToChaseWhereTheLo
     Driver user([&] { prnOmmOrderItems(pc.context); });
     user.fill("Project/Job No.", "123");
     user.click("Export to a Spreadsheet");
+    user.expectNotice("Opening Excel...");
+    EXPECT_EQ(user.messageIcon(), "Warning");
     user.expectMessage("Done");
     const Book book = lastBook("OmmOrderItems");
     EXPECT_EQ(book.text("A3"), "Order Items By Location for O&M Manuals");
@@ -418,6 +434,13 @@ TEST_F(SpreadsheetDialogs, OrderItemsShowTheirVendorAndTheOrderToChaseWhereTheLo
     cannotBeOpened(user, "Export to a Spreadsheet", "Order Items By Job No. for O&M Manuals");
     user.click("Quit");
     user.expectFinished();
+
+    QStringList told;
+    Unstopped tally;
+    omItemsSheet(pc.db(), pc.clock.today(),
+                 omOrderItems(pc.db(), Filters{.projectNo = number(123)}, pc.clock.today(), tally),
+                 [&told](const QString& text) { told << text; });
+    EXPECT_EQ(told, QStringList({"Processing Project:        123...", "Tidying up..."}));
 }
 
 } // namespace

@@ -176,6 +176,7 @@ TEST_F(EnquiryLetters, TheSummaryTakesItsLowestAndHighestFromTheBidsThemselves)
     bid("ACME", "12500000.00");
     bid("BOLT", "15000000.00");
     bid("CRANE", "12500000.00");
+    change(db, tenderer("ACME"), [](Tenderer& row) { row.reqdDt = Date(2026, 7, 3); });
     Driver user([&] { enquiryPrints(pc.context, enquiry, std::nullopt); });
     user.click("Print Tender Summary");
     user.expectForm("Preview");
@@ -191,6 +192,9 @@ TEST_F(EnquiryLetters, TheSummaryTakesItsLowestAndHighestFromTheBidsThemselves)
     EXPECT_THAT(text, HasSubstr("Lowest bid £12,500,000.00 ACME Acme Masonry Ltd"));
     EXPECT_THAT(text, HasSubstr("Highest bid £15,000,000.00 BOLT Bolt Fixings"));
     EXPECT_THAT(text, HasSubstr("Average bid £13,333,333.33"));
+    // A tenderer is due when the enquiry is, unless it was given a day of its own.
+    EXPECT_THAT(text, HasSubstr("ACME Acme Masonry Ltd 03/07/2026 12,500,000.00"));
+    EXPECT_THAT(text, HasSubstr("BOLT Bolt Fixings 29/06/2026 15,000,000.00"));
 }
 
 /// The letters as LibreOffice makes them, read back by LibreOffice's own conversion to text, and printed on a print

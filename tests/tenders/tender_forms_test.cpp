@@ -310,28 +310,45 @@ TEST_F(TenderForms, ATendererIsEditedAndDeletedWithItsLetterUnderTheEnquiryHighl
     EXPECT_EQ(tenderersOf(db, number(1)).count(), 1U);
 }
 
-TEST_F(TenderForms, TheUnsentMarkFollowsTheTenderersAndTheTendererChosenForThePortalStaysChosen)
+TEST_F(TenderForms, TheSentCrossFollowsTheTenderersChosenEditedAndDeletedUnderTheEnquiry)
 {
     enquiry(1);
-    add(db, BVTTDETL, {.tenqNo = number(1), .supplier = "ANYROOF", .sentDt = Date(2026, 6, 2)});
-    auto& places = pc.context.destinations;
-    places.set(to::chooseTenderers,
-               [this](Context&, const Stored<TenderEnquiry>&, const auto&, bool) { tenderer(1, "SLATERS"); });
-    places.set(to::tendererDetails, [this](Context&, const Stored<TenderEnquiry>&, const Stored<Tenderer>& who) {
-        test::change(db, who, [](Tenderer& row) { row.sentDt = Date(2026, 6, 3); });
+    auto& table = pc.context.destinations;
+    QStringList choosing{"SLATERS", "ANYROOF"};
+    table.set(to::chooseTenderers,
+              [&](Context&, const Stored<TenderEnquiry>& enquiry, const std::vector<Stored<Supplier>>&, bool) {
+                  addTenderer(db, enquiry.code, Text<10>(choosing.takeFirst()));
+              });
+    table.set(to::tendererDetails, [this](Context&, const Stored<TenderEnquiry>&, const Stored<Tenderer>& who) {
+        Tenderer sent = who;
+        sent.sentDt = pc.context.today();
+        changeTenderer(db, {who, sent});
     });
     auto user = open();
     GridSteps enquiries(*user, "Tender Enquiries");
-    GridSteps tenderers(*user, "Tenderers");
-    EXPECT_EQ(enquiries.cell("Sent"), "");
+    EXPECT_EQ(enquiries.cell("Sent"), "") << "no tenderers, nothing unsent";
 
     user->click("Add Tenderer");
-    EXPECT_EQ(enquiries.cell("Sent"), "cross");
-    tenderers.select("SLATERS");
+    EXPECT_EQ(enquiries.cell("Sent"), "cross") << "a tenderer not yet sent the enquiry";
     user->click("Edit Tenderer");
-    EXPECT_EQ(enquiries.cell("Sent"), "");
+    EXPECT_EQ(enquiries.cell("Sent"), "") << "its sent date typed in";
+    user->click("Add Tenderer");
+    EXPECT_EQ(enquiries.cell("Sent"), "cross");
+    GridSteps(*user, "Tenderers").select("ANYROOF");
+    user->click("Delete#2");
+    user->expectMessage("Delete Tenderer [ANYROOF   ]", "Yes");
+    EXPECT_EQ(enquiries.cell("Sent"), "") << "the unsent one gone";
+}
 
-    // Chosen in the grid and taken to the portal by its key, the tenderer is still the one chosen afterwards.
+TEST_F(TenderForms, TheTendererChosenForThePortalIsStillChosenAfterwards)
+{
+    enquiry(1);
+    tenderer(1, "ANYROOF");
+    tenderer(1, "SLATERS");
+    auto user = open();
+    GridSteps tenderers(*user, "Tenderers");
+    // Chosen in the grid and taken to the portal by its key, the tenderer is still the one chosen afterwards, and
+    // the user is still among the tenderers.
     tenderers.select("SLATERS");
     user->press(QKeyCombination(Qt::AltModifier, Qt::Key_Z));
     EXPECT_EQ(reached.last(), "the portal features of a tender enquiry 1 SLATERS");
@@ -372,6 +389,7 @@ TEST_F(TenderForms, DeletingAsksForThePasswordAndIsRefusedWithTenderersWhileArch
         return user->expectMessage("Are You Sure", "Yes");
     };
     EXPECT_EQ(deleteWithPassword(), "Delete Tender Enquiry");
+    EXPECT_EQ(user->messageIcon(), "Warning");
     EXPECT_EQ(user->expectMessage("Tender Enquiry Deleted"), "Done");
     EXPECT_FALSE(findEnquiry(db, number(2)));
     EXPECT_EQ(GridSteps(*user, "Tender Enquiries").cell("Tender Ref."), "1/JOB/1001");

@@ -262,7 +262,7 @@ private:
                 return false;
             deleteInvoice(db_, invoice);
             // One that another workstation deleted first is gone too, which is what the user asked for.
-            inform("Order Invoice Deleted", "Done");
+            warn("Order Invoice Deleted", "Done");
             return true;
         });
         invoices.grid.focus();

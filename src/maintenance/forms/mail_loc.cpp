@@ -125,7 +125,8 @@ private:
         const net::MailServer server = mailServer(context_, server_, userName_, password_.trimmed());
         const net::Mail mail{
             .senderAddress = sender_.trimmed(),
-            .senderName = systemName + " (" + context_.project.number.str() + ")",
+            // The number keeps its padding, as the database holds it, so the test names the database exactly.
+            .senderName = systemName + " (" + context_.project.number.padded() + ")",
             .recipients = {recipient_.trimmed().replace(';', ',')},
             .subject = systemName + " E-Mail Connectivity Test",
             .body = "This is a simple e-mail connectivity test for " + systemName + ".",
@@ -164,7 +165,8 @@ private:
     TextField serverField_{"Name or IP address of SMTP Server (e.g. 192.168.0.10 or mail.yourfirm.local)", server_};
     TextField senderField_{"Name of Sender (e.g. accounts@yourfirm.local)", sender_};
     TextField userField_{"SMTP Server User Name (if required for Authentication)", userName_};
-    PasswordField passwordField_{"SMTP Server User Password (if required for Authentication)", password_};
+    PasswordField passwordField_{"SMTP Server User Password (if required for Authentication)", password_, plainStyle, 0,
+                                 '#'};
     TextField recipientField_{"E-Mail Address of Recipient", recipient_};
     QuitButton quit_;
     Button test_{"Test Mail Server Connectivity", [this] { test(); }, {.key = 'T'}};

@@ -108,6 +108,11 @@ void GridBase::reload()
     change([this] { window_->reload(); });
 }
 
+void GridBase::redraw()
+{
+    draw();
+}
+
 void GridBase::sortBy(GridColumnHandle column)
 {
     const auto found =

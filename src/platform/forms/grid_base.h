@@ -30,6 +30,9 @@ public:
     /// Reads the rows on screen again and runs the row handler. The current row stays; if it is gone, the one before
     /// it becomes current, or else the first.
     void reload();
+    /// Works the cells on screen out again without reading the rows: for a column drawn from other rows or tables,
+    /// which a form has just changed. The current row stays.
+    void redraw();
     /// As a click on the column's heading. The column must sort.
     void sortBy(GridColumnHandle column);
     /// The column whose heading is blue, or an empty handle.

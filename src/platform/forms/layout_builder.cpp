@@ -107,6 +107,7 @@ QLabel* makeText(const QString& text, Style style)
         font.setWeight(QFont::DemiBold);
     if (style & headingText)
         font.setPixelSize(QFontInfo(font).pixelSize() * 4 / 3);
+    font.setItalic(style & italicText);
     label->setFont(font);
     if (style & (redText | blueText | mutedText)) {
         QPalette palette = label->palette();

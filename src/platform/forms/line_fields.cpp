@@ -1,6 +1,8 @@
 #include "platform/forms/fields.h"
 #include "platform/forms/form.h"
+#include "platform/forms/theme.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -181,9 +183,13 @@ void TextField::spellCheckShortcut()
     spellCheck(binding_, "Checking Spelling '" + name() + "'");
 }
 
-PasswordField::PasswordField(const QString& label, TextBinding text, Style style, int length)
+PasswordField::PasswordField(const QString& label, TextBinding text, Style style, int length, QChar mask)
     : TextField(label, std::move(text), style, length)
 {
+    // The entry reads its mask from the style when it is made and when the style changes, so it is told again.
+    line()->setProperty(maskProperty, mask);
+    QEvent styleChanged(QEvent::StyleChange);
+    QCoreApplication::sendEvent(line(), &styleChanged);
     line()->setEchoMode(QLineEdit::Password);
     setWidth(14);
 }

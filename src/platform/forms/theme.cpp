@@ -246,6 +246,8 @@ public:
     {
         if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText || hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
+        if (hint == SH_LineEdit_PasswordCharacter && widget && widget->property(maskProperty).isValid())
+            return widget->property(maskProperty).toChar().unicode();
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 

@@ -30,6 +30,8 @@ inline constexpr const char* largeProperty = "large";
 inline constexpr const char* captionedProperty = "captioned";
 /// An entry that keeps its usual colour while it has the focus.
 inline constexpr const char* plainFocusProperty = "plainFocus";
+/// The character that a password entry shows for each one typed.
+inline constexpr const char* maskProperty = "mask";
 
 /// Gives the application its style, palette and font. Call it once, before the first window.
 void applyTheme();

@@ -91,6 +91,7 @@ void prnHsAssessmentSummary(Context& context)
                            .partyPicker = false,
                            .fromLabel = "Start Date",
                            .toLabel = "End Date",
+                           .heading = true,
                            .defaults = assessmentsDefaults,
                            .rows = hsAssessments,
                            .stoppable = true,
@@ -102,20 +103,21 @@ void prnHsAssessmentSummary(Context& context)
 
 void prnVariationsByJobNo(Context& context)
 {
-    runReport(context,
-              ReportDialog<JobVariation>{
-                  .name = "PrnVariationsByJobNo",
-                  .caption = "Variations By Job No.",
-                  .job = true,
-                  .party = Party::approvedSuppliers,
-                  .checks = jobOrPartyChecks,
-                  .rows = variationsByJob,
-                  .nothingToReport = noneFound("Variations"),
-                  .sheet = [](const ReportPapers& papers,
-                              const std::vector<JobVariation>& rows) { return variationsSheet(papers.today, rows); },
-                  .runIcon = "spreadsheet",
-                  .runTip = "Export to a Spreadsheet",
-              });
+    runReport(context, ReportDialog<JobVariation>{
+                           .name = "PrnVariationsByJobNo",
+                           .caption = "Variations By Job No.",
+                           .job = true,
+                           .party = Party::approvedSuppliers,
+                           .checks = jobOrPartyChecks,
+                           .rows = variationsByJob,
+                           .nothingToReport = noneFound("Variations"),
+                           .sheet =
+                               [](const ReportPapers& papers, const std::vector<JobVariation>& rows) {
+                                   return variationsSheet(papers.today, rows, papers.say);
+                               },
+                           .runIcon = "spreadsheet",
+                           .runTip = "Export to a Spreadsheet",
+                       });
 }
 
 void prnOmmOrderItems(Context& context)
@@ -130,7 +132,7 @@ void prnOmmOrderItems(Context& context)
                            .nothingToReport = noneFound("Order Items"),
                            .sheet =
                                [](const ReportPapers& papers, const std::vector<JobOrderItem>& rows) {
-                                   return omItemsSheet(papers.db, papers.today, rows);
+                                   return omItemsSheet(papers.db, papers.today, rows, papers.say);
                                },
                            .runIcon = "spreadsheet",
                            .runTip = "Export to a Spreadsheet",

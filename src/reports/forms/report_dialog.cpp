@@ -222,9 +222,11 @@ public:
         if (!frame.options.isEmpty())
             rows.emplace_back(options_.emplace(frame.optionsLabel, filters_.option, frame.options).namedWithLabel());
         if (frame.messageLine || frame.stoppable)
-            rows.insert(rows.begin(), message_.emplace("", redText | boldText, "Message"));
+            rows.insert(rows.begin(),
+                        message_.emplace("", redText | boldText | italicText | centredText | fullWidth, "Message"));
         if (frame.heading)
-            rows.insert(rows.begin(), heading_.emplace(frame.caption, headingText | centredText, "Heading"));
+            rows.insert(rows.begin(),
+                        heading_.emplace(frame.caption, headingText | italicText | centredText, "Heading"));
         if (frame.secondCaption.isEmpty()) {
             rows.emplace_back(Buttons{Stretch{}, run_, quit_});
         } else {
@@ -283,10 +285,13 @@ private:
         }
     }
 
+    /// On the message line, or, in a dialog that has none, on the short notice of the run in hand.
     void say(const QString& text)
     {
         if (message_)
             message_->showNow(text);
+        else if (notice_)
+            notice_->setText(text);
     }
 
     void report(bool second)
@@ -331,9 +336,13 @@ private:
             browser(context_, path);
             return;
         }
-        if (!frame_.plain)
+        if (!frame_.plain && message_)
             say("Loading Excel...");
-        if (!handOver(gathered)) {
+        else if (!frame_.plain)
+            notice_.emplace(desk(), "Opening Excel...");
+        const bool handedOver = handOver(gathered);
+        notice_.reset();
+        if (!handedOver) {
             // Whatever stopped it, the user can try again from the dialog, as from every other report.
             warn("Unable to load Excel", "Problem");
             return;
@@ -343,7 +352,7 @@ private:
         if (message_)
             say("Done...");
         else
-            inform("Done", "Done");
+            warn("Done", "Done");
     }
 
     /// The workbook written under a fresh name and opened on the desktop; false if either could not be done.
@@ -370,8 +379,8 @@ private:
         Gathered gathered = gatherer(papers, watch);
         // The last row taken stays on the line, for the user to see how far the selection went; a list written
         // for the user to chart keeps its own line.
-        if (frame_.fileName.isEmpty())
-            say(watch.noted().value_or(""));
+        if (frame_.fileName.isEmpty() && watch.noted())
+            say(*watch.noted());
         return gathered;
     }
 
@@ -380,6 +389,7 @@ private:
     Filters filters_;
     std::optional<Label> heading_;
     std::optional<Label> message_;
+    std::optional<Progress> notice_;
     std::optional<DropDown> type_;
     std::optional<TextField> job_;
     std::optional<DropDown> raisedBy_;

@@ -20,13 +20,26 @@ void jobHeading(TitledSheet& sheet, int row, const Text<10>& projectNo, const QS
         sheet.text(row, column, headings[column - 2], boxed);
 }
 
+void tell(const office::SheetProgress& say, const QString& text)
+{
+    if (say)
+        say(text);
+}
+
+/// The job as stored, right-justified, so that the numbers stand one under another as they go by.
+void processing(const office::SheetProgress& say, const Text<10>& projectNo)
+{
+    tell(say, "Processing Project: " + projectNo.padded() + "...");
+}
+
 } // namespace
 
-TitledSheet variationsSheet(Date today, const std::vector<JobVariation>& variations)
+TitledSheet variationsSheet(Date today, const std::vector<JobVariation>& variations, const office::SheetProgress& say)
 {
     TitledSheet sheet("Variations By Job/Project NO", "As at: " + dToL(today));
     int row = TitledSheet::firstRow;
     for (const auto run : print::runsOf(variations, &JobVariation::projectNo)) {
+        processing(say, run.front().projectNo);
         jobHeading(sheet, row++, run.front().projectNo,
                    {"Supplier", "Contract No.", "Initiated", "Type", "Ident No", "Rept. Cost", "Status", "Originator",
                     "Approved By"});
@@ -45,11 +58,13 @@ TitledSheet variationsSheet(Date today, const std::vector<JobVariation>& variati
         }
         row += 2;
     }
+    tell(say, "Tidying up...");
     sheet.fitColumns(1, 10);
     return sheet;
 }
 
-TitledSheet omItemsSheet(const TableFolder& db, Date today, const std::vector<JobOrderItem>& items)
+TitledSheet omItemsSheet(const TableFolder& db, Date today, const std::vector<JobOrderItem>& items,
+                         const office::SheetProgress& say)
 {
     TitledSheet sheet("Order Items By Location for O&M Manuals", "As at: " + dToL(today));
     std::map<Text<10>, QString> vendors; // each looked up once: a job buys from a few vendors many times
@@ -64,6 +79,7 @@ TitledSheet omItemsSheet(const TableFolder& db, Date today, const std::vector<Jo
     };
     int row = TitledSheet::firstRow;
     for (const auto run : print::runsOf(items, &JobOrderItem::projectNo)) {
+        processing(say, run.front().projectNo);
         jobHeading(sheet, row++, run.front().projectNo, {"Location", "Material Description", "Supplier & Tel. No."});
         for (const JobOrderItem& line : run) {
             const OrderItem& item = line.item;
@@ -77,6 +93,7 @@ TitledSheet omItemsSheet(const TableFolder& db, Date today, const std::vector<Jo
         }
         row += 2;
     }
+    tell(say, "Tidying up...");
     sheet.fitColumns(1, 5);
     return sheet;
 }

@@ -29,12 +29,12 @@ public:
     {
         addColumns();
         grid.onRowChange([this] { enquiryChanged(); });
-        // The enquiry is marked while a tenderer has not been sent it, so the mark follows the tenderers.
-        tenderers_.onChange([this] { grid.reload(); });
         // A button takes the focus as it is pressed, so which list the user was in is noted as he enters it.
         grid.onEnter([this] { onTenderers_ = false; });
         tenderers_.grid.onEnter([this] { onTenderers_ = true; });
         grid.onChoose([this] { edit(); });
+        // Whether an enquiry has gone to every tenderer changes with its tenderers.
+        tenderers_.onChange([this] { grid.redraw(); });
         grid.setRowsWanted(14);
         tenderers_.grid.setRowsWanted(6);
         grid.show(db_[BVTTENQ].by(tags::BVTTENQ1));
@@ -155,7 +155,7 @@ private:
         if (!tenders::deleteEnquiry(db_, *enquiry))
             warn(enquiryGoneText(enquiry->code));
         else
-            inform("Tender Enquiry Deleted", "Done");
+            warn("Tender Enquiry Deleted", "Done");
         standOn(std::nullopt);
     }
 

@@ -91,8 +91,7 @@ void TendererPane::chooseTenderers()
         return;
     context_.destinations.reach(to::chooseTenderers, context_, *enquiry_,
                                 candidatesFor(db_, enquiry_->costCode, rules_.candidates), rules_.tenderRegisterOpen);
-    reload();
-    changed();
+    tenderersChanged();
 }
 
 void TendererPane::editTenderer()
@@ -101,8 +100,7 @@ void TendererPane::editTenderer()
     if (!enquiry_ || !tenderer)
         return;
     context_.destinations.reach(to::tendererDetails, context_, *enquiry_, *tenderer);
-    reload();
-    changed();
+    tenderersChanged();
 }
 
 void TendererPane::deleteTenderer()
@@ -117,12 +115,12 @@ void TendererPane::deleteTenderer()
         removeIfThere(ownLetterFile(db_.path(), enquiry_->code, tenderer->supplier));
     }
     tenders::deleteTenderer(db_, *tenderer);
-    reload();
-    changed();
+    tenderersChanged();
 }
 
-void TendererPane::changed()
+void TendererPane::tenderersChanged()
 {
+    reload();
     if (changed_)
         changed_();
 }

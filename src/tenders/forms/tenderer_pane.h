@@ -45,10 +45,10 @@ public:
     void reload();
     /// Offers the candidates of the enquiry's trade, and shows what was chosen. Nothing without an enquiry.
     void chooseTenderers();
+    /// Runs once tenderers have been added, edited or deleted here, so that the enquiry's own row can show it.
+    void onChange(Handler handler) { changed_ = std::move(handler); }
 
     const std::optional<Stored<TenderEnquiry>>& enquiry() const { return enquiry_; }
-    /// Runs after tenderers were chosen, edited or deleted here, since what the enquiry shows of them may change.
-    void onChange(Handler handler) { changed_ = std::move(handler); }
 
     Grid<Stored<Tenderer>> grid{"Tenderers"};
     Button add;
@@ -61,7 +61,7 @@ private:
     void change(const Stored<Tenderer>& shown, const Tenderer& edited);
     void editTenderer();
     void deleteTenderer();
-    void changed();
+    void tenderersChanged();
 
     Context& context_;
     Database& db_;

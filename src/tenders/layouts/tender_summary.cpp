@@ -66,8 +66,8 @@ Document tenderSummary(const SummaryPapers& papers)
         Cell price = bid.isZero() ? Cell("No bid").quiet() : Cell(bid);
         if (tenderer.flag)
             price = price.bold();
-        table.row({tenderer.supplier, name, tenderer.sentDt, tenderer.reqdDt, tenderer.retnDt, tenderer.retnCond,
-                   tenderer.score.isZero() ? Cell() : Cell(Decimal(tenderer.score), 0), price});
+        table.row({tenderer.supplier, name, tenderer.sentDt, dueDate(tenderer, enquiry), tenderer.retnDt,
+                   tenderer.retnCond, tenderer.score.isZero() ? Cell() : Cell(Decimal(tenderer.score), 0), price});
     }
     return report({.from = papers.firm, .title = "Tender Summary", .reference = enquiry.tenderNo.trimmed()},
                   {

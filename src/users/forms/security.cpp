@@ -60,7 +60,7 @@ private:
     // Room for the whole title, typed in capitals, which run a fifth wider than the digits that a width counts.
     Shown projectTitle_{"Title", title_, plainStyle, Text<80>::width * 6 / 5};
     TextField userIdField_{"User I.D.", userId_, upperCase, 8};
-    PasswordField passwordField_{"Password", password_, upperCase, passwordEntryLength};
+    PasswordField passwordField_{"Password", password_, upperCase, passwordEntryLength, '#'};
     Button enter_{"Enter System", [this] { enter(); }, {.key = 'E', .primary = true}};
     Button back_{"Return To Database List", [this] { close(); }, {.icon = "close", .discards = true, .escape = true}};
 };

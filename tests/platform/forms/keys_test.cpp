@@ -108,6 +108,35 @@ TEST_F(KeysTest, EnterInThePasswordSubmits)
     EXPECT_EQ(qobject_cast<QLineEdit*>(&user.widget("Password"))->displayText(), QString(6, QChar(0x25CF)));
 }
 
+/// A login's password shows "#" for each character, the other passwords "*".
+class Masks : public Form {
+public:
+    explicit Masks(Desk& desk) : Form(desk, "Masks", "Masks")
+    {
+        layOut(Column{Fields{hashed, starred}, Buttons{quit}});
+    }
+
+    QString login, signatory;
+    PasswordField hashed{"Login", login, plainStyle, 0, '#'};
+    PasswordField starred{"Signatory", signatory};
+    QuitButton quit;
+};
+
+TEST(PasswordByKeys, EachCharacterTypedShowsAsTheEntrysOwnMask)
+{
+    applyTheme();
+    Desk desk;
+    Masks form(desk);
+    Driver user([&] { form.run(); });
+    user.type("Login", "secret");
+    user.type("Signatory", "abc");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(&user.widget("Login"))->displayText(), "######");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(&user.widget("Signatory"))->displayText(), "***");
+    EXPECT_EQ(form.login, "secret");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 TEST_F(KeysTest, AnAmpersandInACaptionIsShownAndTheAccessKeyIsStillMarked)
 {
     auto& terms = *qobject_cast<QPushButton*>(&user.widget("Terms & Conditions"));

@@ -81,6 +81,16 @@ public:
     QuitButton quit;
 };
 
+TEST(Label, ShowsItsTextInTheTypeAsked)
+{
+    const Label caution{"Before continuing, make sure", boldText | italicText};
+    const Label plain{"You are about to restore"};
+    const auto fontOf = [](const Label& label) { return static_cast<const QLabel*>(label.widget())->font(); };
+    EXPECT_TRUE(fontOf(caution).italic());
+    EXPECT_GE(fontOf(caution).weight(), QFont::DemiBold);
+    EXPECT_FALSE(fontOf(plain).italic());
+}
+
 TEST(Shown, AndALabelOfferTheShortcutMenuToCopyAndToLookAtTheCalendarAndChangeNothing)
 {
     Desk desk;
