@@ -81,7 +81,7 @@ TEST_F(ReceiptForms, AMaterialOrderReceivedInTwoDeliveriesOverDeliveredAndPartRe
     user.clickBeside("Order No.");
     user.expectForm("Select Materials/Plant Order");
     user.click("Select Order");
-    EXPECT_EQ(user.value("Order No."), "M/         1/1001/ELE");
+    EXPECT_EQ(user.value("Order No."), "M/         1/1001/ELE") << "the order's number as it is stored";
     user.click("Save Receipt / Return Note & Enter Items");
     user.expectForm("Receipt Note Details");
     test::expectFitsSmallScreen(user);

@@ -49,6 +49,7 @@ public:
             value_ = adding() ? Decimal() : amountIn(loaded.ticketNo.str());
             balance.inkedBy([this] { return balanceNow().isNegative() ? overInvoiced : QColor(0, 0, 255); });
         }
+        value.setWidth(13); // as wide as the figures beside it, which may carry a minus sign
         const bool moneyShown = material();
         for (Control* figure : std::initializer_list<Control*>{&orderValue, &invoicedSoFar, &value, &balance})
             figure->setVisible(moneyShown);
