@@ -250,7 +250,7 @@ private:
         "Show Details for : ", [this] { selectedDetailsShown(); }, {.keyless = true, .fitsItsPlace = true}};
     TextField otherCode{"Other Suppliers", otherCode_, upperCase};
     PictureButton search{"find", "Search Suppliers by Trade", [this] { searchByTrade(); }};
-    Button all{"All", [this] { fromRegister(); }, {.keyless = true}};
+    Button all{"All", [this] { fromRegister(); }};
     Button add{"Add", [this] { addTyped(); }, {.key = 'A'}};
     SaveButton save{"Save Selected Tenderers", [this] { store(); }, 'S'};
     CloseButton quit{};
