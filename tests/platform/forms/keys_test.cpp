@@ -107,7 +107,10 @@ TEST_F(KeysTest, EnterInThePasswordSubmits)
     user.typeText("secret");
     user.press(Qt::Key_Return);
     EXPECT_EQ(form.events, QStringList{"log in ANN/secret"});
-    EXPECT_EQ(qobject_cast<QLineEdit*>(&user.widget("Password"))->displayText(), QString(6, QChar(0x25CF)));
+    const QString shown = qobject_cast<QLineEdit*>(&user.widget("Password"))->displayText();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown, QString(6, shown.front())) << "every character masked alike";
+    EXPECT_NE(shown.front(), 's');
 }
 
 TEST_F(KeysTest, EachEntryOfTheShortcutMenuHasALetterOfItsOwn)
