@@ -219,6 +219,14 @@ TEST_F(SampleFirm, DespatchNotesHoldTheirLines)
     EXPECT_EQ(lines, std::size_t(counts.despatchItems));
 }
 
+// A new enquiry on any trade of the firm's enquiries is offered the firm's preferred tenderers of that trade.
+TEST_F(SampleFirm, EachEnquirysTradeHasPreferredTenderersToOffer)
+{
+    for (const auto& enquiry : db[BVTTENQ].by(tags::BVTTENQ1))
+        EXPECT_FALSE(tenders::candidatesFor(db, enquiry.costCode, tenders::Candidates::preferredOfTrade).empty())
+            << enquiry.costCode.str().toStdString();
+}
+
 // Every status of an enquiry is there to be worked on, and what came back from the tenderers fits it: nothing sent
 // before issue, and on a let package one winner, the cheapest sound price, with the other prices rejected.
 TEST_F(SampleFirm, EnquiriesStandAtEveryStatusWithWhatCameBack)

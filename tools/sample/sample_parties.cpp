@@ -60,7 +60,8 @@ Supplier Builder::inventedSupplier(int i, const Trade& trade, const Place& place
     supplier.subCompet = "Y";
     supplier.wmRegNo = trade.costCode == QString("110") ? "CBDU" + QString::number(10000 + i) : "N/A";
     supplier.subcSent = true;
-    supplier.prefTend = i % 3 != 1; // most are asked to tender for their trade
+    // Most are asked to tender for their trade, and the first of each trade always, so that every trade has some.
+    supplier.prefTend = i % 3 != 1 || static_cast<std::size_t>(i) < trades().size();
     if (i % longEvery == 3)
         widen(supplier, place);
     return supplier;
@@ -77,6 +78,9 @@ void Builder::writeSuppliers()
         const Supplier supplier = inventedSupplier(i, trade, place);
         enforce(suppliers::supplierChecks(supplier, true));
         const auto added = suppliers::addSupplier(*db_, admin_, supplier, false);
+        // A new supplier starts without the register's ticks; the firm ticks those it asks to tender.
+        if (supplier.prefTend)
+            suppliers::setPreferred(*db_, added, &Supplier::prefTend, true);
         suppliers::LinkSlots slots{Code(trade.costCode)};
         if (dice_.chance(30))
             slots[1] = trades()[static_cast<std::size_t>(dice_.below(static_cast<int>(trades().size())))].costCode;
