@@ -48,6 +48,25 @@ QString getDesc(const QString& item, const QString& alternative)
     return isBlank(item) ? alternative : item;
 }
 
+std::optional<qint64> codeNumber(const QString& code)
+{
+    const QString digits = code.trimmed();
+    if (digits.isEmpty() || !std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return digits.toLongLong();
+}
+
+bool readsTheSame(const QString& one, const QString& other)
+{
+    const auto plain = [](QString text) {
+        text.replace("\r\n", "\n");
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return text;
+    };
+    return plain(one) == plain(other);
+}
+
 QStringList memoLines(const QString& text, int width)
 {
     static const QRegularExpression lineEnd("\r\n|\r|\n");

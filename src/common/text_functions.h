@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace borvantis {
 
 /// "Mr John Smith". A length above 0 pads or cuts it.
@@ -15,6 +17,12 @@ QString telPref(const QString& first, const QString& second);
 QString contactDetails(const QString& telephone, const QString& fax, const QString& contact);
 /// The item's text unless it is blank.
 QString getDesc(const QString& item, const QString& alternative);
+/// The number that a code holds when it is digits alone, blanks around it aside: an old record may carry a typed code
+/// with letters, which counts as no number, and so does an empty one.
+std::optional<qint64> codeNumber(const QString& code);
+/// Whether two texts read the same to the user: compared whole, with line ends as typed or as stored, and the
+/// blanks and empty lines at their ends aside.
+bool readsTheSame(const QString& one, const QString& other);
 
 inline constexpr int memoWidth = 280;
 

@@ -34,19 +34,26 @@ TEST_F(CalendarForm, MovesByMonthsAndStopsAtTheirEnds)
     EXPECT_EQ(chosen, Date(2024, 11, 27));
 }
 
-TEST_F(CalendarForm, TheArrowsWalkTheDaysAndPassTheMonthsEndsToTheButtons)
+TEST_F(CalendarForm, TheArrowsWalkTheDaysAndWeeksAndPassTheMonthsEndsToTheButtons)
 {
-    // June 2026 begins on a Monday: the 28th to the 30th stand in the last row, after the 27th.
-    Driver user([&] { chosen = calendar(pc.context, {2026, 6, 27}); });
+    // June 2026 begins on a Monday and ends on a Tuesday.
+    Driver user([&] { chosen = calendar(pc.context, {2026, 6, 20}); });
     user.press(Qt::Key_Down);
-    EXPECT_TRUE(user.sees("28 June 2026"));
+    EXPECT_TRUE(user.sees("27 June 2026")) << "down a column is a week on";
     user.press(Qt::Key_Right);
     user.press(Qt::Key_Right);
     user.press(Qt::Key_Right);
     EXPECT_TRUE(user.sees("30 June 2026"));
+    user.press(Qt::Key_Right);
     EXPECT_NE(user.focused(), "Days");
     user.press(Qt::Key_Left);
     EXPECT_EQ(user.focused(), "Days");
+    EXPECT_TRUE(user.sees("30 June 2026"));
+    user.press(Qt::Key_Up);
+    EXPECT_TRUE(user.sees("23 June 2026"));
+    user.press(Qt::Key_Down);
+    user.press(Qt::Key_Down);
+    EXPECT_NE(user.focused(), "Days") << "no week after the last";
     EXPECT_TRUE(user.sees("30 June 2026"));
     user.click("Ok");
     user.expectFinished();

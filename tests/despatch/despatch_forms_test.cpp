@@ -228,6 +228,38 @@ TEST_F(DespatchForms, AddingTakesTheJobsSiteChecksInTheirOrderAndGoesStraightOnT
     user.expectFinished();
 }
 
+TEST_F(DespatchForms, AnEditAsksToTakeTheJobsAddressOnlyWhenItReadsDifferentlyAndAsksAgainEachTime)
+{
+    const auto stored = note(1, "1001");
+    const auto job = [this] { return companions.quennick[QRVJOBS].by(tags::QRVJOBS1).find(number(1001)).value(); };
+    ASSERT_EQ(job().delAddr, "Gate 3, Quay Road") << "the first note gave the job its site";
+
+    // The register keeps the address with a closing line end: it reads the same, so nothing is asked.
+    test::change(companions.quennick, job(), [](Job& row) { row.delAddr = "Gate 3, Quay Road\r\n"; });
+    {
+        Driver user([&] { runEditDespatch(pc.context, stored); });
+        user.expectForm("Edit Despatch Note");
+        EXPECT_EQ(user.message(), "");
+        user.fill("Project/Job No.", "1001");
+        EXPECT_EQ(user.message(), "");
+        user.click("Quit");
+        user.expectFinished();
+    }
+
+    // A site that has moved is offered as the form opens, and again at each refresh while the two differ.
+    test::change(companions.quennick, job(), [](Job& row) { row.delAddr = "Gate 4, Quay Road"; });
+    Driver user([&] { runEditDespatch(pc.context, stored); });
+    EXPECT_EQ(user.expectMessage("Replace Delivery Address with :\nGate 4, Quay Road", "No"), "Are You Sure");
+    user.expectForm("Edit Despatch Note");
+    EXPECT_EQ(user.value("Delivery Address"), "Gate 3, Quay Road");
+    user.fill("Project/Job No.", "1001");
+    user.expectMessage("Replace Delivery Address with :\nGate 4, Quay Road", "Yes");
+    EXPECT_EQ(user.value("Delivery Address"), "Gate 4, Quay Road");
+    user.click("Save Changes to Despatch Note");
+    user.expectFinished();
+    EXPECT_EQ(db[BVTDESP].at(stored.rowNumber)->delAddr, "Gate 4, Quay Road");
+}
+
 TEST_F(DespatchForms, ANumberTakenMeanwhileIsReplacedAndANoteDeletedMeanwhileIsReported)
 {
     test::Workstation other(pc, {.nameRef = "BEN", .signatory = true});

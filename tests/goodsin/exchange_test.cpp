@@ -1,6 +1,7 @@
 #include "goodsin/forms/exchanges.h"
 #include "goodsin/layouts/exchange_documents.h"
 #include "goodsin/rules/exchanges.h"
+#include "platform/forms/control.h"
 #include "platform/store/transaction.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
@@ -8,6 +9,8 @@
 #include "support/orders/order_book.h"
 #include "support/print/printed.h"
 #include "tables/database.h"
+
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -139,6 +142,18 @@ TEST_F(Exchanges, AnExchangeRaisedPricedPrintedAndMarkedInvoiced)
     EXPECT_EQ(user.value("Total Cost"), "5.00") << "the total of the one called off, not of the whole item";
     EXPECT_EQ(user.value("Site Contact"), "Joe Bloggs");
     EXPECT_EQ(user.value("Delivery Instructions"), "Gate 3, before 10am");
+    // What the vendor is called on to supply and charge is labelled in bold; the particulars around it are not.
+    const auto labelIsBold = [&user](const QString& field) {
+        const Control& control = user.control(field);
+        return (control.labelWidget() ? static_cast<QWidget*>(control.labelWidget()) : control.focusWidget())
+            ->font()
+            .bold();
+    };
+    for (const char* marked : {"Order No.", "Order Type", "Item No.", "Exchange No.", "Qty.", "Description", "Price",
+                               "Fixed Price", "To Be Priced", "Total Cost", "Invoiced"})
+        EXPECT_TRUE(labelIsBold(marked)) << marked;
+    for (const char* plain : {"Date Required", "Site Contact", "RaisedBy", "Comments", "Delivery Instructions"})
+        EXPECT_FALSE(labelIsBold(plain)) << plain;
     user.tick("To Be Priced");
     EXPECT_EQ(user.value("Total Cost"), "5.00") << "to be priced leaves the total alone";
     user.fill("Price", "12345678");
@@ -166,9 +181,11 @@ TEST_F(Exchanges, AnExchangeRaisedPricedPrintedAndMarkedInvoiced)
     user.tick("To Be Priced", false);
     EXPECT_EQ(user.value("Total Cost"), "30.00");
     user.fill("Price", "8");
+    user.fill("RaisedBy", "ben"); // typed, in capitals
     user.click("Save Changes & Return");
     user.expectForm("Exchanges");
     EXPECT_EQ(GridSteps(user).cell("Total Cost"), "32.00");
+    EXPECT_EQ(exchangesOf(db, cable).first()->raisedBy, "BEN");
 
     user.click("Print Exchange Order");
     user.expectForm("Exchange Print Options");

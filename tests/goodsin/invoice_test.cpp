@@ -167,8 +167,10 @@ TEST_F(Invoices, AMaterialOrderInvoicedTwiceWithTheBalanceWorkedByHand)
     EXPECT_EQ(grid.colour("Invoice No"), QColor(Qt::white));
 
     user.click("Delete");
-    user.expectMessage("Are You Sure", "Yes");
-    user.expectMessage("Order Invoice Deleted");
+    EXPECT_EQ(user.messageIcon(), "Warning");
+    EXPECT_EQ(user.expectMessage("Are You Sure", "Yes"), "Delete Order Invoice");
+    EXPECT_EQ(user.messageIcon(), "Warning") << "a notice carries the exclamation mark, as every notice here";
+    EXPECT_EQ(user.expectMessage("Order Invoice Deleted"), "Done");
     EXPECT_EQ(grid.column("Invoice No"), QStringList{"BB-70"});
     user.click("Quit");
     user.expectFinished();

@@ -81,15 +81,18 @@ TEST_F(ReceiptForms, AMaterialOrderReceivedInTwoDeliveriesOverDeliveredAndPartRe
     user.clickBeside("Order No.");
     user.expectForm("Select Materials/Plant Order");
     user.click("Select Order");
-    EXPECT_EQ(user.value("Order No."), "M/         1/1001/ELE");
+    EXPECT_EQ(user.value("Order No."), "M/         1/1001/ELE") << "the order's number as it is stored";
     user.click("Save Receipt / Return Note & Enter Items");
     user.expectForm("Receipt Note Details");
     test::expectFitsSmallScreen(user);
     GridSteps lines(user);
     EXPECT_EQ(lines.rows().size(), 2U) << "everything outstanding, item by item";
     EXPECT_EQ(received(cable), Decimal(10));
+    EXPECT_FALSE(user.has("Check Spelling")) << "offered only while a line is corrected";
     correct(user, "Qty Received", "6");
+    EXPECT_TRUE(user.has("Check Spelling"));
     user.click("Save");
+    EXPECT_FALSE(user.has("Check Spelling"));
     EXPECT_EQ(received(cable), Decimal(6));
     expectReceivedAsTheLines(order);
     user.click("Quit");
@@ -217,8 +220,9 @@ TEST_F(ReceiptForms, AHireOrderOffHiredInPartReHiredAndOffHiredAgain)
     EXPECT_TRUE(GridSteps(user).rows().empty());
     user.click("Quit");
     user.click("Delete");
-    user.expectMessage("Are You Sure", "Yes");
-    user.expectMessage("Receipt/Return Note Deleted");
+    EXPECT_EQ(user.expectMessage("Are You Sure", "Yes"), "Delete Receipt/Return Note");
+    EXPECT_EQ(user.messageIcon(), "Warning") << "a notice carries the exclamation mark, as every notice here";
+    EXPECT_EQ(user.expectMessage("Receipt/Return Note Deleted"), "Done");
     EXPECT_EQ(GridSteps(user).rows().size(), 2U);
     EXPECT_EQ(GridSteps(user).cell("Return No."), "2") << "the row before the one deleted";
     EXPECT_EQ(received(dumper), Decimal(0));
@@ -255,6 +259,55 @@ TEST_F(ReceiptForms, ANumberTakenOrAnOrderDeletedMeanwhileIsToldAndNothingIsWrit
     user.click("Quit");
     user.expectFinished();
     EXPECT_EQ(db[BVTRECP].count(), 2U);
+}
+
+TEST_F(ReceiptForms, AnEditChangesOnlyTheDateTheRaiserAndTheCommentsAndSpeaksOfItsKindOfNote)
+{
+    struct Case {
+        const char* type;
+        const char* caption;
+        const char* numberLabel;
+        const char* save;
+    };
+    for (const Case& kind : {Case{"M", "Edit Receipt Note", "Receipt No.", "Save Changes To Receipt Note"},
+                             Case{"P", "Edit Return Note", "Return No.", "Save Changes To Return Note"}}) {
+        SCOPED_TRACE(kind.type);
+        const auto order = test::addOrder(db, kind.type, 7);
+        Receipt typed{
+            .code = proposeReceiptNo(db), .raisedBy = "ANN", .date = Date(2026, 6, 1), .supplier = "BUILDBASE"};
+        const auto note = std::get<Stored<Receipt>>(addReceipt(db, typed, order));
+
+        std::optional<Stored<Receipt>> saved;
+        Driver user([&] { saved = runEditReceipt(pc.context, note); });
+        user.expectForm(kind.caption);
+        EXPECT_EQ(user.focused(), "Comments");
+        EXPECT_EQ(user.value(kind.numberLabel), note.code.trimmed());
+        EXPECT_EQ(user.value("Order No."), order.orderNo.str());
+        for (const char* fixed : {kind.numberLabel, "Supplier", "Order No."})
+            EXPECT_FALSE(user.isEnabled(fixed)) << fixed;
+        user.fill("Date", "");
+        user.click(kind.save);
+        EXPECT_EQ(user.expectMessage("You must complete the 'Date'"), "Problem");
+        EXPECT_EQ(user.focused(), "Date");
+        user.fill("Date", "03/06/2026");
+        user.fill("Raised By", "");
+        user.click(kind.save);
+        EXPECT_EQ(user.expectMessage("You must complete the 'Raised By'"), "Problem");
+        EXPECT_EQ(user.focused(), "Raised By");
+        user.fill("Raised By", "ben"); // typed, in capitals
+        user.type("Comments", "Two pallets short");
+        user.click(kind.save);
+        user.expectFinished();
+
+        const Receipt stored = *db[BVTRECP].at(note.rowNumber);
+        EXPECT_EQ(stored.date, Date(2026, 6, 3));
+        EXPECT_EQ(stored.comments, "Two pallets short");
+        EXPECT_EQ(stored.raisedBy, "BEN");
+        EXPECT_EQ(stored.code, note.code);
+        EXPECT_EQ(stored.supplier, note.supplier);
+        EXPECT_EQ(stored.orderNo, order.code);
+        EXPECT_EQ(saved->code, note.code);
+    }
 }
 
 TEST_F(ReceiptForms, OnlyTheRegisterOfEveryNoteOffersToUndoAnAssumedDelivery)

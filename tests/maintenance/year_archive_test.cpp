@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,12 +30,15 @@ const QStringList archived{"BVTODET", "BVTRDET", "BVTRECP", "BVTORDR", "BVTVARI"
                            "BVTPAYA", "BVTAPPX", "BVTCONT", "BVTDDET", "BVTDESP"};
 const QDateTime madeAt(QDate(2026, 6, 15), QTime(10, 30, 5));
 
+/// Small enough that each of the fixture's orders and contracts moves in a part of its own.
+constexpr std::size_t smallParts = 2;
+
 void archiveNow(const QString& data, int twoDigits, os::FileSystem& files = os::localFileSystem(),
-                const StepReached& reached = {})
+                const StepReached& reached = {}, std::size_t partRows = archivePartRows)
 {
     database::isLocked(data); // as the form does, clearing away the lock file of a run that died
     database::LockedDatabase db(files, data);
-    archiveYear(db, twoDigits, archiveStamp("ANN", madeAt), madeAt, {}, reached);
+    archiveYear(db, twoDigits, archiveStamp("ANN", madeAt), madeAt, {}, reached, partRows);
 }
 
 QString readerOf(const QStringList& arguments)
@@ -50,10 +54,22 @@ QStringList filesIn(const QString& folder)
     return names;
 }
 
-/// Every row of a table, each as the text of all its columns, memos included, in no particular order.
-std::multiset<QString> rowsOf(const TableFolder& folder, const QString& table)
+/// The kind of record that each table's rows move with, and the columns by which a row names it: its parent, or, for
+/// a parent, itself.
+const std::map<QString, std::pair<QString, QStringList>> recordOf{
+    {"BVTODET", {"order", {"OTYPE", "ORDERNO"}}}, {"BVTRDET", {"order", {"OTYPE", "ORDERNO"}}},
+    {"BVTRECP", {"order", {"OTYPE", "ORDERNO"}}}, {"BVTORDR", {"order", {"OTYPE", "CODE"}}},
+    {"BVTVARI", {"contract", {"CONTRACT"}}},      {"BVTPAYA", {"contract", {"CONTRACT"}}},
+    {"BVTAPPX", {"contract", {"CONTRACT"}}},      {"BVTCONT", {"contract", {"CODE"}}},
+    {"BVTDDET", {"despatch", {"DESPNO"}}},        {"BVTDESP", {"despatch", {"CODE"}}}};
+
+/// A row: the record that it moves with, and the text of all its columns, memos included.
+using Row = std::pair<QString, QString>;
+
+/// Every row of a table, in no particular order.
+std::multiset<Row> rowsOf(const TableFolder& folder, const QString& table)
 {
-    std::multiset<QString> rows;
+    std::multiset<Row> rows;
     const std::string name = table.toStdString();
     if (!folder.has(name))
         return rows;
@@ -61,14 +77,18 @@ std::multiset<QString> rowsOf(const TableFolder& folder, const QString& table)
         QString text;
         for (const TableColumn& column : row.columns())
             text += row.text(column.name) + '|';
-        rows.insert(text);
+        const auto& [kind, columns] = recordOf.at(table);
+        QString record = kind;
+        for (const QString& column : columns)
+            record += ' ' + row.text(column.toStdString());
+        rows.emplace(record, text);
     }
     return rows;
 }
 
 /// Each table's rows, in the database and in the folders of the archives and any archive being made.
 struct Rows {
-    std::map<QString, std::multiset<QString>> live, archive;
+    std::map<QString, std::multiset<Row>> live, archive;
     bool operator==(const Rows&) const = default;
 };
 
@@ -90,7 +110,27 @@ Rows rowsIn(const QString& data)
     return rows;
 }
 
-/// A small firm whose 2019 holds an order, a contract and a despatch note, each with what hangs on it, beside
+/// Every row is still live or archived, never both or neither, and every order, contract and despatch note stands
+/// whole with what hangs on it: all its rows that the year's archive takes are archived, or none is.
+void expectSound(const Rows& cut, const Rows& untouched, const Rows& done, const std::string& where)
+{
+    std::map<QString, std::pair<std::size_t, std::size_t>> archivedOfRecord; // as cut, and once done
+    for (const QString& table : archived) {
+        auto all = cut.live.at(table);
+        all.merge(std::multiset(cut.archive.at(table)));
+        EXPECT_EQ(all, untouched.live.at(table)) << table.toStdString() << " at " << where;
+        for (const Row& row : cut.archive.at(table))
+            ++archivedOfRecord[row.first].first;
+        for (const Row& row : done.archive.at(table))
+            ++archivedOfRecord[row.first].second;
+    }
+    for (const auto& [record, counts] : archivedOfRecord) {
+        EXPECT_TRUE(counts.first == 0 || counts.first == counts.second)
+            << record.toStdString() << " is split at " << where;
+    }
+}
+
+/// A small firm whose 2019 holds two orders, two contracts and a despatch note, each with what hangs on it, beside
 /// records of other years and rows whose parents have gone.
 class YearArchive : public testing::Test {
 protected:
@@ -114,6 +154,8 @@ protected:
                  .orderItem = Text<3>("001"),
                  .oType = Text<3>(type)});
         }
+        add(db, BVTORDR, {.code = number(60), .date = Date(2019, 11, 2), .oType = Text<3>("P")});
+        add(db, BVTODET, {.orderNo = number(60), .itemNo = Text<3>("001"), .oType = Text<3>("P")});
         add(db, BVTODET, {.orderNo = number(58), .itemNo = Text<3>("001"), .oType = Text<3>("P")}); // no order
         add(db, BVTODEX, {.orderNo = number(57), .oType = Text<3>("P"), .itemNo = Text<3>("001")});
 
@@ -135,6 +177,8 @@ protected:
         }
         add(db, BVTAPPX, {.cType = Text<3>("SUB"), .itemNo = Text<6>("1"), .itemDesc = Memo("the type's default")});
         add(db, BVTPAYA, {.contract = number(3), .identNo = Text<10>("0000000001")}); // its contract has gone
+        add(db, BVTCONT, {.code = number(6), .date = Date(2019, 6, 1), .cType = Text<3>("SUB")});
+        add(db, BVTPAYA, {.contract = number(6), .identNo = Text<10>("0000000001")});
 
         add(db, BVTDESP, {.code = number(4), .date = in2019});
         add(db, BVTDDET, {.despNo = number(4), .itemNo = Text<3>("001"), .descrip = Memo("scaffold")});
@@ -205,84 +249,162 @@ TEST_F(YearArchive, AnEarlierArchiveOfTheYearIsKeptAsideNeverEmptied)
     EXPECT_EQ(filesIn(data + "Archives/10").size(), 21U);
 }
 
-TEST_F(YearArchive, KilledAnywhereAndRunAgainNothingIsLostOrDoubled)
+/// Runs the archive in another process, which dies on reaching the step or making the call.
+void archiveKilledAt(const QString& data, int twoDigits, const std::string& step, std::uint64_t call)
 {
-    const QString pristine = root.filePath("pristine/");
-    QDir().mkpath(pristine);
-    for (const QString& name : filesIn(data))
-        QFile::copy(data + name, pristine + name);
-    archiveNow(data, 19);
-    const Rows done = rowsIn(data);
-    const auto restart = [&] {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            os::WatchedFileSystem dying;
+            std::uint64_t made = 0;
+            dying.beforeCall = [&](os::FileCall, const QString&) {
+                if (++made == call)
+                    _exit(0);
+            };
+            archiveNow(
+                data, twoDigits, dying,
+                [&](std::string_view reached) {
+                    if (reached == step)
+                        _exit(0);
+                },
+                smallParts);
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << (step.empty() ? std::to_string(call) : step);
+}
+
+class KilledYearArchive : public YearArchive {
+protected:
+    KilledYearArchive()
+    {
+        QDir().mkpath(pristine);
+        for (const QString& name : filesIn(data))
+            QFile::copy(data + name, pristine + name);
+        untouched = rowsIn(data);
+        archiveNow(data, 19, os::localFileSystem(), {}, smallParts);
+        done = rowsIn(data);
+        restart();
+    }
+
+    void restart()
+    {
         QDir(data).removeRecursively();
         QDir().mkpath(data);
         for (const QString& name : filesIn(pristine))
             QFile::copy(pristine + name, data + name);
-    };
-    restart();
-    const Rows untouched = rowsIn(data);
+    }
 
-    // How many calls the disc gets, so that the run can be cut short at each of them, or at a few dozen.
-    std::uint64_t calls = 0, gathered = 0, moved = 0;
+    QStringList archiveFolders() const { return QDir(data + "Archives").entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+
+    QString pristine = root.filePath("pristine/");
+    Rows untouched, done;
+};
+
+TEST_F(KilledYearArchive, KilledAnywhereAndRunAgainNothingIsLostOrDoubled)
+{
+    // How many calls the disc gets, and where each part's change ends, so that the run can be cut short at each of
+    // them, or at a few dozen.
+    std::uint64_t calls = 0;
+    std::vector<std::uint64_t> partsEnd;
     {
         os::WatchedFileSystem counting;
-        archiveNow(data, 19, counting, [&](std::string_view reached) {
-            if (reached == "gathered")
-                gathered = counting.calls();
-            if (reached == "moved")
-                moved = counting.calls();
-        });
+        archiveNow(
+            data, 19, counting,
+            [&](std::string_view reached) {
+                if (reached == "part")
+                    partsEnd.push_back(counting.calls());
+            },
+            smallParts);
         calls = counting.calls();
     }
-    ASSERT_LT(gathered, moved);
-    const std::uint64_t stride = std::getenv("BORVANTIS_LONG_TESTS") ? 1 : std::max<std::uint64_t>(1, calls / 24);
-    std::vector<std::pair<std::string, std::uint64_t>> cuts;
-    for (const char* step : {"settled", "made", "gathered", "moved", "placed", "packed"})
-        cuts.emplace_back(step, 0);
+    ASSERT_EQ(partsEnd.size(), 5U); // two orders, two contracts and a despatch note, each a part of its own
+    const bool everyCall = std::getenv("BORVANTIS_LONG_TESTS") != nullptr;
+    const std::uint64_t stride = everyCall ? 1 : std::max<std::uint64_t>(1, calls / 24);
+    std::set<std::pair<std::string, std::uint64_t>> cuts;
+    for (const char* step : {"settled", "made", "part", "moved", "placed", "packed"})
+        cuts.emplace(step, 0);
     for (std::uint64_t call = 1; call <= calls; call += stride)
-        cuts.emplace_back("", call);
-    // The commit that moves the rows is where a cut would lose or double them: it is cut more finely, and at every
-    // call of its last few dozen, where the two folders' halves end and the one decision is written.
-    const std::uint64_t decisive = moved > gathered + 48 ? moved - 48 : gathered + 1;
-    for (std::uint64_t call = gathered + 1; call <= moved; ++call)
-        if (call >= decisive || std::getenv("BORVANTIS_LONG_TESTS") || (call - gathered) % 6 == 0)
-            cuts.emplace_back("", call);
+        cuts.emplace("", call);
+    // A part's change is where a cut would lose or double rows: each is cut at every call of its last few dozen,
+    // where the two folders' halves end and the one decision is written.
+    for (const std::uint64_t end : partsEnd) {
+        for (std::uint64_t call = end > 48 ? end - 48 : 1; call <= end; ++call)
+            cuts.emplace("", call);
+    }
 
-    int cutBefore = 0, cutAfter = 0;
+    std::map<std::string, int> found;
     for (const auto& [step, call] : cuts) {
         restart();
-        const pid_t child = fork();
-        if (child == 0) {
-            try {
-                os::WatchedFileSystem dying;
-                std::uint64_t made = 0;
-                dying.beforeCall = [&, at = call](os::FileCall, const QString&) {
-                    if (++made == at)
-                        _exit(0);
-                };
-                archiveNow(data, 19, dying, [at = step](std::string_view reached) {
-                    if (reached == at)
-                        _exit(0);
-                });
-            } catch (...) {
-            }
-            _exit(1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        archiveKilledAt(data, 19, step, call);
         const std::string where = step.empty() ? "call " + std::to_string(call) : step;
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where;
-        // Every row is in one place: still live, or moved into an archive whole.
         const Rows cut = rowsIn(data);
-        EXPECT_TRUE(cut == untouched || cut == done) << where;
-        (cut == done ? cutAfter : cutBefore) += 1;
-        archiveNow(data, 19);
+        expectSound(cut, untouched, done, where);
+        ++found[cut == untouched ? "before" : cut == done ? "after" : "partway"];
+        const bool wasFinished = finishedArchive(data, 19).has_value();
+
+        archiveNow(data, 19, os::localFileSystem(), {}, smallParts);
         EXPECT_TRUE(rowsIn(data) == done) << where;
         EXPECT_TRUE(finishedArchive(data, 19).has_value()) << where;
-        EXPECT_FALSE(QFileInfo::exists(data + "Archives/19 (making)")) << where;
+        // A run that died before its archive was in place is finished by the next, not begun again beside it.
+        if (!wasFinished) {
+            EXPECT_EQ(archiveFolders(), QStringList{"19"}) << where;
+        }
     }
-    EXPECT_GT(cutBefore, 3);
-    EXPECT_GT(cutAfter, 3);
+    EXPECT_GT(found["before"], 3);
+    EXPECT_GT(found["partway"], 3);
+    EXPECT_GT(found["after"], 3);
+}
+
+TEST_F(KilledYearArchive, ARunThatDiedIsFinishedByTheArchiveOfAnotherYear)
+{
+    archiveKilledAt(data, 19, "part", 0);
+    EXPECT_FALSE(rowsIn(data) == untouched);
+    archiveNow(data, 10);
+    EXPECT_TRUE(rowsIn(data) == done);
+    EXPECT_EQ(archiveFolders(), QStringList({"10", "19"}));
+    EXPECT_TRUE(finishedArchive(data, 19).has_value());
+}
+
+TEST_F(KilledYearArchive, AFailureAfterAPartHasMovedSaysThatTheArchiveIsUnfinished)
+{
+    // A call to the disc that fails just after the first part has moved, and one that fails before any has.
+    for (const std::string_view failsAfter : {"part", "settled"}) {
+        restart();
+        os::WatchedFileSystem failing;
+        bool failNext = false;
+        failing.beforeCall = [&](os::FileCall, const QString&) {
+            if (std::exchange(failNext, false))
+                throw os::FileError("The disc is full.");
+        };
+        bool failed = false;
+        const bool afterAPart = failsAfter == "part";
+        try {
+            archiveNow(
+                data, 19, failing,
+                [&](std::string_view reached) {
+                    if (reached == failsAfter && !std::exchange(failed, true))
+                        failNext = true;
+                },
+                smallParts);
+            ADD_FAILURE() << "the archive went through";
+        } catch (const ArchiveUnfinished& unfinished) {
+            EXPECT_TRUE(afterAPart) << unfinished.text().toStdString();
+            EXPECT_TRUE(unfinished.text().startsWith("The archive of 2019 was not finished."));
+            EXPECT_TRUE(unfinished.text().endsWith("The disc is full.")) << unfinished.text().toStdString();
+        } catch (const Failure& failure) {
+            EXPECT_FALSE(afterAPart) << failure.text().toStdString();
+        }
+        const Rows cut = rowsIn(data);
+        expectSound(cut, untouched, done, std::string(failsAfter));
+        EXPECT_EQ(cut == untouched, !afterAPart);
+        archiveNow(data, 19);
+        EXPECT_TRUE(rowsIn(data) == done);
+        EXPECT_EQ(archiveFolders(), QStringList{"19"});
+    }
 }
 
 TEST(SampleFirmYearArchive, TheArchiveHoldsExactlyTheYearsRows)

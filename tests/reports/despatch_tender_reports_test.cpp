@@ -246,13 +246,16 @@ TEST_F(TenderSummaries, SummaryDialogShutsTheJobUntilATypeIsChosen)
     EXPECT_THAT(text, HasSubstr("Job/Project 1001"));
     EXPECT_THAT(text, HasSubstr("Overdue"));
     EXPECT_THAT(text, HasSubstr("Tenders required 12/06/2026 · Pending Issue"));
+    EXPECT_THAT(text, HasSubstr("All types · Enquiries not yet evaluated, let or cancelled · Tenders not returned"))
+        << "an empty list must say what narrowed it";
 
     user.choose("Type", "Job/Project");
     EXPECT_TRUE(user.isEnabled("Project/Job No."));
     user.fill("Project/Job No.", "1001");
     user.tick("Unreturned Enquiries Only", false);
     text = previewed(user);
-    EXPECT_THAT(text, HasSubstr("Type Job/Project · Job 1001"));
+    EXPECT_THAT(text, HasSubstr("Type Job/Project · Job 1001 · Enquiries not yet evaluated, let or cancelled"));
+    EXPECT_THAT(text, Not(HasSubstr("Tenders not returned")));
     EXPECT_THAT(text, HasSubstr("12,500.00"));
     EXPECT_THAT(text, HasSubstr("80%"));
     EXPECT_THAT(text, HasSubstr("Chosen"));
@@ -284,7 +287,7 @@ TEST_F(TenderSummaries, VendorDialogAsksBeforeRunningForEverySupplier)
 
     user.choose("Supplier", "BOLT");
     text = previewed(user, "Tender Enquiry Vendor Summary");
-    EXPECT_THAT(text, HasSubstr("BOLT BOLT LTD (1 enquiries)"));
+    EXPECT_THAT(text, HasSubstr("BOLT BOLT LTD (1 enquiry)"));
     EXPECT_THAT(text, HasSubstr("Job 1001"));
     EXPECT_THAT(text, Not(HasSubstr("Job/Project"))) << "the tender number names the type; the job is said short";
     EXPECT_THAT(text, Not(HasSubstr("ACME LTD")));

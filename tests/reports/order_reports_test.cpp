@@ -114,7 +114,7 @@ TEST_F(JobMaterials, DialogRemembersOutstandingOnlyAndSaysWhenNothingIsLeft)
         EXPECT_THAT(text, HasSubstr("Job 1001"));
         EXPECT_THAT(text, HasSubstr("1001/P/1")) << "the number closed up, as on the order";
         EXPECT_THAT(text, HasSubstr("P Plant Hire (Hire)"));
-        EXPECT_THAT(text, HasSubstr("3 still on hire"));
+        EXPECT_THAT(text, HasSubstr("3.00 still on hire"));
         EXPECT_THAT(text, HasSubstr("Still on hire"));
         EXPECT_THAT(text, HasSubstr("150.00"));
         EXPECT_THAT(text, Not(HasSubstr("1001/M/5")));

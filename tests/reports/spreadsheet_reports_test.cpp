@@ -11,6 +11,7 @@
 #include "tables/vendors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,6 +130,9 @@ TEST_F(SpreadsheetDialogs, AllocationDrawsEachSuppliersContractsWithTheirBarsAnd
     EXPECT_EQ(user.value("To Date"), "01/09/2026");
     user.click("Allocation Sheet");
     EXPECT_EQ(user.value("Message"), "Done...");
+    ASSERT_FALSE(pc.desktop.opened.isEmpty());
+    EXPECT_EQ(QFileInfo(pc.desktop.opened.back()).fileName(), "Supplier Sub-Contract Allocation Report.xlsx")
+        << "the caption's slash gives one blank, not a gap, in the name the spreadsheet program shows";
     {
         const Book book = lastBook("SupplierAllocation");
         EXPECT_EQ(book.text("A3"), "Supplier Allocation");
@@ -348,10 +352,12 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
     user.click("Export to a Spreadsheet");
     user.expectMessage("You must specify either a Job/Project No. or Supplier");
     EXPECT_TRUE(pc.desktop.opened.isEmpty());
+    EXPECT_EQ(user.focused(), "Project/Job No.") << "not left on the button that asked";
 
     user.fill("Supplier", "ACME");
     user.click("Export to a Spreadsheet");
     user.expectNotice("Opening Excel...");
+    EXPECT_EQ(user.messageIcon(), "Warning");
     user.expectMessage("Done");
     const Book book = lastBook("VariationsByJob");
     EXPECT_EQ(book.text("A3"), "Variations By Job/Project NO");
@@ -409,6 +415,7 @@ TEST_F(SpreadsheetDialogs, OrderItemsShowTheirVendorAndTheOrderToChaseWhereTheLo
     user.fill("Project/Job No.", "123");
     user.click("Export to a Spreadsheet");
     user.expectNotice("Opening Excel...");
+    EXPECT_EQ(user.messageIcon(), "Warning");
     user.expectMessage("Done");
     const Book book = lastBook("OmmOrderItems");
     EXPECT_EQ(book.text("A3"), "Order Items By Location for O&M Manuals");

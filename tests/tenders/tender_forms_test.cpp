@@ -340,6 +340,22 @@ TEST_F(TenderForms, TheSentCrossFollowsTheTenderersChosenEditedAndDeletedUnderTh
     EXPECT_EQ(enquiries.cell("Sent"), "") << "the unsent one gone";
 }
 
+TEST_F(TenderForms, TheTendererChosenForThePortalIsStillChosenAfterwards)
+{
+    enquiry(1);
+    tenderer(1, "ANYROOF");
+    tenderer(1, "SLATERS");
+    auto user = open();
+    GridSteps tenderers(*user, "Tenderers");
+    // Chosen in the grid and taken to the portal by its key, the tenderer is still the one chosen afterwards, and
+    // the user is still among the tenderers.
+    tenderers.select("SLATERS");
+    user->press(QKeyCombination(Qt::AltModifier, Qt::Key_Z));
+    EXPECT_EQ(reached.last(), "the portal features of a tender enquiry 1 SLATERS");
+    EXPECT_EQ(tenderers.cell("Supplier"), "SLATERS");
+    EXPECT_EQ(user->focused(), "Tenderers");
+}
+
 TEST_F(TenderForms, WithNoEnquiryOrTendererEveryActionDoesNothing)
 {
     auto user = open();
@@ -373,6 +389,7 @@ TEST_F(TenderForms, DeletingAsksForThePasswordAndIsRefusedWithTenderersWhileArch
         return user->expectMessage("Are You Sure", "Yes");
     };
     EXPECT_EQ(deleteWithPassword(), "Delete Tender Enquiry");
+    EXPECT_EQ(user->messageIcon(), "Warning");
     EXPECT_EQ(user->expectMessage("Tender Enquiry Deleted"), "Done");
     EXPECT_FALSE(findEnquiry(db, number(2)));
     EXPECT_EQ(GridSteps(*user, "Tender Enquiries").cell("Tender Ref."), "1/JOB/1001");

@@ -104,6 +104,17 @@ TEST_F(TendererForms, TheChoiceIsWrittenOnlyAtSaveAndNeverTakesASentTendererOff)
     EXPECT_EQ(db.reread(kept).value().bidPrice, kept.bidPrice) << "taken off and put back: the row as it was";
 }
 
+TEST_F(TendererForms, TheWholeRegisterIsOneKeyAway)
+{
+    auto user = choose();
+    user->press(QKeyCombination(Qt::AltModifier, Qt::Key_L));
+    user->expectForm("Suppliers");
+    user->press(Qt::Key_Escape);
+    user->expectForm("Add Tenderers");
+    user->press(Qt::Key_Escape);
+    user->expectFinished();
+}
+
 TEST_F(TendererForms, ADoubleClickOnACardOpensTheNarrativesWhereOnTheNameItChooses)
 {
     add(db, BVTNARR, {.nType = "S", .raisedDt = Date(2026, 1, 5), .supplier = "TILERS", .nStatus = "VBAD"});

@@ -8,6 +8,7 @@
 #include "orders/rules/orders.h"
 #include "platform/archive/zip_archive.h"
 #include "platform/os/paths.h"
+#include "reports/rules/cards.h"
 #include "tables/companions.h"
 #include "tables/contracts.h"
 #include "tables/database.h"
@@ -33,6 +34,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -171,6 +173,21 @@ TEST_F(SampleFirm, OrdersWithoutANoteStandAtEveryStatus)
         EXPECT_TRUE(statuses.contains(choice.front())) << choice.back().toStdString();
 }
 
+// On the firm's day a few parties are under a red or a yellow card, so that the card exports and the registers' card
+// pictures have rows to show.
+TEST_F(SampleFirm, AFewPartiesAreUnderACardOnTheDay)
+{
+    const sample::FixedDay day;
+    const Date today(day.year, day.month, day.day);
+    const auto red = reports::currentCards(db, Card::red, today);
+    const auto yellow = reports::currentCards(db, Card::yellow, today);
+    EXPECT_FALSE(red.empty());
+    EXPECT_FALSE(yellow.empty());
+    EXPECT_TRUE(std::ranges::any_of(yellow, [](const Narrative& card) { return card.nType == "V"; }))
+        << "vendors are judged by the same rule";
+    EXPECT_LT(red.size() + yellow.size(), db[BVTSUPP].count() / 4);
+}
+
 // The year before the first job was archived whole: its orders with their items and notes, and its despatch notes,
 // are in the year's archive and no longer live.
 TEST_F(SampleFirm, TheOldestYearIsArchived)
@@ -200,6 +217,14 @@ TEST_F(SampleFirm, DespatchNotesHoldTheirLines)
         ++lines;
     }
     EXPECT_EQ(lines, std::size_t(counts.despatchItems));
+}
+
+// A new enquiry on any trade of the firm's enquiries is offered the firm's preferred tenderers of that trade.
+TEST_F(SampleFirm, EachEnquirysTradeHasPreferredTenderersToOffer)
+{
+    for (const auto& enquiry : db[BVTTENQ].by(tags::BVTTENQ1))
+        EXPECT_FALSE(tenders::candidatesFor(db, enquiry.costCode, tenders::Candidates::preferredOfTrade).empty())
+            << enquiry.costCode.str().toStdString();
 }
 
 // Every status of an enquiry is there to be worked on, and what came back from the tenderers fits it: nothing sent

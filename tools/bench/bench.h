@@ -25,6 +25,6 @@ bool measureForms(const QStringList& arguments);
 /// The back-up, restore and year archive of the large firm, written into the folder once like the forms' firms.
 bool measureMaintenance(const QStringList& arguments);
 /// Every report for one job and for the whole large firm, written into the folder given once and used again later.
-bool measureReports(const QStringList& arguments);
+bool measureReports(QStringList arguments);
 
 } // namespace borvantis::bench

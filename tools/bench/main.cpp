@@ -68,6 +68,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: borvantis-bench %s\n", subject.first.c_str());
     std::fprintf(stderr, "usage: borvantis-bench forms [--round-trip MS] [--calls] [FOLDER]\n");
     std::fprintf(stderr, "usage: borvantis-bench maintenance [FOLDER]\n");
-    std::fprintf(stderr, "usage: borvantis-bench reports [FOLDER]\n");
+    std::fprintf(stderr, "usage: borvantis-bench reports [--only NAME] [FOLDER]\n");
     return 2;
 }

@@ -1,7 +1,6 @@
-// The back-up, the restore and the year archive on the large firm: how long each takes, and how far the memory that
-// the program holds rises above what it held before. The back-up and the restore stream, however large the firm
-// grows; the archive moves a year in one change, which holds that year's rows until it commits, so its memory follows
-// the size of a year and is shown without a limit.
+// The back-up, the restore and the year archive on the large firm: how long each takes, how far the memory that the
+// program holds rises above what it held before, and its peak. The back-up and the restore stream, and the archive
+// moves the year a part at a time, so none of them holds more as the firm grows.
 
 #include "bench.h"
 
@@ -24,8 +23,9 @@
 namespace borvantis::bench {
 namespace {
 
-constexpr double archiveLimit = 60; ///< seconds for a year's archive
-constexpr double memoryLimit = 64;  ///< MB that a back-up or a restore may add to what the program held before
+constexpr double archiveLimit = 60;   ///< seconds for a year's archive
+constexpr double streamingLimit = 64; ///< MB that a back-up or a restore may add to what the program held before
+constexpr double residentLimit = 200; ///< MB that the program may hold at any moment
 
 /// The program's resident memory and its peak, in MB, as the kernel counts them.
 double memoryOf(const char* field)
@@ -51,6 +51,7 @@ void forgetPeak()
 struct Measured {
     double seconds = 0;
     double addedMb = 0;
+    double peakMb = 0;
 };
 
 Measured measured(const std::function<void()>& work)
@@ -60,20 +61,26 @@ Measured measured(const std::function<void()>& work)
     QElapsedTimer timer;
     timer.start();
     work();
-    return {timer.elapsed() / 1000.0, memoryOf("VmHWM:") - before};
+    const double peak = memoryOf("VmHWM:");
+    return {timer.elapsed() / 1000.0, peak - before, peak};
 }
 
-/// A streaming step is held to the memory limit, the archive to its time.
-bool print(const char* figure, const Measured& taken, double secondsLimit)
+/// Every step is held to the program's limit of resident memory; a streaming one also to what it may add, and the
+/// archive to its time.
+bool print(const char* figure, const Measured& taken, bool streams)
 {
-    const bool streams = secondsLimit == 0;
-    const bool met = streams ? taken.addedMb < memoryLimit : taken.seconds < secondsLimit;
-    const QString limits = streams
-                               ? QString("memory +%1 MB, limit %2 MB").arg(taken.addedMb, 5, 'f', 1).arg(memoryLimit)
-                               : QString("limit %1 s, memory +%2 MB").arg(secondsLimit).arg(taken.addedMb, 5, 'f', 1);
-    std::printf("%-32s %7.1f s, %s%s\n", figure, taken.seconds, qPrintable(limits), met ? "" : "  SHORT");
+    const bool inTime = streams || taken.seconds < archiveLimit;
+    const bool flat = !streams || taken.addedMb < streamingLimit;
+    const bool resident = taken.peakMb < residentLimit;
+    const QString time = streams ? QString("%1 s").arg(taken.seconds, 7, 'f', 1)
+                                 : QString("%1 s, limit %2 s").arg(taken.seconds, 7, 'f', 1).arg(archiveLimit);
+    const QString added = QString("memory +%1 MB").arg(taken.addedMb, 5, 'f', 1) +
+                          (streams ? QString(", limit +%1 MB").arg(streamingLimit) : QString());
+    const QString peak = QString("peak %1 MB, limit %2 MB").arg(taken.peakMb, 5, 'f', 1).arg(residentLimit);
+    std::printf("%-32s %s; %s; %s%s\n", figure, qPrintable(time), qPrintable(added), qPrintable(peak),
+                inTime && flat && resident ? "" : "  SHORT");
     std::fflush(stdout);
-    return met;
+    return inTime && flat && resident;
 }
 
 /// The year before last or earlier with the most contracts: the fullest year that may be archived.
@@ -117,13 +124,13 @@ bool measureMaintenance(const QStringList& arguments)
                      maintenance::backUp(db, os::systemPrograms(), {}, work + "backups/", name, "15/06/2026",
                                          [&](qint64 done, qint64) { bytes = done; });
                  }),
-                 0);
+                 true);
     std::printf("%-32s %7.0f MB packed\n", "", bytes / 1048576.0);
     met &=
         print("Restore, large firm", measured([&] {
                   maintenance::restoreDatabase(os::systemPrograms(), {}, work + "backups/" + name, work + "restored/");
               }),
-              0);
+              true);
     // The archive is made in the restored copy, so that the firm itself stays whole for the next run.
     int year = 0;
     {
@@ -138,7 +145,7 @@ bool measureMaintenance(const QStringList& arguments)
                      maintenance::archiveYear(db, year % 100, maintenance::archiveStamp("BENCH", now), now);
                      moved = before - db.rowCount("BVTCONT") - db.rowCount("BVTODET");
                  }),
-                 archiveLimit);
+                 false);
     std::printf("%-32s %7zu contracts and order items moved\n", "", moved);
     QDir(work).removeRecursively();
     return met;

@@ -104,8 +104,8 @@ std::vector<Subject> subjects()
         };
     };
     const auto liabilityLayout = [](const print::Letterhead& from, const Database& db, const Filters& filters,
-                                    const std::vector<Liability>& rows) {
-        return liabilities(from, db, filters, rows);
+                                    std::vector<Liability> rows) {
+        return liabilities(from, db, filters, std::move(rows));
     };
     return {
         {"Retentions Held", Scope::job, noDefaults, printed(retentionsHeld, retention)},
@@ -207,8 +207,14 @@ bool measure(Sitting& sitting, const Desk& desk, const Subject& subject, const Q
 
 } // namespace
 
-bool measureReports(const QStringList& arguments)
+bool measureReports(QStringList arguments)
 {
+    // "--only Liabilities" measures the reports whose names hold it, as when one is being made faster.
+    QString only;
+    if (const qsizetype at = arguments.indexOf("--only"); at >= 0 && at + 1 < arguments.size()) {
+        only = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
     const QTemporaryDir scratch;
     const QString folder = QDir(arguments.isEmpty() ? scratch.path() : arguments.front()).absolutePath() + "/large";
     try {
@@ -225,6 +231,8 @@ bool measureReports(const QStringList& arguments)
         const Busiest most = busiest(db);
         bool met = true;
         for (const Subject& subject : subjects()) {
+            if (!subject.name.contains(only, Qt::CaseInsensitive))
+                continue;
             Filters one;
             subject.defaults(one, today);
             Filters whole = one;

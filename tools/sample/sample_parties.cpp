@@ -1,5 +1,6 @@
 #include "sample/sample_builder.h"
 
+#include "common/colours.h"
 #include "suppliers/rules/narratives.h"
 #include "suppliers/rules/supplier_record.h"
 #include "suppliers/rules/supplier_writes.h"
@@ -59,7 +60,8 @@ Supplier Builder::inventedSupplier(int i, const Trade& trade, const Place& place
     supplier.subCompet = "Y";
     supplier.wmRegNo = trade.costCode == QString("110") ? "CBDU" + QString::number(10000 + i) : "N/A";
     supplier.subcSent = true;
-    supplier.prefTend = i % 3 != 1; // most are asked to tender for their trade
+    // Most are asked to tender for their trade, and the first of each trade always, so that every trade has some.
+    supplier.prefTend = i % 3 != 1 || static_cast<std::size_t>(i) < trades().size();
     if (i % longEvery == 3)
         widen(supplier, place);
     return supplier;
@@ -76,6 +78,9 @@ void Builder::writeSuppliers()
         const Supplier supplier = inventedSupplier(i, trade, place);
         enforce(suppliers::supplierChecks(supplier, true));
         const auto added = suppliers::addSupplier(*db_, admin_, supplier, false);
+        // A new supplier starts without the register's ticks; the firm ticks those it asks to tender.
+        if (supplier.prefTend)
+            suppliers::setPreferred(*db_, added, &Supplier::prefTend, true);
         suppliers::LinkSlots slots{Code(trade.costCode)};
         if (dice_.chance(30))
             slots[1] = trades()[static_cast<std::size_t>(dice_.below(static_cast<int>(trades().size())))].costCode;
@@ -94,7 +99,9 @@ void Builder::writeSuppliers()
     batch.finish();
 }
 
-/// A remark on a party; one party in four of those remarked on gets a second, and a few are carded.
+/// A remark on a party; one party in four of those remarked on gets a second, and a few are carded. Half the
+/// yellow cards, and every red card, were given in the last few weeks, so that the registers and the card exports
+/// show parties still under a card beside those whose card has lapsed.
 void Builder::narrate(const suppliers::Party& party, int i)
 {
     static const char* const remarks[][2] = {
@@ -102,10 +109,12 @@ void Builder::narrate(const suppliers::Party& party, int i)
         {"OK", "Satisfactory. Paperwork slow but work to standard."},
         {"POOR", "Late on site twice this month. Warned in writing; review at next valuation."},
         {"VBAD", "Walked off site without notice. Do not use until the directors have reviewed."}};
-    const int pick = i % 48 == 42 ? 3 : i % 12 == 6 ? 2 : i % 2;
+    const int pick = i % 48 == 18 ? 3 : i % 12 == 6 ? 2 : i % 2;
+    const bool current = pick == 3 || (pick == 2 && i % 96 < 48);
     const User& by = surveyors_[static_cast<std::size_t>(i) % surveyors_.size()];
     // Remarks build up over the past two years; the clock is set back for each, since it dates them.
-    clock_.set(today_.plusDays(-1 - i * 37 % 700), QTime(8 + i % 9, i * 7 % 60));
+    const int daysAgo = 1 + i * 37 % (current ? yellowCardDays - 10 : 700);
+    clock_.set(today_.plusDays(-daysAgo), QTime(8 + i % 9, i * 7 % 60));
     const auto add = [&](int remark) {
         suppliers::addNarrative(
             *db_, by, party, {.status = remarks[remark][0], .text = remarks[remark][1]}, clock_,
@@ -135,7 +144,8 @@ void Builder::writeVendors()
             vendors::setDoNotUse(*db_, buyer, db_->reread(added).value());
         vendors_.push_back(added.code);
         vendorsOf_[material[0]].push_back(added.code);
-        if (i % 9 == 0)
+        // From the seventh on, so that the small firm too has a merchant under a yellow card.
+        if (i % 9 == 6)
             narrate({suppliers::PartyType::vendor, added.code}, i);
     }
     batch.finish();

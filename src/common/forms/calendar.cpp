@@ -17,6 +17,7 @@ namespace borvantis {
 namespace {
 
 constexpr int cellCount = 35;
+constexpr int daysInWeek = 7;
 
 /// Five weeks from Sunday. The days of a sixth week take the empty cells at the top.
 int cellOf(Date day)
@@ -60,10 +61,11 @@ protected:
         if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
             return false;
         switch (key.key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up: stepOrLeave(-1); return true;
-        case Qt::Key_Right:
-        case Qt::Key_Down: stepOrLeave(1); return true;
+        case Qt::Key_Left: stepOrLeave(-1); return true;
+        case Qt::Key_Right: stepOrLeave(1); return true;
+        // Up and down the columns of the grid, as the eye reads it: a week at a time.
+        case Qt::Key_Up: stepOrLeave(-daysInWeek); return true;
+        case Qt::Key_Down: stepOrLeave(daysInWeek); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: guard([this] { onClick(selected_); }); return true;
         default: return false;
@@ -96,18 +98,16 @@ private:
                                     (day == selected_ ? paper::focused : paper::entry).name()));
     }
 
-    bool step(int direction)
+    bool step(int days)
     {
-        for (int cell = cellOf(selected_) + direction; cell >= 0 && cell < cellCount; cell += direction) {
-            if (!days_[cell].isEmpty()) {
-                selected_ = days_[cell];
-                return true;
-            }
-        }
-        return false;
+        const Date next = selected_.plusDays(days);
+        if (next.month() != selected_.month())
+            return false;
+        selected_ = next;
+        return true;
     }
 
-    /// The arrows walk the month a day at a time, and past its ends on to the buttons, as Tab does.
+    /// The arrows walk the month a day or a week at a time, and past its ends on to the buttons, as Tab does.
     void stepOrLeave(int direction)
     {
         bool stepped = false;

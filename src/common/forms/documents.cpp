@@ -125,7 +125,8 @@ namespace {
 /// Under a name that no earlier workbook took, so that one the user still has open is never touched.
 std::optional<QString> writeFresh(Context& context, const QByteArray& workbook, const QString& name)
 {
-    const QString safe = dosFile(name, ' ').trimmed();
+    // A caption's slashes and points become blanks; one blank stands for each run of them.
+    const QString safe = dosFile(name, ' ').simplified();
     constexpr int mostTries = 1000;
     for (int tries = 1; tries <= mostTries; ++tries) {
         const QString path = context.places.tempDir + safe + (tries == 1 ? "" : QString(" (%1)").arg(tries)) + ".xlsx";

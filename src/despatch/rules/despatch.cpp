@@ -1,6 +1,7 @@
 #include "despatch/rules/despatch.h"
 
 #include "common/companions.h"
+#include "common/text_functions.h"
 #include "orders/rules/delivery.h"
 #include "platform/store/transaction.h"
 #include "tables/database.h"
@@ -10,13 +11,10 @@
 namespace borvantis::despatch {
 namespace {
 
-/// A note's number, when it is one: an old note may carry a typed code with letters, which counts as no number.
+/// A note's number, when it is one.
 std::optional<qint64> numberOf(const Text<10>& code)
 {
-    const QString digits = code.trimmed();
-    if (digits.isEmpty() || !std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    return digits.toLongLong();
+    return codeNumber(code.str());
 }
 
 /// The leading digits of an item number, 0 when there are none.
@@ -27,18 +25,6 @@ int leadingNumber(const QString& itemNo)
     while (digits < trimmed.size() && trimmed[digits].isDigit())
         ++digits;
     return trimmed.left(digits).toInt();
-}
-
-/// Texts compared whole, as the user sees them: line ends as typed or as stored, trailing blanks ignored.
-bool sameText(const QString& one, const QString& other)
-{
-    const auto plain = [](QString text) {
-        text.replace("\r\n", "\n");
-        while (!text.isEmpty() && text.back().isSpace())
-            text.chop(1);
-        return text;
-    };
-    return plain(one) == plain(other);
 }
 
 const QString cancelledQuestion = QStringLiteral(
@@ -148,8 +134,8 @@ std::optional<Stored<DespatchNote>> saveDespatch(Database& db, Edit<DespatchNote
 void writeBackDeliveryAddress(const Database& db, const DespatchNote& note)
 {
     const QString address = note.delAddr.str();
-    if (note.projectNo.isBlank() || address.trimmed().isEmpty() || sameText(address, orders::headOfficeAddress(db)) ||
-        sameText(address, orders::collectionBlock()))
+    if (note.projectNo.isBlank() || address.trimmed().isEmpty() ||
+        readsTheSame(address, orders::headOfficeAddress(db)) || readsTheSame(address, orders::collectionBlock()))
         return;
     offerDeliveryAddress(db, note.projectNo, address);
 }

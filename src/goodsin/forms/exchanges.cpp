@@ -32,6 +32,11 @@ public:
         edits(exchange_);
         // "To Be Priced" leaves the total alone: a fixed price must not turn into price times quantity.
         priced.total.setBold();
+        // What the vendor is called on to supply and charge stands out from the particulars around it.
+        for (Control* marked :
+             std::initializer_list<Control*>{&orderNo, &oType, &itemNo, &exchNo, &priced.qty, &description,
+                                             &priced.price, &priced.fixedPrice, &toBePriced, &priced.total, &invoiced})
+            marked->setBoldLabel();
         contact.searchedBy([this] { pickSiteContact(); }, "Select a User");
         description.spellChecked();
         comments.spellChecked();
@@ -86,7 +91,7 @@ private:
     DateField required{"Date Required", exchange_.required};
     TextField contact{"Site Contact", exchange_.contact};
     TextField contactNo{"Site Tel./Mobile No.", exchange_.contactNo, upperCase};
-    DropDown raisedBy{"RaisedBy", exchange_.raisedBy, userChoices(db_)};
+    DropDown raisedBy{"RaisedBy", exchange_.raisedBy, userChoices(db_), upperCase | typable};
     DateField raisedDt{"Date Raised", exchange_.raisedDt};
     TickField invoiced{"Invoiced", exchange_.flag};
     MemoField comments{"Comments", exchange_.comments, plainStyle, 3};

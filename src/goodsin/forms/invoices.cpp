@@ -49,6 +49,7 @@ public:
             value_ = adding() ? Decimal() : amountIn(loaded.ticketNo.str());
             balance.inkedBy([this] { return balanceNow().isNegative() ? overInvoiced : QColor(0, 0, 255); });
         }
+        value.setWidth(13); // as wide as the figures beside it, which may carry a minus sign
         const bool moneyShown = material();
         for (Control* figure : std::initializer_list<Control*>{&orderValue, &invoicedSoFar, &value, &balance})
             figure->setVisible(moneyShown);
@@ -262,7 +263,7 @@ private:
                 return false;
             deleteInvoice(db_, invoice);
             // One that another workstation deleted first is gone too, which is what the user asked for.
-            inform("Order Invoice Deleted", "Done");
+            warn("Order Invoice Deleted", "Done");
             return true;
         });
         invoices.grid.focus();

@@ -38,7 +38,8 @@ public:
             entry->enabledWhen([this] { return editing_; });
         save.visibleWhen([this] { return editing_; });
         abort.visibleWhen([this] { return editing_; });
-        comments.spellChecked();
+        // The spelling check is offered only while a line is being corrected.
+        comments.spellChecked().showsButtonsOnlyWhileEnabled();
         lines.reload();
         layOut(Column{
             lines.grid,

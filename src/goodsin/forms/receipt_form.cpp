@@ -154,7 +154,7 @@ private:
     Button all{"All", [this] { pickAny(); }};
     TextField orderNo{"Order No.", orderShown_, readOnly};
     DateField date{"Date", note_.date};
-    DropDown raisedBy{"Raised By", note_.raisedBy, userChoices(db_)};
+    DropDown raisedBy{"Raised By", note_.raisedBy, userChoices(db_), upperCase | typable};
     MemoField comments{"Comments", note_.comments, plainStyle, 4};
     SaveButton save{saveCaption(), [this] { store(); }, 'S'};
     QuitButton quit;

@@ -149,7 +149,7 @@ private:
             return;
         deleteReceipt(db_, *note);
         // A note that another workstation deleted first is gone too, which is what the user asked for.
-        inform("Receipt/Return Note Deleted", "Done");
+        warn("Receipt/Return Note Deleted", "Done");
         grid.reload();
         grid.focus();
     }

@@ -1,6 +1,7 @@
 #include "goodsin/rules/receipts.h"
 
 #include "common/lookups.h"
+#include "common/text_functions.h"
 #include "platform/store/transaction.h"
 #include "tables/database.h"
 #include "tables/vendors.h"
@@ -11,13 +12,10 @@ namespace {
 /// How far below the highest note a free number is looked for.
 constexpr int gapsLookedAt = 600;
 
-/// A note's number, when it is one: old notes may carry a typed code with letters, which counts as no number.
+/// A note's number, when it is one.
 std::optional<qint64> numberOf(const Text<10>& code)
 {
-    const QString digits = code.trimmed();
-    if (digits.isEmpty() || !std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    return digits.toLongLong();
+    return codeNumber(code.str());
 }
 
 Text<3> lineNo(int number)

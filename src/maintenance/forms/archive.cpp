@@ -18,7 +18,7 @@ public:
           context_(context),
           year_(QString::number((context.today().year() - 4) % 100).rightJustified(2, '0'))
     {
-        layOut(Column{Item{"Archive Old Data", headingText}, Fields{yearField_}, Buttons{quit_, Stretch{}, create_},
+        layOut(Column{Item{"Archive Old Data", headingText}, Fields{yearField_}, Buttons{create_, Stretch{}, quit_},
                       message_});
         yearField_.onLeave([this] { typedYear(); });
         yearField_.focus();
@@ -74,6 +74,10 @@ private:
             const QDateTime now = context_.clock.now();
             archiveYear(held->db(), twoDigits, archiveStamp(context_.user.nameRef.str(), now), now,
                         [this](const QString& text) { showProgress(text); });
+        } catch (const ArchiveUnfinished& unfinished) {
+            message_.setText("Archive Not Finished");
+            warn(unfinished.text());
+            return;
         } catch (const Failure& failure) {
             message_.setText("Archive Not Created");
             warn("The archive was not made, and every record is where it was.\n\n" + failure.text());

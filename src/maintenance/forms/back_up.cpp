@@ -18,18 +18,15 @@ class BackWarn : public Form {
 public:
     BackWarn(Desk& desk, const QString& folder)
         : Form(desk, "BackWarn", "Back-Up Data"),
-          folder_("Before continuing, make sure that you are happy to overwrite the back-up in:\n" + folder,
-                  italicText | fullWidth)
+          folder_("Before continuing, make sure that you are happy to overwrite the back-up in:\n" + folder, italicText)
     {
         layOut(Column{about_, danger_, folder_, Buttons{ok_, Stretch{}, cancel_}});
         cancel_.focus();
     }
 
 private:
-    Label about_{"You are about to BACK-UP your project - but there is a back-up in your back-up path already.",
-                 fullWidth};
-    Label danger_{"THIS WILL OVERWRITE IT\nPOTENTIALLY ERASING A GOOD COPY OF YOUR PROJECT.",
-                  boldText | blueText | fullWidth};
+    Label about_{"You are about to BACK-UP your project - but there is a back-up in your back-up path already."};
+    Label danger_{"THIS WILL OVERWRITE IT\nPOTENTIALLY ERASING A GOOD COPY OF YOUR PROJECT.", boldText | blueText};
     Label folder_;
     Button ok_{"Ok - Continue with Back-Up", [this] { accept(); }, {.key = 'O'}};
     Button cancel_{"Cancel Back-Up", [this] { close(); }, {.key = 'C', .escape = true}};
@@ -42,7 +39,7 @@ public:
     {
         whereField_.searchedBy([this] { chooseWhere(); }, "Choose the back-up folder").keepButtonsEnabled();
         layOut(Column{Item{"Back-Up Data", headingText}, message_, Fields{whereField_, project_, data_},
-                      Buttons{quit_, Stretch{}, backUp_}});
+                      Buttons{backUp_, Stretch{}, quit_}});
         backUp_.focus();
     }
 

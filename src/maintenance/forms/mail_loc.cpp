@@ -62,7 +62,7 @@ public:
             Item{"Mail Server Details", headingText},
             message_,
             Fields{serverField_, senderField_, userField_, passwordField_, recipientField_},
-            Buttons{quit_, Stretch{}, test_, save_},
+            Buttons{save_, test_, Stretch{}, quit_},
         });
     }
 

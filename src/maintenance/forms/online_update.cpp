@@ -39,7 +39,7 @@ public:
             Item{"Online Update Check", headingText},
             message_,
             Fields{fileSize_, Row{downloaded_, percent_}, started_, remaining_, bar_},
-            Buttons{quit_, Stretch{}, check_},
+            Buttons{check_, Stretch{}, quit_},
         });
         showProgressArea(false);
         onActiveAgain([this] { message_.setText(""); });

@@ -24,13 +24,13 @@ public:
 
 private:
     Context& context_;
-    Label about_{"You are about to RESTORE data from a back-up copy.", fullWidth};
+    Label about_{"You are about to RESTORE data from a back-up copy."};
     Label danger_{"THIS WILL ERASE YOUR EXISTING DATA AND REPLACE IT WITH THE CONTENTS OF THE BACK-UP.",
-                  boldText | blueText | fullWidth};
+                  boldText | blueText};
     Label advice_{"Before continuing, make sure that you have a good back-up of your project as it is now\nIN CASE "
                   "THERE IS A PROBLEM READING THE COPY YOU WISH TO RESTORE NOW.\n\nIf in doubt, make a new back-up "
                   "onto a new disk before continuing the restore.",
-                  italicText | fullWidth};
+                  italicText};
     Button ok_{"Ok - Continue", [this] { accept(); }, {.key = 'O'}};
     Button backUp_{"Make a Back-Up Now", [this] { backUpData(context_); }, {.key = 'M'}};
     Button cancel_{"Cancel Restore", [this] { close(); }, {.key = 'C', .escape = true}};
@@ -43,7 +43,7 @@ public:
     {
         whereField_.searchedBy([this] { chooseWhere(); }, "Choose the folder of the back-up").keepButtonsEnabled();
         layOut(Column{Item{"Restore Data", headingText}, message_, Fields{whereField_, project_, data_},
-                      Buttons{quit_, Stretch{}, restore_}});
+                      Buttons{restore_, Stretch{}, quit_}});
         restore_.focus();
     }
 

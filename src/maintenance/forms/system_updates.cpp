@@ -24,7 +24,7 @@ public:
     {
         locationField_.searchedBy([this] { choose(); }, "Choose the update folder").keepButtonsEnabled();
         layOut(Column{Item{"Location to Check for System Updates", headingText}, message_, Fields{locationField_},
-                      Buttons{quit_, Stretch{}, clear_, save_}});
+                      Buttons{save_, clear_, Stretch{}, quit_}});
         onActiveAgain([this] { message_.setText(""); });
         save_.focus();
     }

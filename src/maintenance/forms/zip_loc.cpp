@@ -26,7 +26,7 @@ public:
             conventions_,
             abilities_,
             Fields{pathField_, exeField_},
-            Buttons{quit_, Stretch{}, save_},
+            Buttons{save_, Stretch{}, quit_},
         });
         save_.focus();
     }

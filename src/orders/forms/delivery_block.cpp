@@ -2,6 +2,7 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/text_functions.h"
 #include "database/forms/sel_project.h"
 #include "orders/rules/delivery.h"
 
@@ -39,8 +40,10 @@ void DeliveryBlock::takeFromJob(JobChange change)
     if (shown.isEmpty() ||
         (shown != location && replaces(change, newJob, "Replace Project Description with :", location)))
         texts_.description.set(location);
-    if (texts_.address.isBlank() || (!siteAddress.trimmed().isEmpty() && texts_.address.str() != siteAddress &&
-                                     replaces(change, newJob, "Replace Delivery Address with :", siteAddress)))
+    // An address that differs only by a closing line end or blank reads the same, and is no change to ask about.
+    if (texts_.address.isBlank() ||
+        (!siteAddress.trimmed().isEmpty() && !readsTheSame(texts_.address.str(), siteAddress) &&
+         replaces(change, newJob, "Replace Delivery Address with :", siteAddress)))
         texts_.address = siteAddress;
 }
 

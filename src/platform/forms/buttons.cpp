@@ -6,15 +6,65 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace borvantis {
+namespace {
+
+/// A button that keeps to the width it is given, cutting its caption short to fit.
+class FittingButton : public QPushButton {
+public:
+    void setCaption(const QString& text)
+    {
+        if (caption_.isNull())
+            first_ = text;
+        caption_ = text;
+        fit();
+    }
+
+    /// The room of the first caption, whatever the caption says now.
+    QSize sizeHint() const override
+    {
+        QSize hint = QPushButton::sizeHint();
+        hint.setWidth(hint.width() - advance(text()) + advance(first_));
+        return hint;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        fit();
+    }
+
+private:
+    int advance(const QString& text) const { return fontMetrics().horizontalAdvance(QString(text).remove('&')); }
+
+    void fit()
+    {
+        const int frame = QPushButton::sizeHint().width() - advance(text());
+        const int room = std::max(width() - frame, 0);
+        const QString shown = fontMetrics().elidedText(caption_, Qt::ElideRight, room, Qt::TextShowMnemonic);
+        setText(shown);
+        setToolTip(shown == caption_ ? QString() : QString(caption_).replace("&&", "&"));
+    }
+
+    QString first_;
+    QString caption_;
+};
+
+} // namespace
 
 Button::Button(const QString& caption, Handler handler, const ButtonOptions& options)
-    : Control(new QPushButton, caption), handler_(std::move(handler)), options_(options)
+    : Control(options.fitsItsPlace ? new FittingButton : new QPushButton, caption),
+      handler_(std::move(handler)),
+      options_(options)
 {
     button()->setAutoDefault(false);
     button()->setFocusPolicy(Qt::TabFocus); // a click brings the focus only once the field has let it go
-    button()->setSizePolicy(options.large ? QSizePolicy::Expanding : QSizePolicy::Minimum, QSizePolicy::Fixed);
+    button()->setSizePolicy(options.large || options.fitsItsPlace ? QSizePolicy::Expanding : QSizePolicy::Minimum,
+                            QSizePolicy::Fixed);
     button()->setIconSize(options.large ? QSize(28, 28) : QSize(18, 18));
     button()->setProperty(primaryProperty, options.primary);
     button()->setProperty(largeProperty, options.large);
@@ -56,7 +106,9 @@ void Button::giveAccessKey(char key)
 
 void Button::showKey()
 {
-    if (!options_.pictureOnly)
+    if (auto* fitting = dynamic_cast<FittingButton*>(button()))
+        fitting->setCaption(withAccessKey(name().trimmed(), options_.key));
+    else if (!options_.pictureOnly)
         button()->setText(withAccessKey(name().trimmed(), options_.key));
     button()->setShortcut(options_.key ? QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode()))
                                        : QKeySequence());

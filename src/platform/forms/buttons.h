@@ -23,6 +23,10 @@ struct ButtonOptions {
     bool large = false;
     /// One of a strip of like buttons, such as a calendar's months, that the arrows and Tab walk: it takes no key.
     bool keyless = false;
+    /// The caption changes with the rows, as one that names the supplier highlighted: the button stretches under
+    /// what it belongs to, asks only for the room of its first caption, and a longer one ends in an ellipsis, so
+    /// that the lists beside it never move.
+    bool fitsItsPlace = false;
 };
 
 class Button : public Control {

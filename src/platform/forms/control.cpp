@@ -143,6 +143,17 @@ Control& Control::setBold(bool bold)
     return *this;
 }
 
+Control& Control::setBoldLabel(bool bold)
+{
+    QLabel* label = labelWidget();
+    if (!label)
+        return setBold(bold);
+    QFont font = label->font();
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    label->setFont(font);
+    return *this;
+}
+
 Control& Control::setInk(const QColor& colour)
 {
     QPalette palette = focusWidget()->palette();

@@ -48,6 +48,9 @@ public:
     Control& setAccessibleName(const QString& text);
     Control& setToolTip(const QString& text);
     Control& setBold(bool bold = true);
+    /// The label beside it in bold, where a form marks the fields that matter most; the entry keeps its weight. A
+    /// control that carries its own caption and no label, as a tick box does, has its caption made bold.
+    Control& setBoldLabel(bool bold = true);
     /// The colour of the text; an invalid colour gives the usual one back. See `ink` in theme.h.
     Control& setInk(const QColor& colour);
     /// The colour behind the control, as behind a line of a colour legend; an invalid colour gives the usual one back.

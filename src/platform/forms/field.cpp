@@ -11,6 +11,29 @@
 #include <QPushButton>
 
 namespace borvantis {
+namespace {
+
+/// Runs a handler each time the widget is enabled or disabled, by any means.
+class EnabledWatcher : public QObject {
+public:
+    EnabledWatcher(QWidget* watched, std::function<void()> changed) : QObject(watched), changed_(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace
 
 Field::Field(QWidget* editor, const QString& label, const void* member, Style style)
     : Control(new QWidget, label), editor_(editor), member_(member), style_(style)
@@ -94,6 +117,25 @@ Field& Field::keepButtonsEnabled()
     for (QAbstractButton* button : sideButtons_)
         button->setEnabled(true);
     return *this;
+}
+
+Field& Field::showsButtonsOnlyWhileEnabled()
+{
+    if (!buttonsOnlyWhileEnabled_)
+        new EnabledWatcher(enabledPart(), [this] { showButtonsAsEnabled(); });
+    buttonsOnlyWhileEnabled_ = true;
+    showButtonsAsEnabled();
+    return *this;
+}
+
+void Field::showButtonsAsEnabled()
+{
+    for (QAbstractButton* button : sideButtons_) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        button->setVisible(enabledPart()->isEnabled());
+    }
 }
 
 QWidget* Field::enabledPart() const

@@ -30,6 +30,9 @@ public:
     /// setEnabled() then greys out the entry and its label only, and a read-only entry keeps its side buttons
     /// working: they can still fill a box that may not be typed in.
     Field& keepButtonsEnabled();
+    /// The side buttons show only while the entry is enabled, as a spelling check that is offered only while a line
+    /// is being corrected. They keep their room while hidden, so that the entry keeps its width.
+    Field& showsButtonsOnlyWhileEnabled();
     /// Adds a unit or a hint after the entry: "Months".
     Field& followedBy(const QString& text);
     /// Room for about so many characters, where the column's width is not the right guide.
@@ -63,6 +66,7 @@ protected:
 
 private:
     QAbstractButton* addSideButton(const QString& icon, const QString& toolTip, Handler handler);
+    void showButtonsAsEnabled();
     void addBeside(QWidget* widget);
 
     QWidget* editor_;
@@ -70,6 +74,7 @@ private:
     Style style_;
     bool readOnly_ = false;
     bool buttonsStayEnabled_ = false;
+    bool buttonsOnlyWhileEnabled_ = false;
     std::vector<Handler> changeHandlers_;
     std::vector<QAbstractButton*> sideButtons_;
     QAbstractButton* f7Button_ = nullptr;

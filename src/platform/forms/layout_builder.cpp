@@ -4,6 +4,7 @@
 #include "platform/forms/displays.h"
 #include "platform/forms/fields.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grid_base.h"
 #include "platform/forms/metrics.h"
 #include "platform/forms/theme.h"
 
@@ -37,6 +38,11 @@ bool grows(const Item& item, Qt::Orientation direction)
     if (item.kind == Kind::text)
         return direction == Qt::Horizontal && (item.style & (fullWidth | centredText));
     return std::ranges::any_of(item.items, [&](const Item& part) { return grows(part, direction); });
+}
+
+bool holdsList(const Item& item)
+{
+    return dynamic_cast<const GridBase*>(item.control) || std::ranges::any_of(item.items, holdsList);
 }
 
 bool isCaptionedButton(const Item& item)
@@ -193,12 +199,19 @@ QLayout* LayoutBuilder::row(const std::vector<Item>& items, int labelWidth, bool
     const bool roomTaken =
         std::ranges::any_of(items, [](const Item& item) { return takesSpareRoom(item, Qt::Horizontal); });
     const bool hasGroup = std::ranges::count(items, Kind::group, &Item::kind) > 0;
+    // Two lists side by side each get the width of their columns first, and only what is left over is shared:
+    // shared out whole, the list with more columns would be cut off while the other had room to spare.
+    const bool sideBySide =
+        std::ranges::count_if(items, [](const Item& item) { return holdsList(item) && grows(item, Qt::Horizontal); }) >
+            1 &&
+        std::ranges::count(items, Kind::stretch, &Item::kind) == 0;
     // A button beside a box, as "All" beside a supplier, keeps to the box's height, so that the lines stay even.
     const bool besideBoxes = std::ranges::any_of(
         items, [](const Item& item) { return dynamic_cast<const Field*>(item.control) != nullptr; });
     for (const Item& item : items) {
         const bool isFirst = &item == &items.front();
-        const int share = grows(item, Qt::Horizontal) || (!roomTaken && item.kind == Kind::group) ? 1 : 0;
+        const int share =
+            !sideBySide && (grows(item, Qt::Horizontal) || (!roomTaken && item.kind == Kind::group)) ? 1 : 0;
         QLabel* label = isSingle(item) && !(isFirst && firstLabelPlaced) ? labelOf(item) : nullptr;
         if (!isFirst && (label || item.kind == Kind::fields))
             layout->addSpacing(metrics::wideGap - metrics::gap);

@@ -42,8 +42,13 @@ QString captionOf(Answer answer)
 QLabel* pictureOf(MessageIcon kind)
 {
     constexpr std::array names{"", "information", "warning", "question", "stop"};
+    // What a screen reader says of the picture, which tells a warning from a mere notice.
+    constexpr std::array spoken{"", "Information", "Warning", "Question", "Stop"};
+    const auto at = static_cast<std::size_t>(kind);
     auto* picture = new QLabel;
-    picture->setPixmap(icon(names.at(static_cast<std::size_t>(kind))).pixmap(36, 36));
+    picture->setObjectName("icon");
+    picture->setAccessibleName(spoken.at(at));
+    picture->setPixmap(icon(names.at(at)).pixmap(36, 36));
     return picture;
 }
 

@@ -82,7 +82,8 @@ void Control::offerShortcutMenu(QWidget* box)
             addEditEntries(menu, *text);
         menu.addSeparator();
         const QAction* calendar = menu.addAction("Ca&lendar");
-        const QAction* spelling = menu.addAction("Spell&check");
+        // Not "c", which Copy has: two entries under one letter take turns, and neither is chosen.
+        const QAction* spelling = menu.addAction("Spellc&heck");
 
         const QAction* chosen = menu.exec(box->mapToGlobal(place));
         guard([&] {

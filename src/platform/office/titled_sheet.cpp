@@ -22,6 +22,8 @@ constexpr double defaultWidth = 2;
 constexpr qsizetype longestText = 32'767;
 /// The room that a character of Arial 8 takes, in the widths of the spreadsheet's own characters.
 constexpr double characterWidth = 0.78;
+/// The height of a line of text, in points for each point of its size.
+constexpr double lineSpacing = 1.25;
 
 template <class Value>
 void fillIn(std::optional<Value>& point, const std::optional<Value>& other)
@@ -89,6 +91,20 @@ double widthOf(const TitledSheet::Value& cell)
         longest = std::max(longest, line.size());
     const double scale = cell.look.points.value_or(8) / 8.0 * (cell.look.bold.value_or(false) ? 1.1 : 1.0);
     return longest == 0 ? 0 : std::ceil(longest * characterWidth * scale + 1);
+}
+
+/// The lines that a wrapped cell needs at the column's width: each of its own lines, and each again where it runs
+/// past the edge. A cell that does not wrap shows one line, however many it holds.
+int linesOf(const TitledSheet::Value& cell, double columnWidth)
+{
+    const auto* text = std::get_if<QString>(&cell.value);
+    if (!text || text->isEmpty() || !cell.look.wrap.value_or(false))
+        return 1;
+    const double scale = cell.look.points.value_or(8) / 8.0 * (cell.look.bold.value_or(false) ? 1.1 : 1.0);
+    int lines = 0;
+    for (const QString& line : text->split('\n'))
+        lines += std::max(1, static_cast<int>(std::ceil((line.size() * characterWidth * scale + 1) / columnWidth)));
+    return lines;
 }
 
 } // namespace
@@ -203,11 +219,6 @@ void TitledSheet::setWidth(int column, int lastColumn, double characters)
 
 void TitledSheet::fitColumns(int column, int lastColumn)
 {
-    const auto merged = [this](int row, int place) {
-        return std::ranges::any_of(merges_, [&](const Range& r) {
-            return row >= r.row && row <= r.lastRow && place >= r.column && place <= r.lastColumn;
-        });
-    };
     std::map<int, double> widest;
     for (const auto& [at, value] : cells_) {
         const auto [row, place] = at;
@@ -216,6 +227,13 @@ void TitledSheet::fitColumns(int column, int lastColumn)
     }
     for (int place = column; place <= lastColumn; ++place)
         widths_[place] = std::max(widest[place], defaultWidth);
+}
+
+bool TitledSheet::merged(int row, int column) const
+{
+    return std::ranges::any_of(merges_, [&](const Range& r) {
+        return row >= r.row && row <= r.lastRow && column >= r.column && column <= r.lastColumn;
+    });
 }
 
 void TitledSheet::setHeight(int row, double points)
@@ -244,7 +262,7 @@ public:
     lxw_error write()
     {
         columns();
-        for (const auto& [row, points] : sheet_.heights_)
+        for (const auto& [row, points] : heights())
             note(worksheet_set_row(worksheet_, row - 1, points, nullptr));
         for (const Range& range : sheet_.merges_)
             note(worksheet_merge_range(worksheet_, range.row - 1, range.column - 1, range.lastRow - 1,
@@ -260,6 +278,26 @@ public:
 
 private:
     void note(lxw_error result) { error_ = error_ == LXW_NO_ERROR ? result : error_; }
+
+    /// The heights given, and a height for each row that a wrapped cell makes taller than one line: not every
+    /// spreadsheet program fits a row to its cells as it opens the file, and a description cut off at its first line
+    /// reads as the whole of it.
+    std::map<int, double> heights() const
+    {
+        std::map<int, double> heights = sheet_.heights_;
+        std::map<int, double> needed;
+        for (const auto& [at, value] : sheet_.cells_) {
+            const auto [row, column] = at;
+            if (sheet_.heights_.contains(row) || sheet_.merged(row, column))
+                continue;
+            const auto width = sheet_.widths_.find(column);
+            const int lines = linesOf(value, width == sheet_.widths_.end() ? defaultWidth : width->second);
+            if (lines > 1)
+                needed[row] = std::max(needed[row], lines * value.look.points.value_or(8) * lineSpacing + 2);
+        }
+        heights.merge(needed);
+        return heights;
+    }
 
     lxw_format* format(const Look& own)
     {

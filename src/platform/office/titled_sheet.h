@@ -121,7 +121,7 @@ public:
     void setWidth(int column, int lastColumn, double characters);
     /// Widens or narrows the columns to the longest line that each holds now: what is written later does not count.
     void fitColumns(int column, int lastColumn);
-    /// In points. A row that is given none is fitted to its contents by the spreadsheet program.
+    /// In points. A row that is given none is as tall as its wrapped cells need, or one line.
     void setHeight(int row, double points);
 
     /// The .xlsx workbook of this one sheet, "Sheet1": printed landscape on A4, one page wide, centred across the
@@ -143,6 +143,7 @@ private:
     friend class SheetWriter;
 
     Value& cell(int row, int column);
+    bool merged(int row, int column) const;
 
     QString title_;
     QString asAt_;

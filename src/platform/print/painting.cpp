@@ -3,12 +3,17 @@
 #include "platform/values/failure.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QSaveFile>
 
+#include <array>
+#include <cmath>
 #include <map>
+#include <optional>
 
 namespace borvantis::print {
 namespace {
@@ -54,19 +59,102 @@ void paintBox(QPainter& painter, const PlacedBox& box)
         painter.drawRect(area);
 }
 
+/// The glyphs of one style, each character looked up once, with its advance in font units.
+class Face {
+public:
+    explicit Face(const Style& style) : font_(QRawFont::fromFont(fontOf(style))) {}
+
+    const QRawFont& font() const { return font_; }
+
+    /// Glyph 0 where the face lacks the character.
+    std::pair<quint32, double> of(QChar character)
+    {
+        if (character.unicode() >= known_.size())
+            return lookUp(character);
+        auto& known = known_[character.unicode()];
+        if (!known)
+            known = lookUp(character);
+        return *known;
+    }
+
+private:
+    std::pair<quint32, double> lookUp(QChar character) const
+    {
+        quint32 glyph = 0;
+        int glyphs = 1;
+        if (!font_.glyphIndexesForChars(&character, 1, &glyph, &glyphs) || glyphs != 1)
+            return {0, 0};
+        QPointF advance;
+        font_.advancesForGlyphIndexes(&glyph, &advance, 1);
+        return {glyph, advance.x()};
+    }
+
+    QRawFont font_;
+    std::array<std::optional<std::pair<quint32, double>>, 256> known_;
+};
+
+/// Every page of a long report uses the same few styles.
+Face& faceOf(const Style& style)
+{
+    thread_local std::map<Style, Face> faces;
+    auto face = faces.find(style);
+    if (face == faces.end())
+        face = faces.emplace(style, Face(style)).first;
+    return face->second;
+}
+
+/// The glyphs of one style on a page, placed where the typesetter measured them.
+struct Run {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+};
+
+/// Each style's text on a page is painted as one run of glyphs: a PDF then sets up the style once a page, not once a
+/// line, which makes a whole firm's report a fraction of the size and the time. A glyph stands on a whole font unit,
+/// a fortieth of a millimetre, which the eye cannot tell and which a PDF writes shortest. Text that the face cannot
+/// show is left to the painter, which finds another face for it.
 void paintTexts(QPainter& painter, const std::vector<PlacedText>& texts)
 {
-    std::map<Style, QFont> fonts;
-    const Style* inUse = nullptr;
-    for (const auto& [at, text, style] : texts) {
-        if (!inUse || *inUse != style) {
-            if (!fonts.contains(style))
-                fonts.emplace(style, fontOf(style));
-            painter.setFont(fonts.at(style));
-            painter.setPen(QColor(style.colour));
-            inUse = &style;
+    std::map<Style, Run> runs;
+    std::vector<const PlacedText*> others;
+    for (const PlacedText& placed : texts) {
+        Face& face = faceOf(placed.style);
+        Run& run = runs[placed.style];
+        const qsizetype before = run.glyphs.size();
+        double x = placed.at.x() * fontUnitsPerMillimetre;
+        const double y = std::round((placed.at.y() + placed.style.size() * baseline) * fontUnitsPerMillimetre);
+        bool shown = true;
+        for (const QChar character : placed.text) {
+            const auto [glyph, advance] = face.of(character);
+            if (glyph == 0) {
+                shown = false;
+                break;
+            }
+            run.glyphs.push_back(glyph);
+            run.positions.push_back({std::round(x), y});
+            x += advance;
         }
-        painter.drawText((at + QPointF(0, style.size() * baseline)) * fontUnitsPerMillimetre, text);
+        if (!shown) {
+            run.glyphs.resize(before);
+            run.positions.resize(before);
+            others.push_back(&placed);
+        }
+    }
+    for (const auto& [style, run] : runs) {
+        if (run.glyphs.isEmpty())
+            continue;
+        QGlyphRun glyphs;
+        glyphs.setRawFont(faceOf(style).font());
+        glyphs.setGlyphIndexes(run.glyphs);
+        glyphs.setPositions(run.positions);
+        painter.setPen(QColor(style.colour));
+        painter.drawGlyphRun({}, glyphs);
+    }
+    for (const PlacedText* placed : others) {
+        painter.setFont(fontOf(placed->style));
+        painter.setPen(QColor(placed->style.colour));
+        painter.drawText((placed->at + QPointF(0, placed->style.size() * baseline)) * fontUnitsPerMillimetre,
+                         placed->text);
     }
 }
 

@@ -205,26 +205,26 @@ void Table::list(Cells cells)
 {
     hasRows_ = true;
     if (!options_.summaryOnly)
-        entries().push_back({Kind::row, std::move(cells)});
+        keep({Kind::row, std::move(cells)});
 }
 
 void Table::under(Block block, int fromColumn)
 {
     if (block && !options_.summaryOnly)
-        entries().push_back({Kind::under, {}, std::move(block), fromColumn});
+        keep({Kind::under, {}, std::move(block), fromColumn});
 }
 
 void Table::beginGroup(QString heading)
 {
-    entries().push_back({Kind::groupStart, {std::move(heading)}});
+    keep({Kind::groupStart, {std::move(heading)}});
     sums_.emplace_back(columns_.size(), Decimal());
 }
 
 void Table::endGroup(const QString& totalLabel)
 {
     if (!totalLabel.isEmpty())
-        entries().push_back({Kind::groupTotal, totalsOf(totalLabel, sums_.back())});
-    entries().push_back({Kind::groupEnd});
+        keep({Kind::groupTotal, totalsOf(totalLabel, sums_.back())});
+    keep({Kind::groupEnd});
     sums_.pop_back();
 }
 
@@ -235,7 +235,46 @@ void Table::total(const QString& label)
 
 void Table::totalRow(Cells cells)
 {
-    entries().push_back({Kind::total, std::move(cells)});
+    keep({Kind::total, std::move(cells)});
+}
+
+/// Where the entries of a streamed table go as it is set. Until a row comes they wait, since a table with none
+/// begins with its remark.
+struct Table::Stream {
+    Setting& setting;
+    const std::function<void(Band)>& take;
+    std::vector<Entry> waiting;
+
+    void add(Entry entry, bool hasRows)
+    {
+        waiting.push_back(std::move(entry));
+        if (hasRows)
+            flush();
+    }
+
+    void flush()
+    {
+        for (const Entry& entry : waiting) {
+            setting.add(entry);
+            setting.handOn(take);
+        }
+        waiting.clear();
+    }
+};
+
+Table Table::streamed(std::vector<TableColumn> columns, TableOptions options, Listing list)
+{
+    Table table(std::move(columns), std::move(options));
+    table.listing_ = std::move(list);
+    return table;
+}
+
+void Table::keep(Entry entry)
+{
+    if (stream_)
+        stream_->add(std::move(entry), hasRows_);
+    else
+        entries().push_back(std::move(entry));
 }
 
 std::vector<Table::Entry>& Table::entries()
@@ -266,6 +305,17 @@ Bands Table::operator()(Typesetter& type, Millimetres width) const
 void Table::setEach(Typesetter& type, Millimetres width, const std::function<void(Band)>& take) const
 {
     Setting setting(*this, type, width);
+    if (listing_) {
+        Table fresh(columns_, options_);
+        Stream stream{setting, take, {}};
+        fresh.stream_ = &stream;
+        listing_(fresh);
+        if (!fresh.hasRows_)
+            setting.addRemark(options_.whenEmpty);
+        stream.flush();
+        setting.finish(take);
+        return;
+    }
     if (!hasRows_)
         setting.addRemark(options_.whenEmpty);
     for (const Entry& entry : *entries_) {

@@ -33,6 +33,13 @@ public:
 
     explicit Table(std::vector<TableColumn> columns, TableOptions options = {});
 
+    /// Fills a table like this one with its rows, groups and totals, as a layout fills a held one.
+    using Listing = std::function<void(Table&)>;
+    /// A table whose rows are listed afresh each time it is set, rather than held: a whole firm's report is set once
+    /// to count its pages and again to paint them, and only the rows of the page at hand are ever cells. `list` must
+    /// list the same rows each time, so it owns what it lists. A streamed table takes no rows but those of `list`.
+    static Table streamed(std::vector<TableColumn> columns, TableOptions options, Listing list);
+
     /// One cell for each column; those at the end may be left out.
     void row(Cells cells);
     /// A grey row that no total counts, such as a cancelled one.
@@ -56,6 +63,7 @@ public:
 
 private:
     class Setting;
+    struct Stream;
     enum class Kind { row, under, groupStart, groupEnd, groupTotal, total };
     struct Entry {
         Kind kind;
@@ -65,6 +73,7 @@ private:
     };
 
     void list(Cells cells);
+    void keep(Entry entry);
     Cells totalsOf(const QString& label, const Cells& sums) const;
 
     std::vector<TableColumn> columns_;
@@ -76,6 +85,8 @@ private:
     std::shared_ptr<std::vector<Entry>> entries_ = std::make_shared<std::vector<Entry>>();
     std::vector<Cells> sums_; ///< of the table, then of each open group
     bool hasRows_ = false;
+    Listing listing_;          ///< of a streamed table, which holds no entries
+    Stream* stream_ = nullptr; ///< while a streamed table is being set: where its entries go
 };
 
 /// Splits sorted rows into runs with the same key, for beginGroup() and endGroup().

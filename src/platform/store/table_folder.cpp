@@ -49,6 +49,7 @@ void copyRows(Replacement& replacement, TableFiles& old, const std::vector<Table
               const RowProgress& progress)
 {
     const Record blank = replacement.startTable(old.layout->header, tags);
+    replacement.expectRows(old.rowCount());
     old.forEachRow(
         [&](std::string_view row, RowNumber) {
             if (row.front() == deletedMark && !withDeleted)
@@ -224,6 +225,7 @@ void TableFolder::restructure(std::string_view table, const Structure& structure
     const TableFiles& old = folder_->table(table).files();
     const Record blank = files.startTable(
         makeHeader(old.rows.path(), structure.columns, old.layout->backlink(), old.layout->charset), structure.tags);
+    files.expectRows(old.rowCount());
     old.forEachRow([&](std::string_view row, RowNumber) {
         const Record before = RecordAccess::make(old.layout, std::string(row));
         Record after = Record(blank).copyFrom(before);

@@ -27,8 +27,8 @@ void prnLiabilities(Context& context)
                            .rows = outstandingLiabilities,
                            .nothingToReport = NoData{"Nothing To Report", "No Data Extracted"},
                            .layout =
-                               [](const ReportPapers& papers, const std::vector<Liability>& rows) {
-                                   return liabilities(papers.from, papers.db, papers.filters, rows);
+                               [](const ReportPapers& papers, std::vector<Liability> rows) {
+                                   return liabilities(papers.from, papers.db, papers.filters, std::move(rows));
                                },
                            .asks = Asks::afterGathering,
                        });

@@ -28,8 +28,8 @@ void prnContRevwContract(Context& context)
     auto dialog = reviewDialog<Stored<Contract>>("PrnContRevwContract", "Contract Review Summary - Contracts",
                                                  Party::approvedSuppliers);
     dialog.rows = contractsForReview;
-    dialog.layout = [](const ReportPapers& papers, const std::vector<Stored<Contract>>& rows) {
-        return contractReview(papers.from, papers.db, papers.filters, rows);
+    dialog.layout = [](const ReportPapers& papers, std::vector<Stored<Contract>> rows) {
+        return contractReview(papers.from, papers.db, papers.filters, std::move(rows));
     };
     runReport(context, dialog);
 }
@@ -37,10 +37,10 @@ void prnContRevwContract(Context& context)
 void prnContRevwOrders(Context& context)
 {
     auto dialog =
-        reviewDialog<Stored<Order>>("PrnContRevwOrders", "Contract Review Summary - Orders", Party::vendorsInUse);
+        reviewDialog<OrderForReview>("PrnContRevwOrders", "Contract Review Summary - Orders", Party::vendorsInUse);
     dialog.rows = ordersForReview;
-    dialog.layout = [](const ReportPapers& papers, const std::vector<Stored<Order>>& rows) {
-        return orderReview(papers.from, papers.db, papers.filters, rows);
+    dialog.layout = [](const ReportPapers& papers, std::vector<OrderForReview> rows) {
+        return orderReview(papers.from, papers.db, papers.filters, std::move(rows));
     };
     runReport(context, dialog);
 }

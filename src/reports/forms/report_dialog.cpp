@@ -39,7 +39,8 @@ Checks dateRangeChecks(const Filters& filters)
 Checks jobOrPartyChecks(const Filters& filters)
 {
     return {refuseIf([&filters] { return filters.projectNo.isBlank() && filters.party.isBlank(); },
-                     "You must specify either a Job/Project No. or Supplier")};
+                     "You must specify either a Job/Project No. or Supplier")
+                .at(&Filters::projectNo)}; // where the user goes on to give one
 }
 
 namespace {

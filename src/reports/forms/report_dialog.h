@@ -136,7 +136,8 @@ struct ReportDialog {
     std::optional<NoData> nothingToReport;
 
     // What the rows become: one of these.
-    std::function<print::Document(const ReportPapers&, const std::vector<Row>&)> layout;
+    /// Handed the rows to keep, since a long document is laid out again as it is painted.
+    std::function<print::Document(const ReportPapers&, std::vector<Row>)> layout;
     std::function<office::TitledSheet(const ReportPapers&, const std::vector<Row>&)> sheet;
     /// A list for the spreadsheet program, written under `fileName` in the user's temporary folder, in place of
     /// the last run's, and opened on the desktop for the user to chart.
@@ -215,7 +216,8 @@ void runReport(Context& context, const ReportDialog<Row>& dialog)
             auto rows = std::make_shared<std::vector<Row>>(dialog.rows(papers.db, papers.filters, papers.today, tally));
             Gathered gathered{.empty = rows->empty()};
             if (dialog.layout)
-                gathered.document = [dialog, rows, &papers] { return dialog.layout(papers, *rows); };
+                // The rows move into the document, which is made once a run: a whole firm's are not held twice.
+                gathered.document = [dialog, rows, &papers] { return dialog.layout(papers, std::move(*rows)); };
             else if (dialog.list)
                 gathered.list = [dialog, rows, &papers] { return dialog.list(papers, *rows); };
             else if (dialog.file)

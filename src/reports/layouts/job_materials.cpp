@@ -32,7 +32,8 @@ QString balanceOf(const MaterialsLine& line, const MaterialsItem& item)
 {
     if (item.balance.isZero())
         return {};
-    return line.hire ? item.balance.toText(0) + " still on hire" : item.balance.toText(2) + " to come";
+    // With the places that the items are printed with, so that a part quantity on hire is not rounded away.
+    return item.balance.toText(2) + (line.hire ? " still on hire" : " to come");
 }
 
 /// Each item beside its balance, so that a reader sees at once what is still out.

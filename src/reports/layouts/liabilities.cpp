@@ -2,7 +2,10 @@
 
 #include "common/companions.h"
 #include "common/lookups.h"
+#include "reports/layouts/party_names.h"
 #include "reports/layouts/selection.h"
+
+#include <memory>
 
 namespace borvantis::reports {
 namespace {
@@ -29,13 +32,14 @@ QString titleOf(int sort)
     }
 }
 
+/// The cells of each contract, for the order chosen.
 class Listing {
 public:
     Listing(const TableFolder& db, const Filters& filters)
-        : db_(db), sort_(filters.option), pending_(filters.ticks[includeUnapproved]), table_(columns())
+        : suppliers_(db, getSupplierDesc), sort_(filters.option), pending_(filters.ticks[includeUnapproved])
     {}
 
-    void add(const Liability& row)
+    void add(print::Table& table, const Liability& row)
     {
         const Contract& contract = row.contract;
         print::Table::Cells cells{contract.contractNo};
@@ -44,23 +48,19 @@ public:
         if (sort_ == bySupplier)
             cells.emplace_back(contract.descrip);
         else
-            cells.emplace_back(
-                print::Cell(getSupplierDesc(db_, contract.supplier) + " (" + contract.supplier.trimmed() + ")")
-                    .withNote(contract.descrip.trimmed()));
+            cells.emplace_back(print::Cell(suppliers_.of(contract.supplier) + " (" + contract.supplier.trimmed() + ")")
+                                   .withNote(contract.descrip.trimmed()));
         cells.insert(cells.end(), {Decimal(contract.letValue), Decimal(contract.appValue)});
         if (pending_)
             cells.emplace_back(Decimal(contract.pndValue));
         cells.insert(cells.end(), {Decimal(contract.appPay), row.discounts, Decimal(contract.retValue),
                                    print::Cell(row.outstanding).bold()});
-        table_.row(std::move(cells));
+        table.row(std::move(cells));
         // Unapproved contracts are owed too, but the reader should see which they are.
         if (contract.approvedBy.isBlank())
-            table_.under(print::paragraph("Not approved", print::style::label), 1);
+            table.under(print::paragraph("Not approved", print::style::label), 1);
     }
 
-    print::Table& table() { return table_; }
-
-private:
     std::vector<print::TableColumn> columns() const
     {
         std::vector<print::TableColumn> columns{{"Order No.", 38}};
@@ -78,10 +78,12 @@ private:
         return columns;
     }
 
-    const TableFolder& db_;
+    const QString& supplierName(const Text<10>& supplier) { return suppliers_.of(supplier); }
+
+private:
+    PartyNames suppliers_;
     int sort_;
     bool pending_;
-    print::Table table_;
 };
 
 QString jobHeading(const JobRegister& jobs, const Text<10>& projectNo)
@@ -96,37 +98,42 @@ QString jobHeading(const JobRegister& jobs, const Text<10>& projectNo)
 } // namespace
 
 print::Document liabilities(const print::Letterhead& from, const Database& db, const Filters& filters,
-                            const std::vector<Liability>& rows)
+                            std::vector<Liability> rows)
 {
-    Listing listing(db, filters);
-    print::Table& table = listing.table();
-    if (filters.option == byOrderNo) {
-        for (const Liability& row : rows)
-            listing.add(row);
-    } else if (filters.option == bySupplier) {
-        for (const auto run : print::runsOf(rows, [](const Liability& row) { return row.contract.supplier; })) {
-            const Text<10>& supplier = run.front().contract.supplier;
-            table.beginGroup(supplier.trimmed() + " " + getSupplierDesc(db, supplier));
-            for (const Liability& row : run)
-                listing.add(row);
-            table.endGroup("Supplier total");
+    // A whole firm's contracts run to thousands of pages: the rows are listed again each time the table is set, and
+    // the document keeps them.
+    const auto held = std::make_shared<const std::vector<Liability>>(std::move(rows));
+    const auto listing = std::make_shared<Listing>(db, filters);
+    const int sort = filters.option;
+    const auto list = [held, listing, sort, &db](print::Table& table) {
+        if (sort == byOrderNo) {
+            for (const Liability& row : *held)
+                listing->add(table, row);
+        } else if (sort == bySupplier) {
+            for (const auto run : print::runsOf(*held, [](const Liability& row) { return row.contract.supplier; })) {
+                const Text<10>& supplier = run.front().contract.supplier;
+                table.beginGroup(supplier.trimmed() + " " + listing->supplierName(supplier));
+                for (const Liability& row : run)
+                    listing->add(table, row);
+                table.endGroup("Supplier total");
+            }
+        } else {
+            const JobRegister jobs(db);
+            for (const auto run : print::runsOf(*held, [](const Liability& row) { return row.contract.projectNo; })) {
+                const Text<10>& job = run.front().contract.projectNo;
+                table.beginGroup(jobHeading(jobs, job));
+                for (const Liability& row : run)
+                    listing->add(table, row);
+                table.endGroup("Job total");
+            }
         }
-    } else {
-        const JobRegister jobs(db);
-        for (const auto run : print::runsOf(rows, [](const Liability& row) { return row.contract.projectNo; })) {
-            const Text<10>& job = run.front().contract.projectNo;
-            table.beginGroup(jobHeading(jobs, job));
-            for (const Liability& row : run)
-                listing.add(row);
-            table.endGroup("Job total");
-        }
-    }
-    table.total("Total outstanding");
+        table.total("Total outstanding");
+    };
     return print::report({.from = from,
                           .title = titleOf(filters.option),
                           .reference = selectionOf(db, filters),
                           .orientation = print::Orientation::landscape},
-                         {table});
+                         {print::Table::streamed(listing->columns(), {}, list)});
 }
 
 } // namespace borvantis::reports

@@ -8,8 +8,9 @@
 namespace borvantis::reports {
 
 /// What is still owed on each contract, in the order chosen: a flat list by order number, or grouped by job or by
-/// supplier with a total for each. The pending variations have a column only where they are counted.
+/// supplier with a total for each. The pending variations have a column only where they are counted. The document
+/// keeps the rows, since a long one is laid out again as it is painted; `db` must outlast it.
 print::Document liabilities(const print::Letterhead& from, const Database& db, const Filters& filters,
-                            const std::vector<Liability>& rows);
+                            std::vector<Liability> rows);
 
 } // namespace borvantis::reports

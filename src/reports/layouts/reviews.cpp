@@ -3,9 +3,10 @@
 #include "common/lookups.h"
 #include "common/text_functions.h"
 #include "orders/rules/orders.h"
+#include "reports/layouts/party_names.h"
 #include "reports/layouts/selection.h"
 
-#include <map>
+#include <memory>
 
 namespace borvantis::reports {
 namespace {
@@ -28,43 +29,38 @@ print::Cell toSpecification(bool reviewed, bool matches)
 
 /// The groups stand for whether a review was made, so that is no column of its own.
 template <class Row>
-QString groupOf(std::span<const Stored<Row>> run)
+QString groupOf(std::span<const Row> run)
 {
     return QString("%1 (%2)").arg(run.front().contRevw ? "Reviewed" : "Not reviewed").arg(run.size());
 }
 
-template <class Row>
-void notesUnder(print::Table& table, const Row& row, int fromColumn)
+void notesUnder(print::Table& table, const QString& notes)
 {
-    const QString notes = memoTrim(row.revwComm.str());
     if (!notes.isEmpty())
-        table.under(print::paragraph("Review notes: " + notes, print::style::small), fromColumn);
+        table.under(print::paragraph("Review notes: " + notes, print::style::small), 0);
 }
 
-/// Each party's name looked up once: a whole firm's orders come from a few hundred vendors, and on a shared drive
-/// every look-up is a round trip.
-class Names {
-public:
-    using LookUp = QString (*)(const TableFolder&, const Text<10>&);
-
-    Names(const TableFolder& db, LookUp lookUp) : db_(db), lookUp_(lookUp) {}
-
-    const QString& of(const Text<10>& code)
-    {
-        auto found = names_.find(code);
-        if (found == names_.end())
-            found = names_.emplace(code, lookUp_(db_, code)).first;
-        return found->second;
-    }
-
-private:
-    const TableFolder& db_;
-    LookUp lookUp_;
-    std::map<Text<10>, QString> names_;
-};
+/// The rows are listed again each time the table is set, so that a whole firm's are never held as cells: the document
+/// shares them, and looks each party's name up once.
+template <class Row, class AddRow>
+print::Table reviewTable(const std::vector<print::TableColumn>& columns, QString whenEmpty, const TableFolder& db,
+                         PartyNames::LookUp lookUp, std::vector<Row> rows, AddRow addRow)
+{
+    const auto held = std::make_shared<const std::vector<Row>>(std::move(rows));
+    const auto names = std::make_shared<PartyNames>(db, lookUp);
+    return print::Table::streamed(columns, {.whenEmpty = std::move(whenEmpty)},
+                                  [held, names, addRow](print::Table& table) {
+                                      for (const auto run : print::runsOf(*held, &Row::contRevw)) {
+                                          table.beginGroup(groupOf(run));
+                                          for (const Row& row : run)
+                                              addRow(table, *names, row);
+                                          table.endGroup();
+                                      }
+                                  });
+}
 
 print::Document reviewDocument(const print::Letterhead& from, const QString& what, QString partyPart,
-                               const Filters& filters, print::Table table)
+                               const Filters& filters, const print::Table& table)
 {
     return print::report({.from = from,
                           .title = "Contract Review Summary - " + what,
@@ -76,60 +72,53 @@ print::Document reviewDocument(const print::Letterhead& from, const QString& wha
 } // namespace
 
 print::Document contractReview(const print::Letterhead& from, const TableFolder& db, const Filters& filters,
-                               const std::vector<Stored<Contract>>& rows)
+                               std::vector<Stored<Contract>> rows)
 {
-    print::Table table({{"No. / Date", 38},
-                        {"Job", 15},
-                        {"Party / Works"},
-                        {"Value", 24, Holds::figures},
-                        {"To Spec.", 16},
-                        {"Reviewed By", 20},
-                        {"Review Date", 20},
-                        {"2.5% MCD", 16}},
-                       {.whenEmpty = "No contracts for this selection"});
-    Names suppliers(db, getSupplierDesc);
-    for (const auto run : print::runsOf(rows, &Contract::contRevw)) {
-        table.beginGroup(groupOf(run));
-        for (const Contract& contract : run) {
-            table.row({contract.contractNo.trimmed() + "\n" + contract.date.toText(from.dateOrder), contract.projectNo,
+    const DateOrder order = from.dateOrder;
+    print::Table table = reviewTable(
+        {{"No. / Date", 38},
+         {"Job", 15},
+         {"Party / Works"},
+         {"Value", 24, Holds::figures},
+         {"To Spec.", 16},
+         {"Reviewed By", 20},
+         {"Review Date", 20},
+         {"2.5% MCD", 16}},
+        "No contracts for this selection", db, getSupplierDesc, std::move(rows),
+        [order](print::Table& table, PartyNames& suppliers, const Stored<Contract>& contract) {
+            table.row({contract.contractNo.trimmed() + "\n" + contract.date.toText(order), contract.projectNo,
                        suppliers.of(contract.supplier) + " (" + contract.supplier.trimmed() + ")\n" +
                            contract.descrip.trimmed(),
                        Decimal(contract.letValue), toSpecification(contract.contRevw, contract.revwMtch),
                        contract.revwBy, contract.revwDate, yesNo(contract.mcd)});
-            notesUnder(table, contract, 0);
-        }
-        table.endGroup();
-    }
-    return reviewDocument(from, "Contracts", supplierPart(db, filters), filters, std::move(table));
+            notesUnder(table, memoTrim(contract.revwComm.str()));
+        });
+    return reviewDocument(from, "Contracts", supplierPart(db, filters), filters, table);
 }
 
 print::Document orderReview(const print::Letterhead& from, const TableFolder& db, const Filters& filters,
-                            const std::vector<Stored<Order>>& rows)
+                            std::vector<OrderForReview> rows)
 {
-    print::Table table({{"No. / Date", 38},
-                        {"Type", 10},
-                        {"Job", 15},
-                        {"Party / Works"},
-                        {"Status", 22},
-                        {"Value", 24, Holds::figures},
-                        {"To Spec.", 16},
-                        {"Reviewed By", 20},
-                        {"Review Date", 20}},
-                       {.whenEmpty = "No orders for this selection"});
-    Names vendors(db, getVendorDesc);
-    for (const auto run : print::runsOf(rows, &Order::contRevw)) {
-        table.beginGroup(groupOf(run));
-        for (const Order& order : run) {
-            table.row({order.orderNo.str().remove(' ') + "\n" + order.date.toText(from.dateOrder), order.oType,
-                       order.projectNo,
-                       vendors.of(order.supplier) + " (" + order.supplier.trimmed() + ")\n" + order.descrip.trimmed(),
-                       orders::statusText(order.status), Decimal(order.netTotal),
-                       toSpecification(order.contRevw, order.revwMtch), order.revwBy, order.revwDate});
-            notesUnder(table, order, 0);
-        }
-        table.endGroup();
-    }
-    return reviewDocument(from, "Orders", vendorPart(db, filters), filters, std::move(table));
+    const DateOrder order = from.dateOrder;
+    print::Table table = reviewTable(
+        {{"No. / Date", 38},
+         {"Type", 10},
+         {"Job", 15},
+         {"Party / Works"},
+         {"Status", 22},
+         {"Value", 24, Holds::figures},
+         {"To Spec.", 16},
+         {"Reviewed By", 20},
+         {"Review Date", 20}},
+        "No orders for this selection", db, getVendorDesc, std::move(rows),
+        [order](print::Table& table, PartyNames& vendors, const OrderForReview& row) {
+            table.row({row.orderNo.str().remove(' ') + "\n" + row.date.toText(order), row.oType, row.projectNo,
+                       vendors.of(row.supplier) + " (" + row.supplier.trimmed() + ")\n" + row.descrip.trimmed(),
+                       orders::statusText(row.status), row.netTotal, toSpecification(row.contRevw, row.revwMtch),
+                       row.revwBy, row.revwDate});
+            notesUnder(table, row.notes);
+        });
+    return reviewDocument(from, "Orders", vendorPart(db, filters), filters, table);
 }
 
 } // namespace borvantis::reports

@@ -72,6 +72,24 @@ QString typePart(const Filters& filters)
     return part;
 }
 
+QString enquiryCount(std::size_t count)
+{
+    return count == 1 ? "1 enquiry" : QString("%1 enquiries").arg(count);
+}
+
+/// The raiser and the two ticks narrow the list as much as the type does, so a short or empty list says why.
+QStringList narrowingParts(const Filters& filters)
+{
+    QStringList parts;
+    if (!filters.raisedBy.isBlank())
+        parts << "Raised by " + filters.raisedBy.trimmed();
+    if (filters.ticks[unevaluatedOnly])
+        parts << "Enquiries not yet evaluated, let or cancelled";
+    if (filters.ticks[unreturnedOnly])
+        parts << "Tenders not returned";
+    return parts;
+}
+
 void commentsUnder(print::Table& table, const Tenderer& tenderer)
 {
     const QString comments = memoTrim(tenderer.comments.str());
@@ -124,7 +142,8 @@ print::Document tenderEnquirySummary(const print::Letterhead& from, const TableF
         }
         table.endGroup();
     }
-    return summary(from, "Tender Enquiry Summary", selectionLine({typePart(filters)}), table);
+    return summary(from, "Tender Enquiry Summary",
+                   selectionLine(QStringList{typePart(filters)} + narrowingParts(filters)), table);
 }
 
 print::Document tenderEnquiryVendorSummary(const print::Letterhead& from, const TableFolder& db, const Filters& filters,
@@ -144,7 +163,7 @@ print::Document tenderEnquiryVendorSummary(const print::Letterhead& from, const 
     for (const auto supplier : print::runsOf(rows, [](const TenderLine& line) { return line.tenderer.supplier; })) {
         const Text<10>& code = supplier.front().tenderer.supplier;
         table.beginGroup(
-            QString("%1 %2 (%3 enquiries)").arg(code.trimmed(), getSupplierDesc(db, code)).arg(supplier.size()));
+            QString("%1 %2 (%3)").arg(code.trimmed(), getSupplierDesc(db, code), enquiryCount(supplier.size())));
         for (const TenderLine& line : supplier) {
             const Tenderer& tenderer = line.tenderer;
             const TenderEnquiry& enquiry = line.enquiry;
@@ -161,11 +180,12 @@ print::Document tenderEnquiryVendorSummary(const print::Letterhead& from, const 
         table.endGroup();
     }
     const QString window = windowOf(filters, from.dateOrder);
-    return summary(
-        from, "Tender Enquiry Vendor Summary",
-        selectionLine({supplierPart(db, filters), typePart(filters),
-                       "Raised " + (window.isEmpty() ? "at any time" : window) + ", undated enquiries included"}),
-        table);
+    return summary(from, "Tender Enquiry Vendor Summary",
+                   selectionLine(QStringList{supplierPart(db, filters), typePart(filters),
+                                             "Raised " + (window.isEmpty() ? "at any time" : window) +
+                                                 ", undated enquiries included"} +
+                                 narrowingParts(filters)),
+                   table);
 }
 
 } // namespace borvantis::reports

@@ -4,15 +4,22 @@ namespace borvantis::reports {
 namespace {
 
 template <class Row>
-std::vector<Stored<Row>> taken(const Rows<Row>& rows, const Filters& filters, Tally& tally)
+void eachTaken(const Rows<Row>& rows, const Filters& filters, Tally& tally,
+               const std::function<void(const Stored<Row>&)>& take)
 {
-    std::vector<Stored<Row>> kept;
     for (const auto& row : rows) {
         if (!tally.next())
             break;
         if (jobMatches(filters, row.projectNo) && partyMatches(filters, row.supplier))
-            kept.push_back(row);
+            take(row);
     }
+}
+
+template <class Row>
+std::vector<Stored<Row>> taken(const Rows<Row>& rows, const Filters& filters, Tally& tally)
+{
+    std::vector<Stored<Row>> kept;
+    eachTaken<Row>(rows, filters, tally, [&](const Stored<Row>& row) { kept.push_back(row); });
     return kept;
 }
 
@@ -27,13 +34,28 @@ std::vector<Stored<Contract>> contractsOf(const TableFolder& db, const Filters& 
     return taken(db[BVTCONT].by(tags::BVTCONT1), filters, tally);
 }
 
-std::vector<Stored<Order>> ordersOf(const TableFolder& db, const Filters& filters, Tally& tally)
+namespace {
+
+Rows<Order> ordersReached(const TableFolder& db, const Filters& filters)
 {
     if (!filters.projectNo.isBlank())
-        return taken(db[BVTORDR].by(tags::BVTORDR3).under(filters.projectNo), filters, tally);
+        return db[BVTORDR].by(tags::BVTORDR3).under(filters.projectNo);
     if (!filters.party.isBlank())
-        return taken(db[BVTORDR].by(tags::BVTORDR5).under(filters.party), filters, tally);
-    return taken(db[BVTORDR].by(tags::BVTORDR1), filters, tally);
+        return db[BVTORDR].by(tags::BVTORDR5).under(filters.party);
+    return db[BVTORDR].by(tags::BVTORDR1);
+}
+
+} // namespace
+
+std::vector<Stored<Order>> ordersOf(const TableFolder& db, const Filters& filters, Tally& tally)
+{
+    return taken(ordersReached(db, filters), filters, tally);
+}
+
+void forEachOrderOf(const TableFolder& db, const Filters& filters, Tally& tally,
+                    const std::function<void(const Stored<Order>&)>& take)
+{
+    eachTaken<Order>(ordersReached(db, filters), filters, tally, take);
 }
 
 } // namespace borvantis::reports

@@ -8,6 +8,8 @@
 #include "tables/database.h"
 #include "tables/orders.h"
 
+#include <functional>
+
 namespace borvantis::reports {
 
 /// In contract code order, of the job and the supplier where they are chosen.
@@ -16,5 +18,8 @@ std::vector<Stored<Contract>> contractsOf(const TableFolder& db, const Filters& 
 /// In the order of job, type and number when a job is chosen, of vendor, type and number when only a vendor is, and
 /// of number otherwise. Of the job and the vendor where they are chosen.
 std::vector<Stored<Order>> ordersOf(const TableFolder& db, const Filters& filters, Tally& tally);
+/// The same orders handed over one at a time, for a selection that keeps only a little of each.
+void forEachOrderOf(const TableFolder& db, const Filters& filters, Tally& tally,
+                    const std::function<void(const Stored<Order>&)>& take);
 
 } // namespace borvantis::reports

@@ -1,5 +1,6 @@
 #include "reports/rules/reviews.h"
 
+#include "common/text_functions.h"
 #include "reports/rules/registers.h"
 
 #include <algorithm>
@@ -9,12 +10,12 @@ namespace borvantis::reports {
 namespace {
 
 template <class Row>
-std::vector<Stored<Row>> forReview(std::vector<Stored<Row>> rows, const Filters& filters)
+std::vector<Row> forReview(std::vector<Row> rows, const Filters& filters)
 {
     if (filters.ticks[notReviewedOnly])
-        std::erase_if(rows, [](const Stored<Row>& row) { return row.contRevw; });
+        std::erase_if(rows, [](const Row& row) { return row.contRevw; });
     std::ranges::sort(rows, {},
-                      [](const Stored<Row>& row) { return std::tuple(row.contRevw, row.code.bytes(), row.rowNumber); });
+                      [](const Row& row) { return std::tuple(row.contRevw, row.code.bytes(), row.rowNumber); });
     return rows;
 }
 
@@ -30,9 +31,29 @@ std::vector<Stored<Contract>> contractsForReview(const Database& db, const Filte
     return forReview(contractsOf(db, filters, tally), filters);
 }
 
-std::vector<Stored<Order>> ordersForReview(const Database& db, const Filters& filters, Date, Tally& tally)
+std::vector<OrderForReview> ordersForReview(const Database& db, const Filters& filters, Date, Tally& tally)
 {
-    return forReview(ordersOf(db, filters, tally), filters);
+    std::vector<OrderForReview> rows;
+    forEachOrderOf(db, filters, tally, [&](const Stored<Order>& order) {
+        if (filters.ticks[notReviewedOnly] && order.contRevw)
+            return;
+        rows.push_back({.code = order.code,
+                        .orderNo = order.orderNo,
+                        .date = order.date,
+                        .oType = order.oType,
+                        .projectNo = order.projectNo,
+                        .supplier = order.supplier,
+                        .descrip = order.descrip,
+                        .status = order.status,
+                        .netTotal = Decimal(order.netTotal),
+                        .contRevw = order.contRevw,
+                        .revwMtch = order.revwMtch,
+                        .revwBy = order.revwBy,
+                        .revwDate = order.revwDate,
+                        .notes = memoTrim(order.revwComm.str()),
+                        .rowNumber = order.rowNumber});
+    });
+    return forReview(std::move(rows), filters);
 }
 
 } // namespace borvantis::reports

@@ -244,11 +244,13 @@ private:
     Button selectAll{">>", [this] { selectEvery(); }, {.keyless = true}};
     Button removeOne{"<", [this] { removeCurrent(); }, {.keyless = true}};
     Button removeAll{"<<", [this] { removeEvery(); }, {.keyless = true}};
-    Button offeredDetails{"Show Details for : ", [this] { offeredDetailsShown(); }, {.keyless = true}};
-    Button selectedDetails{"Show Details for : ", [this] { selectedDetailsShown(); }, {.keyless = true}};
+    Button offeredDetails{
+        "Show Details for : ", [this] { offeredDetailsShown(); }, {.keyless = true, .fitsItsPlace = true}};
+    Button selectedDetails{
+        "Show Details for : ", [this] { selectedDetailsShown(); }, {.keyless = true, .fitsItsPlace = true}};
     TextField otherCode{"Other Suppliers", otherCode_, upperCase};
     PictureButton search{"find", "Search Suppliers by Trade", [this] { searchByTrade(); }};
-    Button all{"All", [this] { fromRegister(); }, {.keyless = true}};
+    Button all{"All", [this] { fromRegister(); }};
     Button add{"Add", [this] { addTyped(); }, {.key = 'A'}};
     SaveButton save{"Save Selected Tenderers", [this] { store(); }, 'S'};
     CloseButton quit{};

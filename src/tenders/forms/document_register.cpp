@@ -119,7 +119,7 @@ private:
     TextField drgTitle{"Document Title", document_.drgTitle, upperCase, typing("DRGTITLE", Text<100>::width)};
     MemoField comments{"Comments", document_.comments};
     SaveButton saveAndAdd{"Save & Add More", [this] { add(true); }, 'S'};
-    SaveButton saveAndReturn{"Save & Return", [this] { add(false); }, 'R'};
+    Button saveAndReturn{"Save & Return", [this] { add(false); }, {.key = 'R'}};
     SaveButton saveChanges{"Save Changes", [this] { change(); }, 'S'};
     QuitButton quit;
 };

@@ -29,6 +29,9 @@ public:
     {
         addColumns();
         grid.onRowChange([this] { enquiryChanged(); });
+        // A button takes the focus as it is pressed, so which list the user was in is noted as he enters it.
+        grid.onEnter([this] { onTenderers_ = false; });
+        tenderers_.grid.onEnter([this] { onTenderers_ = true; });
         grid.onChoose([this] { edit(); });
         // Whether an enquiry has gone to every tenderer changes with its tenderers.
         tenderers_.onChange([this] { grid.redraw(); });
@@ -103,13 +106,16 @@ private:
     }
 
     /// Stands on the enquiry again after a form, reading what it changed: each reload and move reads the
-    /// tenderers and the papers afresh.
-    void standOn(const std::optional<Stored<TenderEnquiry>>& enquiry)
+    /// tenderers and the papers afresh. A user who was working down the tenderers is given them back.
+    void standOn(const std::optional<Stored<TenderEnquiry>>& enquiry, bool onTenderers = false)
     {
         grid.reload();
         if (enquiry)
             grid.select(findEnquiry(db_, enquiry->code));
-        grid.focus();
+        if (onTenderers)
+            tenderers_.grid.focus();
+        else
+            grid.focus();
     }
 
     void added(const std::optional<Stored<TenderEnquiry>>& enquiry)
@@ -180,8 +186,9 @@ private:
     void openWithTenderer(const Place& place)
     {
         if (const auto enquiry = current()) {
+            const bool onTenderers = onTenderers_;
             context_.destinations.reach(place, context_, *enquiry, tenderers_.grid.current());
-            standOn(enquiry);
+            standOn(enquiry, onTenderers);
         }
     }
 
@@ -205,6 +212,7 @@ private:
     Database& db_;
     DocumentRegister documents_; ///< the companion's, held open while the register is
     TendererPane tenderers_;
+    bool onTenderers_ = false; ///< the list last entered is the tenderers'
 
     Label messageLine{"", plainStyle, "Message"};
     Grid<Stored<TenderEnquiry>> grid{"Tender Enquiries"};

@@ -69,12 +69,15 @@ void TendererPane::change(const Stored<Tenderer>& shown, const Tenderer& edited)
 
 void TendererPane::show(const std::optional<Stored<TenderEnquiry>>& enquiry)
 {
+    const bool again = enquiry && enquiry_ && enquiry->code == enquiry_->code;
     enquiry_ = enquiry;
     if (enquiry_)
         grid.show(tenderersOf(db_, enquiry_->code));
     else
         grid.show(std::vector<Stored<Tenderer>>{});
-    grid.first();
+    // Back from the portal or the letters, the user goes on with the tenderer he chose for them.
+    if (!again)
+        grid.first();
 }
 
 void TendererPane::reload()

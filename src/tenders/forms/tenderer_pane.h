@@ -38,7 +38,8 @@ public:
     TendererPane(Context& context, TendererRules rules);
     TendererPane(const TendererPane&) = delete;
 
-    /// Shows the tenderers of this enquiry, or none, standing on the first.
+    /// Shows the tenderers of this enquiry, or none, standing on the first; shown again for the enquiry it
+    /// already shows, it stays on the tenderer the user was on.
     void show(const std::optional<Stored<TenderEnquiry>>& enquiry);
     /// Reads the tenderers again, staying on the one current if it is still there.
     void reload();

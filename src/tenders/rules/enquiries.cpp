@@ -1,6 +1,7 @@
 #include "tenders/rules/enquiries.h"
 
 #include "common/companions.h"
+#include "common/text_functions.h"
 #include "contracts/rules/raising.h"
 #include "platform/store/transaction.h"
 #include "tables/database.h"
@@ -17,7 +18,7 @@ std::optional<qint64> highestArchived(const TableFolder& db)
         return std::nullopt;
     std::optional<qint64> highest;
     for (const auto& row : db[archivedEnquiries]) {
-        if (const auto number = enquiryNumber(Text<10>(row.text("CODE"))); number && (!highest || *number > *highest))
+        if (const auto number = codeNumber(row.text("CODE")); number && (!highest || *number > *highest))
             highest = number;
     }
     return highest;
@@ -73,20 +74,12 @@ Text<25> tenderNoOf(const Text<10>& code, const Text<3>& type, const Text<10>& p
     return Text<25>(reference);
 }
 
-std::optional<qint64> enquiryNumber(const Text<10>& code)
-{
-    const QString digits = code.trimmed();
-    if (digits.isEmpty() || !std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    return digits.toLongLong();
-}
-
 Text<10> proposeEnquiryNo(const TableFolder& db)
 {
     // Numbers sort as numbers on the tag, being right-justified; one with letters sorts among them and is passed by.
     qint64 highest = 0;
     for (const TenderEnquiry& enquiry : db[BVTTENQ].by(tags::BVTTENQ1).reversed()) {
-        if (const auto number = enquiryNumber(enquiry.code)) {
+        if (const auto number = codeNumber(enquiry.code.str())) {
             highest = *number;
             break;
         }
@@ -132,7 +125,7 @@ Checks enquiryChecks(const TenderEnquiry& enquiry, EnquiryAct act)
             require(enquiry, &TenderEnquiry::projectNo, "An Enquiry/Project No. Must be entered"),
             require(enquiry, &TenderEnquiry::code, "You must complete the 'Tender Enquiry No.'"),
             // A number with letters would read as none to the proposal, which could then offer a number in use.
-            refuseIf([&enquiry] { return enquiryNumber(enquiry.code).value_or(0) == 0; },
+            refuseIf([&enquiry] { return codeNumber(enquiry.code.str()).value_or(0) == 0; },
                      "The 'Tender Enquiry No.' must be a number, of digits only")
                 .at(&TenderEnquiry::code),
         };

@@ -45,9 +45,6 @@ inline constexpr int workscopeLines = 23;
 /// The full reference that users see: "12/JOB/4567", or "12/ENQ" without a job or enquiry number.
 Text<25> tenderNoOf(const Text<10>& code, const Text<3>& type, const Text<10>& projectNo);
 
-/// The enquiry number as a number: digits only, else nothing. An old or foreign row may hold letters.
-std::optional<qint64> enquiryNumber(const Text<10>& code);
-
 /// One more than the highest number among the live and the archived enquiries; 1 for the first. A deleted
 /// enquiry's number may come back, an archived one's never. Throws Failure when no number is left.
 Text<10> proposeEnquiryNo(const TableFolder& db);

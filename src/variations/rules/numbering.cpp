@@ -1,5 +1,6 @@
 #include "variations/rules/numbering.h"
 
+#include "common/text_functions.h"
 #include "tables/database.h"
 #include "tables/payments.h"
 #include "tables/variations.h"
@@ -13,9 +14,7 @@ constexpr qint64 lastPossible = 9'999'999'999;
 
 std::optional<qint64> numberIn(const Text<10>& key)
 {
-    const QString digits = key.trimmed();
-    const bool isNumber = std::ranges::all_of(digits, [](QChar each) { return each >= '0' && each <= '9'; });
-    return isNumber && !digits.isEmpty() ? std::optional(digits.toLongLong()) : std::nullopt;
+    return codeNumber(key.str());
 }
 
 template <class Row>

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -589,6 +590,50 @@ TEST(GridOverAList, AGridThatKeepsItsWidthLeavesTheRoomToItsNeighbour)
     const QWidget& codes = user.widget("Codes");
     EXPECT_EQ(codes.width(), codes.sizeHint().width());
     EXPECT_GT(user.widget("Names").width(), 1200 - codes.width() - 100);
+}
+
+TEST(GridOverAList, ListsSideBySideShowTheirColumnsWholeWhateverTheButtonUnderOneComesToSay)
+{
+    struct Firm {
+        Text<10> code;
+        Text<34> name;
+        Text<4> card;
+        Text<12> rating;
+    };
+    struct Choice : Form {
+        explicit Choice(Desk& desk) : Form(desk, "SideBySideSample", "Choice")
+        {
+            for (Grid<Firm>* grid : {&offered, &chosen}) {
+                grid->column("Ref.", &Firm::code);
+                grid->column("Name", &Firm::name);
+            }
+            offered.column("Card", &Firm::card);
+            offered.column("Rating", &Firm::rating);
+            layOut(Column{Row{Column{offered, details}, Column{chosen}}, Buttons{closeButton}});
+        }
+        Grid<Firm> offered{"Offered"};
+        Grid<Firm> chosen{"Chosen"};
+        Button details{"Details for : ", [] {}, {.keyless = true, .fitsItsPlace = true}};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    Choice form(desk);
+    Driver user([&] { form.run(); });
+    QApplication::processEvents();
+    const QWidget& offered = user.widget("Offered");
+    const QWidget& chosen = user.widget("Chosen");
+    // The list with more columns is not cut down to an even share of the row.
+    EXPECT_GE(offered.width(), offered.sizeHint().width());
+    EXPECT_GE(chosen.width(), chosen.sizeHint().width());
+
+    const int chosenWidth = chosen.width();
+    const QString name = "Details for : " + QString("STOKE PLASTERING AND GENERAL BUILDING CONTRACTORS ").repeated(3);
+    user.perform([&] { form.details.setCaption(name); });
+    QApplication::processEvents();
+    EXPECT_EQ(chosen.width(), chosenWidth) << "the lists stay where they were";
+    const auto* button = static_cast<const QPushButton*>(&user.widget(name));
+    EXPECT_TRUE(button->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(button->toolTip(), name.trimmed());
 }
 
 TEST(GridOverAList, TheNameTakesTheSpareWidthGivesWayWhenThereIsNoneAndIsWholeInItsTooltip)

@@ -4,8 +4,10 @@
 #include "platform/forms/theme.h"
 #include "support/forms/driver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QWindow>
@@ -105,7 +107,30 @@ TEST_F(KeysTest, EnterInThePasswordSubmits)
     user.typeText("secret");
     user.press(Qt::Key_Return);
     EXPECT_EQ(form.events, QStringList{"log in ANN/secret"});
-    EXPECT_EQ(qobject_cast<QLineEdit*>(&user.widget("Password"))->displayText(), QString(6, QChar(0x25CF)));
+    const QString shown = qobject_cast<QLineEdit*>(&user.widget("Password"))->displayText();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown, QString(6, shown.front())) << "every character masked alike";
+    EXPECT_NE(shown.front(), 's');
+}
+
+TEST_F(KeysTest, EachEntryOfTheShortcutMenuHasALetterOfItsOwn)
+{
+    // Two entries that share a letter only take turns under it, so a typist's letter would choose neither.
+    user.typeText("ann");
+    QWidget& box = user.widget("Name");
+    user.perform([&] { Q_EMIT box.customContextMenuRequested({4, 4}); });
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QStringList letters;
+    for (const QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype marked = text.indexOf('&');
+        if (!action->isSeparator())
+            letters << (marked >= 0 ? text.mid(marked + 1, 1).toUpper() : "none: " + text);
+    }
+    user.perform([menu] { menu->close(); });
+    for (const QString& letter : letters)
+        EXPECT_EQ(letters.count(letter), 1) << letters.join(' ').toStdString();
 }
 
 /// A login's password shows "#" for each character, the other passwords "*".

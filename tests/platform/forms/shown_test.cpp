@@ -300,6 +300,22 @@ TEST(Label, PaintsTheBackgroundItIsGivenAndTheUsualOneAfterAnInvalidColour)
     EXPECT_FALSE(line.widget()->autoFillBackground());
 }
 
+// A form may put the captions that it wants read first in bold, a tick box's among them.
+TEST(Label, OfAFieldMayBeBoldWhileItsEntryIsNot)
+{
+    Desk desk;
+    QString typed;
+    bool ticked = false;
+    TextField quantity{"Qty.", typed};
+    TickField invoiced{"Invoiced", ticked};
+    quantity.setBoldLabel();
+    invoiced.setBoldLabel();
+    EXPECT_GT(quantity.labelWidget()->font().weight(), QFont::Normal);
+    EXPECT_EQ(quantity.widget()->font().weight(), QFont::Normal) << "what is typed stays as it was";
+    const QWidget* tickBox = invoiced.widget()->focusProxy() ? invoiced.widget()->focusProxy() : invoiced.widget();
+    EXPECT_GT(tickBox->font().weight(), QFont::Normal);
+}
+
 /// A list over pages of notes, as in a register.
 class ListOverPages : public Form {
 public:

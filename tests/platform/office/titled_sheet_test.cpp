@@ -104,6 +104,29 @@ TEST(TitledSheet, KeepsItsHeadingBlockPageSetUpAndTheLooksOfItsCells)
     EXPECT_THROW(sheet.write(QTemporaryDir().filePath("missing/sheet.xlsx")), Failure);
 }
 
+TEST(TitledSheet, MakesARowAsTallAsItsWrappedCellsNeedSinceNotEveryProgramFitsItOnOpening)
+{
+    TitledSheet sheet("Order Items", "As at: 15 June 2026");
+    sheet.text(8, 1, "A393 mesh sheets\nCall off from the site office.", {.wrap = true});
+    sheet.text(9, 1, "one line", {.wrap = true});
+    sheet.text(10, 1, "two\nlines, but not wrapped");
+    sheet.text(11, 2, QString(60, 'x'), {.wrap = true}); // in a column too narrow for it
+    sheet.text(12, 1, "three\nlines\nhere", {.wrap = true});
+    sheet.text(12, 3, "and two\nbeside them", {.wrap = true});
+    sheet.text(13, 1, "given\nits own", {.wrap = true});
+    sheet.setHeight(13, 40);
+    sheet.fitColumns(1, 3);
+    sheet.setWidth(2, 2, 20);
+
+    const QJsonObject heights = readBack(sheet)["heights"].toObject();
+    EXPECT_NEAR(heights["8"].toDouble(), 22, 1);
+    EXPECT_FALSE(heights.contains("9")) << "a row of one line is left to the program";
+    EXPECT_FALSE(heights.contains("10")) << "an unwrapped cell shows one line";
+    EXPECT_NEAR(heights["11"].toDouble(), 32, 1) << "three lines at that width";
+    EXPECT_NEAR(heights["12"].toDouble(), 32, 1) << "the tallest cell of the row";
+    EXPECT_EQ(heights["13"].toDouble(), 40);
+}
+
 /// Seven label columns, then the days: as the allocation report and the tender chart draw them.
 constexpr int firstDay = 8;
 

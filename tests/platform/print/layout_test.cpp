@@ -84,6 +84,39 @@ TEST(Layout, ALongReportIsLaidOutAsItIsPaintedAndStillNumbersItsPages)
     EXPECT_THAT(textOf(document), HasSubstr("Job B (continued)"));
 }
 
+TEST(Layout, AStreamedTableSetsTheSamePagesAsAHeldOne)
+{
+    // Long enough to be laid out again as it is painted, with groups that run over pages, notes and running totals.
+    const auto list = [](int rowsPerJob) {
+        return [rowsPerJob](Table& table) {
+            for (const QString job : {"Job A", "Job B"}) {
+                table.beginGroup(job);
+                for (int item = 1; item <= rowsPerJob; ++item) {
+                    table.row({QString("Item %1").arg(item), Date(2026, 1, 2), Decimal(item)});
+                    if (item % 7 == 0)
+                        table.under(paragraph(numberedWords("note", item % 30)), 1);
+                }
+                table.uncountedRow({"Cancelled", {}, 5_d});
+                table.endGroup("Total " + job);
+            }
+            table.total("Grand total");
+        };
+    };
+    const std::vector<TableColumn> columns{{"Item"}, {"Date", 22}, {"Cost", 28, Holds::sums}};
+    for (const int rows : {0, 3, 900}) {
+        Table held(columns, {.whenEmpty = "None"});
+        list(rows)(held);
+        const Document streamed = report(stationery(), {Table::streamed(columns, {.whenEmpty = "None"}, list(rows))});
+        const auto pages = pagesOf(streamed);
+        EXPECT_EQ(pages, pagesOf(report(stationery(), {held}))) << rows;
+        EXPECT_EQ(pages.size(), streamed.pageCount()) << rows;
+        EXPECT_THAT(pages.back(), HasSubstr(rows == 900 ? "Grand total 810,900.00" : "Grand total")) << rows;
+    }
+    const auto empty = [](Table&) {};
+    EXPECT_THAT(textOf(report(stationery(), {Table::streamed(columns, {.whenEmpty = "None"}, empty)})),
+                HasSubstr("Item Date Cost\nNone"));
+}
+
 TEST(Layout, ACopiedTableKeepsItsRowsWhileTheOriginalGrows)
 {
     Table table({{"Item"}, {"Cost", 28, Holds::sums}});

@@ -414,5 +414,39 @@ TEST_F(Promises, TheJournalIsNamedSoThatARestoreRemovesIt)
         EXPECT_TRUE(QDir::match("*.DC?", name)) << name.toStdString();
 }
 
+TEST_F(Promises, ATableWhoseKeysAreTooManyToHoldIsPackedAFewTagsAtATimeToTheSameTags)
+{
+    // Four tags of the widest keys over 40,000 rows hold about 40 MB of keys: more than is held at once, so a pack and
+    // a re-index build them in several passes over the rows.
+    Structure structure{{{"FIRST", ColumnType::text, 240}, {"SECOND", ColumnType::text, 240}}};
+    structure.set(TableTag{"WIDE1", "FIRST"}).set(TableTag{"WIDE2", "SECOND"});
+    structure.set(TableTag{"WIDE3", "FIRST", true}).set(TableTag{"WIDE4", "SECOND", true});
+    db.create("WIDE", structure);
+    std::vector<Record> rows;
+    for (std::uint32_t n = 0; n < 40'000; ++n) {
+        const std::uint32_t mixed = n * 2'654'435'761U;
+        rows.push_back(
+            db.blank("WIDE")
+                .setText("FIRST", QString::number(mixed % 9'973).rightJustified(4, '0') + "-" + QString::number(n))
+                .setText("SECOND", QString::number(mixed >> 7, 36)));
+    }
+    // Built from rows handed over whole, every tag's keys are gathered together.
+    db.replaceRows("WIDE", rows);
+    const QByteArray together = contentsOf(folder.path("WIDE.CDX"));
+    db.pack("WIDE");
+    EXPECT_NO_THROW(db.verify("WIDE"));
+    EXPECT_TRUE(contentsOf(folder.path("WIDE.CDX")) == together);
+    std::vector<std::size_t> shown;
+    db.reindex("WIDE", {}, [&](std::size_t done, std::size_t total) { shown.push_back(done * 100 / total); });
+    EXPECT_NO_THROW(db.verify("WIDE"));
+    EXPECT_TRUE(contentsOf(folder.path("WIDE.CDX")) == together);
+    // The progress of the re-index runs once from nothing to the whole, however many passes it makes.
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 100U);
+    EXPECT_LT(shown.front(), 50U);
+    EXPECT_EQ(db.rowCount("WIDE"), 40'000U);
+}
+
 } // namespace
 } // namespace borvantis::test

@@ -95,6 +95,9 @@ public:
     QString caption() const;
     /// The whole text of the message in front, or the empty text.
     QString message() const;
+    /// The picture of the message in front, as a screen reader names it: "Warning" for the exclamation mark,
+    /// "Information", "Question", "Stop"; empty when it has none or no message is in front.
+    QString messageIcon() const;
     /// The open windows, and the controls of the one in front.
     QString describe() const;
 

@@ -144,6 +144,14 @@ QString Driver::message() const
     return window() && window()->objectName() == "Message" ? textOfMessage(*window()) : QString();
 }
 
+QString Driver::messageIcon() const
+{
+    if (message().isEmpty())
+        return {};
+    const auto* picture = window()->findChild<QLabel*>("icon");
+    return picture ? picture->accessibleName() : QString();
+}
+
 QString Driver::describe() const
 {
     QStringList lines;

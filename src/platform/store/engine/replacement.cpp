@@ -12,6 +12,10 @@ namespace {
 /// Should a crash leave one behind, it matches "*.TB*", which is cleared out after every pack.
 const char* const stagedSuffix = ".TBN";
 constexpr std::size_t rowsPerWrite = 500;
+/// Building the tags holds every key of those being built, so a large table's tags are built a few at a time, each
+/// few from a pass of its own over the rows, and no more than about this much is held at once.
+constexpr std::size_t keysAtOnce = 16 << 20;
+constexpr std::size_t readBackBytes = 256 << 10;
 
 } // namespace
 
@@ -85,8 +89,41 @@ void Replacement::defineTags(const std::vector<TableTag>& tags, const Layout& la
     }
     for (const TableTag& tag : named.tags)
         tags_.push_back(Tag::define(folder_.path + '/' + targetName(FileRole::rows), tag, layout));
-    for (const Tag& tag : tags_)
-        keys_.emplace_back(tag);
+    planTags(0);
+}
+
+void Replacement::planTags(std::size_t rows)
+{
+    tagGroups_.clear();
+    std::size_t held = 0;
+    for (std::size_t at = 0; at < tags_.size(); ++at) {
+        const std::size_t bytes = rows * (tags_[at].keyLength + sizeof(RowNumber));
+        if (tagGroups_.empty() || (held > 0 && held + bytes > keysAtOnce)) {
+            tagGroups_.emplace_back();
+            held = 0;
+        }
+        tagGroups_.back().push_back(at);
+        held += bytes;
+    }
+    gatherKeys(0, rows);
+}
+
+void Replacement::gatherKeys(std::size_t group, std::size_t rows)
+{
+    keys_.clear();
+    if (group >= tagGroups_.size())
+        return;
+    for (const std::size_t at : tagGroups_[group]) {
+        keys_.emplace_back(tags_[at]);
+        keys_.back().reserve(rows);
+    }
+}
+
+void Replacement::expectRows(std::size_t rows)
+{
+    if (written_ > 0)
+        throw std::logic_error("The rows of " + table_.name() + " were announced after they came");
+    planTags(rows);
 }
 
 Record Replacement::startTable(std::string header, const std::vector<TableTag>& tags)
@@ -148,25 +185,55 @@ void Replacement::finishTable()
     (*rows_)->sync();
     if (layout_->memos)
         layout_->memos->file()->sync();
-    if (!tags_.empty())
-        writeIndex();
-    else if (has(FileRole::index))
+    if (!tags_.empty()) {
+        writeIndex(
+            [this](std::size_t) {
+                // The rows are read back as they were written, in stretches.
+                const std::size_t length = layout_->rowLength;
+                const std::size_t most = std::max<std::size_t>(1, readBackBytes / length);
+                for (RowNumber done = 0; done < written_;) {
+                    const std::size_t count = std::min<std::size_t>(written_ - done, most);
+                    const std::string rows = rows_->read(layout_->offsetOf(done + 1ULL), count * length);
+                    for (std::size_t at = 0; at < rows.size(); at += length)
+                        collect({rows.data() + at, length}, ++done);
+                }
+            },
+            written_);
+    } else if (has(FileRole::index))
         entry_.moves.push_back({{}, targetName(FileRole::index)});
 }
 
 void Replacement::buildIndex(const std::vector<TableTag>& tags, const RowProgress& progress)
 {
     defineTags(tags, *table_.files().layout);
-    table_.files().forEachRow([this](std::string_view row, RowNumber number) { collect(row, number); }, progress);
-    writeIndex();
+    const std::size_t rows = table_.files().rowCount();
+    planTags(rows);
+    const auto passOverRows = [&](std::size_t pass) {
+        table_.files().forEachRow([this](std::string_view row, RowNumber number) { collect(row, number); },
+                                  [&](std::size_t done, std::size_t total) {
+                                      if (progress)
+                                          progress(pass * total + done, tagGroups_.size() * total);
+                                  });
+    };
+    passOverRows(0);
+    writeIndex(passOverRows, rows);
 }
 
-void Replacement::writeIndex()
+void Replacement::writeIndex(const std::function<void(std::size_t pass)>& passOverRows, std::size_t rows)
 {
     IndexFile index(stage(FileRole::index), tags_);
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        buildTree(index, index.tags()[i], keys_[i].takeSorted());
-        index.flush();
+    // The first tags' keys were gathered as the rows went by, and each later few go over the rows again. Tags are
+    // built in their order, so the file comes out as if all had been built together.
+    for (std::size_t group = 0; group < tagGroups_.size(); ++group) {
+        if (group > 0) {
+            gatherKeys(group, rows);
+            passOverRows(group);
+        }
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            buildTree(index, index.tags()[tagGroups_[group][i]], keys_[i].takeSorted());
+            index.flush();
+        }
+        keys_.clear();
     }
     index.file()->sync();
 }

@@ -17,6 +17,8 @@ public:
 
     /// Starts new rows, memos and tags. Returns an empty row of the new table.
     Record startTable(std::string header, const std::vector<TableTag>& tags);
+    /// About how many rows will come, so that a large table's tags are built a few at a time, in flat memory.
+    void expectRows(std::size_t rows);
     void addRow(Record record);
     void finishTable();
 
@@ -32,9 +34,12 @@ private:
     QString targetName(FileRole role) const;
     SharedFile stage(FileRole role);
     void defineTags(const std::vector<TableTag>& tags, const Layout& layout);
+    /// Shares the tags out into groups whose keys can be held together; the first is gathered as the rows go by.
+    void planTags(std::size_t rows);
+    void gatherKeys(std::size_t group, std::size_t rows);
     void collect(std::string_view row, RowNumber number);
     void writeRows();
-    void writeIndex();
+    void writeIndex(const std::function<void(std::size_t pass)>& passOverRows, std::size_t rows);
 
     Folder& folder_;
     Table& table_;
@@ -48,7 +53,8 @@ private:
     std::vector<Record> waiting_;
     RowNumber written_ = 0;
     std::vector<Tag> tags_;
-    std::vector<KeyCollector> keys_;
+    std::vector<std::vector<std::size_t>> tagGroups_; ///< by their place among the tags
+    std::vector<KeyCollector> keys_;                  ///< of the group being gathered
     /// For the container's entry, if that is to change.
     std::optional<std::vector<TableColumn>> columns_;
 };

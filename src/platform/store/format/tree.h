@@ -60,6 +60,8 @@ public:
 
     /// Rows must come in the order of their numbers.
     void add(std::string_view row, RowNumber number);
+    /// Makes room for so many keys at once, so that gathering them never holds two copies while it grows.
+    void reserve(std::size_t rows);
     Node takeSorted();
 
 private:

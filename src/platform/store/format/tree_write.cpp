@@ -165,6 +165,12 @@ void KeyCollector::add(std::string_view row, RowNumber number)
     entries_.rows.push_back(number);
 }
 
+void KeyCollector::reserve(std::size_t rows)
+{
+    entries_.keys.reserve(rows * tag_->keyLength);
+    entries_.rows.reserve(rows);
+}
+
 Node KeyCollector::takeSorted()
 {
     const Node entries = std::exchange(entries_, entries_.sibling());
