@@ -2,7 +2,11 @@
 
 #include "platform/forms/messages.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
+#include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <unistd.h>
@@ -98,7 +102,9 @@ QString Monkey::note(const QString& step)
 
 QString Monkey::takeStep(test::Driver& user)
 {
-    static const std::pair<Qt::Key, const char*> keys[] = {
+    // Besides the keys of every form, those that only some controls take: the insert mode, the spelling and the
+    // memo's own keys, page turning, the edit keys of a field and the main window, and a preview's zoom.
+    static const std::pair<QKeyCombination, const char*> keys[] = {
         {Qt::Key_Tab, "Tab"},
         {Qt::Key_Backtab, "Shift+Tab"},
         {Qt::Key_Return, "Enter"},
@@ -116,27 +122,82 @@ QString Monkey::takeStep(test::Driver& user)
         {Qt::Key_Backspace, "Backspace"},
         {Qt::Key_F2, "F2"},
         {Qt::Key_F4, "F4"},
+        {Qt::Key_Insert, "Ins"},
+        {Qt::Key_F7, "F7"},
+        {Qt::Key_F8, "F8"},
+        {Qt::Key_Plus, "+"},
+        {Qt::KeypadModifier | Qt::Key_Enter, "Keypad Enter"},
+        {Qt::ControlModifier | Qt::Key_Tab, "Ctrl+Tab"},
+        {Qt::ControlModifier | Qt::Key_PageDown, "Ctrl+PgDn"},
+        {Qt::ControlModifier | Qt::Key_PageUp, "Ctrl+PgUp"},
+        {Qt::ControlModifier | Qt::Key_Home, "Ctrl+Home"},
+        {Qt::ControlModifier | Qt::Key_End, "Ctrl+End"},
+        {Qt::ControlModifier | Qt::Key_A, "Ctrl+A"},
+        {Qt::ControlModifier | Qt::Key_C, "Ctrl+C"},
+        {Qt::ControlModifier | Qt::Key_X, "Ctrl+X"},
+        {Qt::ControlModifier | Qt::Key_Z, "Ctrl+Z"},
+        {Qt::ShiftModifier | Qt::Key_Home, "Shift+Home"},
+        {Qt::ShiftModifier | Qt::Key_End, "Shift+End"},
+        {Qt::AltModifier | Qt::Key_Down, "Alt+Down"},
     };
+    // A message in front may be a fault that a handler turned into words: it goes into the log to be read.
+    if (const QString shown = user.message(); !shown.isEmpty())
+        std::fprintf(log_, "  message \"%s\"\n", qPrintable(QString(shown).replace('\n', ' ')));
     const int roll = static_cast<int>(random_() % 100);
     if (roll < 55) {
         const auto& [key, name] = keys[random_() % std::size(keys)];
-        user.press(QKeyCombination(key));
-        return note(name);
+        note(name);
+        user.press(key);
+        return name;
     }
-    if (roll < 65) {
+    if (roll < 63) {
         const auto letter = static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(random_() % 26));
         const QString step = note(QString("Alt+") + QChar('A' + (letter - Qt::Key_A)));
         user.press(QKeyCombination(Qt::AltModifier, letter));
         return step;
     }
-    if (roll < 85) {
-        static const char* const texts[] = {
-            "0",   "12",         "-5",         "99999999999", "1.5", "%",  "50%", "A",
-            "x y", "31/02/2026", "01/01/1900", "*",           "'",   "\"", "  ",  "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"};
-        const QString text = texts[random_() % std::size(texts)];
+    static const QString texts[] = {
+        "0",
+        "12",
+        "-5",
+        "99999999999",
+        "1.5",
+        "%",
+        "50%",
+        "A",
+        "x y",
+        "31/02/2026",
+        "01/01/1900",
+        "*",
+        "'",
+        "\"",
+        "  ",
+        "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ",
+        "-0",
+        "0.005",
+        "1e9",
+        "12,345.67",
+        "29/02/2027",
+        "00/00/0000",
+        "12/31/2026",
+        "31/12/9999",
+        QString::fromUtf8("\u00a312 caf\u00e9"),
+        "a\nb",
+        QString(300, 'W'),
+    };
+    if (roll < 80) {
+        const QString& text = texts[random_() % std::size(texts)];
         note("type \"" + text + "\"");
         user.typeText(text);
         return "type \"" + text + "\"";
+    }
+    if (roll < 84) {
+        // What a user pastes from elsewhere may be longer than the field, or hold line ends and tabs.
+        const QString& text = random_() % 2 == 0 ? texts[random_() % std::size(texts)] : "one\ttwo\nthree\n";
+        QGuiApplication::clipboard()->setText(text);
+        note("paste \"" + text + "\"");
+        user.press(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+        return "paste \"" + text + "\"";
     }
     std::vector<QWidget*> targets;
     for (QWidget* widget : user.window()->findChildren<QWidget*>()) {
@@ -148,10 +209,29 @@ QString Monkey::takeStep(test::Driver& user)
     QWidget* target = targets[random_() % targets.size()];
     const QString name =
         target->accessibleName().isEmpty() ? target->metaObject()->className() : target->accessibleName();
-    const QString step = note("click " + name);
     const QPoint place(static_cast<int>(random_() % static_cast<unsigned>(std::max(1, target->width()))),
                        static_cast<int>(random_() % static_cast<unsigned>(std::max(1, target->height()))));
-    if (random_() % 5 == 0)
+    const auto how = random_() % 10;
+    if (how == 0) {
+        const QString step = note("right-click " + name);
+        user.clickAt(*target, place, Qt::RightButton);
+        return step;
+    }
+    if (how == 1) {
+        const QString step = note("wheel " + name);
+        const QPointer<QWidget> over = target;
+        const int notches = random_() % 2 == 0 ? 1 : -3;
+        user.perform([over, place, notches] {
+            if (!over)
+                return;
+            QWheelEvent wheel(QPointF(place), QPointF(over->mapToGlobal(place)), {}, QPoint(0, notches * 120),
+                              Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(over, &wheel);
+        });
+        return step;
+    }
+    const QString step = note((how < 4 ? "double-click " : "click ") + name);
+    if (how < 4)
         user.doubleClickAt(*target, place);
     else
         user.clickAt(*target, place);

@@ -17,7 +17,8 @@ std::vector<Stored<PerformanceRecord>> performanceOf(const TableFolder& companio
     auto records = rowsOf(companion, party).toVector();
     // Who rated is copied into letters as stored, at the width that the companion register gives it, so that the
     // columns of the copied text line up under one another.
-    const TableColumn* raisedBy = companion.structureOf(QRVPERF.name()).column("RAISEDBY");
+    const Structure structure = companion.structureOf(QRVPERF.name()); // the column below points into it
+    const TableColumn* raisedBy = structure.column("RAISEDBY");
     for (auto& record : records)
         record.raisedBy = record.raisedBy.leftJustified(raisedBy ? raisedBy->width : 0);
     std::stable_sort(records.begin(), records.end(), [](const auto& one, const auto& other) {
