@@ -561,12 +561,18 @@ TEST_F(PortalForms, APortalThatFailsIsReportedAndChangesNothingThatWaitsOnIt)
         FakeWebServer::Answer answer;
         QString told;
         bool refused = false;
+        const char* address = "http://127.0.0.1:1/zelva/";
     };
     const std::vector<Failing> failures = {
         {"an error status", {.status = 500, .body = "Internal Server Error"}, "answered with the status 500"},
         {"an empty answer", {.status = 200}, "sent an empty answer"},
         {"an answer cut off", {.body = ">>Data\r\nSLATERS   ", .cutAfter = 8}, "transfer closed"},
         {"no server", {}, "127.0.0.1", true},
+        {"no address set",
+         {},
+         "The address of the Zelvaport server has not been set in the project details.",
+         true,
+         ""},
     };
     const QByteArray bidPath = "/zelva//ZelvaData/JOB1001/Tender%20Files/%20%20%20%20%20%20%20%20%207/quote.pdf";
     const QString bidFile = pc.context.places.tempDir + "Bid Files/quote.pdf";
@@ -574,12 +580,13 @@ TEST_F(PortalForms, APortalThatFailsIsReportedAndChangesNothingThatWaitsOnIt)
     for (const Failing& failing : failures) {
         SCOPED_TRACE(failing.what);
         if (failing.refused) {
-            setNotesByRef(db, parameter::portal, "http://127.0.0.1:1/zelva/");
+            setNotesByRef(db, parameter::portal, failing.address);
         } else {
             for (const QByteArray& page : {FakePortal::messagePage, FakePortal::statusPage, FakePortal::bidNamePage})
                 portal.misbehave(page, failing.answer);
         }
         auto user = open();
+        const auto asked = portal.requests().size();
 
         user->click("E-Mail Invitations to Tender");
         user->expectMessage("E-Mail Tender Invitations To Tenderers", "Yes");
@@ -616,6 +623,9 @@ TEST_F(PortalForms, APortalThatFailsIsReportedAndChangesNothingThatWaitsOnIt)
         user->expectNotice(failing.told);
         user->expectMessage(failing.told);
         EXPECT_EQ(findEnquiry(db, number(7))->status, "C");
+        if (*failing.address == '\0') {
+            EXPECT_EQ(portal.requests().size(), asked) << "nothing is sent anywhere";
+        }
         user->click("Quit");
         test::change(db, enquiry, [](TenderEnquiry& row) { row.status = "L"; });
         setNotesByRef(db, parameter::portal, portal.base());

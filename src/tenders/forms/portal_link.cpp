@@ -21,6 +21,12 @@ QString failureText(const net::HttpAnswer& answer)
     return "The Zelvaport server sent an empty answer.";
 }
 
+/// Without an address the page's name alone would be taken for a server, and the user told that it cannot be found.
+net::HttpAnswer unaddressed()
+{
+    return {.error = "The address of the Zelvaport server has not been set in the project details."};
+}
+
 /// The portal is spoken to directly, never through a proxy, which would see the firm's identifier.
 const net::HttpOptions direct{.direct = true};
 
@@ -35,6 +41,8 @@ PortalLink::PortalLink(Context& context) : context_(context), site_(portal::site
 
 net::HttpAnswer PortalLink::exchange(const portal::Request& request, const QString& notice)
 {
+    if (site_.base.trimmed().isEmpty())
+        return unaddressed();
     const Progress sending(context_, notice);
     return context_.http.post(site_.base + request.page, request.fields, direct);
 }
@@ -61,8 +69,8 @@ bool PortalLink::fetch(const QString& address, const QString& file)
 {
     // Fetched beside its final name, so that a failure or an empty answer never takes the place of an earlier copy.
     const QString draft = QFileInfo(file).dir().filePath(".fetching-" + QUuid::createUuid().toString(QUuid::Id128));
-    net::HttpAnswer answer;
-    {
+    net::HttpAnswer answer = unaddressed();
+    if (!site_.base.trimmed().isEmpty()) {
         const Progress fetching(context_, "Fetching " + QFileInfo(file).fileName());
         answer = context_.http.download(address, draft, {}, direct);
     }
