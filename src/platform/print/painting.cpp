@@ -1,5 +1,7 @@
 #include "platform/print/painting.h"
 
+#include "platform/print/glyphs.h"
+#include "platform/print/pdf.h"
 #include "platform/values/failure.h"
 
 #include <QBuffer>
@@ -7,41 +9,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QRawFont>
 #include <QSaveFile>
+#include <QTransform>
 
-#include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 
 namespace borvantis::print {
 namespace {
 
-constexpr QRgb watermarkInk = 0x1eb3261e; ///< translucent
-/// Where the baseline lies below the top of a line, as a share of the type size.
-constexpr double baseline = 0.98;
-
 QRectF inFontUnits(const QRectF& area)
 {
     return {area.topLeft() * fontUnitsPerMillimetre, area.size() * fontUnitsPerMillimetre};
-}
-
-/// Drawn as shapes, so that it is not mixed into text copied from a PDF file.
-void paintWatermark(QPainter& painter, const QString& text, QSizeF paper)
-{
-    QPainterPath letters;
-    letters.addText(0, 0, fontOf({.points = 72, .bold = true}), text);
-    const QRectF bounds = letters.boundingRect();
-    const QRectF sheet = inFontUnits({{}, paper});
-    const double scale = 0.9 * std::min(sheet.width(), sheet.height()) / bounds.width();
-
-    painter.save();
-    painter.translate(sheet.center());
-    painter.rotate(-35);
-    painter.scale(scale, scale);
-    painter.fillPath(letters.translated(-bounds.center()), QColor::fromRgba(watermarkInk));
-    painter.restore();
 }
 
 void paintBox(QPainter& painter, const PlacedBox& box)
@@ -57,50 +36,6 @@ void paintBox(QPainter& painter, const PlacedBox& box)
         painter.drawLine(area.topLeft(), area.topRight());
     else
         painter.drawRect(area);
-}
-
-/// The glyphs of one style, each character looked up once, with its advance in font units.
-class Face {
-public:
-    explicit Face(const Style& style) : font_(QRawFont::fromFont(fontOf(style))) {}
-
-    const QRawFont& font() const { return font_; }
-
-    /// Glyph 0 where the face lacks the character.
-    std::pair<quint32, double> of(QChar character)
-    {
-        if (character.unicode() >= known_.size())
-            return lookUp(character);
-        auto& known = known_[character.unicode()];
-        if (!known)
-            known = lookUp(character);
-        return *known;
-    }
-
-private:
-    std::pair<quint32, double> lookUp(QChar character) const
-    {
-        quint32 glyph = 0;
-        int glyphs = 1;
-        if (!font_.glyphIndexesForChars(&character, 1, &glyph, &glyphs) || glyphs != 1)
-            return {0, 0};
-        QPointF advance;
-        font_.advancesForGlyphIndexes(&glyph, &advance, 1);
-        return {glyph, advance.x()};
-    }
-
-    QRawFont font_;
-    std::array<std::optional<std::pair<quint32, double>>, 256> known_;
-};
-
-/// Every page of a long report uses the same few styles.
-Face& faceOf(const Style& style)
-{
-    thread_local std::map<Style, Face> faces;
-    auto face = faces.find(style);
-    if (face == faces.end())
-        face = faces.emplace(style, Face(style)).first;
-    return face->second;
 }
 
 /// The glyphs of one style on a page, placed where the typesetter measured them.
@@ -183,6 +118,21 @@ bool paintDocument(QPdfWriter& device, const Document& document)
 
 } // namespace
 
+QPainterPath watermarkOutline(const QString& text, QSizeF paper)
+{
+    QPainterPath letters;
+    letters.addText(0, 0, fontOf({.points = 72, .bold = true}), text);
+    const QRectF bounds = letters.boundingRect();
+    const QRectF sheet = inFontUnits({{}, paper});
+    const double scale = 0.9 * std::min(sheet.width(), sheet.height()) / bounds.width();
+
+    QTransform placing;
+    placing.translate(sheet.center().x(), sheet.center().y());
+    placing.rotate(-35);
+    placing.scale(scale, scale);
+    return placing.map(letters.translated(-bounds.center()));
+}
+
 QFont fontOf(const Style& style)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -207,7 +157,7 @@ void paintPage(QPainter& painter, const Page& page, QSizeF paper, double dotsPer
     for (const auto& box : page.marks.boxes)
         paintBox(painter, box);
     if (!page.watermark.isEmpty())
-        paintWatermark(painter, page.watermark, paper);
+        painter.fillPath(watermarkOutline(page.watermark, paper), QColor::fromRgba(watermarkInk));
     for (const auto& [area, image] : page.marks.images)
         painter.drawImage(inFontUnits(area), image);
     paintTexts(painter, page.marks.texts);
@@ -216,18 +166,41 @@ void paintPage(QPainter& painter, const Page& page, QSizeF paper, double dotsPer
 
 void writePdf(const Document& document, const QString& path)
 {
+    const auto failure = [&](const QSaveFile& file) {
+        return Failure(QString("Unable to write the file %1\n%2").arg(path, file.errorString()));
+    };
+    {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw failure(file);
+        switch (writeHousePdf(document, file)) {
+        case PdfOutcome::written:
+            if (!file.commit())
+                throw failure(file);
+            return;
+        case PdfOutcome::failed: throw failure(file);
+        case PdfOutcome::needsAnotherFace: file.cancelWriting();
+        }
+    }
     QSaveFile file(path);
     QPdfWriter writer(&file);
     writer.setTitle(document.title);
     writer.setCreator(QStringLiteral("Borvantis"));
     writer.setPageMargins({});
     if (!file.open(QIODevice::WriteOnly) || !paintDocument(writer, document) || !file.commit())
-        throw Failure(QString("Unable to write the file %1\n%2").arg(path, file.errorString()));
+        throw failure(file);
 }
 
 QByteArray pdfBytes(const Document& document)
 {
     QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (writeHousePdf(document, buffer) == PdfOutcome::written)
+            return bytes;
+    }
+    bytes.clear();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
