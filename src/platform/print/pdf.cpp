@@ -119,6 +119,15 @@ QByteArray squeezed(const QByteArray& bytes)
 // ---------------------------------------------------------------------------------------------------------------
 // The house face, embedded with only the glyphs used
 
+/// A glyph that stands for several characters, such as a space and a no-break space or a hyphen and a soft hyphen,
+/// is read back from the file as the plainest of them, whichever a page used first, so that a copied reference or a
+/// search for two words still matches. None is 0.
+bool plainer(char16_t character, char16_t than)
+{
+    const auto privateUse = [](char16_t code) { return code >= 0xe000 && code <= 0xf8ff; };
+    return than == 0 || (!privateUse(character) && (privateUse(than) || character < than));
+}
+
 quint16 word(const QByteArray& table, qsizetype at)
 {
     return at + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + at) : 0;
@@ -216,7 +225,7 @@ public:
 
     void use(quint32 glyph, QChar character)
     {
-        if (characters_[glyph] == 0)
+        if (plainer(character.unicode(), characters_[glyph]))
             characters_[glyph] = character.unicode();
     }
 
@@ -403,7 +412,8 @@ void EmbeddedFace::write(const std::function<void(int, const QByteArray&)>& writ
 /// Ends the laying out of a long document early, once the file cannot be finished.
 struct Stop {};
 
-/// A page as a worker writes it: its instructions, squeezed, and the glyphs that it uses for the first time on it.
+/// A page as a worker writes it: its instructions, squeezed, and the glyphs that it uses, each with the characters
+/// that it stands for.
 struct WrittenPage {
     struct Use {
         EmbeddedFace* face;
@@ -534,17 +544,17 @@ WrittenPage writePage(const PageToWrite& job)
         addBox(out, box, job.height);
     out.append(job.drawnInFront);
 
-    std::map<const EmbeddedFace*, std::vector<bool>> seen;
+    std::map<const EmbeddedFace*, std::vector<char16_t>> seen; ///< the character that each glyph stands for so far
     std::map<Style, StyleText> texts;
     for (std::size_t at = 0; at < job.page.marks.texts.size(); ++at) {
         const PlacedText& placed = job.page.marks.texts[at];
         EmbeddedFace* file = job.fonts[at];
-        std::vector<bool>& known = seen[file];
+        std::vector<char16_t>& known = seen[file];
         const auto use = [&](quint32 glyph, QChar character) {
             if (known.size() <= glyph)
                 known.resize(glyph + 1);
-            if (!known[glyph]) {
-                known[glyph] = true;
+            if (plainer(character.unicode(), known[glyph])) {
+                known[glyph] = character.unicode();
                 written.uses.push_back({file, glyph, character});
             }
         };
@@ -816,6 +826,7 @@ PdfOutcome PdfFile::write(const Document& document)
             if (!finishPage(waiting.front()))
                 throw Stop();
     } catch (const Stop&) {
+        workers_.clear(); // the pages not yet begun are of no use now
         workers_.waitForDone();
         return failed_ ? PdfOutcome::failed : PdfOutcome::needsAnotherFace;
     }

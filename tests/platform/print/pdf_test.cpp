@@ -170,6 +170,21 @@ TEST(Pdf, TextTheHouseFaceCannotShowIsWrittenAllTheSame)
     EXPECT_THAT(pages[31], HasSubstr("Paid in full"));
 }
 
+/// The house face draws a no-break space as a space and a soft hyphen as a hyphen. Whichever comes first, text
+/// copied or searched in the file must read as plain spaces and hyphens, on a short document and on a long one.
+TEST(Pdf, CharactersThatShareAGlyphReadBackAsThePlainerOne)
+{
+    for (const std::size_t pages : {1u, 40u}) {
+        Document document{.title = "Retention"};
+        document.pages.resize(pages);
+        document.pages.front().marks.texts.push_back({{10, 10}, "Net\u00a0£1,000 co\u00adop", {}});
+        document.pages.back().marks.texts.push_back({{10, 20}, "Paid in full 1002-SC-17", {}});
+        const std::vector<std::string> read = test::pagesOf(document);
+        ASSERT_EQ(read.size(), pages);
+        EXPECT_THAT(read.back(), HasSubstr("Paid in full 1002-SC-17")) << pages << " pages";
+    }
+}
+
 /// A disc that fills up part of the way through.
 class FullDisc final : public QBuffer {
 public:
