@@ -308,8 +308,22 @@ QByteArray EmbeddedFace::subset() const
     qToBigEndian<quint32>(0, head.data() + 8);
     putWord(head, 50, 1);
 
+    // A reader places the glyphs by the file's widths; the metrics of those not kept are cleared, so that they
+    // squeeze to almost nothing.
+    QByteArray hmtx = font_.fontTable("hmtx");
+    const qsizetype metrics = std::max<int>(1, word(font_.fontTable("hhea"), 34));
+    for (quint32 glyph = 0; glyph < glyphCount; ++glyph)
+        if (!kept.contains(glyph)) {
+            const qsizetype at = glyph < metrics ? 4 * glyph : 4 * metrics + 2 * (glyph - metrics);
+            const qsizetype length = glyph < metrics ? 4 : 2;
+            if (at + length <= hmtx.size())
+                memset(hmtx.data() + at, 0, length);
+        }
+
     std::map<QByteArray, QByteArray> tables = {{"head", head}, {"loca", newLoca}, {"glyf", newGlyf}};
-    for (const char* tag : {"hhea", "hmtx", "maxp", "cvt ", "fpgm", "prep", "OS/2"})
+    if (!hmtx.isEmpty())
+        tables.emplace("hmtx", std::move(hmtx));
+    for (const char* tag : {"hhea", "maxp", "cvt ", "fpgm", "prep", "OS/2"})
         if (QByteArray table = font_.fontTable(tag); !table.isEmpty())
             tables.emplace(tag, std::move(table));
     return trueTypeFile(std::move(tables));
