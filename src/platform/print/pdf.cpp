@@ -28,6 +28,8 @@ constexpr double pointsPerMillimetre = 72 / 25.4;
 constexpr int fontUnitsPerPoint = 10;
 /// Pages written and squeezed at once, each on its own core, while the next ones are laid out.
 constexpr std::size_t pagesInFlight = 32;
+/// Laying out the pages keeps a few workers busy; each more holds faces and memory of its own for little gain.
+constexpr int workersAtMost = 4;
 
 // ---------------------------------------------------------------------------------------------------------------
 // Numbers and strings as a PDF file writes them
@@ -587,7 +589,7 @@ class PdfFile {
 public:
     PdfFile(QIODevice& device, QSizeF paper) : device_(device), paper_(paper * pointsPerMillimetre)
     {
-        workers_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, workersAtMost));
     }
 
     PdfOutcome write(const Document& document);
