@@ -70,6 +70,8 @@ QByteArray paintedByQt(const Document& document)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(document.orientation == Orientation::portrait ? QPageLayout::Portrait
+                                                                            : QPageLayout::Landscape);
     writer.setPageMargins({});
     QPainter painter(&writer);
     bool first = true;
@@ -121,13 +123,17 @@ double apart(const QImage& one, const QImage& other)
 
 TEST(Pdf, OurFileDrawsAsQtsWriterPaintsTheSamePages)
 {
-    const Document document = everyMark();
-    const std::vector<QImage> expected = drawn(paintedByQt(document));
-    const std::vector<QImage> actual = drawn(ours(document));
-    ASSERT_EQ(actual.size(), 2u);
-    ASSERT_EQ(expected.size(), 2u);
-    for (std::size_t page = 0; page < actual.size(); ++page)
-        EXPECT_LT(apart(expected[page], actual[page]), 0.0001) << "page " << page + 1;
+    for (const Orientation orientation : {Orientation::portrait, Orientation::landscape}) {
+        Document document = everyMark();
+        document.orientation = orientation;
+        const std::vector<QImage> expected = drawn(paintedByQt(document));
+        const std::vector<QImage> actual = drawn(ours(document));
+        ASSERT_EQ(actual.size(), 2u);
+        ASSERT_EQ(expected.size(), 2u);
+        for (std::size_t page = 0; page < actual.size(); ++page)
+            EXPECT_LT(apart(expected[page], actual[page]), 0.0001)
+                << "page " << page + 1 << (orientation == Orientation::portrait ? " upright" : " on its side");
+    }
 }
 
 /// A long document's pages are written side by side: each must still come out whole and in its place.
