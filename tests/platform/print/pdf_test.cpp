@@ -157,6 +157,21 @@ TEST(Pdf, ALongDocumentKeepsEveryPageInOrderAndReadsBackAsText)
                           HasSubstr(QString("Page %1 line 39 – £%2\n").arg(number).arg(number * 39).toStdString())));
 }
 
+/// The letterhead's logo is on every page of a long report: the file must hold it once, with its see-through mask.
+TEST(Pdf, ALogoOnEveryPageIsStoredOnce)
+{
+    const QImage logo = everyMark().pages.front().marks.images.back().image;
+    Document document{.title = "Order book"};
+    for (int number = 0; number < 60; ++number) {
+        Page page;
+        page.marks.images = {{{150, 10, 40, 40}, logo}};
+        document.pages.push_back(page);
+    }
+    const QByteArray file = ours(document);
+    EXPECT_EQ(file.count("/Subtype /Image"), 2);
+    EXPECT_EQ(file.count("/XObject <<"), 60) << "each page draws it";
+}
+
 /// A character that the house face lacks is left to a writer that finds another face for it; nothing is lost.
 TEST(Pdf, TextTheHouseFaceCannotShowIsWrittenAllTheSame)
 {
