@@ -23,9 +23,9 @@ void citbDefaults(Filters& filters, Date today)
 std::vector<CitbLine> citbPayments(const Database& db, const Filters& filters, Date, Tally& tally)
 {
     std::vector<CitbLine> lines;
-    for (const auto& contract : contractsOf(db, filters, tally)) {
+    forEachContractOf(db, filters, tally, [&](const Stored<Contract>& contract) {
         if (!contract.labour)
-            continue;
+            return;
         for (const auto& payment : db[BVTPAYA].by(tags::BVTPAYA1).under(contract.code)) {
             if (!withinDatesOrUndated(filters, payment.paymentDt) || payment.pStatus == Text<3>("CAN"))
                 continue;
@@ -33,7 +33,7 @@ std::vector<CitbLine> citbPayments(const Database& db, const Filters& filters, D
             lines.push_back({payment, contract.supplier, contract.contractNo, contract.citbLevy, levy,
                              contract.citbLevy ? levy : Decimal()});
         }
-    }
+    });
     // The payments come by contract, so a stable sort keeps a supplier's payments of one day in contract order.
     std::ranges::stable_sort(lines, [](const CitbLine& left, const CitbLine& right) {
         return std::tuple(left.supplier.bytes(), left.payment.paymentDt) <

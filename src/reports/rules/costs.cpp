@@ -43,21 +43,21 @@ void costsByCostCodeDefaults(Filters& filters, Date today)
 std::vector<CostLine> costs(const Database& db, const Filters& filters, Date, Tally& tally)
 {
     std::vector<CostLine> lines;
-    for (const auto& contract : contractsOf(db, filters, tally)) {
+    forEachContractOf(db, filters, tally, [&](const Stored<Contract>& contract) {
         if (withinDates(filters, contract.date) && exceedsSellCost(filters, contract))
             lines.push_back(lineOf(db, contract));
-    }
+    });
     return lines;
 }
 
 std::vector<CostLine> costsByCostCode(const Database& db, const Filters& filters, Date, Tally& tally)
 {
     std::vector<CostLine> lines;
-    for (const auto& contract : contractsOf(db, filters, tally)) {
+    forEachContractOf(db, filters, tally, [&](const Stored<Contract>& contract) {
         if (withinDatesOrUndated(filters, contract.date) && exceedsSellCost(filters, contract) &&
             (filters.costCode.isBlank() || contract.costCode == filters.costCode))
             lines.push_back(lineOf(db, contract));
-    }
+    });
     // In code order already, so each supplier's contracts stay in number order.
     std::ranges::stable_sort(lines, {}, [](const CostLine& line) { return line.contract.supplier.bytes(); });
     return lines;

@@ -45,9 +45,10 @@ std::vector<Liability> outstandingLiabilities(const Database& db, const Filters&
 {
     const JobRegister jobs(db);
     std::vector<Liability> owed;
-    for (const auto& contract : contractsOf(db, filters, tally)) {
+    // The whole firm's contracts are many; only those that owe are kept.
+    forEachContractOf(db, filters, tally, [&](const Stored<Contract>& contract) {
         if (!ofYear(jobs, filters, contract.projectNo))
-            continue;
+            return;
         const Decimal discounts = lastDiscount(db, contract.code);
         Decimal outstanding = Decimal(contract.letValue) + Decimal(contract.appValue);
         if (filters.ticks[includeUnapproved])
@@ -55,7 +56,7 @@ std::vector<Liability> outstandingLiabilities(const Database& db, const Filters&
         outstanding = outstanding - (Decimal(contract.appPay) + discounts);
         if (outstanding > filters.minimum)
             owed.push_back({contract, discounts, outstanding});
-    }
+    });
     sortAsAsked(owed, filters.option);
     return owed;
 }

@@ -25,16 +25,16 @@ std::vector<Stored<Row>> taken(const Rows<Row>& rows, const Filters& filters, Ta
 
 } // namespace
 
-std::vector<Stored<Contract>> contractsOf(const TableFolder& db, const Filters& filters, Tally& tally)
+namespace {
+
+Rows<Contract> contractsReached(const TableFolder& db, const Filters& filters)
 {
     if (!filters.projectNo.isBlank())
-        return taken(db[BVTCONT].by(tags::BVTCONT3).under(filters.projectNo), filters, tally);
+        return db[BVTCONT].by(tags::BVTCONT3).under(filters.projectNo);
     if (!filters.party.isBlank())
-        return taken(db[BVTCONT].by(tags::BVTCONT5).under(filters.party), filters, tally);
-    return taken(db[BVTCONT].by(tags::BVTCONT1), filters, tally);
+        return db[BVTCONT].by(tags::BVTCONT5).under(filters.party);
+    return db[BVTCONT].by(tags::BVTCONT1);
 }
-
-namespace {
 
 Rows<Order> ordersReached(const TableFolder& db, const Filters& filters)
 {
@@ -46,6 +46,17 @@ Rows<Order> ordersReached(const TableFolder& db, const Filters& filters)
 }
 
 } // namespace
+
+std::vector<Stored<Contract>> contractsOf(const TableFolder& db, const Filters& filters, Tally& tally)
+{
+    return taken(contractsReached(db, filters), filters, tally);
+}
+
+void forEachContractOf(const TableFolder& db, const Filters& filters, Tally& tally,
+                       const std::function<void(const Stored<Contract>&)>& take)
+{
+    eachTaken<Contract>(contractsReached(db, filters), filters, tally, take);
+}
 
 std::vector<Stored<Order>> ordersOf(const TableFolder& db, const Filters& filters, Tally& tally)
 {
