@@ -3,7 +3,6 @@
 #include "platform/office/sheet_cells.h"
 #include "platform/os/paths.h"
 #include "platform/values/failure.h"
-#include "platform/values/text.h"
 
 #include <QTemporaryDir>
 
