@@ -271,6 +271,31 @@ TEST_F(TenderRules, ATenderersChangeWritesOnlyItsColumnSoAnotherWorkstationsRetu
     EXPECT_FALSE(deleteTenderer(db, shown));
 }
 
+TEST_F(TenderRules, AChangeThatItsColumnsCannotHoldIsRefusedAtThatColumnWhoeverMakesIt)
+{
+    const auto shown = tenderer(added(1), "ACME");
+    struct Case {
+        const char* score;
+        const char* bid;
+        MemberName refusedAt;
+    };
+    for (const Case& test : {Case{"999.49", "-99999999.99", {}}, Case{"999.5", "1", &Tenderer::score},
+                             Case{"1", "-999999999.99", &Tenderer::bidPrice}}) {
+        SCOPED_TRACE(std::string(test.score) + " " + test.bid);
+        Tenderer edited = db.reread(shown).value();
+        edited.score = Decimal::parse(test.score).value();
+        edited.bidPrice = Decimal::parse(test.bid).value();
+        try {
+            changeTenderer(db, {db.reread(shown).value(), edited});
+            EXPECT_FALSE(test.refusedAt);
+            EXPECT_EQ(db.reread(shown)->score, 999);
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.member, test.refusedAt);
+            EXPECT_EQ(db.reread(shown)->score, 999) << "nothing written";
+        }
+    }
+}
+
 TEST_F(TenderRules, ATendererIsAddedOncePerEnquiryWithTheSuppliersContact)
 {
     const auto enquiry = added(1);
