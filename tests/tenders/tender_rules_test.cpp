@@ -67,6 +67,7 @@ struct TenderRules : ::testing::Test {
             {.nameRef = nameRef, .password = digestPassword("OWNWORD", DigestCost::cheap), .signatory = signatory});
         return {.nameRef = nameRef, .signatory = signatory};
     }
+    /// A delete needs the signatory's consent, so the deletes of the older tests give his own password.
     bool deleted(const Stored<TenderEnquiry>& enquiry, const User& user)
     {
         return deleteEnquiry(db, enquiry, user, consent(user));

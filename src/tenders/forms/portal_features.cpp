@@ -3,7 +3,6 @@
 #include "common/context.h"
 #include "platform/forms/kit.h"
 #include "platform/os/desktop.h"
-#include "platform/os/paths.h"
 #include "suppliers/forms/supplier_form.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
@@ -145,8 +144,7 @@ private:
         if (!received)
             return;
         showMessage(context_, {.text = *received, .icon = MessageIcon::none});
-        const QString folder = os::makePrivateFolder(context_.places.tempDir + "Bid Files/");
-        const portal::BidFile bid = portal::fetchBidFile(link(), enquiry_, *received, folder);
+        const portal::BidFile bid = portal::fetchBidFile(link(), enquiry_, *received, context_.places.tempDir);
         using Outcome = portal::BidFile::Outcome;
         if (bid.outcome == Outcome::unusableName)
             warn("The name of the bid file cannot be used here, so it has not been fetched.");

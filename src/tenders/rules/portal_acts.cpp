@@ -214,13 +214,13 @@ std::optional<QString> bidFileNameOf(Link& link, const TenderEnquiry& enquiry, c
     return answer ? bidFileName(*answer) : std::nullopt;
 }
 
-BidFile fetchBidFile(Link& link, const TenderEnquiry& enquiry, const QString& received, const QString& folder)
+BidFile fetchBidFile(Link& link, const TenderEnquiry& enquiry, const QString& received, const QString& tempDir)
 {
     const auto name = localBidName(received);
     const auto address = bidFileAddress(link.site(), enquiry, received);
     if (!name || !address)
         return {.outcome = BidFile::Outcome::unusableName};
-    const QString file = folder + *name;
+    const QString file = os::makePrivateFolder(tempDir + "Bid Files/") + *name;
     if (!link.fetch(*address, file))
         return {.outcome = BidFile::Outcome::notFetched, .file = file};
     return {.outcome = BidFile::Outcome::saved, .file = file, .opens = opensOnDesktop(*name)};

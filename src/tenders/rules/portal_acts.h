@@ -121,7 +121,8 @@ struct BidFile {
     bool opens = false; ///< of a kind that the desktop may open: it cannot run
 };
 
-/// Fetches the bid file of the received name into `folder` (the user's own, ending in "/"), under its last name.
-BidFile fetchBidFile(Link& link, const TenderEnquiry& enquiry, const QString& received, const QString& folder);
+/// Fetches the bid file of the received name under its last name into "Bid Files" in the user's temporary folder
+/// (`tempDir`, ending in "/"), which is made his alone (0700), apart from the work files.
+BidFile fetchBidFile(Link& link, const TenderEnquiry& enquiry, const QString& received, const QString& tempDir);
 
 } // namespace borvantis::tenders::portal
