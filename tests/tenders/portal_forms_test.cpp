@@ -1,3 +1,4 @@
+#include "common/passwords.h"
 #include "platform/os/paths.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
@@ -522,6 +523,35 @@ TEST_F(PortalForms, EachActThatCommitsTheFirmWaitsForTheSignatoryPassword)
     EXPECT_EQ(cancelled.comments.str(), "** CANCELLED **\nBy : ANN     \nOn : 15/06/2026 at 09:00:00\n" +
                                             signedBy()[1].second + "\nPriced twice before.");
     user->click("Quit");
+}
+
+TEST_F(PortalForms, AUserWhoIsNoSignatoryCommitsTheFirmOnlyWithTheMasterSignatoryPassword)
+{
+    test::Workstation clerk(pc, {.nameRef = "CLERK"});
+    clerk.context.installation.masterSignatoryDigest = digestPassword("MASTERKEY", DigestCost::cheap);
+    Driver user([&] { portalFeatures(clerk.context, enquiry, findTenderer(db, number(7), "SLATERS")); });
+    for (const char* button : {"Declare SLATERS Winner of Tender No.7/JOB/1001", "Close Tender", "ReOpen Tender",
+                               "Reopen Tender for SLATERS", "Cancel Tender Enquiry"}) {
+        SCOPED_TRACE(button);
+        user.click(button);
+        givePassword(user);
+        user.expectMessage("You are not a signatory, so your own password cannot allow this");
+        user.press(Qt::Key_Escape);
+        EXPECT_TRUE(sent().empty());
+    }
+    EXPECT_EQ(findEnquiry(db, number(7))->status, "L");
+    user.click("Take Tender Enquiry off Zelvaport");
+    expectUploaded(user);
+    givePassword(user);
+    user.expectMessage("You are not a signatory");
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(acts(), QList<QByteArray>({"ADD NEW PROJECT", "ADD NEW TENDER"}));
+
+    user.click("Reopen Tender for SLATERS");
+    user.type("Password", "MASTERKEY");
+    user.click("Ok");
+    EXPECT_EQ(acts(), QList<QByteArray>{"REOPEN TENDERER"});
+    user.click("Quit");
 }
 
 TEST_F(PortalForms, EditingTheCompanyTellsThePortalOnlyOfANewAddress)

@@ -1,9 +1,11 @@
 #include "support/tables/test_database.h"
 #include "tables/parameters.h"
 #include "tables/suppliers.h"
+#include "tenders/rules/bid_files.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/portal.h"
 #include "tenders/rules/portal_messages.h"
+#include "tenders/rules/portal_writes.h"
 #include "tenders/rules/tenderers.h"
 
 #include <gmock/gmock.h>

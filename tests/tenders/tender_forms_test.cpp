@@ -1,3 +1,4 @@
+#include "common/passwords.h"
 #include "platform/os/paths.h"
 #include "support/common/workstation.h"
 #include "support/forms/grid_steps.h"
@@ -404,6 +405,24 @@ TEST_F(TenderForms, DeletingAsksForThePasswordAndIsRefusedWithTenderersWhileArch
     EXPECT_FALSE(findEnquiry(db, number(1)));
     EXPECT_EQ(db[archivedTenderers].count(), 1U);
     EXPECT_TRUE(GridSteps(*user, "Tender Enquiries").rows().isEmpty());
+}
+
+TEST_F(TenderForms, AUserWhoIsNoSignatoryDeletesAnEnquiryOnlyWithTheMasterSignatoryPassword)
+{
+    enquiry(1);
+    test::Workstation clerk(pc, {.nameRef = "CLERK"});
+    clerk.context.installation.masterSignatoryDigest = digestPassword("MASTERKEY", DigestCost::cheap);
+    Driver user([&] { tenderEnquiries(clerk.context); });
+    user.click("Delete");
+    user.type("Password", test::Workstation::password);
+    user.click("Ok");
+    user.expectMessage("You are not a signatory, so your own password cannot allow this");
+    user.type("Password", "MASTERKEY");
+    user.click("Ok");
+    user.expectMessage("Are You Sure", "Yes");
+    EXPECT_EQ(user.expectMessage("Tender Enquiry Deleted"), "Done");
+    EXPECT_FALSE(findEnquiry(db, number(1)));
+    user.click("Close");
 }
 
 TEST_F(TenderForms, TheButtonsOfAnEnquirysPapersShowWhatIsStartedAndLeadToTheirForms)

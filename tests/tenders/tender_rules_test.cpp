@@ -1,4 +1,5 @@
 #include "common/companions.h"
+#include "common/passwords.h"
 #include "platform/os/paths.h"
 #include "platform/store/errors.h"
 #include "platform/store/transaction.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <thread>
@@ -54,8 +56,28 @@ struct TenderRules : ::testing::Test {
     }
     std::size_t archivedRows(const char* table) const { return db.has(table) ? db[table].count() : 0; }
 
+    /// What the signatory prompt gives for this entry at the user's desk.
+    users::SignatoryConsent consent(const User& at, const QString& entry = "OWNWORD") const
+    {
+        return users::checkSignatoryPassword(db, at.nameRef, master, entry).value();
+    }
+    User withRow(const char* nameRef, bool signatory)
+    {
+        add(db, BVTUSER,
+            {.nameRef = nameRef, .password = digestPassword("OWNWORD", DigestCost::cheap), .signatory = signatory});
+        return {.nameRef = nameRef, .signatory = signatory};
+    }
+    /// A delete needs the signatory's consent, so the deletes of the older tests give his own password.
+    bool deleted(const Stored<TenderEnquiry>& enquiry, const User& user)
+    {
+        return deleteEnquiry(db, enquiry, user, consent(user));
+    }
+
     test::TestDatabase db;
     const User ann{.nameRef = "ANN"};
+    const QString master = digestPassword("MASTERKEY", DigestCost::cheap);
+    const User director = withRow("SIGNER", true);
+    const User clerk = withRow("CLERK", false);
 };
 
 TEST_F(TenderRules, ProposesOneAboveTheHighestLiveOrArchivedNumberPassingOverCodesWithLetters)
@@ -71,7 +93,7 @@ TEST_F(TenderRules, ProposesOneAboveTheHighestLiveOrArchivedNumberPassingOverCod
     EXPECT_EQ(proposeEnquiryNo(db), number(8));
     // A deleted one's may be.
     const auto eight = added(8);
-    ASSERT_TRUE(deleteEnquiry(db, eight));
+    ASSERT_TRUE(deleted(eight, director));
     EXPECT_EQ(proposeEnquiryNo(db), number(8));
 }
 
@@ -250,6 +272,31 @@ TEST_F(TenderRules, ATenderersChangeWritesOnlyItsColumnSoAnotherWorkstationsRetu
     EXPECT_FALSE(deleteTenderer(db, shown));
 }
 
+TEST_F(TenderRules, AChangeThatItsColumnsCannotHoldIsRefusedAtThatColumnWhoeverMakesIt)
+{
+    const auto shown = tenderer(added(1), "ACME");
+    struct Case {
+        const char* score;
+        const char* bid;
+        MemberName refusedAt;
+    };
+    for (const Case& test : {Case{"999.49", "-99999999.99", {}}, Case{"999.5", "1", &Tenderer::score},
+                             Case{"1", "-999999999.99", &Tenderer::bidPrice}}) {
+        SCOPED_TRACE(std::string(test.score) + " " + test.bid);
+        Tenderer edited = db.reread(shown).value();
+        edited.score = Decimal::parse(test.score).value();
+        edited.bidPrice = Decimal::parse(test.bid).value();
+        try {
+            changeTenderer(db, {db.reread(shown).value(), edited});
+            EXPECT_FALSE(test.refusedAt);
+            EXPECT_EQ(db.reread(shown)->score, 999);
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.member, test.refusedAt);
+            EXPECT_EQ(db.reread(shown)->score, 999) << "nothing written";
+        }
+    }
+}
+
 TEST_F(TenderRules, ATendererIsAddedOncePerEnquiryWithTheSuppliersContact)
 {
     const auto enquiry = added(1);
@@ -310,7 +357,7 @@ TEST_F(TenderRules, ADeleteIsRefusedWhileTenderersOrContractsHangOnTheEnquiryAnd
     const auto enquiry = added(3);
     const auto acme = tenderer(enquiry, "ACME");
     try {
-        deleteEnquiry(db, enquiry);
+        deleted(enquiry, director);
         ADD_FAILURE() << "deleted with a tenderer";
     } catch (const Refusal& refusal) {
         EXPECT_EQ(refusal.text(), "Tenderers exist, unable to delete Tender Enquiry");
@@ -319,7 +366,7 @@ TEST_F(TenderRules, ADeleteIsRefusedWhileTenderersOrContractsHangOnTheEnquiryAnd
     test::erase(db, acme);
     const auto link = add(db, BVTTECO, {.contract = number(60), .tenqNo = enquiry.code});
     try {
-        deleteEnquiry(db, enquiry);
+        deleted(enquiry, director);
         ADD_FAILURE() << "deleted with a contract";
     } catch (const Refusal& refusal) {
         EXPECT_EQ(refusal.title, "Orders Exist");
@@ -333,12 +380,63 @@ TEST_F(TenderRules, ADeleteIsRefusedWhileTenderersOrContractsHangOnTheEnquiryAnd
     for (const QString& name : {QString(scheduleName), QString("ACME EnquiryLetter.doc")})
         ASSERT_TRUE(os::createFile(folder + name, "x"));
 
-    EXPECT_TRUE(deleteEnquiry(db, enquiry));
+    EXPECT_TRUE(deleted(enquiry, director));
     EXPECT_FALSE(findEnquiry(db, enquiry.code));
     EXPECT_EQ(db[BVTTAPPX].count(), 1U) << "only another enquiry's appendix is left";
     EXPECT_FALSE(QFile::exists(folder + scheduleName));
     EXPECT_TRUE(QFile::exists(folder + "ACME EnquiryLetter.doc"));
-    EXPECT_FALSE(deleteEnquiry(db, enquiry)) << "gone already";
+    EXPECT_FALSE(deleted(enquiry, director)) << "gone already";
+}
+
+TEST_F(TenderRules, OnlyASignatoryAsHisRowIsNowOrTheMasterPasswordDeletesAnEnquiry)
+{
+    const auto enquiry = added(3);
+    add(db, BVTTAPPX, {.tenqNo = enquiry.code, .itemNo = "1"});
+    const auto refused = [&](const User& user, users::SignatoryConsent given) {
+        try {
+            deleteEnquiry(db, enquiry, user, std::move(given));
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.text(), users::signatoriesOnly);
+            return findEnquiry(db, enquiry.code) && db[BVTTAPPX].count() == 1;
+        }
+        return false;
+    };
+    EXPECT_FALSE(users::checkSignatoryPassword(db, clerk.nameRef, master, "WRONG"));
+    EXPECT_TRUE(refused(clerk, consent(clerk))) << "his own password, and no signatory";
+    // A login that still says signatory counts for nothing once his row says otherwise.
+    const User stale{.nameRef = "SIGNER", .signatory = true};
+    auto given = consent(stale);
+    test::change(db, *db[BVTUSER].by(tags::BVTUSER1).find(Text<8>("SIGNER")),
+                 [](UserRecord& row) { row.signatory = false; });
+    EXPECT_TRUE(refused(stale, std::move(given)));
+    EXPECT_TRUE(refused(clerk, consent(withRow("BOSS", true)))) << "given at another desk";
+
+    EXPECT_TRUE(deleteEnquiry(db, enquiry, clerk, consent(clerk, "masterkey")));
+    EXPECT_FALSE(findEnquiry(db, enquiry.code));
+}
+
+TEST_F(TenderRules, ALinkInPlaceOfTheEnquirysFolderIsNeverDeletedOrWrittenThrough)
+{
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + '/';
+    const QString attachments = db.path() + "/Attachments";
+    for (const QString& folder : {outside, outside + "5/"})
+        ASSERT_TRUE(QDir().mkpath(folder) && os::createFile(folder + scheduleName, "theirs"));
+    // The enquiry's own folder is a link; then the attachments folder itself.
+    ASSERT_TRUE(QDir().mkpath(attachments) && QFile::link(elsewhere.path(), attachments + "/4"));
+    const auto four = added(4);
+    EXPECT_FALSE(attachmentsFolder(db.path(), four.code));
+    EXPECT_FALSE(madeAttachmentsFolder(db.path(), four.code));
+    EXPECT_FALSE(documentFolder(db, four, Date(2026, 6, 15))) << "no letter goes there";
+    EXPECT_TRUE(ownLetterFile(db.path(), four.code, "ACME").isEmpty());
+    EXPECT_TRUE(deleted(four, director));
+    EXPECT_EQ(os::readFile(outside + scheduleName), "theirs");
+
+    ASSERT_TRUE(QDir(attachments).removeRecursively() && QFile::link(elsewhere.path(), attachments));
+    const auto five = added(5);
+    EXPECT_FALSE(madeAttachmentsFolder(db.path(), five.code));
+    EXPECT_TRUE(deleted(five, director));
+    EXPECT_EQ(os::readFile(outside + "5/" + scheduleName), "theirs");
 }
 
 TEST_F(TenderRules, ArchivingMovesTheEnquiryAndItsTenderersWholeAndLeavesItsAppendix)

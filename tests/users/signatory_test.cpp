@@ -88,5 +88,35 @@ TEST_F(SignatoryPrompt, APasswordChangedInTheCompanionRegisterCountsAtOnce)
     EXPECT_TRUE(answers({"NEWPASS"}));
 }
 
+TEST_F(SignatoryPrompt, ForAnActThatOnlyASignatoryMayAllowTheOwnPasswordPassesOnlyWhileHisRowSaysSo)
+{
+    using By = users::SignatoryConsent::By;
+    const auto consentBy = [&](const QString& entry) {
+        std::optional<By> by;
+        Driver user([&] {
+            if (const auto consent = users::signatoryConsent(pc.context))
+                by = consent->by();
+        });
+        user.type("Password", entry);
+        user.click("Ok");
+        if (!user.finished()) {
+            EXPECT_THAT(user.expectMessage(user.message()).toStdString(), testing::StrEq("Problem"));
+            user.press(Qt::Key_Escape);
+        }
+        user.expectFinished();
+        return by;
+    };
+    EXPECT_EQ(consentBy("SECRET"), By::ownPassword);
+    EXPECT_EQ(consentBy("MASTERKEY"), By::masterPassword);
+    EXPECT_EQ(consentBy("BENSWORD"), std::nullopt);
+    // The login still says signatory; his row no longer does.
+    change(pc.db(), *pc.db()[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")),
+           [](UserRecord& row) { row.signatory = false; });
+    EXPECT_EQ(consentBy("SECRET"), std::nullopt);
+    EXPECT_EQ(consentBy("MASTERKEY"), By::masterPassword);
+    // The older acts keep their own test of rights after the prompt.
+    EXPECT_TRUE(answers({"SECRET"}));
+}
+
 } // namespace
 } // namespace borvantis::test

@@ -27,6 +27,7 @@
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/removal.h"
 #include "tenders/rules/tenderers.h"
+#include "users/rules/consent.h"
 #include "users/rules/users.h"
 #include "variations/rules/ledger.h"
 #include "variations/rules/payments.h"
@@ -194,6 +195,15 @@ private:
         return random_() % 3 == 0 ? pickFrom(random_, people_.signatories) : pickFrom(random_, people_.surveyors);
     }
     const User& signatory() { return pickFrom(random_, people_.signatories); }
+
+    QString passwordOf(const User& user) const
+    {
+        for (const sample::Login& known : firm_.logins) {
+            if (Text<8>(known.id) == user.nameRef)
+                return known.password;
+        }
+        return {};
+    }
 
     /// The form shows a row, and the user takes a moment before pressing the button: the rule then decides on the
     /// row as it is by then.
@@ -968,9 +978,14 @@ private:
         const auto shown = someEnquiry();
         if (!shown || !tenders::tenderersOf(*db_, shown->code).isEmpty())
             return;
+        // A signatory gives his own password at the prompt, as the register asks.
+        const User& user = signatory();
+        auto consent = users::checkSignatoryPassword(*db_, user.nameRef, {}, passwordOf(user));
+        if (!consent)
+            return;
         dither();
         tried({"delete-enquiry", shown->code.trimmed()});
-        if (tenders::deleteEnquiry(*db_, *shown))
+        if (tenders::deleteEnquiry(*db_, *shown, user, std::move(*consent)))
             done({"delete-enquiry", shown->code.trimmed()});
     }
 

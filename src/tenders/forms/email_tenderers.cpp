@@ -2,10 +2,8 @@
 
 #include "common/context.h"
 #include "platform/forms/kit.h"
-#include "platform/values/code_page.h"
 #include "tables/database.h"
 #include "tenders/forms/portal_link.h"
-#include "tenders/rules/portal_messages.h"
 
 namespace borvantis::tenders {
 namespace {
@@ -36,13 +34,8 @@ private:
         const QString question = tenderer_ ? "Send Message to " + code_ : QString("Send Message to all Tenderers");
         if (!confirm(question, "Upload Now", MessageIcon::exclamation))
             return;
-        PortalLink link(context_);
-        const QString text = portal::handWritten(portal::messageSources(context_.db(), enquiry_), subject_, message_);
-        const std::string bytes = toCodePage(text);
-        link.send(
-            portal::command(context_.db(), link.site(), enquiry_,
-                            tenderer_ ? portal::Command::emailTenderer : portal::Command::emailTenderers,
-                            {.supplier = tenderer_.value_or(Text<10>()), .message = QByteArray::fromStdString(bytes)}));
+        PortalLink portal(context_);
+        portal::sendMessage(portal.link(), context_.db(), enquiry_, tenderer_, subject_, message_);
     }
 
     Context& context_;

@@ -3,28 +3,18 @@
 #include "common/context.h"
 #include "platform/forms/kit.h"
 #include "platform/os/desktop.h"
-#include "platform/os/paths.h"
-#include "platform/values/code_page.h"
 #include "suppliers/forms/supplier_form.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tenders/forms/email_tenderers.h"
 #include "tenders/forms/portal_link.h"
 #include "tenders/rules/enquiries.h"
-#include "tenders/rules/portal_messages.h"
 #include "users/forms/approval_signatory.h"
 
 namespace borvantis::tenders {
 namespace {
 
-using portal::Command;
-
 constexpr const char* crlf = "\r\n";
-
-QByteArray bytesOf(const QString& text)
-{
-    return QByteArray::fromStdString(toCodePage(text));
-}
 
 class PortalFeatures : public Form {
 public:
@@ -68,68 +58,27 @@ public:
     }
 
 private:
-    portal::Request command(Command which, const QString& message = {}) const
-    {
-        return portal::command(db_, link_.site(), enquiry_, which,
-                               {.supplier = supplier_, .message = bytesOf(message), .now = context_.clock.now()});
-    }
+    portal::Link& link() { return portal_.link(); }
 
     bool asked(const QString& question, const QString& title) const
     {
         return confirm(question, title, MessageIcon::exclamation);
     }
 
-    /// The whole enquiry and its tenderers, sent again before the acts that mail them or take the tender off, in
-    /// case the portal has lost them.
-    void uploadTender()
-    {
-        const QString whole = "Sending Full Enquiry - Just in case...";
-        std::optional<portal::Request> project;
-        {
-            // Said while the companion's register is looked in too, and so also when it keeps no such project.
-            const Progress looking(context_, whole);
-            project = portal::addNewProject(db_, link_.site(), enquiry_);
-        }
-        if (project)
-            link_.send(*project, whole);
-        const portal::TenderUpload tender = portal::addNewTender(db_, link_.site(), enquiry_);
-        link_.send(tender.request, "Sending Current Tenderers, again just in case...");
-        if (!tender.withoutEmail.isEmpty())
-            warn("It was not possible to upload the following Tenderers, because they have no email address:" +
-                 QString(crlf) + tender.withoutEmail.join(crlf) + crlf);
-    }
-
     void confirmedUpload()
     {
         if (asked("Upload Tender Details to Zelvaport", "Upload Now"))
-            uploadTender();
+            portal::uploadTender(link(), db_, enquiry_);
     }
 
-    /// Only the tenderers the portal was asked to mail count as sent, and only when it took the invitation.
     void invite(bool everyone)
     {
         const QString question = everyone ? QString("E-Mail Tender Invitations To Tenderers")
                                           : "E-Mail Tender Invitation To " + supplier_.trimmed();
         if (!asked(question, "Upload Now"))
             return;
-        uploadTender();
         const auto one = everyone ? std::nullopt : std::optional(supplier_);
-        std::optional<portal::Request> invitation;
-        const auto sources = portal::messageSources(db_, enquiry_);
-        {
-            std::optional<Progress> composing;
-            if (everyone)
-                composing.emplace(context_, "Sending Messages...");
-            invitation = command(everyone ? Command::emailTenderers : Command::emailTenderer,
-                                 portal::invitation(sources, false, one));
-        }
-        const bool taken = link_.send(*invitation, everyone ? "Sending Invitations" : "Sending ");
-        if (taken)
-            portal::stampSent(db_, enquiry_.code, context_.today(), one);
-        // The reminder goes a day later whatever became of the invitation, as it always has.
-        link_.send(command(everyone ? Command::remindTenderers : Command::remindTenderer,
-                           portal::invitation(sources, true, one)),
-                   everyone ? "Sending Reminders" : "Sending ");
+        const bool taken = portal::invite(link(), db_, enquiry_, one, context_.today(), context_.clock.now());
         if (taken && everyone)
             showMessage(context_, {.text = "Tender Enquiry Sent",
                                    .title = "All gone",
@@ -139,14 +88,14 @@ private:
 
     void writeTo(bool everyone)
     {
-        uploadTender();
+        portal::uploadTender(link(), db_, enquiry_);
         emailTenderers(context_, enquiry_, everyone ? std::nullopt : std::optional(supplier_));
     }
 
     void resetTenderersPassword()
     {
         if (asked("Reset Password for " + supplier_.trimmed(), "Are You Sure"))
-            link_.send(command(Command::resetPassword));
+            portal::resetPassword(link(), db_, enquiry_, supplier_);
     }
 
     void editCompanyDetails()
@@ -165,86 +114,73 @@ private:
             showMessage(context_, {.text = "Supplier Vanished", .title = "Problem", .answers = Answers::okCancel});
             return;
         }
-        if (after->email != before->email)
-            link_.send(portal::changeEmailAddress(link_.site(), supplier_, before->email, after->email));
+        portal::addressChanged(link(), supplier_, before->email, after->email);
     }
 
-    /// Every tenderer's return, bid, status and the winner, as the portal holds them now.
-    void getStatus()
+    /// What a status answer did, told to the user.
+    void statusRead(const std::optional<portal::StatusApplied>& applied)
     {
-        const auto answer = link_.ask(portal::statusRequest(link_.site(), enquiry_));
-        if (!answer)
+        if (!applied || !applied->read)
             return;
-        const portal::StatusApplied applied = portal::applyStatus(db_, enquiry_.code, *answer);
-        if (!applied.read)
-            return;
-        if (!applied.pricesTooWide.isEmpty())
-            warn("The bid of " + applied.pricesTooWide.join(", ") +
+        if (!applied->pricesTooWide.isEmpty())
+            warn("The bid of " + applied->pricesTooWide.join(", ") +
                  " is too large to be stored, so the price held before has been kept.");
         warn("Tender Status Updated", "Done");
     }
 
+    void getStatus() { statusRead(portal::readStatus(link(), db_, enquiry_)); }
+
     /// Commits the firm: only after the signatory password.
-    void guarded(Command which, bool thenStatus)
+    void decide(portal::Decision decision)
     {
-        if (!users::approvalSignatory(context_))
-            return;
-        link_.send(command(which));
-        if (thenStatus)
-            getStatus();
+        auto consent = users::signatoryConsent(context_);
+        if (consent)
+            statusRead(portal::decide(link(), db_, context_.user, std::move(*consent), enquiry_, supplier_, decision));
     }
 
     void getBidFile()
     {
-        const auto answer = link_.ask(portal::bidNameRequest(link_.site(), enquiry_, supplier_));
-        const auto received = answer ? portal::bidFileName(*answer) : std::nullopt;
+        const auto received = portal::bidFileNameOf(link(), enquiry_, supplier_);
         if (!received)
             return;
         showMessage(context_, {.text = *received, .icon = MessageIcon::none});
-        const auto name = portal::localBidName(*received);
-        const auto address = portal::bidFileAddress(link_.site(), enquiry_, *received);
-        if (!name || !address) {
+        const portal::BidFile bid = portal::fetchBidFile(link(), enquiry_, *received, context_.places.tempDir);
+        using Outcome = portal::BidFile::Outcome;
+        if (bid.outcome == Outcome::unusableName)
             warn("The name of the bid file cannot be used here, so it has not been fetched.");
-            return;
-        }
-        const QString folder = os::makePrivateFolder(context_.places.tempDir + "Bid Files/");
-        const QString file = folder + *name;
-        if (!link_.fetch(*address, file))
-            return;
-        if (!portal::opensOnDesktop(*name))
-            warn("The bid file has been saved as " + file + " but not opened, as files of its kind can run programs.",
+        else if (bid.outcome == Outcome::saved && !bid.opens)
+            warn("The bid file has been saved as " + bid.file +
+                     " but not opened, as files of its kind can run programs.",
                  "Bid File Saved");
-        else if (!context_.desktop.open(file))
-            warn("Unable to locate the File/Page:" + QString(crlf) + file);
+        else if (bid.outcome == Outcome::saved && !context_.desktop.open(bid.file))
+            warn("Unable to locate the File/Page:" + QString(crlf) + bid.file);
     }
 
     void takeOffPortal()
     {
-        // The tender is sent first, so that the portal can take off what it may have lost.
-        uploadTender();
-        if (users::approvalSignatory(context_))
-            link_.send(command(Command::removeTenderEnquiry));
+        portal::takeOff(
+            link(), db_, context_.user, [this] { return users::signatoryConsent(context_); }, enquiry_);
     }
 
     void cancelEnquiry()
     {
-        if (!users::approvalSignatory(context_))
+        auto consent = users::signatoryConsent(context_);
+        if (!consent)
             return;
-        // Stored before the portal is asked: the firm has cancelled it whatever the portal says.
         const QDateTime now = context_.clock.now();
         const QString when = context_.dateText(context_.today()) + " at " + now.time().toString("HH:mm:ss");
-        if (const auto cancelled =
-                portal::cancelEnquiry(db_, enquiry_.code, context_.user.nameRef, when, link_.site().whoBy))
-            enquiry_ = *cancelled;
-        link_.send(command(Command::cancelTender));
-        getStatus();
+        const portal::Cancelled cancelled =
+            portal::cancelTender(link(), db_, context_.user, std::move(*consent), enquiry_, supplier_, when);
+        if (cancelled.enquiry)
+            enquiry_ = *cancelled.enquiry;
+        statusRead(cancelled.status);
     }
 
     Context& context_;
     Database& db_;
     Stored<TenderEnquiry> enquiry_;
     Text<10> supplier_;
-    PortalLink link_{context_};
+    PortalLink portal_{context_};
 
     Button upload{"Send Tender", [this] { confirmedUpload(); }};
     Button inviteAll{"E-Mail Invitations to Tender", [this] { invite(true); }};
@@ -253,12 +189,12 @@ private:
     Button writeToOne{"E-Mail Hand Crafted Message", [this] { writeTo(false); }};
     Button resetPassword{"Reset Password", [this] { resetTenderersPassword(); }};
     Button editCompany{"Edit Company Details", [this] { editCompanyDetails(); }};
-    Button declareWinner{"Declare Winner", [this] { guarded(Command::declareWinner, true); }};
+    Button declareWinner{"Declare Winner", [this] { decide(portal::Decision::declareWinner); }};
     Button status{"Get Tender Status", [this] { getStatus(); }};
     Button bidFile{"Get Bid File", [this] { getBidFile(); }};
-    Button closeTender{"Close Tender", [this] { guarded(Command::closeTender, true); }};
-    Button reopenAll{"ReOpen Tender", [this] { guarded(Command::reopenTender, true); }};
-    Button reopenOne{"Reopen Tender for", [this] { guarded(Command::reopenTenderer, false); }};
+    Button closeTender{"Close Tender", [this] { decide(portal::Decision::closeTender); }};
+    Button reopenAll{"ReOpen Tender", [this] { decide(portal::Decision::reopenTender); }};
+    Button reopenOne{"Reopen Tender for", [this] { decide(portal::Decision::reopenTenderer); }};
     Button takeOff{"Take Tender Enquiry off Zelvaport", [this] { takeOffPortal(); }};
     Button cancel{"Cancel Tender Enquiry", [this] { cancelEnquiry(); }};
     QuitButton quit{};

@@ -1,10 +1,9 @@
 #pragma once
 
-// The exchanges of the portal forms with the portal, each while the user waits with a notice on the screen. A reply
-// counts as taken only when the portal said yes and sent something; otherwise the user is told why, and the act
-// decides what that leaves undone.
+// The portal as the forms speak to it: each exchange while the user waits with a notice on the screen, and what he
+// is told when the portal fails him. The acts themselves are the rules of portal_acts.h.
 
-#include "tenders/rules/portal.h"
+#include "tenders/rules/portal_acts.h"
 
 namespace borvantis {
 struct Context;
@@ -12,25 +11,23 @@ struct Context;
 
 namespace borvantis::tenders {
 
-class PortalLink {
+class PortalLink : public portal::Onlooker {
 public:
     explicit PortalLink(Context& context);
 
-    const portal::Site& site() const { return site_; }
+    portal::Link& link() { return link_; }
 
-    /// A command. When it is not taken, the reason shows until a key is pressed or for twenty seconds.
-    bool send(const portal::Request& request, const QString& notice = "Sending ");
-    /// A question, and its answer when one came; otherwise the reason is shown as a problem.
-    std::optional<QByteArray> ask(const portal::Request& request);
-    /// Fetches the address into the file, which appears only when the portal sent it whole and not empty; otherwise
-    /// the reason is shown as a problem and what was there stays.
-    bool fetch(const QString& address, const QString& file);
+    /// The notice shows while the step runs, and keeps the windows painted.
+    void during(const QString& notice, const std::function<void()>& step) override;
+    /// Shown until a key is pressed or for twenty seconds.
+    void notTaken(const QString& why) override;
+    /// Shown as a problem.
+    void unanswered(const QString& why) override;
+    void leftOut(const QStringList& codes) override;
 
 private:
-    net::HttpAnswer exchange(const portal::Request& request, const QString& notice);
-
     Context& context_;
-    portal::Site site_;
+    portal::Link link_;
 };
 
 } // namespace borvantis::tenders

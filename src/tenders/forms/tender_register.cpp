@@ -149,10 +149,12 @@ private:
     void deleteEnquiry()
     {
         const auto enquiry = current();
-        if (!enquiry || !users::approvalSignatory(context_) ||
-            !confirm("Are You Sure", "Delete Tender Enquiry", MessageIcon::exclamation))
+        if (!enquiry)
             return;
-        if (!tenders::deleteEnquiry(db_, *enquiry))
+        auto consent = users::signatoryConsent(context_);
+        if (!consent || !confirm("Are You Sure", "Delete Tender Enquiry", MessageIcon::exclamation))
+            return;
+        if (!tenders::deleteEnquiry(db_, *enquiry, context_.user, std::move(*consent)))
             warn(enquiryGoneText(enquiry->code));
         else
             warn("Tender Enquiry Deleted", "Done");

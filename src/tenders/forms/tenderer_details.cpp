@@ -23,18 +23,18 @@ std::vector<Choice> statusChoices()
             {"R", "Reject"},  {"S", "Submitted"},   {"D", "Declined"}};
 }
 
-class TendererDetails : public Form {
+class TendererDetails : public FormFor<Stored<Tenderer>> {
 public:
     TendererDetails(Context& context, const Stored<TenderEnquiry>& enquiry, const Stored<Tenderer>& tenderer)
-        : Form(context, "EditTenderer", "Edit Tenderer Details"),
+        : FormFor(context, "EditTenderer", "Edit Tenderer Details"),
           context_(context),
           db_(context.db()),
           enquiry_(enquiry),
           loaded_(findTenderer(db_, tenderer.tenqNo, tenderer.supplier)),
           row_(loaded_ ? Tenderer(*loaded_) : Tenderer{}),
-          score_(row_.score),
           supplierName_(loaded_ ? getSupplierDesc(db_, row_.supplier) : QString())
     {
+        edits(row_);
         for (Control* box : std::initializer_list<Control*>{&tenderNo, &supplier, &name, &reqDate, &reqTime})
             box->setEnabled(false);
         comments.spellChecked().onLeave([this] { return maxLines(*this, row_.comments.str(), commentLines); });
@@ -52,41 +52,20 @@ public:
     }
 
 private:
+    /// Only what the user changed is written; the rule refuses what its columns cannot hold.
     void store()
     {
         if (!loaded_) {
             accept();
             return;
         }
-        // The score is kept as a whole number of three digits and the bid in its column: what does not fit is
-        // refused here rather than stored cut short.
-        const Decimal score = score_.rounded(0);
-        if (!score.fits(Number<3>::width, 0)) {
-            warn("Sorry the 'Tech. Eval. Score (%)' must be less than 999.5");
-            this->score.focus();
-            return;
-        }
-        if (!Decimal(bidPrice_).fits(Number<12, 2>::width, 2)) {
-            warn("Sorry the 'Total 'Bid price'' is too large");
-            bidPrice.focus();
-            return;
-        }
-        Tenderer edited = *loaded_;
-        edited.contact = row_.contact;
-        edited.contactNo = row_.contactNo;
-        edited.comments = row_.comments;
-        edited.status = row_.status;
-        edited.sentDt = row_.sentDt;
-        edited.retnDt = row_.retnDt;
-        edited.retnCond = row_.retnCond;
-        edited.bidPrice = bidPrice_;
-        edited.score = score;
-        if (!changeTenderer(db_, {*loaded_, edited})) {
+        const auto saved = changeTenderer(db_, {*loaded_, row_});
+        if (!saved) {
             warn("Tenderer [" + row_.supplier.str() +
                  "] has been deleted - probably by someone else, while you were working.");
             return;
         }
-        accept();
+        finish(*saved);
     }
 
     Context& context_;
@@ -94,8 +73,6 @@ private:
     Stored<TenderEnquiry> enquiry_;
     std::optional<Stored<Tenderer>> loaded_;
     Tenderer row_;
-    Decimal score_;
-    Decimal bidPrice_ = row_.bidPrice;
     QString supplierName_;
 
     Shown tenderNo{"Tender Enquiry No.", enquiry_.tenderNo};
@@ -110,8 +87,9 @@ private:
                      refresh();
                  }};
     DropDown retnCond{"Returned Condition", row_.retnCond, conditionChoices()};
-    AmountField bidPrice{"Total 'Bid price'", bidPrice_, "999,999,999.99"};
-    AmountField score{"Tech. Eval. Score (%)", score_, "999.99"};
+    AmountField bidPrice{"Total 'Bid price'", row_.bidPrice, "999,999,999.99"};
+    // Kept as the nearest whole number of three digits.
+    AmountField score{"Tech. Eval. Score (%)", row_.score, "999.99"};
     DropDown status{"Status", row_.status, statusChoices()};
     TextField contact{"Supplier Contact", row_.contact};
     TextField contactNo{"Site Tel./Mobile No.", row_.contactNo, upperCase};
@@ -124,7 +102,7 @@ private:
 
 void tendererDetails(Context& context, const Stored<TenderEnquiry>& enquiry, const Stored<Tenderer>& tenderer)
 {
-    TendererDetails(context, enquiry, tenderer).run();
+    TendererDetails(context, enquiry, tenderer).ask();
 }
 
 } // namespace borvantis::tenders

@@ -3,28 +3,48 @@
 #include "common/companions.h"
 #include "common/file_functions.h"
 #include "platform/os/paths.h"
+#include "platform/values/failure.h"
 #include "tables/database.h"
 #include "tables/tenders.h"
 #include "tenders/rules/enquiries.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace borvantis::tenders {
+
+namespace {
+
+/// Whether nothing, or a folder itself, stands under the name: a link or a file planted there is not ours.
+bool freeOrRealFolder(const QString& path)
+{
+    const QFileInfo present(path);
+    return !(present.exists() || present.isSymLink()) || os::isRealFolder(path);
+}
+
+} // namespace
 
 std::optional<QString> attachmentsFolder(const QString& databaseFolder, const Text<10>& code)
 {
     const QString name = code.trimmed();
-    if (!os::isOnePathComponent(name))
+    const QString attachments = attLocation(databaseFolder);
+    // The folders are shared, so a link in either place could steer a delete or a letter elsewhere.
+    if (!os::isOnePathComponent(name) || !freeOrRealFolder(attachments) || !freeOrRealFolder(attachments + name))
         return std::nullopt;
-    return attLocation(databaseFolder) + name + '/';
+    return attachments + name + '/';
 }
 
 std::optional<QString> madeAttachmentsFolder(const QString& databaseFolder, const Text<10>& code)
 {
     const auto folder = attachmentsFolder(databaseFolder, code);
-    if (folder && !QDir(*folder).exists() && !QDir().mkpath(*folder))
+    if (!folder)
         return std::nullopt;
+    try {
+        os::makeRealFolder(attLocation(databaseFolder));
+        os::makeRealFolder(*folder);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
     return folder;
 }
 

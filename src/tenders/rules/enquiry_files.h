@@ -19,7 +19,8 @@ struct TenderEnquiry;
 namespace borvantis::tenders {
 
 /// The enquiry's own folder, "Attachments/12/" in the database folder, ending in "/". Nothing when the number
-/// would not make one folder name.
+/// would not make one folder name, or when a link or a file stands in the place of either folder: nothing is
+/// removed or written through a link that someone planted in the shared folder.
 std::optional<QString> attachmentsFolder(const QString& databaseFolder, const Text<10>& code);
 /// The same, made when it is missing. A folder that cannot be made is simply not there.
 std::optional<QString> madeAttachmentsFolder(const QString& databaseFolder, const Text<10>& code);

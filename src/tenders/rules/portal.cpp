@@ -4,14 +4,12 @@
 #include "common/lookups.h"
 #include "platform/os/paths.h"
 #include "platform/store/structure.h"
-#include "platform/store/transaction.h"
 #include "platform/values/code_page.h"
 #include "tables/database.h"
 #include "tables/parameters.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/tenderers.h"
 
-#include <QRegularExpression>
 #include <QSysInfo>
 
 namespace borvantis::tenders::portal {
@@ -147,14 +145,6 @@ QByteArray columns(const QByteArray& line, int first, int last)
 {
     return line.mid(first - 1, last - first + 1).leftJustified(last - first + 1, ' ');
 }
-
-struct StatusLine {
-    Text<1> status;
-    Decimal bidPrice;
-    Date retnDt;
-    bool winner = false;
-    Text<30> tenderBy;
-};
 
 StatusLine readStatusLine(const QByteArray& line)
 {
@@ -300,39 +290,18 @@ Request bidNameRequest(const Site& site, const TenderEnquiry& enquiry, const Tex
     return Fields().enquiryKey(enquiry).supplier(supplier).signedBy(site).to(bidNamePage);
 }
 
-StatusApplied applyStatus(Database& db, const Text<10>& tenqNo, const QByteArray& answer)
+std::optional<std::map<Text<10>, StatusLine>> statusList(const QByteArray& answer)
 {
     const QList<QByteArray> lines = linesOf(answer);
     if (lines.isEmpty() || !lines.first().startsWith(dataMark))
-        return {};
-
+        return std::nullopt;
     // The portal closes its list with the end mark; its last line has never been read as a tenderer's.
     std::map<Text<10>, StatusLine> listed;
     for (qsizetype at = 1; at + 1 < lines.size(); ++at) {
         if (!lines[at].startsWith(endMark))
             listed[Text<10>::fromBytes(columns(lines[at], 1, 10).toStdString())] = readStatusLine(lines[at]);
     }
-
-    StatusApplied applied{.read = true};
-    Transaction transaction(db, BVTTDETL);
-    for (const Stored<Tenderer>& tenderer : tenderersOf(db, tenqNo)) {
-        Tenderer edited = tenderer;
-        edited.flag = false;
-        if (const auto line = listed.find(tenderer.supplier); line != listed.end()) {
-            const StatusLine& read = line->second;
-            edited.retnDt = read.retnDt;
-            edited.status = read.status;
-            edited.flag = read.winner;
-            edited.tenderBy = read.tenderBy;
-            if (read.bidPrice.fits(Number<12, 2>::width, Number<12, 2>::places))
-                edited.bidPrice = read.bidPrice;
-            else
-                applied.pricesTooWide << tenderer.supplier.str();
-        }
-        transaction.apply(Edit{tenderer, edited});
-    }
-    transaction.commit();
-    return applied;
+    return listed;
 }
 
 std::optional<QString> bidFileName(const QByteArray& answer)
@@ -341,84 +310,6 @@ std::optional<QString> bidFileName(const QByteArray& answer)
     if (lines.size() < 2 || !lines.first().startsWith(dataMark))
         return std::nullopt;
     return fromCodePage(lines[1].toStdString());
-}
-
-std::optional<QString> localBidName(const QString& received)
-{
-    QString name = received.mid(received.lastIndexOf(QRegularExpression("[/\\\\]")) + 1);
-    if (name.size() >= 2 && name[1] == ':' && name[0].isLetter())
-        name = name.mid(2);
-    name.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
-    while (name.endsWith(' '))
-        name.chop(1);
-    if (!os::isOnePathComponent(name))
-        return std::nullopt;
-    return name;
-}
-
-std::optional<QString> bidFileAddress(const Site& site, const TenderEnquiry& enquiry, const QString& received)
-{
-    QString name = received;
-    while (name.endsWith(' '))
-        name.chop(1);
-    const QStringList parts = name.split(QRegularExpression("[/\\\\]"));
-    if (name.isEmpty() || parts.contains("..") || parts.contains(".") || enquiry.projectNo.trimmed() == "..")
-        return std::nullopt;
-    const auto segment = [](const QString& text) { return QString::fromLatin1(bytesOf(text).toPercentEncoding()); };
-    // A name kept in a folder of the tender's on the portal keeps its folders in the address, each encoded apart.
-    QStringList file;
-    for (const QString& part : name.split('/'))
-        file << segment(part);
-    return site.base + "/ZelvaData/" + segment(enquiry.type.padded() + enquiry.projectNo.trimmed()) +
-           "/Tender%20Files/" + segment(enquiry.code.padded()) + '/' + file.join('/');
-}
-
-bool opensOnDesktop(const QString& name)
-{
-    static const QStringList safe = {// documents
-                                     "pdf", "doc", "docx", "odt", "rtf", "txt", "xls", "xlsx", "ods", "csv", "ppt",
-                                     "pptx", "odp", "dwg", "dxf",
-                                     // pictures
-                                     "jpg", "jpeg", "png", "gif", "bmp", "tif", "tiff",
-                                     // archives
-                                     "zip", "7z", "rar", "gz", "tgz", "bz2", "xz"};
-    const qsizetype dot = name.lastIndexOf('.');
-    return dot > 0 && safe.contains(name.mid(dot + 1).toLower());
-}
-
-std::optional<Stored<TenderEnquiry>> cancelEnquiry(Database& db, const Text<10>& code, const Text<8>& user,
-                                                   const QString& when, const QString& whoBy)
-{
-    Transaction transaction(db, BVTTENQ);
-    auto enquiry = db[BVTTENQ].by(tags::BVTTENQ1).find(code);
-    if (enquiry)
-        enquiry = transaction.reread(*enquiry);
-    if (!enquiry)
-        return std::nullopt;
-    enquiry->status = "C";
-    enquiry->comments = Memo("** CANCELLED **\r\nBy : " + user.padded() + "\r\nOn : " + when + "\r\n" + whoBy + "\r\n" +
-                             enquiry->comments.str());
-    transaction.update(*enquiry);
-    transaction.commit();
-    return enquiry;
-}
-
-QStringList stampSent(Database& db, const Text<10>& tenqNo, Date today, const std::optional<Text<10>>& only)
-{
-    QStringList stamped;
-    Transaction transaction(db, BVTTDETL);
-    for (const Stored<Tenderer>& tenderer : tenderersOf(db, tenqNo)) {
-        if ((only && tenderer.supplier != *only) || getSupplierEmail(db, tenderer.supplier).trimmed().isEmpty())
-            continue;
-        if (!tenderer.sentDt.isEmpty() && tenderer.sentDt <= today)
-            continue;
-        Tenderer edited = tenderer;
-        edited.sentDt = today;
-        transaction.apply(Edit{tenderer, edited});
-        stamped << tenderer.supplier.str();
-    }
-    transaction.commit();
-    return stamped;
 }
 
 } // namespace borvantis::tenders::portal

@@ -2,7 +2,8 @@
 
 // The client's tender portal, spoken to over HTTP: what each request carries and how its answers are read. The
 // portal mails the tenderers and keeps their bids; we send it the enquiry, its tenderers and the texts to mail, and
-// read back each tenderer's status and bid file.
+// read back each tenderer's status and bid file. What the acts write is in portal_writes.h, the safety of bid-file
+// names in bid_files.h, and the acts themselves, exchange by exchange, in portal_acts.h.
 //
 // Every value goes as the portal has always read it: in Windows-1252, a column at its full width and padded with
 // blanks (numbers right-justified), a date as "yyyymmdd" (eight blanks when empty), and the fields in a fixed order.
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -90,38 +92,20 @@ Request statusRequest(const Site& site, const TenderEnquiry& enquiry);
 /// Asks for the name of the tenderer's bid file.
 Request bidNameRequest(const Site& site, const TenderEnquiry& enquiry, const Text<10>& supplier);
 
-/// What a status answer did to the tenderers.
-struct StatusApplied {
-    bool read = false;         ///< false when the answer was no status list, and nothing was written
-    QStringList pricesTooWide; ///< tenderers whose bid would not fit its column, and who kept the stored one
+/// One tenderer's line of a status list, in the portal's fixed columns.
+struct StatusLine {
+    Text<1> status;
+    Decimal bidPrice; ///< as the portal sent it, which may not fit our column
+    Date retnDt;
+    bool winner = false;
+    Text<30> tenderBy;
 };
 
-/// Writes each listed tenderer's return date, bid, status, winner flag and submitter, and only those, on its row as
-/// it is now, so that what was recorded meanwhile in its other columns stands; every other tenderer of the enquiry
-/// loses the winner flag.
-StatusApplied applyStatus(Database& db, const Text<10>& tenqNo, const QByteArray& answer);
+/// The tenderers that a status answer lists, by supplier code. Nothing when the answer is no status list: it must
+/// begin with the data mark, and its last line is never a tenderer's.
+std::optional<std::map<Text<10>, StatusLine>> statusList(const QByteArray& answer);
 
 /// The name of the bid file as the portal keeps it, from its answer; nothing when the answer is no name.
 std::optional<QString> bidFileName(const QByteArray& answer);
-
-/// The name under which a bid file is saved here: the last part of the portal's name without control characters
-/// or trailing blanks. Nothing when that would name no file of its own.
-std::optional<QString> localBidName(const QString& received);
-
-/// Where the bid file is fetched from. Each part built from the job, the enquiry or the received name is
-/// percent-encoded, so none can climb out of the tender's folder; nothing when one would name a folder above.
-std::optional<QString> bidFileAddress(const Site& site, const TenderEnquiry& enquiry, const QString& received);
-
-/// Whether a received file may be handed to the desktop to open: documents, pictures and archives only, never
-/// anything that the desktop would run.
-bool opensOnDesktop(const QString& name);
-
-/// Marks the enquiry cancelled, above its comments with who did it, when and from where. Nothing when it has gone.
-std::optional<Stored<TenderEnquiry>> cancelEnquiry(Database& db, const Text<10>& code, const Text<8>& user,
-                                                   const QString& when, const QString& whoBy);
-
-/// Gives today as the sent date to the tenderers invited who have none, or one later than today; an earlier one
-/// stands. Only those with an e-mail address were invited, and only `only` when it is given. The codes stamped.
-QStringList stampSent(Database& db, const Text<10>& tenqNo, Date today, const std::optional<Text<10>>& only = {});
 
 } // namespace borvantis::tenders::portal

@@ -3,6 +3,7 @@
 #include "platform/store/errors.h"
 #include "platform/store/transaction.h"
 #include "tables/database.h"
+#include "tables/users.h"
 #include "tenders/rules/enquiries.h"
 #include "tenders/rules/enquiry_files.h"
 #include "tenders/rules/tenderers.h"
@@ -55,10 +56,12 @@ bool archiveOnce(Database& db, const Stored<TenderEnquiry>& enquiry)
 
 } // namespace
 
-bool deleteEnquiry(Database& db, const Stored<TenderEnquiry>& enquiry)
+bool deleteEnquiry(Database& db, const Stored<TenderEnquiry>& enquiry, const User& user,
+                   users::SignatoryConsent consent)
 {
     {
-        Transaction transaction(db, BVTTENQ, BVTTDETL, BVTTECO, BVTTAPPX);
+        Transaction transaction(db, BVTTENQ, BVTTDETL, BVTTECO, BVTTAPPX, BVTUSER);
+        users::signatoryAsNow(transaction, db, user, consent);
         const auto fresh = transaction.reread(enquiry);
         if (!sameEnquiry(fresh, enquiry))
             return false;

@@ -1,6 +1,7 @@
 #include "tenders/rules/tenderers.h"
 
 #include "platform/store/transaction.h"
+#include "platform/values/checks.h"
 #include "suppliers/rules/supplier_trades.h"
 #include "tables/database.h"
 
@@ -39,8 +40,18 @@ std::optional<Stored<Tenderer>> addTenderer(Database& db, const Text<10>& tenqNo
     return added;
 }
 
+bool bidFits(const Decimal& bid)
+{
+    return bid.fits(Number<12, 2>::width, Number<12, 2>::places);
+}
+
 std::optional<Stored<Tenderer>> changeTenderer(Database& db, const Edit<Tenderer>& edit)
 {
+    // The score is kept as a whole number of three digits: one that rounds past 999 would not be the one typed.
+    if (!edit.edited.score.fitsColumn())
+        throw Refusal("Sorry the 'Tech. Eval. Score (%)' must be less than 999.5", "Problem", &Tenderer::score);
+    if (!bidFits(edit.edited.bidPrice))
+        throw Refusal("Sorry the 'Total 'Bid price'' is too large", "Problem", &Tenderer::bidPrice);
     Transaction transaction(db, BVTTDETL);
     const auto fresh = transaction.reread(edit.loaded);
     // A row number that another tenderer has taken since is not this one.

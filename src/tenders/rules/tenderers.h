@@ -36,7 +36,11 @@ std::vector<Stored<Supplier>> candidatesFor(const TableFolder& db, const Text<3>
 /// has gone meanwhile.
 std::optional<Stored<Tenderer>> addTenderer(Database& db, const Text<10>& tenqNo, const Text<10>& supplier);
 
+/// Whether a bid fits its column, which holds the sign too: what does not is never stored cut short.
+bool bidFits(const Decimal& bid);
+
 /// Writes what the edit changed, and nothing else, on the row as it is now. Nothing when the tenderer has gone.
+/// Throws Refusal, at the member, for a score that rounds past 999 or a bid too wide for its column.
 std::optional<Stored<Tenderer>> changeTenderer(Database& db, const Edit<Tenderer>& edit);
 
 /// Removes the tenderer. False when it had gone already.

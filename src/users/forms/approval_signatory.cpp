@@ -9,13 +9,17 @@
 namespace borvantis::users {
 namespace {
 
+/// Whose own password passes besides the master password.
+enum class Passes { anyUser, signatoryOnly };
+
 class ApprovalSignatory : public Form {
 public:
-    ApprovalSignatory(Context& context)
+    ApprovalSignatory(Context& context, Passes passes)
         : Form(context, "ApprovalSignatory", "Signatory Password"),
           db_(context.db()),
           nameRef_(context.user.nameRef),
-          master_(context.installation.masterSignatoryDigest)
+          master_(context.installation.masterSignatoryDigest),
+          passes_(passes)
     {
         layOut(Column{Fields{password_},
                       Item("You will need to enter the correct Password in order to continue with this function. To "
@@ -25,13 +29,22 @@ public:
         submitOnEnter(password_, ok_);
     }
 
+    std::optional<SignatoryConsent> consent;
+
 private:
     void check()
     {
-        // The whole entry is tested against each stored form, so a password's first letters never pass. The user's
-        // is read now, so that a password reset at another desk counts at once and the old one no longer signs.
-        const auto user = userAsNow(db_, nameRef_);
-        if (passwordMatches(entry_, master_) || (user && passwordMatches(entry_, user->signPword))) {
+        // The whole entry is tested against each stored form, so a password's first letters never pass.
+        auto given = checkSignatoryPassword(db_, nameRef_, master_, entry_);
+        if (given && passes_ == Passes::signatoryOnly &&
+            !bindsTheFirm(*given, rightsAsNow(db_, {.nameRef = nameRef_}))) {
+            warn("You are not a signatory, so your own password cannot allow this: the master signatory password is "
+                 "needed.");
+            password_.focus();
+            return;
+        }
+        if (given) {
+            consent = std::move(given);
             accept();
             return;
         }
@@ -42,18 +55,32 @@ private:
     const Database& db_;
     Text<8> nameRef_;
     QString master_;
+    Passes passes_;
     QString entry_;
     PasswordField password_{"Password", entry_, upperCase, longestPassword};
     Button ok_{"Ok", [this] { check(); }, {.primary = true}};
     QuitButton quit_;
 };
 
+std::optional<SignatoryConsent> ask(Context& context, Passes passes)
+{
+    alignMorrowdeskUsers(context.db(), context.user, context.user.nameRef);
+    ApprovalSignatory prompt(context, passes);
+    if (!prompt.run())
+        return std::nullopt;
+    return std::move(prompt.consent);
+}
+
 } // namespace
 
 bool approvalSignatory(Context& context)
 {
-    alignMorrowdeskUsers(context.db(), context.user, context.user.nameRef);
-    return ApprovalSignatory(context).run();
+    return ask(context, Passes::anyUser).has_value();
+}
+
+std::optional<SignatoryConsent> signatoryConsent(Context& context)
+{
+    return ask(context, Passes::signatoryOnly);
 }
 
 } // namespace borvantis::users

@@ -1,0 +1,55 @@
+#pragma once
+
+// A signatory's consent to one act that commits the firm. Only the test of a typed password makes one, so a rule
+// that takes it knows that the prompt was answered; the rule still decides on the acting user's row as it is then.
+
+#include "common/user.h"
+#include "tables/database.h"
+
+#include <optional>
+
+namespace borvantis::users {
+
+/// Which password was given, and by whom. It cannot be copied: each act asks for its own.
+class SignatoryConsent {
+public:
+    enum class By { masterPassword, ownPassword };
+
+    SignatoryConsent(SignatoryConsent&&) = default;
+    SignatoryConsent& operator=(SignatoryConsent&&) = default;
+    SignatoryConsent(const SignatoryConsent&) = delete;
+    SignatoryConsent& operator=(const SignatoryConsent&) = delete;
+
+    By by() const { return by_; }
+    /// The logged-in user at whose desk it was given.
+    const Text<8>& nameRef() const { return nameRef_; }
+
+private:
+    SignatoryConsent(By by, const Text<8>& nameRef) : by_(by), nameRef_(nameRef) {}
+    friend std::optional<SignatoryConsent> checkSignatoryPassword(const Database&, const Text<8>&, const QString&,
+                                                                  const QString&);
+
+    By by_;
+    Text<8> nameRef_;
+};
+
+/// The consent that `entry` gives at the desk of the user `nameRef`: the installation's master signatory password
+/// (`masterDigest`, none when empty), or his own password as his row stands now. Only the whole entry passes.
+std::optional<SignatoryConsent> checkSignatoryPassword(const Database& db, const Text<8>& nameRef,
+                                                       const QString& masterDigest, const QString& entry);
+
+/// Whether the consent is enough for an act that a signatory alone may do: the master password, or the own password
+/// of a user who is a signatory in `now`, his row as it stands.
+bool bindsTheFirm(const SignatoryConsent& consent, const User& now);
+
+inline constexpr const char* signatoriesOnly =
+    "Only a signatory's own password, or the master signatory password, can allow this, so nothing has been changed.";
+
+/// The acting user as his row stands now, read under `transaction`, which must name BVTUSER. Throws Failure unless
+/// the consent was given at his desk and binds the firm (bindsTheFirm()).
+User signatoryAsNow(Transaction& transaction, const Database& db, const User& acting, const SignatoryConsent& consent);
+
+/// The same in a transaction of its own, for an act that writes no table of ours but tells another party.
+User signatoryAsNow(Database& db, const User& acting, const SignatoryConsent& consent);
+
+} // namespace borvantis::users
