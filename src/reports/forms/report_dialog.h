@@ -178,6 +178,7 @@ struct Dialog {
     std::optional<SecondRun> second;
 };
 
+/// A report: its dialog, its rows and what they become.
 template <class Row>
 struct ReportDialog {
     Dialog dialog;
