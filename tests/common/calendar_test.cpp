@@ -34,30 +34,48 @@ TEST_F(CalendarForm, MovesByMonthsAndStopsAtTheirEnds)
     EXPECT_EQ(chosen, Date(2024, 11, 27));
 }
 
-TEST_F(CalendarForm, TheArrowsWalkTheDaysAndWeeksAndPassTheMonthsEndsToTheButtons)
+TEST_F(CalendarForm, TheArrowsAndTabWalkTheDaysOneByOneAndPassTheMonthsEndsToTheButtons)
 {
-    // June 2026 begins on a Monday and ends on a Tuesday.
-    Driver user([&] { chosen = calendar(pc.context, {2026, 6, 20}); });
+    // June 2026 begins on a Monday: the 28th to the 30th stand in the last row, after the 27th.
+    Driver user([&] { chosen = calendar(pc.context, {2026, 6, 27}); });
     user.press(Qt::Key_Down);
-    EXPECT_TRUE(user.sees("27 June 2026")) << "down a column is a week on";
-    user.press(Qt::Key_Right);
-    user.press(Qt::Key_Right);
-    user.press(Qt::Key_Right);
-    EXPECT_TRUE(user.sees("30 June 2026"));
-    user.press(Qt::Key_Right);
-    EXPECT_NE(user.focused(), "Days");
-    user.press(Qt::Key_Left);
-    EXPECT_EQ(user.focused(), "Days");
-    EXPECT_TRUE(user.sees("30 June 2026"));
+    EXPECT_TRUE(user.sees("28 June 2026")) << "Down is the next day, not the next week";
     user.press(Qt::Key_Up);
-    EXPECT_TRUE(user.sees("23 June 2026"));
+    EXPECT_TRUE(user.sees("27 June 2026")) << "Up is the day before";
+    user.press(Qt::Key_Tab);
+    user.press(Qt::Key_Right);
     user.press(Qt::Key_Down);
-    user.press(Qt::Key_Down);
-    EXPECT_NE(user.focused(), "Days") << "no week after the last";
     EXPECT_TRUE(user.sees("30 June 2026"));
+    EXPECT_EQ(user.focused(), "Days");
+    user.press(Qt::Key_Down);
+    EXPECT_NE(user.focused(), "Days");
+    user.press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab));
+    EXPECT_EQ(user.focused(), "Days");
+    user.press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab));
+    EXPECT_TRUE(user.sees("29 June 2026"));
     user.click("Ok");
     user.expectFinished();
-    EXPECT_EQ(chosen, Date(2026, 6, 30));
+    EXPECT_EQ(chosen, Date(2026, 6, 29));
+}
+
+TEST_F(CalendarForm, TheWrappedLastDaysComeBeforeTheFirst)
+{
+    // March 2024 begins on a Friday, so its 31st stands in the top left cell, before the 1st.
+    Driver user([&] { chosen = calendar(pc.context, {2024, 3, 2}); });
+    user.press(Qt::Key_Up);
+    EXPECT_TRUE(user.sees("1 March 2024"));
+    user.press(Qt::Key_Left);
+    EXPECT_TRUE(user.sees("31 March 2024"));
+    EXPECT_EQ(user.focused(), "Days");
+    user.press(Qt::Key_Up);
+    EXPECT_NE(user.focused(), "Days") << "nothing before the top left cell";
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Days");
+    user.press(Qt::Key_Right);
+    EXPECT_TRUE(user.sees("1 March 2024"));
+    user.click("Ok");
+    user.expectFinished();
+    EXPECT_EQ(chosen, Date(2024, 3, 1));
 }
 
 TEST_F(CalendarForm, ADayOffTakesADoubleClick)

@@ -1,10 +1,12 @@
+#include "reports/layouts/trade_directory.h"
 #include "reports/rules/citb.h"
 #include "reports/rules/trade_directory.h"
+#include "support/print/printed.h"
 #include "support/suppliers/suppliers.h"
 #include "support/tables/test_database.h"
 #include "tables/contracts.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace borvantis::reports {
 namespace {
@@ -121,6 +123,18 @@ TEST(TradeDirectory, ListsEveryTradeBySupplierWithItsCard)
     EXPECT_EQ(entries[1].supplier.code, Text<10>("BOLT"));
     EXPECT_TRUE(entries[1].supplier.desc.isBlank()) << "a supplier the register lacks keeps its code";
     EXPECT_EQ(entries[2].trade, Text<3>(" 10"));
+}
+
+TEST(TradeDirectory, KeepsEachTelephoneNumberWholeOnItsLine)
+{
+    test::TestDatabase db;
+    Supplier supplier = test::compliantSupplier("ACME", "ACME GROUNDWORKS");
+    supplier.tfNo = "01249 394 857 x 2104";
+    supplier.mobNo = "07899 / 859435 x 21";
+    const print::Letterhead from{.name = "Borvantis Construction", .printedOn = Date(2026, 6, 15)};
+    const std::string text = test::textOf(tradeDirectoryList(from, db, {{.trade = "  5", .supplier = supplier}}));
+    EXPECT_THAT(text, testing::HasSubstr("01249 394 857 x 2104")) << text;
+    EXPECT_THAT(text, testing::HasSubstr("07899 / 859435 x 21")) << text;
 }
 
 } // namespace

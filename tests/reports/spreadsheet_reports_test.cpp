@@ -142,13 +142,13 @@ TEST_F(SpreadsheetDialogs, AllocationDrawsEachSuppliersContractsWithTheirBarsAnd
         // ACME: the undated start first, the supplier on its first row only, then the total and an empty row.
         EXPECT_EQ(book.text("A8"), "ACME");
         EXPECT_EQ(book.text("B8"), "2");
-        EXPECT_FALSE(book.has("E8")) << "no start date";
+        EXPECT_EQ(book.text("E8"), QString(17, ' ')) << "no start date: the long date's blanks";
         EXPECT_FALSE(book.has("A9"));
         EXPECT_FALSE(book.boxed("A9"));
-        EXPECT_EQ(book.text("E9"), "10 June 2026");
+        EXPECT_EQ(book.text("E9"), "10 June 2026     ") << "a long date keeps its padding to 17";
         EXPECT_EQ(book.cell("C10").value("type").toString(), "n");
         EXPECT_EQ(book.number("C10"), 1250.5);
-        EXPECT_EQ(book.cell("C10").value("format").toString(), "$#,##0.00");
+        EXPECT_EQ(book.cell("C10").value("format").toString(), "£#,##0.00");
         EXPECT_FALSE(book.has("A11"));
         EXPECT_EQ(book.text("A12"), "BOLT");
         EXPECT_EQ(book.number("C13"), 99.99);
@@ -262,7 +262,7 @@ TEST_F(SpreadsheetDialogs, NarrativesListEachSuppliersOldestFirstAndKeepTheirTex
     EXPECT_EQ(book.cell("E9").value("type").toString(), "s");
     EXPECT_EQ(book.text("E9"), "=SUM(A1:A2)\nleft the site unsafe");
     EXPECT_TRUE(book.boxed("E9"));
-    EXPECT_EQ(book.text("A12"), "GONE -") << "two empty rows, then the next supplier, whose name has gone";
+    EXPECT_EQ(book.text("A12"), "GONE - ") << "two empty rows, then the next supplier, whose name has gone";
     EXPECT_FALSE(book.has("A15")) << "never a vendor's";
 
     user.fill("To Date", "01/06/2025");
@@ -306,10 +306,11 @@ TEST_F(SpreadsheetDialogs, AssessmentsArePlainListsEvenWhenNothingIsFound)
         EXPECT_EQ(book.text("K1"), "H&S Updated");
         EXPECT_FALSE(book.boxed("A1"));
         EXPECT_EQ(book.text("A2"), "         2") << "as stored";
-        EXPECT_EQ(book.text("D2"), "01 February 2026");
+        EXPECT_EQ(book.text("D2"), "01 February 2026 ") << "a long date keeps its padding to 17";
+        EXPECT_EQ(book.text("G2"), "01 January 2026  ");
         EXPECT_EQ(book.text("F2"), "Strip and\nrecover");
         EXPECT_EQ(book.text("I2"), "B");
-        EXPECT_FALSE(book.has("K2"));
+        EXPECT_EQ(book.text("K2"), QString(17, ' ')) << "never updated";
         EXPECT_FALSE(book.has("A3")) << "assessed last year";
         EXPECT_EQ(book.json().value("widths").toObject().value("F").toDouble(), 80);
         EXPECT_EQ(book.json().value("widths").toObject().value("J").toDouble(), 80);
@@ -366,7 +367,7 @@ TEST_F(SpreadsheetDialogs, VariationsByJobNeedAJobOrASupplierAndListOneBlockPerJ
     EXPECT_TRUE(book.boxed("J8"));
     EXPECT_FALSE(book.has("A9"));
     EXPECT_FALSE(book.boxed("A9"));
-    EXPECT_FALSE(book.has("D9")) << "no date initiated";
+    EXPECT_EQ(book.text("D9"), QString(17, ' ')) << "no date initiated";
     EXPECT_EQ(book.text("J9"), "BEN");
     EXPECT_EQ(book.text("A12"), "Project :123") << "two empty rows between the jobs";
     EXPECT_EQ(book.cell("F13").value("type").toString(), "s");
@@ -423,7 +424,7 @@ TEST_F(SpreadsheetDialogs, OrderItemsShowTheirVendorAndTheOrderToChaseWhereTheLo
     EXPECT_EQ(book.text("D8"), "Supplier & Tel. No.");
     EXPECT_FALSE(book.boxed("E8"));
     EXPECT_EQ(book.text("B9"), "Plant room");
-    EXPECT_EQ(book.text("D9"), "GONE :  -") << "a vendor no longer on the register";
+    EXPECT_EQ(book.text("D9"), "GONE :  - ") << "a vendor no longer on the register";
     EXPECT_FALSE(book.has("E9"));
     EXPECT_EQ(book.text("B10"), "TBA");
     EXPECT_EQ(book.text("C10"), "Boiler\n40kW");

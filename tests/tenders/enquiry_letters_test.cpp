@@ -164,6 +164,17 @@ TEST_F(EnquiryLetters, WithoutATemplateOrAPrinterTheUserIsToldAndNothingIsStampe
                            "]\n\nThere is no printer to print it on.");
     user.expectMessage("Enquiry Letters printed: 0 of 4.");
     EXPECT_TRUE(pc.wordProcessor.printed.isEmpty());
+    // Nobody is marked sent for a letter that never reached a printer, so the next batch takes them all again.
+    for (const char* code : {"A/B.C", "ACME", "BOLT", "CRANE"}) {
+        EXPECT_EQ(tenderer(code).sentDt, Date()) << code;
+        EXPECT_FALSE(QFileInfo::exists(letter(code))) << code;
+    }
+    pc.printers.queues = {"Office"};
+    ASSERT_TRUE(pc.printers.select("Office"));
+    user.click("Print All O/S Enquiry Letters");
+    EXPECT_EQ(pc.wordProcessor.printed.size(), 8);
+    for (const char* code : {"A/B.C", "ACME", "BOLT", "CRANE"})
+        EXPECT_EQ(tenderer(code).sentDt, Date(2026, 6, 15)) << code;
     user.click("Close");
     user.expectFinished();
 }

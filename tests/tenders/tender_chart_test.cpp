@@ -155,7 +155,7 @@ TEST_F(TenderChart, ListsTheTendersDueAroundTodayBySubcontractorWithTheirTotalsA
         EXPECT_EQ(cells, r.cells) << "row " << r.row;
     }
     EXPECT_EQ(cellOf(book, "D9")["type"].toString(), "s") << "a description is never a formula";
-    EXPECT_EQ(cellOf(book, "C10")["format"].toString(), "$#,##0.00");
+    EXPECT_EQ(cellOf(book, "C10")["format"].toString(), "£#,##0.00");
     EXPECT_EQ(cellOf(book, "C10")["type"].toString(), "n");
 
     struct Day {

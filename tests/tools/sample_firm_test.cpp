@@ -1,12 +1,14 @@
 #include "sample/sample_firm.h"
 
 #include "common/companions.h"
+#include "common/enquiry_merge.h"
 #include "database/rules/defaults.h"
 #include "database/rules/details.h"
 #include "maintenance/rules/backup.h"
 #include "maintenance/rules/year_archive.h"
 #include "orders/rules/orders.h"
 #include "platform/archive/zip_archive.h"
+#include "platform/office/word_processor.h"
 #include "platform/os/paths.h"
 #include "reports/rules/cards.h"
 #include "tables/companions.h"
@@ -30,6 +32,7 @@
 #include "users/rules/users.h"
 #include "variations/rules/ledger.h"
 
+#include "support/os/run_program.h"
 #include "support/values/printing.h"
 
 #include <QDir>
@@ -345,6 +348,40 @@ TEST_F(SampleFirm, TemplatesAreThereForTheLettersAndSchedules)
     EXPECT_EQ(tenders::scheduleTemplate(db.path(), "999"), folder + "EnquirySchedule.doc");
     for (const QString& name : {*letter, folder + "110EnquirySchedule.doc", folder + "EnquirySchedule.doc"})
         EXPECT_TRUE(os::readFile(name).startsWith("\xD0\xCF\x11\xE0")) << name.toStdString();
+}
+
+// A new user trying tendering sees what the firm's own templates give: a letter and a schedule filled in from the
+// enquiry, with nothing left in brackets for him to fill.
+TEST_F(SampleFirm, TheTemplatesComeOutFilledInFromTheEnquiry)
+{
+    const Stored<Tenderer> tenderer = db[BVTTDETL].by(tags::BVTTDET1).first().value();
+    const TenderEnquiry enquiry = db[BVTTENQ].by(tags::BVTTENQ1).find(tenderer.tenqNo).value();
+    const Supplier supplier = db[BVTSUPP].by(tags::BVTSUPP).find(tenderer.supplier).value();
+    const QTemporaryDir work;
+    office::LibreOfficeWriter writer;
+    QStringList made;
+    for (const auto& [name, who] :
+         {std::pair{tenders::letterTemplateName, tenderer.supplier}, {tenders::scheduleTemplateName, Text<10>()}}) {
+        made << work.filePath(name);
+        os::replaceFile(made.back(), os::readFile(*tenders::templateFile(db.path(), name)));
+        writer.replaceTexts(made.back(), enquiryMerge(db, enquiry.code, who, Date(2026, 6, 15)).tags);
+        // Kept to be looked at, as the other documents of the tests are.
+        if (const QString kept = qEnvironmentVariable("BORVANTIS_SCREENSHOTS"); !kept.isEmpty())
+            os::replaceFile(QDir(kept).filePath(QString("Sample") + name), os::readFile(made.back()));
+    }
+    outputOf("soffice", QStringList{"--headless", "-env:UserInstallation=file://" + work.filePath("profile"),
+                                    "--convert-to", "txt:Text (encoded):UTF8", "--outdir", work.path()} +
+                            made);
+    const auto textOf = [&](const char* name) {
+        return QString::fromUtf8(os::readFile(work.filePath(QFileInfo(name).completeBaseName() + ".txt")));
+    };
+    const QString letter = textOf(tenders::letterTemplateName);
+    const QString schedule = textOf(tenders::scheduleTemplateName);
+    for (const QString& text : {letter, schedule}) {
+        EXPECT_FALSE(text.contains('[')) << text.toStdString();
+        EXPECT_TRUE(text.contains(enquiry.tenderNo.trimmed())) << text.toStdString();
+    }
+    EXPECT_TRUE(letter.contains(supplier.desc.trimmed())) << letter.toStdString();
 }
 
 // Each request is read as the PDF request service reads it, by its name alone, and names a record that it can

@@ -328,7 +328,8 @@ TEST_F(VendorForms, ThePrintsPreviewEveryVendorAndTheExportWritesTheSums)
     ASSERT_EQ(pc.desktop.opened.size(), 1);
     EXPECT_EQ(QFileInfo(pc.desktop.opened[0]).fileName(), "VENDORValues.xls");
     EXPECT_EQ(outputOf("/usr/bin/python3", {checkoutPath("tests/data/office/read_sheet.py"), pc.desktop.opened[0]}),
-              "BIFF 21\n['VENDOR', 'PERIOD', 'NET']\n['ALDER', '2026', 12.0]\n");
+              "BIFF 21\n['VENDOR', 'PERIOD', 'NET']\n['ALDER     ', '2026" + QString(20, ' ') + "', 12.0]\n")
+        << "the codes as stored, padding and all";
     user.press(Qt::Key_Escape);
     user.press(Qt::Key_Escape);
     user.expectForm("Vendors");

@@ -15,6 +15,7 @@
 #include "tenders/rules/tenderers.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace borvantis::sample {
 namespace {
@@ -229,21 +230,30 @@ void Builder::writeTenderPapers()
     batch.finish();
 }
 
-/// The firm's letter and schedule templates, made once from the basic one that the templates form offers: the
-/// letter, the general schedule, and the schedule of the first trade's cost code. The firm has not yet reworded
-/// them, so all three are the same document.
+/// The firm's own letter and schedule templates, worded by the firm with the merge's tags where the enquiry's
+/// details belong, so that a letter made from them comes out filled in: the letter, the general schedule, and the
+/// schedule of the first trade's cost code, which is the general one until the firm words it otherwise.
 void Builder::writeTemplates()
 {
-    const QString databaseFolder = firm_.database;
-    const QString letter = os::pathIn(tenders::templatesFolder(databaseFolder), tenders::letterTemplateName);
+    const QString folder = tenders::templatesFolder(firm_.database);
+    const QTemporaryDir work(QDir::tempPath() + "/sample-templates-XXXXXX");
+    if (!work.isValid())
+        throw Failure("Unable to write in " + QDir::tempPath());
     office::LibreOfficeWriter writer;
-    tenders::makeBasicTemplate(writer, QDir::tempPath() + '/', letter);
-    const QString schedules[] = {tenders::scheduleTemplateName,
-                                 Text<3>(trades().front().costCode).str() + tenders::scheduleTemplateName};
-    for (const QString& schedule : schedules) {
-        if (!os::createFile(os::pathIn(tenders::templatesFolder(databaseFolder), schedule), os::readFile(letter)))
-            throw Failure("The schedule template " + schedule + " could not be written.");
-    }
+    os::makeFolder(folder);
+    const auto write = [&](const QString& skeleton, const QStringList& names) {
+        const QString source = work.filePath(skeleton);
+        const QString made = work.filePath("made.doc");
+        os::replaceFile(source, os::readFile(":/sample/" + skeleton));
+        writer.makeDocument(source, made);
+        for (const QString& name : names) {
+            if (!os::createFile(os::pathIn(folder, name), os::readFile(made)))
+                throw Failure("The template " + name + " could not be written.");
+        }
+    };
+    write("EnquiryLetter.fodt", {tenders::letterTemplateName});
+    write("EnquirySchedule.fodt",
+          {tenders::scheduleTemplateName, Text<3>(trades().front().costCode).str() + tenders::scheduleTemplateName});
 }
 
 } // namespace borvantis::sample

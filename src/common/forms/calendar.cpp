@@ -17,7 +17,6 @@ namespace borvantis {
 namespace {
 
 constexpr int cellCount = 35;
-constexpr int daysInWeek = 7;
 
 /// Five weeks from Sunday. The days of a sixth week take the empty cells at the top.
 int cellOf(Date day)
@@ -58,14 +57,21 @@ protected:
 
     bool keyPressed(const QKeyEvent& key) override
     {
-        if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        // Tab and Shift+Tab visit the days one by one before the buttons, as the arrows do.
+        const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
+            stepOrLeave(-1);
+            return true;
+        }
+        if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
             return false;
         switch (key.key()) {
-        case Qt::Key_Left: stepOrLeave(-1); return true;
-        case Qt::Key_Right: stepOrLeave(1); return true;
-        // Up and down the columns of the grid, as the eye reads it: a week at a time.
-        case Qt::Key_Up: stepOrLeave(-daysInWeek); return true;
-        case Qt::Key_Down: stepOrLeave(daysInWeek); return true;
+        // Users step through the month a day at a time, Up and Down too, so that no day is skipped over.
+        case Qt::Key_Left:
+        case Qt::Key_Up: stepOrLeave(-1); return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Right:
+        case Qt::Key_Down: stepOrLeave(1); return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: guard([this] { onClick(selected_); }); return true;
         default: return false;
@@ -98,16 +104,19 @@ private:
                                     (day == selected_ ? paper::focused : paper::entry).name()));
     }
 
-    bool step(int days)
+    /// The days are walked in the order of their cells, so the wrapped last days in the top row come before the 1st.
+    bool step(int direction)
     {
-        const Date next = selected_.plusDays(days);
-        if (next.month() != selected_.month())
-            return false;
-        selected_ = next;
-        return true;
+        for (int cell = cellOf(selected_) + direction; cell >= 0 && cell < cellCount; cell += direction) {
+            if (!days_[cell].isEmpty()) {
+                selected_ = days_[cell];
+                return true;
+            }
+        }
+        return false;
     }
 
-    /// The arrows walk the month a day or a week at a time, and past its ends on to the buttons, as Tab does.
+    /// The arrows and Tab walk the month a day at a time, and past its ends on to the buttons.
     void stepOrLeave(int direction)
     {
         bool stepped = false;

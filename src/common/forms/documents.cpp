@@ -61,7 +61,7 @@ net::MailServer mailServer(const Context& context)
 }
 
 MadeDocument makeEnquiryDocument(Context& context, const QString& templateFile, const QString& document,
-                                 const Text<10>& supplier, const Text<10>& tenqNo)
+                                 const Text<10>& supplier, const Text<10>& tenqNo, SentMark sentMark)
 {
     using Result = MadeDocument::Result;
     if (myFile(document))
@@ -86,9 +86,9 @@ MadeDocument makeEnquiryDocument(Context& context, const QString& templateFile, 
             QFile::remove(draft);
             return {Result::existed};
         }
-        if (unsent)
+        if (unsent && sentMark == SentMark::whenMade)
             recordSent(context.db(), *unsent, context.today());
-        return {Result::made};
+        return {.result = Result::made, .unsent = sentMark == SentMark::byCaller ? unsent : std::nullopt};
     } catch (const Failure& failure) {
         QFile::remove(draft);
         return {Result::failed, failure.text()};

@@ -2,7 +2,9 @@
 
 // Documents and pages handed to other programs: the word processor, the desktop and the mail server.
 
+#include "platform/store/stored.h"
 #include "platform/values/text.h"
+#include "tables/tenders.h"
 
 #include <QString>
 
@@ -28,15 +30,22 @@ struct MadeDocument {
     };
     Result result = Result::failed;
     QString problem; ///< why it failed, for the user
+    /// Made now for a tenderer who had no sent date, and left for the caller to stamp (SentMark::byCaller).
+    std::optional<Stored<Tenderer>> unsent;
 };
+
+/// When a tenderer is stamped as sent: as his letter is made, or by the caller once it has been printed.
+enum class SentMark { whenMade, byCaller };
 
 /// Makes the enquiry's letter for the tenderer `supplier`, or its schedule when `supplier` is blank, as `document`
 /// from `templateFile`, unless `document` is there. The copy is filled in under a hidden name beside `document` and
 /// takes its name only once the word processor has saved it, so that a failure never leaves a half-filled document
-/// that a later run would take for a finished one. Only then is a tenderer who had no sent date given today's. Says
-/// nothing itself but the passing notices while it works.
+/// that a later run would take for a finished one. Only then is a tenderer who had no sent date given today's, or,
+/// with SentMark::byCaller, handed back in `unsent` for the caller to stamp with recordSent(). Says nothing itself but
+/// the passing notices while it works.
 MadeDocument makeEnquiryDocument(Context& context, const QString& templateFile, const QString& document,
-                                 const Text<10>& supplier, const Text<10>& tenqNo);
+                                 const Text<10>& supplier, const Text<10>& tenqNo,
+                                 SentMark sentMark = SentMark::whenMade);
 
 /// Prints a document with the word processor on the current printer, as one job that counts as printed once the
 /// queue has taken it. Throws Failure with the reason when it is not printed.

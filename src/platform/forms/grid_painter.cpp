@@ -96,6 +96,13 @@ QRect optionRect(const Cell& cell, int option, const QRect& cellRect, const QWid
     return place;
 }
 
+/// Black on the pale status colours; white on a dark one, such as the blue of a reserved order, as its legend shows.
+QColor inkOn(const QColor& background)
+{
+    const double luminance = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+    return luminance < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void paintCell(QPainter& painter, const QRect& rect, const ShownCell& shown, bool inCurrentRow, const QWidget& view)
 {
     painter.save();
@@ -103,7 +110,7 @@ void paintCell(QPainter& painter, const QRect& rect, const ShownCell& shown, boo
     painter.fillRect(rect, inCurrentRow && shown.background == paper::entry ? currentRowTint : shown.background);
 
     painter.setFont(fontOf(shown, view));
-    painter.setPen(shown.background == paper::entry ? ink::normal : QColor(Qt::black));
+    painter.setPen(shown.background == paper::entry ? ink::normal : inkOn(shown.background));
 
     switch (shown.cell.kind) {
     case Cell::Kind::tick:

@@ -31,6 +31,9 @@ QRect optionRect(const Cell& cell, int option, const QRect& cellRect, const QWid
 /// Whether the cell's text fits its room, or is cut and should be offered whole in a tooltip.
 bool showsWhole(const QRect& rect, const ShownCell& shown, const QWidget& view);
 
+/// The lettering on a coloured cell: black, or white where black would not read.
+QColor inkOn(const QColor& background);
+
 /// The current row keeps its status colour and is marked by lines above and below.
 void paintCell(QPainter& painter, const QRect& rect, const ShownCell& shown, bool inCurrentRow, const QWidget& view);
 

@@ -12,7 +12,7 @@
 namespace borvantis::office {
 
 /// Text is always written as a text cell, so that a name beginning with "=" never becomes a formula.
-/// It loses its trailing blanks; an empty text leaves the cell empty.
+/// It keeps its padding, as the registers hold it; an empty text leaves the cell empty.
 using Cell = std::variant<QString, Decimal>;
 
 /// A list for the spreadsheet program: the headings in the first row, then the rows.

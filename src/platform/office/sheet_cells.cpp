@@ -1,7 +1,5 @@
 #include "platform/office/sheet_cells.h"
 
-#include "platform/values/text.h"
-
 namespace borvantis::office {
 
 void visitCells(const Sheet& sheet, const CellVisitor& visitor)
@@ -9,7 +7,7 @@ void visitCells(const Sheet& sheet, const CellVisitor& visitor)
     const auto visit = [&](int row, int column, const Cell& cell) {
         if (const auto* number = std::get_if<Decimal>(&cell))
             return visitor.number(row, column, number->toText().toDouble());
-        const QString text = withoutTrailingBlanks(std::get<QString>(cell)).replace("\r\n", "\n");
+        const QString text = QString(std::get<QString>(cell)).replace("\r\n", "\n");
         if (!text.isEmpty())
             visitor.text(row, column, text);
     };

@@ -3,7 +3,6 @@
 #include "platform/office/sheet_cells.h"
 #include "platform/os/paths.h"
 #include "platform/values/failure.h"
-#include "platform/values/text.h"
 
 #include <QTemporaryDir>
 
@@ -14,7 +13,7 @@
 namespace borvantis::office {
 
 const Look boxed{.left = Edge{}, .upper = Edge{}, .right = Edge{}, .lower = Edge{}};
-const Look money{.numberFormat = QStringLiteral("$#,##0.00")};
+const Look money{.numberFormat = QStringLiteral("£#,##0.00")};
 
 namespace {
 
@@ -83,7 +82,7 @@ double widthOf(const TitledSheet::Value& cell)
     if (const auto* text = std::get_if<QString>(&cell.value))
         shown = *text;
     else if (const auto* number = std::get_if<double>(&cell.value))
-        shown = cell.look.numberFormat ? QString("$%L1").arg(*number, 0, 'f', 2) : QString::number(*number);
+        shown = cell.look.numberFormat ? QString("£%L1").arg(*number, 0, 'f', 2) : QString::number(*number);
     else if (std::holds_alternative<Date>(cell.value))
         shown = "30 September 2026";
     qsizetype longest = 0;
@@ -150,7 +149,7 @@ TitledSheet::Value& TitledSheet::cell(int row, int column)
 void TitledSheet::text(int row, int column, const QString& text, const Look& look)
 {
     Value& place = cell(row, column);
-    place.value = withoutTrailingBlanks(text).replace("\r\n", "\n").left(longestText);
+    place.value = QString(text).replace("\r\n", "\n").left(longestText);
     place.look = look + place.look;
 }
 

@@ -57,7 +57,7 @@ struct Look {
     std::optional<Align> align;
     std::optional<bool> top; ///< the contents stand at the top of the cell, not at the foot
     std::optional<bool> wrap;
-    std::optional<QString> numberFormat; ///< "$#,##0.00", "dd mmmm yyyy"
+    std::optional<QString> numberFormat; ///< "£#,##0.00", "dd mmmm yyyy"
     std::optional<Colour> fill;
     std::optional<Edge> left, upper, right, lower;
 
@@ -67,7 +67,7 @@ struct Look {
 
 /// A thin black edge on all four sides.
 extern const Look boxed;
-/// Money: "$#,##0.00".
+/// Money: "£#,##0.00".
 extern const Look money;
 
 /// A block of cells, from its upper left to its lower right cell.

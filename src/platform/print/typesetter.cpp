@@ -67,6 +67,18 @@ bool breaksAt(QStringView line, qsizetype at)
     return !figures && !runsOn(before);
 }
 
+/// A line that is nothing but one number, such as "01249 394 857 x 2104": its groups belong together.
+bool isOneNumber(QStringView line)
+{
+    bool hasFigures = false;
+    for (const QStringView word : QStringTokenizer(line, u' ', Qt::SkipEmptyParts)) {
+        if (!isFigures(word) && !joinsGroups(word))
+            return false;
+        hasFigures = hasFigures || isFigures(word);
+    }
+    return hasFigures;
+}
+
 } // namespace
 
 Millimetres Typesetter::Face::widthOf(QChar character)
@@ -137,9 +149,17 @@ void Typesetter::place(Marks& marks, const QString& line, const Style& style, co
 Millimetres Typesetter::set(Marks& marks, const QString& text, const Style& style, const QRectF& area, Align align)
 {
     Millimetres height = 0;
-    for (const QString& line : wrap(text, style, area.width())) {
-        place(marks, line, style, area.translated(0, height), align);
-        height += style.lineHeight();
+    const QString whole = tidied(text);
+    for (const QStringView paragraph : QStringTokenizer(whole, u'\n')) {
+        // A number too wide for its column is set smaller, as a figure is, rather than broken over two lines.
+        if (isOneNumber(paragraph) && widthOf(paragraph, style) > area.width()) {
+            height += setLine(marks, paragraph.toString(), style, area.translated(0, height), align);
+            continue;
+        }
+        for (const QString& line : wrap(paragraph.toString(), style, area.width())) {
+            place(marks, line, style, area.translated(0, height), align);
+            height += style.lineHeight();
+        }
     }
     return height;
 }

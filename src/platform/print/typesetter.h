@@ -26,7 +26,8 @@ public:
     /// Blank lines at the end are dropped, but there is always one line.
     QStringList wrap(const QString& text, const Style& style, Millimetres width);
 
-    /// Sets wrapped text from the top of an area downwards, and returns the height that it took.
+    /// Sets wrapped text from the top of an area downwards, and returns the height that it took. A line that is one
+    /// number, such as a telephone number, is never broken: too wide for the area, it is set smaller.
     Millimetres set(Marks& marks, const QString& text, const Style& style, const QRectF& area, Align align = {});
 
     /// Sets text on one line, in smaller type if it must: a figure is never cut or broken.

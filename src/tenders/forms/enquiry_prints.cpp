@@ -2,6 +2,7 @@
 
 #include "common/companions.h"
 #include "common/context.h"
+#include "common/enquiry_merge.h"
 #include "common/file_functions.h"
 #include "common/forms/documents.h"
 #include "common/forms/print_output.h"
@@ -15,6 +16,7 @@
 #include "tenders/rules/tenderers.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace borvantis::tenders {
 namespace {
@@ -49,17 +51,20 @@ public:
 
 private:
     /// One tenderer's letter: made from the template if it is not there yet, then printed twice, opened or
-    /// reported. A failure names the tenderer, so that a batch can go on with the next.
+    /// reported. A failure names the tenderer, so that a batch can go on with the next. A letter that is to be
+    /// printed marks its tenderer sent only once both copies are with the printer.
     LetterOutcome processPrint(const Text<10>& supplier, bool printing, bool viewing)
     {
-        const Database& db = context_.db();
+        Database& db = context_.db();
         const QString forWhom = "Enquiry Letter for [" + supplier.padded() + "]";
         const auto enquiry = db.reread(enquiry_);
         const auto letter = enquiry ? letterFile(db, *enquiry, supplier, context_.today()) : std::nullopt;
         QString problem;
+        MadeDocument made{.result = MadeDocument::Result::existed};
         if (letter && !myFile(*letter)) {
             if (const auto source = templateFile(db.path(), letterTemplateName)) {
-                const MadeDocument made = makeEnquiryDocument(context_, *source, *letter, supplier, enquiry->code);
+                made = makeEnquiryDocument(context_, *source, *letter, supplier, enquiry->code,
+                                           printing ? SentMark::byCaller : SentMark::whenMade);
                 problem = made.problem;
             }
         }
@@ -74,10 +79,16 @@ private:
                 try {
                     printFile(context_, *letter);
                 } catch (const Failure& failure) {
+                    // The letter made just now goes again, so that the next batch makes, prints and marks it as one;
+                    // one that was there before is the user's, and stays.
+                    if (made.result == MadeDocument::Result::made)
+                        QFile::remove(*letter);
                     warn("Unable to print the " + forWhom + "\n\n" + failure.text());
                     return LetterOutcome::failed;
                 }
             }
+            if (made.unsent)
+                recordSent(db, *made.unsent, context_.today());
         } else if (viewing) {
             if (!context_.desktop.open(*letter)) {
                 warn("Unable to open the " + forWhom + "\n\n" + QDir::toNativeSeparators(*letter));

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -700,6 +701,35 @@ TEST(GridOverAList, TheScrollBarsThumbStandsOutFromItsTrack)
     const int thumbAt = 50; // at the top, a quarter of the track long
     const auto lightness = [&](int y) { return image.pixelColor(image.width() / 2, y).lightness(); };
     EXPECT_GT(lightness(image.height() - 40) - lightness(thumbAt), 60) << "the thumb reads apart from the track";
+}
+
+TEST(GridOverAList, EveryRowColourIsLetteredSoThatItReads)
+{
+    // A reserved order's blue takes white lettering, as the legend beside the register shows; the pale status colours
+    // keep black.
+    const struct {
+        QColor background;
+        int lightness;
+    } cases[] = {
+        {{0, 0, 255}, 255}, {{128, 255, 128}, 0}, {{255, 255, 128}, 0}, {{255, 128, 128}, 0}, {{192, 192, 192}, 0}};
+    const QWidget view;
+    for (const auto& [background, lightness] : cases) {
+        QImage image(120, 24, QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintCell(painter, image.rect(), {.cell = "88888", .text = "88888", .background = background}, false, view);
+        painter.end();
+        // The lettering is the pixel that stands furthest from the row's colour.
+        QColor letter = background;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.lightness() - background.lightness()) >
+                    std::abs(letter.lightness() - background.lightness()))
+                    letter = pixel;
+            }
+        }
+        EXPECT_NEAR(letter.lightness(), lightness, 40) << background.name().toStdString();
+    }
 }
 
 } // namespace

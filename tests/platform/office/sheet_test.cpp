@@ -19,8 +19,9 @@ TEST(Sheet, EveryFormatKeepsTextAsTextAndAmountsExact)
 {
     const Sheet sheet{{"CODE", "DESCRIP   ", "LET"},
                       {{"0113 ", "=1+1", 123'456'789.01_d}, {"", "Café £5\r\nLeeds", -0.07_d}}};
-    const QString rows = R"(['CODE', 'DESCRIP', 'LET']
-['0113', '=1+1', 123456789.01]
+    // A text keeps its padding, as the report built it.
+    const QString rows = R"(['CODE', 'DESCRIP   ', 'LET']
+['0113 ', '=1+1', 123456789.01]
 ['', 'Caf\xe9 \xa35\nLeeds', -0.07]
 )";
     const QTemporaryDir folder;

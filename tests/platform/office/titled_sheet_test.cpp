@@ -80,7 +80,7 @@ TEST(TitledSheet, KeepsItsHeadingBlockPageSetUpAndTheLooksOfItsCells)
     EXPECT_EQ(title["value"].toString(), "Current 'Red Cards'");
     EXPECT_EQ(title["font"].toArray(), (QJsonArray{"Arial", 12, true}));
     EXPECT_EQ(cellOf(book, "A4")["value"].toString(), "As at: 15 June 2026");
-    EXPECT_LT(book["widths"].toObject()["A"].toDouble(), 12) << "the title does not widen column A";
+    EXPECT_LT(book["widths"].toObject()["A"].toDouble(), 16) << "the title does not widen column A";
     EXPECT_GT(book["widths"].toObject()["A"].toDouble(), 8) << "the cells do";
     EXPECT_EQ(book["widths"].toObject()["E"].toDouble(), 30);
     EXPECT_EQ(book["widths"].toObject()["H"].toDouble(), 2) << "every other column";
@@ -88,14 +88,14 @@ TEST(TitledSheet, KeepsItsHeadingBlockPageSetUpAndTheLooksOfItsCells)
 
     const QJsonObject formula = cellOf(book, "A8");
     EXPECT_EQ(formula["type"].toString(), "s") << "a leading = stays text";
-    EXPECT_EQ(formula["value"].toString(), "=SUM(A1:A2)");
+    EXPECT_EQ(formula["value"].toString(), "=SUM(A1:A2)   ") << "and keeps its padding";
     EXPECT_EQ(formula["font"].toArray(), (QJsonArray{"Arial", 8, true}));
     EXPECT_TRUE(formula["top"].toBool()) << "the whole sheet stands at the top";
     EXPECT_EQ(edgesOf(book, "A8"), "thin/000000 thin/000000 thin/000000 hair/0000FF") << "the later look wins";
     EXPECT_EQ(cellOf(book, "B8")["value"].toString(), "two\nlines");
     EXPECT_TRUE(cellOf(book, "B8")["wrap"].toBool());
     EXPECT_EQ(cellOf(book, "C8")["value"].toDouble(), 1234.5);
-    EXPECT_EQ(cellOf(book, "C8")["format"].toString(), "$#,##0.00");
+    EXPECT_EQ(cellOf(book, "C8")["format"].toString(), "£#,##0.00");
     EXPECT_EQ(cellOf(book, "D8")["value"].toString(), "2026-06-15");
     EXPECT_EQ(cellOf(book, "D8")["format"].toString(), "dd mmmm yyyy");
     EXPECT_EQ(fillOf(book, "A9"), "FF99CC");

@@ -189,6 +189,20 @@ TEST(Layout, NumbersReferencesAndDatesAreNeverPartedAcrossLines)
         EXPECT_EQ(lines.filter(number).size(), 1) << number.toStdString() << " in " << lines.join('|').toStdString();
 }
 
+TEST(Layout, ANumberWiderThanItsColumnIsSetSmallerNotBroken)
+{
+    Table table({{"Telephone", 24}, {"Notes"}});
+    table.row({"01249 394 857 x 2104\n0117 496 0100", "Call before 10"});
+    const Document document = letter(stationery(), {table});
+    std::vector<PlacedText> numbers;
+    for (const auto& text : document.pages.front().marks.texts)
+        if (text.text.startsWith("01"))
+            numbers.push_back(text);
+    ASSERT_EQ(numbers.size(), 2u) << "each number on a line of its own, whole";
+    EXPECT_EQ(numbers[0].text, "01249 394 857 x 2104");
+    EXPECT_LT(numbers[0].style.points, numbers[1].style.points) << "the long one set smaller to fit";
+}
+
 TEST(Layout, ANoteGoesUnderItsCellInSmallerTypeAndTheRowMakesRoomForIt)
 {
     Table table({{"Subcontractor"}, {"Cost", 28, Holds::sums}});
