@@ -102,14 +102,17 @@ TEST_F(RetentionDialog, ListsTheApprovedSuppliersAndPicksAnyFromTheRegister)
 ReportDialog<int> countingReport(int postEscAt)
 {
     return {
-        .name = "PrnCounting",
-        .caption = "Counting Report",
-        .fromLabel = "From Date",
-        .toLabel = "To Date",
-        .ticks = {"Summary Only"},
-        .messageLine = true,
-        .defaults = [](Filters& filters, Date today) { filters.from = today.plusDays(-7); },
-        .checks = dateRangeChecks,
+        .dialog =
+            {
+                .name = "PrnCounting",
+                .caption = "Counting Report",
+                .fields = {FromDate{"From Date"}, ToDate{"To Date"}, TickBox{Tick{0}, "Summary Only"}},
+                .messageLine = true,
+                .defaults = [](Filters& filters, Date today) { filters.from = today.plusDays(-7); },
+                .checks = dateRangeChecks,
+                .stoppable = true,
+                .nothingToReport = NoData{"Sorry No Numbers found matching your criteria.", "No Data to Report On"},
+            },
         .rows =
             [postEscAt](const TableFolder&, const Filters& filters, Date, Tally& tally) {
                 std::vector<int> rows;
@@ -123,8 +126,6 @@ ReportDialog<int> countingReport(int postEscAt)
                 }
                 return rows;
             },
-        .stoppable = true,
-        .nothingToReport = NoData{"Sorry No Numbers found matching your criteria.", "No Data to Report On"},
         .sheet =
             [](const ReportPapers& papers, const std::vector<int>& rows) {
                 office::TitledSheet sheet("Counted", "As at: " + papers.today.toText(papers.from.dateOrder));
@@ -197,6 +198,98 @@ TEST(ReportFrame, SaysSoWhenNothingIsFound)
     user.press(Qt::Key_Escape);
     user.expectFinished();
     EXPECT_TRUE(pc.desktop.opened.isEmpty());
+}
+
+/// A made-up report that keeps the filters of its last run.
+ReportDialog<int> filtersReport(std::vector<FilterField> fields, Filters& ran)
+{
+    return {
+        .dialog = {.name = "PrnFilters", .caption = "Filters Report", .fields = std::move(fields), .asks = Asks::never},
+        .rows =
+            [&ran](const TableFolder&, const Filters& filters, Date, Tally&) {
+                ran = filters;
+                return std::vector<int>{};
+            },
+        .layout = [](const ReportPapers& papers,
+                     std::vector<int>) { return print::report({.from = papers.from, .title = "Filters"}, {}); },
+    };
+}
+
+TEST(ReportFrame, ShowsTheFieldsInTheOrderListedAndFillsEachFilterFromItsOwn)
+{
+    test::Workstation pc;
+    Filters ran;
+    Driver user([&] {
+        runReport(pc.context, filtersReport({ToDate{"Due"}, JobNo{}, TickBox{Tick{2}, "Third"}, FromDate{"Since"},
+                                             TickBox{Tick{0}, "First"}},
+                                            ran));
+    });
+    QStringList tabbed{user.focused()};
+    for (int press = 0; press < 12 && tabbed.size() < 5; ++press) {
+        user.press(Qt::Key_Tab);
+        if (user.focused() != tabbed.back()) // a search button or a calendar goes with its field
+            tabbed << user.focused();
+    }
+    EXPECT_EQ(tabbed, QStringList({"Due", "Project/Job No.", "Third", "Since", "First"}));
+    user.fill("Due", "30/06/2026");
+    user.fill("Since", "01/06/2026");
+    user.tick("Third");
+    user.click("Preview / Print Report");
+    user.expectForm("Preview");
+    user.press(Qt::Key_Escape);
+    user.expectForm("Filters Report");
+    EXPECT_EQ(ran.from, Date(2026, 6, 1));
+    EXPECT_EQ(ran.to, Date(2026, 6, 30));
+    EXPECT_EQ(ran.ticks, (std::array{false, false, true, false}));
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(ReportFrame, RefusesADescriptionItCannotShowWholeAndNamesIt)
+{
+    test::Workstation pc;
+    Filters ran;
+    const auto unsound = [&](const ReportDialog<int>& report) {
+        try {
+            runReport(pc.context, report);
+        } catch (const std::logic_error& fault) {
+            return std::string(fault.what());
+        }
+        return std::string("opened");
+    };
+    const auto with = [&](auto change) {
+        ReportDialog<int> report = filtersReport({JobNo{}}, ran);
+        change(report);
+        return report;
+    };
+    struct Case {
+        const char* what;
+        ReportDialog<int> report;
+        const char* said;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a filter twice", filtersReport({JobNo{}, ToDate{"To"}, JobNo{}}, ran),
+              "PrnFilters: shows the job twice"},
+             {"a tick box twice", filtersReport({TickBox{Tick{1}, "A"}, TickBox{Tick{1}, "B"}}, ran),
+              "PrnFilters: shows tick box 1 twice"},
+             {"an option out of its place",
+              filtersReport({OptionButtons{"Sort By:", {{0, "Order No."}, {2, "Supplier"}}}}, ran),
+              "PrnFilters: the option \"Supplier\" is not in its place"},
+             {"a question about a party it lacks", with([](auto& report) { report.dialog.unlessParty = "Sure?"; }),
+              "PrnFilters: asks about the party but shows none"},
+             {"no output", with([](auto& report) { report.layout = {}; }), "PrnFilters: gives 0 outputs"},
+             {"two outputs", with([](auto& report) { report.list = [](auto&, auto&) { return office::Sheet{}; }; }),
+              "PrnFilters: gives 2 outputs"},
+             {"a second button without its sheet",
+              with([](auto& report) { report.dialog.second = SecondRun{.caption = "Summarise"}; }),
+              "PrnFilters: a second run button and its sheet go together"},
+             {"a list to chart without its file name", with([](auto& report) {
+                  report.layout = {};
+                  report.file = [](auto&, auto&) { return office::Sheet{}; };
+              }),
+              "PrnFilters: a list to chart and the name of its file go together"},
+         })
+        EXPECT_THAT(unsound(c.report), HasSubstr(c.said)) << c.what;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "common/companions.h"
 #include "common/forms/back_up_warning.h"
 #include "common/forms/calendar.h"
-#include "common/forms/notices.h"
 #include "common/forms/print_output.h"
 #include "common/layouts/code_list.h"
 #include "common/layouts/letterhead.h"
@@ -370,7 +369,6 @@ std::vector<Shown> forms()
         {"SystemUpdates", [](Sitting& s) { maintenance::systemUpdates(s.context, s.context.settings.dataLocation); }},
         {"CheckUpdateLocation", [](Sitting& s) { maintenance::checkUpdateLocation(s.context); }},
         {"OnlineUpdate", [](Sitting& s) { maintenance::onlineUpdate(s.context); }},
-        {"NotReadyYet", [](Sitting& s) { notReadyYet(s.context); }},
         {"PickData", [](Sitting& s) { to::database().pickData(s.context); }},
         {"NewProj", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Add")},
         {"FindData", [](Sitting& s) { to::database().pickData(s.context); }, pressing("Find")},

@@ -4,30 +4,6 @@
 #include "platform/forms/kit.h"
 
 namespace borvantis {
-namespace {
-
-class NotReadyYet : public Form {
-public:
-    explicit NotReadyYet(Context& context) : Form(context, "NotReadyYet", "Feature Not Ready Yet")
-    {
-        layOut(Column{
-            Row{picture, Column{Item{"This feature is still under development", boldText | blueText},
-                                "Please contact the maker of " + systemName + " for more information."}},
-            Buttons{closeButton},
-        });
-    }
-
-private:
-    Picture picture{"Notice", "information", 3};
-    CloseButton closeButton;
-};
-
-} // namespace
-
-void notReadyYet(Context& context)
-{
-    NotReadyYet(context).run();
-}
 
 void copyErr(Context& context, const QString& source, const QString& destination)
 {

@@ -6,9 +6,6 @@ namespace borvantis {
 
 struct Context;
 
-/// The notice of a feature still under development, which no button of this version leads to.
-void notReadyYet(Context& context);
-
 /// For a caller whose copy failed: it may be in use, or the destination may not exist.
 void copyErr(Context& context, const QString& source, const QString& destination);
 

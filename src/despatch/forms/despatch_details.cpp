@@ -1,4 +1,5 @@
 #include "common/context.h"
+#include "common/forms/line_form.h"
 #include "despatch/forms/despatch_forms.h"
 #include "despatch/rules/despatch.h"
 #include "platform/forms/child_list.h"
@@ -11,13 +12,12 @@ namespace {
 enum class Act { add, edit };
 
 /// The add and the edit form of a line. Editing fixes the item number; adding may save line after line.
-class DespatchItemForm : public FormFor<Stored<DespatchItem>> {
+class DespatchItemForm : public LineForm<DespatchItem> {
 public:
     DespatchItemForm(Context& context, Act act, const Stored<DespatchItem>& loaded)
-        : FormFor(context, act == Act::add ? "AddDespatchItem" : "EditDespatchItem",
-                  act == Act::add ? "Add Despatch Item" : "Edit Despatch Item"),
+        : LineForm(context, act == Act::add, act == Act::add ? "AddDespatchItem" : "EditDespatchItem",
+                   act == Act::add ? "Add Despatch Item" : "Edit Despatch Item", "Save Changes to Item"),
           db_(context.db()),
-          act_(act),
           loaded_(loaded),
           item_(loaded)
     {
@@ -26,50 +26,35 @@ public:
         itemNo.onLeave([this] { item_.itemNo = typedItemNo(item_.itemNo.str()); });
         description.spellChecked();
         comments.spellChecked();
-        saveAndContinue.setVisible(isAdding());
-        saveAndReturn.setVisible(isAdding());
-        saveChanges.setVisible(!isAdding());
         layOut(Column{
             Fields{itemNo, qty},
             description,
             comments,
-            Buttons{saveAndContinue, saveAndReturn, saveChanges, Stretch{}, quit},
+            buttons(),
         });
         qty.focus();
     }
 
 private:
-    bool isAdding() const { return act_ == Act::add; }
-
-    std::optional<Stored<DespatchItem>> stored()
+    std::optional<Stored<DespatchItem>> added() override
     {
         item_.itemNo = typedItemNo(item_.itemNo.str());
         if (!passes(itemChecks(item_, true)))
             return std::nullopt;
-        last_ = addItem(db_, item_);
-        return last_;
+        return addItem(db_, item_);
     }
 
-    void saveAndGoOn()
+    void clearAfter(const Stored<DespatchItem>& saved) override
     {
-        const auto saved = stored();
-        if (!saved)
-            return;
         // After "999" there is no number to propose: the user types one that the note has not used.
-        item_.itemNo = itemNoAfter(saved->itemNo).value_or(Text<3>());
+        item_.itemNo = itemNoAfter(saved.itemNo).value_or(Text<3>());
         item_.qty = 0;
         item_.descrip = {};
         item_.comments = {};
         qty.focus();
     }
 
-    void saveAndClose()
-    {
-        if (stored())
-            finish(*last_);
-    }
-
-    void saveEdit()
+    void saveEdit() override
     {
         if (!passes(itemChecks(item_, false)))
             return;
@@ -82,29 +67,14 @@ private:
         finish(*saved);
     }
 
-    /// Lines saved with "Continue" are stored already; the list stands on the last of them.
-    void quitting()
-    {
-        if (last_)
-            finish(*last_);
-        else
-            close();
-    }
-
     Database& db_;
-    Act act_;
     Stored<DespatchItem> loaded_;
     DespatchItem item_;
-    std::optional<Stored<DespatchItem>> last_;
 
     TextField itemNo{"Item No.", item_.itemNo, upperCase};
     AmountField qty{"Qty.", item_.qty, "99999.99"};
     MemoField description{"Description", item_.descrip, plainStyle, 4};
     MemoField comments{"Comments", item_.comments, plainStyle, 3};
-    SaveButton saveAndContinue{"Save Item & Continue", [this] { saveAndGoOn(); }, 'C'};
-    Button saveAndReturn{"Save Item & Return", [this] { saveAndClose(); }, {.key = 'R'}};
-    SaveButton saveChanges{"Save Changes to Item", [this] { saveEdit(); }, 'S'};
-    QuitButton quit{[this] { quitting(); }};
 };
 
 std::optional<Stored<DespatchItem>> runAddItem(Context& context, const DespatchNote& note)

@@ -1,6 +1,7 @@
 #include "orders/forms/order_item_form.h"
 
 #include "common/context.h"
+#include "common/forms/line_form.h"
 #include "common/lookups.h"
 #include "orders/forms/priced_line.h"
 #include "orders/rules/items.h"
@@ -10,10 +11,11 @@
 namespace borvantis::orders {
 namespace {
 
-class OrderItemForm : public FormFor<Stored<OrderItem>> {
+class OrderItemForm : public LineForm<OrderItem> {
 public:
     OrderItemForm(Context& context, const Order& order, const Stored<OrderItem>& item, bool adding)
-        : FormFor(context, adding ? "AddOrderItem" : "EditOrderItem", adding ? "Add Order Item" : "Edit Order Item"),
+        : LineForm(context, adding, adding ? "AddOrderItem" : "EditOrderItem",
+                   adding ? "Add Order Item" : "Edit Order Item", "Save Changes"),
           db_(context.db()),
           order_(order),
           loaded_(item),
@@ -31,9 +33,6 @@ public:
         tba.setVisible(locations);
         description.spellChecked();
         comments.spellChecked();
-        saveAndContinue.setVisible(adding);
-        saveAndReturn.setVisible(adding);
-        saveChanges.setVisible(!adding);
         // What is ordered comes first, then what it costs and when it is wanted, so that Tab meets them in that order.
         layOut(Column{
             Fields{itemNo, priced.qty},
@@ -41,7 +40,7 @@ public:
             Row{Fields{priced.price, priced.fixedPrice, priced.total}, Fields{required, reqdUntil, toBePriced}},
             Row{location, tba},
             comments,
-            Buttons{saveAndContinue, saveAndReturn, saveChanges, Stretch{}, quit},
+            buttons(),
         });
         adding ? priced.qty.focus() : comments.focus();
     }
@@ -56,22 +55,17 @@ private:
         return true;
     }
 
-    std::optional<Stored<OrderItem>> stored()
+    std::optional<Stored<OrderItem>> added() override
     {
         if (!checked())
             return std::nullopt;
-        auto saved = addItem(db_, item_);
-        last_ = saved;
-        return saved;
+        return addItem(db_, item_);
     }
 
-    void saveAndGoOn()
+    void clearAfter(const Stored<OrderItem>& saved) override
     {
-        const auto saved = stored();
-        if (!saved)
-            return;
         // The ticks, the dates and the location carry on to the next item; the rest starts afresh.
-        item_.itemNo = itemNoAfter(saved->itemNo);
+        item_.itemNo = itemNoAfter(saved.itemNo);
         item_.qty = 0;
         item_.unitCost = 0;
         item_.totalCost = 0;
@@ -80,13 +74,7 @@ private:
         priced.qty.focus();
     }
 
-    void saveAndClose()
-    {
-        if (stored())
-            finish(*last_);
-    }
-
-    void saveEdit()
+    void saveEdit() override
     {
         if (!checked())
             return;
@@ -98,20 +86,11 @@ private:
         finish(*saved);
     }
 
-    void quitting()
-    {
-        if (last_)
-            finish(*last_);
-        else
-            close();
-    }
-
     Database& db_;
     Order order_;
     Stored<OrderItem> loaded_;
     OrderItem item_;
     bool hire_;
-    std::optional<Stored<OrderItem>> last_;
 
     TextField itemNo{"Item No.", item_.itemNo, upperCase};
     PricedLineFields priced{{item_.qty, item_.unitCost, item_.fixedPrice, item_.totalCost}};
@@ -125,10 +104,6 @@ private:
                    priced.recompute();
                }};
     MemoField comments{"Comments", item_.comments, plainStyle, 3};
-    SaveButton saveAndContinue{"Save Item & Continue", [this] { saveAndGoOn(); }, 'C'};
-    Button saveAndReturn{"Save Item & Return", [this] { saveAndClose(); }, {.key = 'R'}};
-    SaveButton saveChanges{"Save Changes", [this] { saveEdit(); }, 'S'};
-    QuitButton quit{[this] { quitting(); }};
 };
 
 } // namespace

@@ -8,20 +8,17 @@ namespace borvantis::reports {
 void prnCitbReport(Context& context)
 {
     runReport(context, ReportDialog<CitbLine>{
-                           .name = "PrnCitbReport",
-                           .caption = "CITB Payments Report",
-                           .job = true,
-                           .party = Party::approvedSuppliers,
-                           .fromLabel = "From Date",
-                           .toLabel = "To Date",
-                           .ticks = {"Summary Only"},
-                           .defaults = citbDefaults,
+                           .dialog = {.name = "PrnCitbReport",
+                                      .caption = "CITB Payments Report",
+                                      .fields = {JobNo{}, PartyList{Party::approvedSuppliers}, FromDate{"From Date"},
+                                                 ToDate{"To Date"}, TickBox{citbSummaryOnly, "Summary Only"}},
+                                      .defaults = citbDefaults,
+                                      .asks = Asks::afterGathering},
                            .rows = citbPayments,
                            .layout =
                                [](const ReportPapers& papers, const std::vector<CitbLine>& rows) {
                                    return citbReport(papers.from, papers.db, papers.filters, rows);
                                },
-                           .asks = Asks::afterGathering,
                        });
 }
 

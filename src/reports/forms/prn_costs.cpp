@@ -6,21 +6,19 @@
 namespace borvantis::reports {
 namespace {
 
-const QStringList costOptions{"All Contracts/Orders", "Only Orders/Contract where value exceeds 'Sell Cost'"};
+const OptionButtons costOptions{.options = {{allCosts, "All Contracts/Orders"},
+                                            {overSellCost, "Only Orders/Contract where value exceeds 'Sell Cost'"}}};
 
 } // namespace
 
 void prnCosts(Context& context)
 {
     runReport(context, ReportDialog<CostLine>{
-                           .name = "PrnCosts",
-                           .caption = "Costs Report",
-                           .job = true,
-                           .party = Party::approvedSuppliers,
-                           .fromLabel = "From Date",
-                           .toLabel = "To Date",
-                           .options = costOptions,
-                           .defaults = costsDefaults,
+                           .dialog = {.name = "PrnCosts",
+                                      .caption = "Costs Report",
+                                      .fields = {JobNo{}, PartyList{Party::approvedSuppliers}, FromDate{"From Date"},
+                                                 ToDate{"To Date"}, costOptions},
+                                      .defaults = costsDefaults},
                            .rows = costs,
                            .layout =
                                [](const ReportPapers& papers, const std::vector<CostLine>& rows) {
@@ -32,16 +30,12 @@ void prnCosts(Context& context)
 void prnCostsByCostCode(Context& context)
 {
     runReport(context, ReportDialog<CostLine>{
-                           .name = "PrnCostsByCostCode",
-                           .caption = "Costs By Cost Code Report",
-                           .job = true,
-                           .party = Party::approvedSuppliers,
-                           .fromLabel = "From Date",
-                           .toLabel = "To Date",
-                           .costCode = true,
-                           .ticks = {"Summary Only"},
-                           .options = costOptions,
-                           .defaults = costsByCostCodeDefaults,
+                           .dialog = {.name = "PrnCostsByCostCode",
+                                      .caption = "Costs By Cost Code Report",
+                                      .fields = {JobNo{}, PartyList{Party::approvedSuppliers}, FromDate{"From Date"},
+                                                 ToDate{"To Date"}, CostCodeList{},
+                                                 TickBox{summaryOnly, "Summary Only"}, costOptions},
+                                      .defaults = costsByCostCodeDefaults},
                            .rows = costsByCostCode,
                            .layout =
                                [](const ReportPapers& papers, const std::vector<CostLine>& rows) {

@@ -7,16 +7,15 @@ namespace borvantis::reports {
 
 void prnDespatchNoteSummary(Context& context)
 {
-    runReport(context, ReportDialog<DespatchLine>{
-                           .name = "PrnDespatchNoteSummary",
-                           .caption = "Despatch Note Summary",
-                           .job = true,
-                           .rows = despatchSummary,
-                           .layout =
-                               [](const ReportPapers& papers, const std::vector<DespatchLine>& rows) {
-                                   return despatchNoteSummary(papers.from, papers.filters, rows);
-                               },
-                       });
+    runReport(context,
+              ReportDialog<DespatchLine>{
+                  .dialog = {.name = "PrnDespatchNoteSummary", .caption = "Despatch Note Summary", .fields = {JobNo{}}},
+                  .rows = despatchSummary,
+                  .layout =
+                      [](const ReportPapers& papers, const std::vector<DespatchLine>& rows) {
+                          return despatchNoteSummary(papers.from, papers.filters, rows);
+                      },
+              });
 }
 
 } // namespace borvantis::reports

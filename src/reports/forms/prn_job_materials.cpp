@@ -8,26 +8,28 @@ namespace borvantis::reports {
 
 void prnJobMaterials(Context& context)
 {
-    runReport(
-        context,
-        ReportDialog<MaterialsLine>{
-            .name = "PrnJobMaterials",
-            .caption = "Job/Project  Materials/Plant Report",
-            .job = true,
-            .party = Party::vendors,
-            .orderType = true,
-            .ticks = {"Incl. Cancelled Orders", "Outstanding Items Only"},
-            .defaults = [&context](Filters& filters,
-                                   Date) { filters.ticks[outstandingItemsOnly] = context.outstandingOnly; },
-            .remember =
-                [&context](const Filters& filters) { context.outstandingOnly = filters.ticks[outstandingItemsOnly]; },
-            .rows = jobMaterials,
-            .nothingToReport = NoData{"Nothing to Report", "No Data Extracted"},
-            .layout =
-                [](const ReportPapers& papers, const std::vector<MaterialsLine>& rows) {
-                    return jobMaterialsReport(papers.from, papers.db, papers.filters, rows);
-                },
-        });
+    runReport(context,
+              ReportDialog<MaterialsLine>{
+                  .dialog = {
+                      .name = "PrnJobMaterials",
+                      .caption = "Job/Project  Materials/Plant Report",
+                      .fields = {JobNo{}, PartyList{Party::vendors}, OrderTypeList{},
+                                 TickBox{includeCancelled, "Incl. Cancelled Orders"},
+                                 TickBox{outstandingItemsOnly, "Outstanding Items Only"}},
+                      .defaults = [&context](Filters& filters,
+                                             Date) { filters.ticks[outstandingItemsOnly] = context.outstandingOnly; },
+                      .remember =
+                          [&context](const Filters& filters) {
+                              context.outstandingOnly = filters.ticks[outstandingItemsOnly];
+                          },
+                      .nothingToReport = NoData{"Nothing to Report", "No Data Extracted"},
+                  },
+                  .rows = jobMaterials,
+                  .layout =
+                      [](const ReportPapers& papers, const std::vector<MaterialsLine>& rows) {
+                          return jobMaterialsReport(papers.from, papers.db, papers.filters, rows);
+                      },
+              });
 }
 
 } // namespace borvantis::reports

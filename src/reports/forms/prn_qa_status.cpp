@@ -10,18 +10,21 @@ namespace {
 ReportDialog<QaCount> qaStatusDialog(const QString& party, QaRegister which, const QString& noun)
 {
     return {
-        .name = "Prn" + party + "QaStatusSummary",
-        .caption = party + " QA Status Summary",
-        .messageLine = true,
-        .heading = true,
+        .dialog =
+            {
+                .name = "Prn" + party + "QaStatusSummary",
+                .caption = party + " QA Status Summary",
+                .messageLine = true,
+                .heading = true,
+                .stoppable = true,
+                .nothingToReport =
+                    NoData{"Sorry No " + noun + " Records found matching your criteria.", "No Data to Report On"},
+                .runTip = "Export to Excel",
+            },
         .rows = [which](const Database& db, const Filters&, Date,
                         Tally& tally) { return qaStatusCounts(db, which, tally); },
-        .stoppable = true,
-        .nothingToReport =
-            NoData{"Sorry No " + noun + " Records found matching your criteria.", "No Data to Report On"},
         .file = [](const ReportPapers&, const std::vector<QaCount>& rows) { return qaStatusSheet(rows); },
         .fileName = party.toUpper() + "QASTATUSSUMMARY.XLS",
-        .runTip = "Export to Excel",
     };
 }
 

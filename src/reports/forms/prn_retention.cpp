@@ -8,18 +8,17 @@ namespace borvantis::reports {
 
 void prnRetention(Context& context)
 {
-    runReport(context, ReportDialog<Stored<Contract>>{
-                           .name = "PrnRetention",
-                           .caption = "Retentions Held Report",
-                           .job = true,
-                           .party = Party::approvedSuppliers,
-                           .toLabel = "Retention Due",
-                           .rows = retentionsHeld,
-                           .layout =
-                               [](const ReportPapers& papers, const std::vector<Stored<Contract>>& rows) {
-                                   return retention(papers.from, papers.db, papers.filters, rows);
-                               },
-                       });
+    runReport(context,
+              ReportDialog<Stored<Contract>>{
+                  .dialog = {.name = "PrnRetention",
+                             .caption = "Retentions Held Report",
+                             .fields = {JobNo{}, PartyList{Party::approvedSuppliers}, ToDate{"Retention Due"}}},
+                  .rows = retentionsHeld,
+                  .layout =
+                      [](const ReportPapers& papers, const std::vector<Stored<Contract>>& rows) {
+                          return retention(papers.from, papers.db, papers.filters, rows);
+                      },
+              });
 }
 
 } // namespace borvantis::reports

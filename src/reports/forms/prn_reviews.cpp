@@ -12,12 +12,10 @@ template <class Row>
 ReportDialog<Row> reviewDialog(QString name, QString caption, Party party)
 {
     return {
-        .name = std::move(name),
-        .caption = std::move(caption),
-        .job = true,
-        .party = party,
-        .ticks = {"Only list where not 'Reviewed'"},
-        .defaults = reviewDefaults,
+        .dialog = {.name = std::move(name),
+                   .caption = std::move(caption),
+                   .fields = {JobNo{}, PartyList{party}, TickBox{notReviewedOnly, "Only list where not 'Reviewed'"}},
+                   .defaults = reviewDefaults},
     };
 }
 

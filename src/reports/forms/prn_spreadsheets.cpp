@@ -33,109 +33,113 @@ Checks allocationChecks(const Filters& filters)
 void prnSupplierAllocation(Context& context)
 {
     using Contracts = std::vector<Stored<Contract>>;
-    runReport(context, ReportDialog<Stored<Contract>>{
-                           .name = "PrnSupplierAllocation",
-                           .caption = "Supplier / Sub-Contract Allocation Report",
-                           .party = Party::approvedSuppliers,
-                           .fromLabel = "From Date",
-                           .toLabel = "To Date",
-                           .messageLine = true,
-                           .defaults = allocationDefaults,
-                           .checks = allocationChecks,
-                           .rows = allocatedContracts,
-                           .nothingToReport = noneFound("Sub-Contract/Orders"),
-                           .sheet =
-                               [](const ReportPapers& papers, const Contracts& rows) {
-                                   return allocationSheet(papers.filters, papers.today, rows, papers.say);
-                               },
-                           .second =
-                               SecondSheet<Stored<Contract>>{
-                                   .caption = "Summarise",
-                                   .checks = dateRangeChecks,
-                                   .sheet =
-                                       [](const ReportPapers& papers, const Contracts& rows) {
-                                           return allocationSummary(papers.today, rows, papers.say);
-                                       },
-                               },
-                           .runTip = "Allocation Sheet",
-                       });
+    runReport(
+        context,
+        ReportDialog<Stored<Contract>>{
+            .dialog =
+                {
+                    .name = "PrnSupplierAllocation",
+                    .caption = "Supplier / Sub-Contract Allocation Report",
+                    .fields = {PartyList{Party::approvedSuppliers}, FromDate{"From Date"}, ToDate{"To Date"}},
+                    .messageLine = true,
+                    .defaults = allocationDefaults,
+                    .checks = allocationChecks,
+                    .nothingToReport = noneFound("Sub-Contract/Orders"),
+                    .runTip = "Allocation Sheet",
+                    .second = SecondRun{.caption = "Summarise", .checks = dateRangeChecks},
+                },
+            .rows = allocatedContracts,
+            .sheet =
+                [](const ReportPapers& papers, const Contracts& rows) {
+                    return allocationSheet(papers.filters, papers.today, rows, papers.say);
+                },
+            .secondSheet = [](const ReportPapers& papers,
+                              const Contracts& rows) { return allocationSummary(papers.today, rows, papers.say); },
+        });
 }
 
 void prnSupplierNarratives(Context& context)
 {
-    runReport(context, ReportDialog<Narrative>{
-                           .name = "PrnSupplierNarratives",
-                           .caption = "Supplier / Sub-Contractor Narratives",
-                           .party = Party::approvedSuppliers,
-                           .fromLabel = "From Date",
-                           .toLabel = "To Date",
-                           .messageLine = true,
-                           .defaults = narrativesDefaults,
-                           .checks = dateRangeChecks,
-                           .rows = supplierNarratives,
-                           .nothingToReport = noneFound("Narratives"),
-                           .sheet =
-                               [](const ReportPapers& papers, const std::vector<Narrative>& rows) {
-                                   return narrativesSheet(papers.db, papers.today, rows, papers.say);
-                               },
-                           .runTip = "Narratives Sheet",
-                       });
+    runReport(context,
+              ReportDialog<Narrative>{
+                  .dialog =
+                      {
+                          .name = "PrnSupplierNarratives",
+                          .caption = "Supplier / Sub-Contractor Narratives",
+                          .fields = {PartyList{Party::approvedSuppliers}, FromDate{"From Date"}, ToDate{"To Date"}},
+                          .messageLine = true,
+                          .defaults = narrativesDefaults,
+                          .checks = dateRangeChecks,
+                          .nothingToReport = noneFound("Narratives"),
+                          .runTip = "Narratives Sheet",
+                      },
+                  .rows = supplierNarratives,
+                  .sheet =
+                      [](const ReportPapers& papers, const std::vector<Narrative>& rows) {
+                          return narrativesSheet(papers.db, papers.today, rows, papers.say);
+                      },
+              });
 }
 
 void prnHsAssessmentSummary(Context& context)
 {
     runReport(context, ReportDialog<Stored<Contract>>{
-                           .name = "PrnHsAssessmentSummary",
-                           .caption = "H & S Assessment Summary",
-                           .party = Party::allSuppliers,
-                           .partyPicker = false,
-                           .fromLabel = "Start Date",
-                           .toLabel = "End Date",
-                           .heading = true,
-                           .defaults = assessmentsDefaults,
+                           .dialog =
+                               {
+                                   .name = "PrnHsAssessmentSummary",
+                                   .caption = "H & S Assessment Summary",
+                                   .fields = {PartyList{.party = Party::allSuppliers, .picker = false},
+                                              FromDate{"Start Date"}, ToDate{"End Date"}},
+                                   .heading = true,
+                                   .defaults = assessmentsDefaults,
+                                   .stoppable = true,
+                                   .runTip = "Assessment List",
+                               },
                            .rows = hsAssessments,
-                           .stoppable = true,
                            .list = [](const ReportPapers&,
                                       const std::vector<Stored<Contract>>& rows) { return assessmentsList(rows); },
-                           .runTip = "Assessment List",
                        });
 }
 
 void prnVariationsByJobNo(Context& context)
 {
     runReport(context, ReportDialog<JobVariation>{
-                           .name = "PrnVariationsByJobNo",
-                           .caption = "Variations By Job No.",
-                           .job = true,
-                           .party = Party::approvedSuppliers,
-                           .checks = jobOrPartyChecks,
+                           .dialog =
+                               {
+                                   .name = "PrnVariationsByJobNo",
+                                   .caption = "Variations By Job No.",
+                                   .fields = {JobNo{}, PartyList{Party::approvedSuppliers}},
+                                   .checks = jobOrPartyChecks,
+                                   .nothingToReport = noneFound("Variations"),
+                                   .runIcon = "spreadsheet",
+                                   .runTip = "Export to a Spreadsheet",
+                               },
                            .rows = variationsByJob,
-                           .nothingToReport = noneFound("Variations"),
                            .sheet =
                                [](const ReportPapers& papers, const std::vector<JobVariation>& rows) {
                                    return variationsSheet(papers.today, rows, papers.say);
                                },
-                           .runIcon = "spreadsheet",
-                           .runTip = "Export to a Spreadsheet",
                        });
 }
 
 void prnOmmOrderItems(Context& context)
 {
     runReport(context, ReportDialog<JobOrderItem>{
-                           .name = "PrnOmmOrderItems",
-                           .caption = "Order Items By Job No. for O&M Manuals",
-                           .job = true,
-                           .party = Party::vendors,
-                           .checks = jobOrPartyChecks,
+                           .dialog =
+                               {
+                                   .name = "PrnOmmOrderItems",
+                                   .caption = "Order Items By Job No. for O&M Manuals",
+                                   .fields = {JobNo{}, PartyList{Party::vendors}},
+                                   .checks = jobOrPartyChecks,
+                                   .nothingToReport = noneFound("Order Items"),
+                                   .runIcon = "spreadsheet",
+                                   .runTip = "Export to a Spreadsheet",
+                               },
                            .rows = omOrderItems,
-                           .nothingToReport = noneFound("Order Items"),
                            .sheet =
                                [](const ReportPapers& papers, const std::vector<JobOrderItem>& rows) {
                                    return omItemsSheet(papers.db, papers.today, rows, papers.say);
                                },
-                           .runIcon = "spreadsheet",
-                           .runTip = "Export to a Spreadsheet",
                        });
 }
 

@@ -11,13 +11,12 @@ namespace {
 ReportDialog<TenderLine> tenderDialog(QString name, QString caption)
 {
     return {
-        .name = std::move(name),
-        .caption = std::move(caption),
-        .job = true,
-        .ticks = {"Unevaluated Enquiries Only", "Unreturned Enquiries Only"},
-        .enquiryType = true,
-        .raisedBy = true,
-        .asks = Asks::never,
+        .dialog = {.name = std::move(name),
+                   .caption = std::move(caption),
+                   .fields = {EnquiryType{}, JobNo{}, RaisedBy{},
+                              TickBox{unevaluatedOnly, "Unevaluated Enquiries Only"},
+                              TickBox{unreturnedOnly, "Unreturned Enquiries Only"}},
+                   .asks = Asks::never},
     };
 }
 
@@ -26,7 +25,7 @@ ReportDialog<TenderLine> tenderDialog(QString name, QString caption)
 void prnTenderEnquirySummary(Context& context)
 {
     auto dialog = tenderDialog("PrnTenderEnquirySummary", "Tender Enquiry Summary");
-    dialog.defaults = tenderSummaryDefaults;
+    dialog.dialog.defaults = tenderSummaryDefaults;
     dialog.rows = tenderSummary;
     dialog.layout = [](const ReportPapers& papers, const std::vector<TenderLine>& rows) {
         return tenderEnquirySummary(papers.from, papers.db, papers.filters, rows);
@@ -37,13 +36,12 @@ void prnTenderEnquirySummary(Context& context)
 void prnTenderEnquiryVendorSummary(Context& context)
 {
     auto dialog = tenderDialog("PrnTenderEnquiryVendorSummary", "Tender Enquiry Vendor Summary");
-    dialog.party = Party::approvedSuppliers;
-    dialog.partyFirst = true;
-    dialog.fromLabel = "Date Raised From";
-    dialog.toLabel = "To";
-    dialog.datesLast = true;
-    dialog.unlessParty = "This might be a very long report, are you sure you don't want to specify a supplier?";
-    dialog.defaults = tenderVendorSummaryDefaults;
+    // The supplier first, for a summary read by supplier, and the window of raised dates last.
+    auto& fields = dialog.dialog.fields;
+    fields.insert(fields.begin(), PartyList{Party::approvedSuppliers});
+    fields.insert(fields.end(), {FromDate{"Date Raised From"}, ToDate{"To"}});
+    dialog.dialog.unlessParty = "This might be a very long report, are you sure you don't want to specify a supplier?";
+    dialog.dialog.defaults = tenderVendorSummaryDefaults;
     dialog.rows = tenderVendorSummary;
     dialog.layout = [](const ReportPapers& papers, const std::vector<TenderLine>& rows) {
         return tenderEnquiryVendorSummary(papers.from, papers.db, papers.filters, rows);

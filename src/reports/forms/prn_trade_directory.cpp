@@ -8,15 +8,15 @@ namespace borvantis::reports {
 void prnTradeDirectory(Context& context)
 {
     runReport(context, ReportDialog<TradeEntry>{
-                           .name = "PrnTradeDirectory",
-                           .caption = "Trade Directory",
+                           .dialog = {.name = "PrnTradeDirectory",
+                                      .caption = "Trade Directory",
+                                      .asks = Asks::never,
+                                      .previewMaximised = false},
                            .rows = tradeDirectory,
                            .layout =
                                [](const ReportPapers& papers, const std::vector<TradeEntry>& rows) {
                                    return tradeDirectoryList(papers.from, papers.db, rows);
                                },
-                           .asks = Asks::never,
-                           .previewMaximised = false,
                        });
 }
 

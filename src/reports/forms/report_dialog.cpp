@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <utility>
 
 namespace borvantis::reports {
 
@@ -164,91 +166,175 @@ std::vector<Choice> enquiryTypeChoices()
     return {{"", "[All]"}, {enquiries.str(), "Enquiry"}, {"JOB", "Job/Project"}};
 }
 
+/// A description that the frame cannot show whole is a fault of the program, named as the dialog opens, so that no
+/// report is ever run on a filter that its user could not see or set.
+[[noreturn]] void unsound(const Dialog& dialog, const QString& why)
+{
+    throw std::logic_error((dialog.name + ": " + why).toStdString());
+}
+
+void checkOutputs(const Dialog& dialog, const Outputs& outputs)
+{
+    if (outputs.given != 1)
+        unsound(dialog, QString("gives %1 outputs, where a report gives one").arg(outputs.given));
+    if (outputs.file == outputs.fileName.isEmpty())
+        unsound(dialog, "a list to chart and the name of its file go together");
+    if (dialog.second.has_value() != static_cast<bool>(outputs.second))
+        unsound(dialog, "a second run button and its sheet go together");
+    if (dialog.second && (outputs.printed || outputs.plain || outputs.file))
+        unsound(dialog, "a second sheet stands only beside a sheet");
+}
+
 class ReportFrame : public Form {
 public:
-    ReportFrame(Context& context, const Frame& frame)
-        : Form(context, frame.name, frame.caption),
+    ReportFrame(Context& context, const Dialog& dialog, const Outputs& outputs)
+        : Form(context, dialog.name, dialog.caption),
           context_(context),
-          frame_(frame),
-          run_(frame.runIcon, frame.runTip, [this] { report(false); })
+          dialog_(dialog),
+          outputs_(outputs),
+          run_(dialog.runIcon, dialog.runTip, [this] { report(false); })
     {
+        checkOutputs(dialog, outputs);
         edits(filters_);
-        if (frame.defaults)
-            frame.defaults(filters_, context.today());
-        std::vector<Item> fields;
-        if (frame.partyFirst)
-            addParty(fields);
-        if (frame.enquiryType) {
-            type_.emplace("Type", filters_.tType, enquiryTypeChoices());
-            type_->hideValues().onChange([this] { applyType(); });
-            fields.emplace_back(*type_);
-        }
-        if (frame.job) {
-            job_.emplace("Project/Job No.", filters_.projectNo, upperCase, Text<10>::width);
-            job_->onLeave([this] { filters_.projectNo = Text<10>::rightJustified(filters_.projectNo.str()); });
-            job_->searchedBy([this] { pickJob(); }, "Find a Job");
-            fields.emplace_back(*job_);
-        }
-        if (frame.raisedBy)
-            fields.emplace_back(raisedBy_.emplace("RaisedBy", filters_.raisedBy, raiserChoices(context.db())));
-        if (!frame.partyFirst)
-            addParty(fields);
-        std::vector<Item> dates;
-        if (!frame.fromLabel.isEmpty())
-            (frame.datesLast ? dates : fields).emplace_back(from_.emplace(frame.fromLabel, filters_.from));
-        if (!frame.toLabel.isEmpty())
-            (frame.datesLast ? dates : fields).emplace_back(to_.emplace(frame.toLabel, filters_.to));
-        if (frame.costCode) {
-            costCode_.emplace("Cost Code", filters_.costCode, codeChoices(context.db(), BVTCCOD), upperCase | typable);
-            costCode_->onLeave([this] { filters_.costCode = Text<3>::rightJustified(filters_.costCode.trimmed()); });
-            fields.emplace_back(*costCode_);
-        }
-        if (frame.orderType)
-            fields.emplace_back(oType_.emplace("Order Type", filters_.oType, orderTypeChoices(context.db())));
-        if (!frame.amountLabel.isEmpty())
-            fields.emplace_back(amount_.emplace(frame.amountLabel, filters_.minimum, "999,999,999.99"));
-        if (!frame.yearLabel.isEmpty()) {
-            year_.emplace(frame.yearLabel, filters_.finYear, digitsOnly, 2);
-            year_->onLeave([this] { filters_.finYear = financialYear(filters_.finYear); });
-            fields.emplace_back(Row{*year_, Item{"(Blank for all years)", mutedText}, Stretch{}});
-        }
-        std::vector<Item> rows;
-        if (!fields.empty())
-            rows.emplace_back(Fields(std::move(fields)));
-        for (int tick = 0; tick < std::min<int>(frame.ticks.size(), filters_.ticks.size()); ++tick)
-            rows.emplace_back(
-                *ticks_.emplace_back(std::make_unique<TickField>(frame.ticks[tick], filters_.ticks[tick])));
-        if (!dates.empty())
-            rows.emplace_back(Fields(std::move(dates)));
-        if (!frame.options.isEmpty())
-            rows.emplace_back(options_.emplace(frame.optionsLabel, filters_.option, frame.options).namedWithLabel());
-        if (frame.messageLine || frame.stoppable)
-            rows.insert(rows.begin(),
-                        message_.emplace("", redText | boldText | italicText | centredText | fullWidth, "Message"));
-        if (frame.heading)
-            rows.insert(rows.begin(),
-                        heading_.emplace(frame.caption, headingText | italicText | centredText, "Heading"));
-        if (frame.secondCaption.isEmpty()) {
-            rows.emplace_back(Buttons{Stretch{}, run_, quit_});
+        if (dialog.defaults)
+            dialog.defaults(filters_, context.today());
+        for (const FilterField& field : dialog.fields)
+            std::visit([this](const auto& shown) { add(shown); }, field);
+        endColumn();
+        if (!dialog.unlessParty.isEmpty() && !party_)
+            unsound(dialog, "asks about the party but shows none");
+        if (dialog.messageLine || dialog.stoppable)
+            rows_.insert(rows_.begin(),
+                         message_.emplace("", redText | boldText | italicText | centredText | fullWidth, "Message"));
+        if (dialog.heading)
+            rows_.insert(rows_.begin(),
+                         heading_.emplace(dialog.caption, headingText | italicText | centredText, "Heading"));
+        if (!dialog.second) {
+            rows_.emplace_back(Buttons{Stretch{}, run_, quit_});
         } else {
             second_.emplace(
-                frame.secondCaption, [this] { report(true); }, ButtonOptions{.icon = frame.secondIcon});
-            rows.emplace_back(Buttons{Stretch{}, run_, *second_, quit_});
+                dialog.second->caption, [this] { report(true); }, ButtonOptions{.icon = dialog.second->icon});
+            rows_.emplace_back(Buttons{Stretch{}, run_, *second_, quit_});
         }
-        layOut(Column(std::move(rows)));
+        layOut(Column(std::move(rows_)));
         if (type_)
             applyType();
     }
 
 private:
-    void addParty(std::vector<Item>& fields)
+    // Each field of the description, in its order; a field that the frame has no way to show does not compile.
+
+    void add(const EnquiryType&)
     {
-        if (frame_.party == Party::none)
-            return;
-        party_.emplace("Supplier", filters_.party, partyChoices(context_.db(), frame_.party), upperCase | typable);
-        if (frame_.partyPicker)
+        claim("the type", type_);
+        type_.emplace("Type", filters_.tType, enquiryTypeChoices());
+        type_->hideValues().onChange([this] { applyType(); });
+        column_.emplace_back(*type_);
+    }
+
+    void add(const JobNo&)
+    {
+        claim("the job", job_);
+        job_.emplace("Project/Job No.", filters_.projectNo, upperCase, Text<10>::width);
+        job_->onLeave([this] { filters_.projectNo = Text<10>::rightJustified(filters_.projectNo.str()); });
+        job_->searchedBy([this] { pickJob(); }, "Find a Job");
+        column_.emplace_back(*job_);
+    }
+
+    void add(const RaisedBy&)
+    {
+        claim("the raiser", raisedBy_);
+        column_.emplace_back(raisedBy_.emplace("RaisedBy", filters_.raisedBy, raiserChoices(context_.db())));
+    }
+
+    void add(const PartyList& field)
+    {
+        claim("the party", party_);
+        partyList_ = field.party;
+        party_.emplace("Supplier", filters_.party, partyChoices(context_.db(), field.party), upperCase | typable);
+        if (field.picker)
             party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
-        fields.emplace_back(*party_);
+        column_.emplace_back(*party_);
+    }
+
+    void add(const FromDate& field)
+    {
+        claim("the start date", from_);
+        column_.emplace_back(from_.emplace(field.label, filters_.from));
+    }
+
+    void add(const ToDate& field)
+    {
+        claim("the end date", to_);
+        column_.emplace_back(to_.emplace(field.label, filters_.to));
+    }
+
+    void add(const CostCodeList&)
+    {
+        claim("the cost code", costCode_);
+        costCode_.emplace("Cost Code", filters_.costCode, codeChoices(context_.db(), BVTCCOD), upperCase | typable);
+        costCode_->onLeave([this] { filters_.costCode = Text<3>::rightJustified(filters_.costCode.trimmed()); });
+        column_.emplace_back(*costCode_);
+    }
+
+    void add(const OrderTypeList&)
+    {
+        claim("the order type", oType_);
+        column_.emplace_back(oType_.emplace("Order Type", filters_.oType, orderTypeChoices(context_.db())));
+    }
+
+    void add(const Exceeding& field)
+    {
+        claim("the amount", amount_);
+        column_.emplace_back(amount_.emplace(field.label, filters_.minimum, "999,999,999.99"));
+    }
+
+    void add(const FinancialYear& field)
+    {
+        claim("the financial year", year_);
+        year_.emplace(field.label, filters_.finYear, digitsOnly, 2);
+        year_->onLeave([this] { filters_.finYear = financialYear(filters_.finYear); });
+        column_.emplace_back(Row{*year_, Item{"(Blank for all years)", mutedText}, Stretch{}});
+    }
+
+    void add(const TickBox& field)
+    {
+        if (std::ranges::find(ticked_, std::size_t{field.tick}) != ticked_.end())
+            unsound(dialog_, QString("shows tick box %1 twice").arg(std::size_t{field.tick}));
+        ticked_.push_back(field.tick);
+        endColumn();
+        rows_.emplace_back(
+            *ticks_.emplace_back(std::make_unique<TickField>(field.caption, filters_.ticks[field.tick])));
+    }
+
+    void add(const OptionButtons& field)
+    {
+        claim("the options", options_);
+        if (field.options.empty())
+            unsound(dialog_, "offers a group of no options");
+        QStringList captions;
+        for (const auto& [value, caption] : field.options) {
+            if (value != captions.size())
+                unsound(dialog_, "the option \"" + caption + "\" is not in its place");
+            captions << caption;
+        }
+        endColumn();
+        rows_.emplace_back(options_.emplace(field.label, filters_.option, captions).namedWithLabel());
+    }
+
+    /// A filter filled by two fields would take whichever was left last.
+    template <class Control>
+    void claim(const char* filter, const std::optional<Control>& shown) const
+    {
+        if (shown)
+            unsound(dialog_, QString("shows %1 twice").arg(filter));
+    }
+
+    /// The fields so far line up in one column of labels.
+    void endColumn()
+    {
+        if (!column_.empty())
+            rows_.emplace_back(Fields(std::exchange(column_, {})));
     }
 
     /// Both types at once have no one register to pick from, so no job is asked for.
@@ -276,10 +362,10 @@ private:
     void pickParty()
     {
         const Text<10> startAt = filters_.party.isBlank() ? Text<10>("?") : filters_.party;
-        const auto chosen = isVendors(frame_.party)
+        const auto chosen = isVendors(partyList_)
                                 ? vendors::pickVendor(context_, startAt.str())
                                 : suppliers::pickSupplier(context_, {.startAt = startAt, .enablePickBad = true});
-        party_->setChoices(partyChoices(context_.db(), frame_.party));
+        party_->setChoices(partyChoices(context_.db(), partyList_));
         if (chosen) {
             filters_.party = *chosen;
             party_->focus();
@@ -297,49 +383,49 @@ private:
 
     void report(bool second)
     {
-        if (frame_.remember)
-            frame_.remember(filters_);
-        const auto& checks = second && frame_.secondChecks ? frame_.secondChecks : frame_.checks;
+        if (dialog_.remember)
+            dialog_.remember(filters_);
+        const auto& checks = second && dialog_.second->checks ? dialog_.second->checks : dialog_.checks;
         if (checks && !passes(checks(filters_)))
             return;
-        if (!frame_.unlessParty.isEmpty() && filters_.party.isBlank() &&
-            !confirm(frame_.unlessParty, "Are You Sure", MessageIcon::exclamation)) {
+        if (!dialog_.unlessParty.isEmpty() && filters_.party.isBlank() &&
+            !confirm(dialog_.unlessParty, "Are You Sure", MessageIcon::exclamation)) {
             party_->focus();
             return;
         }
-        std::optional<PrintRequest> request = PrintRequest{.maximised = frame_.previewMaximised};
-        if (frame_.printed && frame_.asks == Asks::first) {
+        std::optional<PrintRequest> request = PrintRequest{.maximised = dialog_.previewMaximised};
+        if (outputs_.printed && dialog_.asks == Asks::first) {
             if (!(request = prnOptions(context_, 1)))
                 return;
-            request->maximised = frame_.previewMaximised;
+            request->maximised = dialog_.previewMaximised;
         }
         const Database& db = context_.db();
         const ReportPapers papers{letterheadOf(db, context_.today()), db, filters_, context_.today(),
                                   [this](const QString& text) { say(text); }};
-        const Gathered gathered = gather(papers, second ? frame_.secondGather : frame_.gather);
-        if (gathered.empty && frame_.nothingToReport) {
-            warn(frame_.nothingToReport->text, frame_.nothingToReport->title);
+        const Gathered gathered = gather(papers, second ? outputs_.second : outputs_.gather);
+        if (gathered.empty && dialog_.nothingToReport) {
+            warn(dialog_.nothingToReport->text, dialog_.nothingToReport->title);
             return;
         }
-        if (frame_.printed) {
-            if (frame_.asks == Asks::afterGathering && !(request = prnOptions(context_, 1)))
+        if (outputs_.printed) {
+            if (dialog_.asks == Asks::afterGathering && !(request = prnOptions(context_, 1)))
                 return;
-            request->maximised = frame_.previewMaximised;
+            request->maximised = dialog_.previewMaximised;
             const print::Document document = gathered.document();
             printTo(context_, *request, [&document](int) { return document; });
             return;
         }
         if (gathered.file) {
             // Under its own name, which the user may have charted before: that file is replaced.
-            const QString path = context_.places.tempDir + frame_.fileName;
+            const QString path = context_.places.tempDir + outputs_.fileName;
             office::writeExcel2(path, gathered.file());
             warn("Use the Excel 'Chart Wizard' to create a chart for the output data", "Create A Chart");
             browser(context_, path);
             return;
         }
-        if (!frame_.plain && message_)
+        if (!outputs_.plain && message_)
             say("Loading Excel...");
-        else if (!frame_.plain)
+        else if (!outputs_.plain)
             notice_.emplace(desk(), "Opening Excel...");
         const bool handedOver = handOver(gathered);
         notice_.reset();
@@ -348,7 +434,7 @@ private:
             warn("Unable to load Excel", "Problem");
             return;
         }
-        if (frame_.plain)
+        if (outputs_.plain)
             return;
         if (message_)
             say("Done...");
@@ -362,7 +448,7 @@ private:
         try {
             const QByteArray workbook =
                 gathered.list ? office::workbookOf(gathered.list()) : gathered.sheet().workbook();
-            return openWorkbook(context_, workbook, frame_.caption).has_value();
+            return openWorkbook(context_, workbook, dialog_.caption).has_value();
         } catch (const Failure&) {
             return false;
         }
@@ -371,7 +457,7 @@ private:
     /// A new watch for every run, so that an Esc of the last run never stops this one.
     Gathered gather(const ReportPapers& papers, const Gatherer& gatherer)
     {
-        if (!frame_.stoppable) {
+        if (!dialog_.stoppable) {
             Unstopped tally;
             return gatherer(papers, tally);
         }
@@ -380,14 +466,19 @@ private:
         Gathered gathered = gatherer(papers, watch);
         // The last row taken stays on the line, for the user to see how far the selection went; a list written
         // for the user to chart keeps its own line.
-        if (frame_.fileName.isEmpty() && watch.noted())
+        if (outputs_.fileName.isEmpty() && watch.noted())
             say(*watch.noted());
         return gathered;
     }
 
     Context& context_;
-    const Frame& frame_;
+    const Dialog& dialog_;
+    const Outputs& outputs_;
     Filters filters_;
+    std::vector<Item> rows_;
+    std::vector<Item> column_;
+    Party partyList_ = Party::allSuppliers;
+    std::vector<std::size_t> ticked_;
     std::optional<Label> heading_;
     std::optional<Label> message_;
     std::optional<Progress> notice_;
@@ -410,9 +501,9 @@ private:
 
 } // namespace
 
-void runFrame(Context& context, const Frame& frame)
+void runFrame(Context& context, const Dialog& dialog, const Outputs& outputs)
 {
-    ReportFrame(context, frame).run();
+    ReportFrame(context, dialog, outputs).run();
 }
 
 } // namespace borvantis::reports

@@ -8,8 +8,6 @@
 namespace borvantis::reports {
 namespace {
 
-using print::Holds;
-
 QString selectionOf(const TableFolder& db, const Filters& filters)
 {
     return selectionLine({
@@ -71,7 +69,7 @@ print::Document jobMaterialsReport(const print::Letterhead& from, const TableFol
                         {"Required", 20},
                         {"Until", 20},
                         {"Status", 24},
-                        {"Net Value", 26, Holds::sums}});
+                        {"Net Value", 26, print::Holds::sums}});
     for (const auto job : print::runsOf(rows, [](const MaterialsLine& line) { return line.order.projectNo; })) {
         table.beginGroup(jobHeading(job.front().order.projectNo));
         for (const auto type : print::runsOf(job, [](const MaterialsLine& line) { return line.order.oType; })) {

@@ -18,8 +18,8 @@ struct CitbLine {
     Decimal recovered;     ///< the same where the contract deducts it, else 0
 };
 
-/// Filters::ticks[0]: the supplier totals alone.
-inline constexpr int citbSummaryOnly = 0;
+/// The supplier totals alone.
+inline constexpr Tick citbSummaryOnly{0};
 
 /// The tax year's period as the dialog proposes it: 31 March to 1 April of the next year, both days included, so
 /// that a payment on either day is in the periods on both sides of it; and totals only.

@@ -16,10 +16,11 @@ struct CostLine {
     Decimal marginPercent; ///< of the sell cost, to one place: -100 when nothing was sold
 };
 
-/// Filters::option 1: only the contracts whose final value exceeds their sell cost (the variations' sell cost takes no
-/// part). Filters::ticks[0] in the cost code report: totals only.
-inline constexpr int overSellCost = 1;
-inline constexpr int summaryOnly = 0;
+/// The options, in the order the dialogs offer them: every contract, or only those whose final value exceeds their
+/// sell cost (the variations' sell cost takes no part).
+enum CostsOption { allCosts, overSellCost };
+/// The cost code report's totals alone.
+inline constexpr Tick summaryOnly{0};
 
 /// Counted in days, not years: the first of the month that 730 days back falls in, up to today.
 void costsDefaults(Filters& filters, Date today);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 namespace borvantis::reports {
 
@@ -23,10 +24,25 @@ struct Filters {
     Text<3> oType;               ///< an order type
     Decimal minimum;             ///< an amount that a row must exceed
     Text<2> finYear;             ///< a job's financial year; blank for every year
-    std::array<bool, 4> ticks{}; ///< in the order the dialog shows them
-    int option = 0;              ///< of the dialog's options, counted from 0
+    std::array<bool, 4> ticks{}; ///< each reached by its report's Tick
+    int option = 0;              ///< of the dialog's options, counted from 0 in the order they are shown
     Text<3> tType;               ///< a tender enquiry's type, "ENQ" or "JOB"; blank for both
     Text<8> raisedBy;            ///< a user's reference
+};
+
+/// A tick box's place in Filters::ticks, named by the report that shows it: `filters.ticks[summaryOnly]`. A place
+/// that Filters has no room for does not compile.
+class Tick {
+public:
+    consteval explicit Tick(std::size_t place) : place_(place)
+    {
+        if (place >= std::tuple_size_v<decltype(Filters::ticks)>)
+            throw "Filters has no room for this tick box"; // in a constant expression: refused by the compiler
+    }
+    constexpr operator std::size_t() const { return place_; }
+
+private:
+    std::size_t place_;
 };
 
 /// Counts the rows that a selection looks at. The user may stop a long selection with Esc: the rows taken until

@@ -9,8 +9,8 @@
 namespace borvantis::reports {
 
 /// Filters::ticks of the job materials report.
-inline constexpr int includeCancelled = 0;
-inline constexpr int outstandingItemsOnly = 1; ///< only hire orders with plant still out past their date
+inline constexpr Tick includeCancelled{0};
+inline constexpr Tick outstandingItemsOnly{1}; ///< only hire orders with plant still out past their date
 
 /// An item of an order, with what is still to come of it, or still on hire.
 struct MaterialsItem {

@@ -17,8 +17,8 @@ struct Liability {
 
 /// The sort options, in the order the dialog offers them.
 enum LiabilitySort { byOrderNo, byJobNo, bySupplier };
-/// Filters::ticks[0]: the pending variations are owed too.
-inline constexpr int includeUnapproved = 0;
+/// The pending variations are owed too.
+inline constexpr Tick includeUnapproved{0};
 
 /// The contracts of the job, the supplier and the job's financial year (a job without a year, or one that the job
 /// register lacks, is of every year) that owe strictly more than Filters::minimum, approved or not, in the order of

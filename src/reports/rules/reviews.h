@@ -9,8 +9,8 @@
 
 namespace borvantis::reports {
 
-/// Filters::ticks[0]: only the contracts or orders that nobody has reviewed yet.
-inline constexpr int notReviewedOnly = 0;
+/// Only the contracts or orders that nobody has reviewed yet.
+inline constexpr Tick notReviewedOnly{0};
 
 /// The dialogs open asking for the unreviewed alone, which is what the commercial department chases.
 void reviewDefaults(Filters& filters, Date today);

@@ -9,8 +9,8 @@
 namespace borvantis::reports {
 
 /// Filters::ticks of the tender summaries.
-inline constexpr int unevaluatedOnly = 0; ///< enquiries not yet evaluated, let or cancelled
-inline constexpr int unreturnedOnly = 1;  ///< tenderers who have not returned their tender
+inline constexpr Tick unevaluatedOnly{0}; ///< enquiries not yet evaluated, let or cancelled
+inline constexpr Tick unreturnedOnly{1};  ///< tenderers who have not returned their tender
 
 /// A tenderer, with the enquiry it was invited to.
 struct TenderLine {

@@ -43,13 +43,23 @@ public:
     TextField faxNo{"Fax. No.", record_.faxNo};
     TextField email{"E-Mail", record_.email, fullWidth};
 
-    /// The two addresses side by side, with the button that copies one to the other under them.
-    Item addresses()
+    /// The code and the name over the pages, and the buttons under them.
+    Item around(Pages& pages, Button& save, Button& quit)
     {
         return Column{
-            Row{Column{invAddress}, Column{delAddress}},
-            Row{copyAddress, Stretch{}},
+            Fields{code, description},
+            pages,
+            Buttons{save, Stretch{}, quit},
         };
+    }
+
+    /// The first page: the two addresses side by side, with the button that copies one to the other under them,
+    /// and then the contacts as each form arranges them.
+    Item addressPage(std::initializer_list<Item> contacts)
+    {
+        std::vector<Item> page{Row{Column{invAddress}, Column{delAddress}}, Row{copyAddress, Stretch{}}};
+        page.insert(page.end(), contacts);
+        return Column(std::move(page));
     }
 
     /// A party being edited keeps its code, so the form opens at the name; a new one opens at the code.

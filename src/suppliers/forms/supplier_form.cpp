@@ -53,14 +53,12 @@ public:
         fields_.invAddress.onLeave([this] { copyAddress(record.invAddress, record.delAddress); });
         fields_.delAddress.onLeave([this] { copyAddress(record.delAddress, record.invAddress); });
         comments_.spellChecked("Terms Agreed");
-        pages.of({{"Address & Contacts", addressPage()},
+        pages.of({{"Address & Contacts",
+                   fields_.addressPage({Fields{Row{fields_.contact, fields_.contPos}, Row{fields_.tfNo, fields_.tfNo2},
+                                               Row{fields_.mobNo, fields_.mobNo2}, fields_.faxNo, fields_.email}})},
                   {"Tax / Insurance Details", taxPage()},
                   {"ISO / H & S / Competency", qualityPage()}});
-        layOut(Column{
-            Fields{fields_.code, fields_.description},
-            pages,
-            Buttons{save_, Stretch{}, quit_},
-        });
+        layOut(fields_.around(pages, save_, quit_));
         fields_.description.setWidth(36);
         fields_.focusFirst(loaded_.has_value());
     }
@@ -70,15 +68,6 @@ public:
     std::optional<Text<10>> saved;
 
 private:
-    Item addressPage()
-    {
-        return Column{
-            fields_.addresses(),
-            Fields{Row{fields_.contact, fields_.contPos}, Row{fields_.tfNo, fields_.tfNo2},
-                   Row{fields_.mobNo, fields_.mobNo2}, fields_.faxNo, fields_.email},
-        };
-    }
-
     Item taxPage()
     {
         return Column{

@@ -17,13 +17,6 @@ namespace {
 constexpr const char* money = "999,999,999.99";
 constexpr const char* bigMoney = "9,999,999,999.99";
 
-/// The contract with the approved variations as they stand, which is what the save will test the valuation against.
-Stored<Contract> withApprovedVariations(const Database& db, Stored<Contract> contract)
-{
-    contract.appValue = ledgerOf(db, contract).totals.approvedVariations;
-    return contract;
-}
-
 /// Adding and editing a payment: a cumulative valuation, less what the earlier payments covered.
 class PaymentForm : public FormFor<Stored<Payment>> {
 public:

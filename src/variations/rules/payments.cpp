@@ -36,13 +36,6 @@ EarlierPayments earlierPayments(const Database& db, const Contract& contract)
     return earlier;
 }
 
-/// The stored total is only as fresh as the last time the contract was selected, and it limits what is paid.
-Contract withApprovedVariations(const Database& db, Contract contract)
-{
-    contract.appValue = ledgerOf(db, contract).totals.approvedVariations;
-    return contract;
-}
-
 Checks entryChecks(const Payment& payment, const Contract& contract)
 {
     const Decimal limit = approvedValue(contract);
@@ -172,6 +165,12 @@ bool laterPaymentRestsOn(const Database& db, const Stored<Payment>& payment)
 Date paymentDateFor(Date raised)
 {
     return raised.plusDays(daysToPay);
+}
+
+Stored<Contract> withApprovedVariations(const Database& db, Stored<Contract> contract)
+{
+    contract.appValue = ledgerOf(db, contract).totals.approvedVariations;
+    return contract;
 }
 
 Checks newPaymentChecks(const Payment& payment, const Contract& contract, bool retentionReviewed)

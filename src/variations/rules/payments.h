@@ -27,6 +27,10 @@ bool withdrawsSignature(const Stored<Payment>& loaded, const Payment& edited);
 /// The payment date that goes with a date raised.
 Date paymentDateFor(Date raised);
 
+/// The contract with its approved variations as they stand, which is what a payment's valuation is held to: the
+/// stored total is only as fresh as the last time the contract was selected.
+Stored<Contract> withApprovedVariations(const Database& db, Stored<Contract> contract);
+
 /// What is asked of a new payment, with the reminder and the question about its retention.
 Checks newPaymentChecks(const Payment& payment, const Contract& contract, bool retentionReviewed);
 

@@ -35,12 +35,12 @@ public:
         fields_.email.noSelectionOnEntry();
         preferred_.setEnabled(context.user.hasAnyAuthority());
         comments_.spellChecked("Terms");
-        pages.of({{"Address & Contacts", addressPage()}, {"Other Details", otherPage()}});
-        layOut(Column{
-            Fields{fields_.code, fields_.description},
-            pages,
-            Buttons{save_, Stretch{}, quit_},
-        });
+        pages.of({{"Address & Contacts",
+                   fields_.addressPage({Row{Fields{fields_.contact, fields_.tfNo, fields_.tfNo2, fields_.faxNo},
+                                            Fields{fields_.contPos, fields_.mobNo, fields_.mobNo2}},
+                                        Fields{fields_.email}})},
+                  {"Other Details", otherPage()}});
+        layOut(fields_.around(pages, save_, quit_));
         setTabOrder({fields_.code, fields_.description, fields_.invAddress, fields_.copyAddress, fields_.delAddress,
                      fields_.contact, fields_.contPos, fields_.tfNo, fields_.mobNo, fields_.tfNo2, fields_.mobNo2,
                      fields_.faxNo, fields_.email});
@@ -52,16 +52,6 @@ public:
     std::optional<Text<10>> saved;
 
 private:
-    Item addressPage()
-    {
-        return Column{
-            fields_.addresses(),
-            Row{Fields{fields_.contact, fields_.tfNo, fields_.tfNo2, fields_.faxNo},
-                Fields{fields_.contPos, fields_.mobNo, fields_.mobNo2}},
-            Fields{fields_.email},
-        };
-    }
-
     Item otherPage()
     {
         return Row{
