@@ -49,6 +49,41 @@ TEST(VersionPage, IsReadAndComparedAsTheServerWritesIt)
               "https://up.example/shdata/Borvantis1%2F%2F%2Fx%3Fy%23.zip");
 }
 
+TEST(UpdateSignature, VouchesForTheProductAndTheVersionWithTheBytes)
+{
+    const archive::SigningKeys keys = archive::makeSigningKeys();
+    const QByteArray program = "#!/bin/sh\n";
+    const QByteArray good = signUpdate(program, "1.43A", keys.secretKey);
+    ASSERT_EQ(statementOf(good)->version, "1.43A");
+    EXPECT_EQ(acceptUpdate(program, good, keys.publicKey, "1.42R").product, "BORVANTIS");
+    // Another product's statement, signed by the same key as our own would be.
+    const QByteArray statement = "BORVANTIS UPDATE SIGNATURE\nPRODUCT: QUENNICK\nVERSION: 9.99\n";
+    const QByteArray otherProduct =
+        statement + "SIGNATURE: " + archive::signBytes(statement + program, keys.secretKey).toBase64() + "\n";
+    const struct {
+        const char* name;
+        QByteArray program;
+        QByteArray signature;
+        const char* refusal;
+    } cases[] = {
+        {"a byte changed", program + " ", good, "does not carry the publisher's signature"},
+        {"the version raised", program, QByteArray(good).replace("1.43A", "1.44A"),
+         "does not carry the publisher's signature"},
+        {"another key", program, signUpdate(program, "1.43A", archive::makeSigningKeys().secretKey),
+         "does not carry the publisher's signature"},
+        {"another product", program, otherProduct, "another product, QUENNICK"},
+        {"the old way", program, archive::signBytes(program, keys.secretKey), "signed the old way"},
+        {"no signature at all", program, "", "does not carry the publisher's signature"},
+        {"not later", program, signUpdate(program, "1.42R", keys.secretKey), "which is not later than"},
+    };
+    for (const auto& [name, bytes, signature, refusal] : cases) {
+        EXPECT_THAT([&] { acceptUpdate(bytes, signature, keys.publicKey, "1.42R"); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(refusal)))
+            << name;
+    }
+    EXPECT_THROW(signUpdate(program, "1.43\nVERSION: 9", keys.secretKey), Failure);
+}
+
 /// A program folder with an old program, a publisher with his keys, and an update server over https that offers
 /// version 1.43A.
 class OnlineUpdate : public testing::Test {
