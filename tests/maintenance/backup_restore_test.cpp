@@ -255,14 +255,19 @@ TEST_F(BackUpAndRestore, ARestoreFromABadArchiveLeavesTheDatabaseAsItWas)
     const Tree before = treeOf(data);
     for (const QString bad : {"truncated", "damaged", "climbs", "link", "bomb", "empty", "nodatabase", "overflow"}) {
         bool unpacked = false;
-        EXPECT_THROW(restoreNow(where + bad + ".ZIP", {}, {}, {.nameRef = Text<8>("ANN")},
-                                [&](qint64, qint64) { unpacked = true; }),
-                     Failure)
-            << bad.toStdString();
+        QString refusal;
+        try {
+            restoreNow(where + bad + ".ZIP", {}, {}, {.nameRef = Text<8>("ANN")},
+                       [&](qint64, qint64) { unpacked = true; });
+        } catch (const Failure& failure) {
+            refusal = failure.text();
+        }
+        EXPECT_FALSE(refusal.isEmpty()) << bad.toStdString();
         // Two entries that each claim 2^62 bytes add up to more than any disc holds, not to a negative size, and so
         // are refused before a byte is unpacked.
         if (bad == "overflow") {
             EXPECT_FALSE(unpacked);
+            EXPECT_EQ(refusal, "The archive claims to unpack to more than any disc holds, so it is not unpacked.");
         }
         EXPECT_EQ(treeOf(data), before) << bad.toStdString();
         EXPECT_FALSE(QFileInfo::exists(restoringFolder(data))) << bad.toStdString();

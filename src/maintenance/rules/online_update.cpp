@@ -154,7 +154,8 @@ FolderOffer offerIn(const QString& updateFolder, const QString& running, const Q
         return {};
     const QFileInfo offered(QDir(updateFolder).filePath(programFileName));
     const QFileInfo signature(signatureOf(offered.filePath()));
-    if (!offered.isFile() || !signature.isFile())
+    // A signature is a few short lines; anything larger is none, and is not read from the share at every start.
+    if (!offered.isFile() || !signature.isFile() || signature.size() > longestSignatureFile)
         return {};
     QByteArray signatureFile;
     try {

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 
+#include <limits>
+
 namespace borvantis::maintenance {
 namespace {
 
@@ -43,6 +45,8 @@ void refuseIfTooLarge(const QString& archive, const QString& besideFolder)
     const qint64 total = archive::declaredTotal(archive::contents(archive));
     const qint64 room = QStorageInfo(besideFolder).bytesAvailable();
     if (room >= 0 && total > room) {
+        if (total == std::numeric_limits<qint64>::max())
+            throw Failure("The archive claims to unpack to more than any disc holds, so it is not unpacked.");
         throw Failure(QString("The archive would unpack to %1 MB, but there are only %2 MB free beside the database.")
                           .arg(total >> 20)
                           .arg(room >> 20));

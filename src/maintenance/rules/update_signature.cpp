@@ -12,9 +12,6 @@ const QByteArray productLabel = "PRODUCT: ";
 const QByteArray versionLabel = "VERSION: ";
 const QByteArray signatureLabel = "SIGNATURE: ";
 
-/// A signature file is a few short lines: anything longer is none.
-constexpr qsizetype longestSignatureFile = 4096;
-
 QByteArray statementText(const UpdateStatement& statement)
 {
     return heading + productLabel + statement.product.toUtf8() + '\n' + versionLabel + statement.version.toUtf8() +

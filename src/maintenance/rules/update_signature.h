@@ -27,6 +27,9 @@ struct UpdateStatement {
 /// Failure if the key is not one, or the version is empty or holds a line end.
 QByteArray signUpdate(const QByteArray& program, const QString& version, const QByteArray& secretKey);
 
+/// A signature file is a few short lines: anything longer is none.
+inline constexpr qsizetype longestSignatureFile = 4096;
+
 /// What a signature file states, unchecked. Nothing if it is not of the form above, as a signature of the old way,
 /// over the program's bytes alone, is not.
 std::optional<UpdateStatement> statementOf(const QByteArray& signatureFile);
