@@ -94,6 +94,62 @@ TEST_F(RaisedBy, OnlyASignatoryOrABuyerAsHisRowIsNowRaisesAContractInAnotherUser
     EXPECT_EQ(now(contract).raisedBy, contract.raisedBy);
 }
 
+// The details check runs in the form when the supplier is entered; the raising rule decides again on the supplier's
+// row as it is at the save, since his approval, insurance or good name may have gone at another desk meanwhile.
+TEST_F(RaisedBy, NothingIsLetToASupplierWhoIsBarredAsHisRowIsNow)
+{
+    const Supplier good{.code = "ACME",
+                        .desc = "ACME DRAINAGE LTD",
+                        .insurance = "PL 5M",
+                        .insurExp = {2027, 12, 31},
+                        .taxSeenBy = "BOB",
+                        .taxSeenDt = {2025, 1, 2}};
+    const auto acme = add(db, BVTSUPP, good);
+    add(db, BVTCCOD, {.code = "DRN", .descrip = "Drainage"});
+    Contract entered = contracts::newContract(db, "SC", bob, today);
+    entered.projectNo = number(1001);
+    entered.supplier = "ACME";
+    entered.letValue = 5'000;
+    entered.budget = 6'000;
+    entered.descrip = "DRAINAGE";
+    entered.signatory = "BOB";
+    entered.endDt = {2026, 9, 30};
+    entered.costCode = "DRN";
+    entered.labour = true;
+    entered.citbLevy = true;
+
+    const struct {
+        const char* name;
+        std::function<void(Supplier&)> change;
+        const char* refusal;
+    } cases[] = {
+        {"approval withdrawn", [](Supplier& row) { row.taxSeenBy = {}; }, "Supplier Not Approved at this time"},
+        {"insurance details gone", [](Supplier& row) { row.insurance = {}; },
+         "Orders cannot be placed with suppliers without Public Liability Insurance Details"},
+        {"insurance expiry gone", [](Supplier& row) { row.insurExp = {}; },
+         "Orders cannot be placed with suppliers without Public Liability Insurance Details"},
+    };
+    for (const auto& [name, how, refusal] : cases) {
+        SCOPED_TRACE(name);
+        change(elsewhere, *elsewhere.reread(acme), [&](Supplier& row) {
+            row = good;
+            how(row);
+        });
+        EXPECT_THAT(refusalOf([&] { contracts::raiseContract(db, entered, bob, today); }).toStdString(),
+                    testing::HasSubstr(refusal));
+        EXPECT_EQ(db[BVTCONT].count(), 1U);
+    }
+    change(elsewhere, *elsewhere.reread(acme), [&](Supplier& row) { row = good; });
+    // A red card raised at another desk counts at once.
+    const auto card = add(elsewhere, BVTNARR, {.nType = "S", .raisedDt = today, .supplier = "ACME", .nStatus = "VBAD"});
+    EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, bob, today); }),
+              "The supplier ACME has a red card, so nothing can be let to them.");
+    EXPECT_EQ(db[BVTCONT].count(), 1U);
+    erase(elsewhere, card);
+    EXPECT_EQ(refusalOf([&] { contracts::raiseContract(db, entered, bob, today); }), "");
+    EXPECT_EQ(db[BVTCONT].count(), 2U);
+}
+
 class AddContract : public ContractDesk {
 protected:
     AddContract()

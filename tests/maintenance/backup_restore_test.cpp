@@ -1,10 +1,13 @@
 #include "database/rules/lock_file.h"
+#include "database/rules/version.h"
+#include "maintenance/rules/data_rights.h"
 #include "maintenance/rules/restore.h"
 #include "platform/os/paths.h"
 #include "platform/os/programs.h"
 #include "platform/store/errors.h"
 #include "tables/parameters.h"
 #include "tables/project.h"
+#include "tables/users.h"
 
 #include "support/os/run_program.h"
 #include "support/tables/test_database.h"
@@ -12,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,6 +26,7 @@ namespace borvantis::test {
 namespace {
 
 using namespace maintenance;
+using testing::HasSubstr;
 
 using Tree = std::map<QString, QByteArray>;
 
@@ -95,6 +100,11 @@ protected:
             add(db, BVTPM,
                 {.designator = Text<1>("0"), .code = Text<2>("-5"), .notes = Memo("ann@example.com\nben@example.com")});
         }
+        {
+            Database db = openDatabase(data);
+            add(db, BVTUSER, {.nameRef = Text<8>("ANN"), .superUser = true});
+            add(db, BVTUSER, {.nameRef = Text<8>("BEN"), .signatory = true});
+        }
         writeFile(data + "Attachments/letter.doc", "a letter");
         writeFile(data + "Archives/2019/ARCHIVE.TXT", "2019");
         writeFile(data + "AcrobatFiles/C1.REQ", "");
@@ -110,11 +120,13 @@ protected:
         backUp(db, os::systemPrograms(), zip, where, name, date, {}, reached);
     }
 
-    void restoreNow(const QString& archive, const ZipProgram& zip = {}, const StepReached& reached = {})
+    /// As the restore form does it, by ANN, a superuser, unless told otherwise.
+    void restoreNow(const QString& archive, const ZipProgram& zip = {}, const StepReached& reached = {},
+                    const User& acting = {.nameRef = Text<8>("ANN")}, const archive::ZipProgress& progress = {})
     {
         database::isLocked(data);
         database::LockedDatabase db(os::localFileSystem(), data);
-        restoreDatabase(os::systemPrograms(), zip, archive, data, {}, reached);
+        restoreDatabase(db, acting, os::systemPrograms(), zip, archive, progress, reached);
     }
 
     /// Runs the work in another process, which dies at the step as in a power cut. True if it got there.
@@ -241,8 +253,22 @@ TEST_F(BackUpAndRestore, ARestoreFromABadArchiveLeavesTheDatabaseAsItWas)
     archive::pack(other, where + "nodatabase.ZIP");
 
     const Tree before = treeOf(data);
-    for (const QString bad : {"truncated", "damaged", "climbs", "link", "bomb", "empty", "nodatabase"}) {
-        EXPECT_THROW(restoreNow(where + bad + ".ZIP"), Failure) << bad.toStdString();
+    for (const QString bad : {"truncated", "damaged", "climbs", "link", "bomb", "empty", "nodatabase", "overflow"}) {
+        bool unpacked = false;
+        QString refusal;
+        try {
+            restoreNow(where + bad + ".ZIP", {}, {}, {.nameRef = Text<8>("ANN")},
+                       [&](qint64, qint64) { unpacked = true; });
+        } catch (const Failure& failure) {
+            refusal = failure.text();
+        }
+        EXPECT_FALSE(refusal.isEmpty()) << bad.toStdString();
+        // Two entries that each claim 2^62 bytes add up to more than any disc holds, not to a negative size, and so
+        // are refused before a byte is unpacked.
+        if (bad == "overflow") {
+            EXPECT_FALSE(unpacked);
+            EXPECT_EQ(refusal, "The archive claims to unpack to more than any disc holds, so it is not unpacked.");
+        }
         EXPECT_EQ(treeOf(data), before) << bad.toStdString();
         EXPECT_FALSE(QFileInfo::exists(restoringFolder(data))) << bad.toStdString();
         EXPECT_FALSE(QFileInfo::exists(root.filePath("evil.txt")));
@@ -348,6 +374,12 @@ TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
     QDir().mkpath(where);
     QDir().mkpath(fresh);
     const QString name = backupArchiveName(Text<10>("SAMPLE"));
+    // A back-up is restored into the place of a database, by a superuser of it.
+    createEmptyDatabase(fresh);
+    {
+        Database db = openDatabase(fresh);
+        add(db, BVTUSER, {.nameRef = Text<8>("ANN"), .superUser = true});
+    }
     // The back-up records its date in the original once it is packed, so the original is read first.
     Tree expected = treeOf(original, false);
     // The per-user marks and the waiting PDF requests are the day's, and stay out of a back-up.
@@ -360,7 +392,10 @@ TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
         database::LockedDatabase db(os::localFileSystem(), original);
         backUp(db, os::systemPrograms(), {}, where, name, "15/06/2026");
     }
-    restoreDatabase(os::systemPrograms(), {}, where + name, fresh);
+    {
+        database::LockedDatabase db(os::localFileSystem(), fresh);
+        restoreDatabase(db, {.nameRef = Text<8>("ANN")}, os::systemPrograms(), {}, where + name);
+    }
 
     // Every file of the database, tables, memos and tags, comes back byte for byte.
     EXPECT_EQ(differences(treeOf(fresh, false), expected), QStringList());
@@ -371,6 +406,60 @@ TEST(SampleFirmBackUp, RestoredIntoAFreshFolderItEqualsTheOriginal)
     const Database restored(fresh, {.container = containerName, .access = Access::readOnly});
     for (const std::string& table : restored.tableNames())
         EXPECT_NO_THROW(restored.verify(table)) << table;
+}
+
+TEST_F(BackUpAndRestore, OnlyASuperUserAsHisRowIsNowMayRestore)
+{
+    backUpNow();
+    const auto setFormat = [&](const char* format) {
+        Database db = openDatabase(data);
+        setDescByRef(db, parameter::dateFormat, Text<30>(format));
+    };
+    const auto format = [&] { return getDescByRef(openDatabase(data), parameter::dateFormat).trimmed(); };
+    const auto setAnnSuperUser = [&](bool superUser) {
+        Database db = openDatabase(data);
+        change(db, db[BVTUSER].by(tags::BVTUSER1).find(Text<8>("ANN")).value(),
+               [&](UserRecord& row) { row.superUser = superUser; });
+    };
+    const auto outcome = [&](const User& acting) {
+        try {
+            restoreNow(archive, {}, {}, acting);
+        } catch (const Failure& failure) {
+            return failure.text();
+        }
+        return QString("restored");
+    };
+    setFormat("US"); // work done since the back-up, which a restore would throw away
+
+    // ANN logged in as a superuser, and the right was withdrawn at another desk since.
+    setAnnSuperUser(false);
+    const Tree before = treeOf(data);
+    for (const User& acting :
+         {User{.nameRef = Text<8>("ANN"), .superUser = true}, User{.nameRef = Text<8>("BEN"), .signatory = true}}) {
+        EXPECT_EQ(outcome(acting), onlySuperUsersRestore) << acting.nameRef.str().toStdString();
+        EXPECT_EQ(treeOf(data), before);
+    }
+    EXPECT_THAT(outcome({.nameRef = Text<8>("GONE"), .superUser = true}).toStdString(), HasSubstr("deleted"));
+    EXPECT_EQ(treeOf(data), before);
+
+    // A database that a later program has changed is only viewed here, even by a superuser.
+    setAnnSuperUser(true);
+    {
+        Database db = openDatabase(data);
+        database::updateStpm(db, "9.99");
+    }
+    const Tree viewed = treeOf(data);
+    EXPECT_THAT(outcome({.nameRef = Text<8>("ANN"), .superUser = true}).toStdString(), HasSubstr("may only view"));
+    EXPECT_EQ(treeOf(data), viewed);
+    EXPECT_EQ(format(), "US");
+
+    // Her row decides, not what her login read.
+    {
+        Database db = openDatabase(data);
+        database::updateStpm(db, "1.42");
+    }
+    EXPECT_EQ(outcome({.nameRef = Text<8>("ANN")}), "restored");
+    EXPECT_NE(format(), "US");
 }
 
 TEST_F(BackUpAndRestore, NobodyElseCanBeInTheDatabase)

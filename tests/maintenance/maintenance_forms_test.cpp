@@ -2,6 +2,7 @@
 #include "common/settings.h"
 #include "database/rules/lock_file.h"
 #include "maintenance/forms/maintenance_forms.h"
+#include "maintenance/rules/data_rights.h"
 #include "maintenance/rules/restore.h"
 #include "maintenance/rules/year_archive.h"
 #include "platform/store/errors.h"
@@ -40,7 +41,8 @@ protected:
         user.expectMessage("Back-Up this project to: " + where, "Yes");
     }
 
-    Workstation pc;
+    // Only a superuser may restore: ANN is one.
+    Workstation pc{User{.nameRef = "ANN", .superUser = true}};
     QTemporaryDir root;
     QString where = root.filePath("backups/");
     QString archive = where + "DEMO(Borvantis).ZIP";
@@ -204,6 +206,25 @@ TEST_F(BackUpForms, AFailedRestoreSaysSoAndTheUserGoesOn)
     EXPECT_FALSE(pc.context.ending);
 }
 
+TEST_F(BackUpForms, AUserWhoMayNotRestoreIsToldWhyAndNothingIsTouched)
+{
+    {
+        Driver user([&] { backUpData(pc.context); });
+        backUpUntilAsked(user);
+        user.click("Quit");
+    }
+    add(pc.db(), BVTPM, {.designator = Text<1>("9"), .code = Text<2>("ZZ"), .descrip = Text<30>("after")});
+    pc.logIn({.nameRef = "BEN", .signatory = true});
+    Driver user([&] { restoreData(pc.context); });
+    user.click("Restore Data");
+    user.expectMessage(onlySuperUsersRestore);
+    EXPECT_EQ(user.value("Message"), "");
+    user.click("Quit");
+    user.expectFinished();
+    EXPECT_FALSE(pc.context.ending);
+    EXPECT_TRUE(pc.db()[BVTPM].by(tags::BVTPM).find(Text<1>("9"), Text<2>("ZZ")).has_value());
+}
+
 TEST_F(BackUpForms, TheZipProgramIsChosenAndKept)
 {
     pc.context.settings.zipPath = "/nowhere/";
@@ -233,7 +254,7 @@ TEST_F(BackUpForms, TheZipProgramIsChosenAndKept)
 
 TEST(ArchiveForm, ChecksTheYearAndArchivesOnlyWithNobodyElseIn)
 {
-    Workstation pc;
+    Workstation pc{User{.nameRef = "ANN", .superUser = true}}; // only a superuser may archive
     add(pc.db(), BVTCONT, {.code = Text<10>("         1"), .date = Date(2019, 12, 31), .cType = Text<3>("SUB")});
     const QString data = pc.context.settings.dataLocation;
     auto other = std::make_unique<Workstation>(pc, User{.nameRef = "BEN"});

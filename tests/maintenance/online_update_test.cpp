@@ -1,6 +1,7 @@
 #include "common/settings.h"
 #include "maintenance/forms/maintenance_forms.h"
 #include "maintenance/rules/online_update.h"
+#include "maintenance/rules/update_signature.h"
 #include "platform/archive/signature.h"
 #include "platform/archive/zip_archive.h"
 #include "platform/os/paths.h"
@@ -48,6 +49,41 @@ TEST(VersionPage, IsReadAndComparedAsTheServerWritesIt)
               "https://up.example/shdata/Borvantis1%2F%2F%2Fx%3Fy%23.zip");
 }
 
+TEST(UpdateSignature, VouchesForTheProductAndTheVersionWithTheBytes)
+{
+    const archive::SigningKeys keys = archive::makeSigningKeys();
+    const QByteArray program = "#!/bin/sh\n";
+    const QByteArray good = signUpdate(program, "1.43A", keys.secretKey);
+    ASSERT_EQ(statementOf(good)->version, "1.43A");
+    EXPECT_EQ(acceptUpdate(program, good, keys.publicKey, "1.42R").product, "BORVANTIS");
+    // Another product's statement, signed by the same key as our own would be.
+    const QByteArray statement = "BORVANTIS UPDATE SIGNATURE\nPRODUCT: QUENNICK\nVERSION: 9.99\n";
+    const QByteArray otherProduct =
+        statement + "SIGNATURE: " + archive::signBytes(statement + program, keys.secretKey).toBase64() + "\n";
+    const struct {
+        const char* name;
+        QByteArray program;
+        QByteArray signature;
+        const char* refusal;
+    } cases[] = {
+        {"a byte changed", program + " ", good, "does not carry the publisher's signature"},
+        {"the version raised", program, QByteArray(good).replace("1.43A", "1.44A"),
+         "does not carry the publisher's signature"},
+        {"another key", program, signUpdate(program, "1.43A", archive::makeSigningKeys().secretKey),
+         "does not carry the publisher's signature"},
+        {"another product", program, otherProduct, "another product, QUENNICK"},
+        {"the old way", program, archive::signBytes(program, keys.secretKey), "signed the old way"},
+        {"no signature at all", program, "", "does not carry the publisher's signature"},
+        {"not later", program, signUpdate(program, "1.42R", keys.secretKey), "which is not later than"},
+    };
+    for (const auto& [name, bytes, signature, refusal] : cases) {
+        EXPECT_THAT([&] { acceptUpdate(bytes, signature, keys.publicKey, "1.42R"); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(refusal)))
+            << name;
+    }
+    EXPECT_THROW(signUpdate(program, "1.43\nVERSION: 9", keys.secretKey), Failure);
+}
+
 /// A program folder with an old program, a publisher with his keys, and an update server over https that offers
 /// version 1.43A.
 class OnlineUpdate : public testing::Test {
@@ -86,13 +122,14 @@ protected:
         server.answer("/shdata/Borvantis143A.zip", {.body = archive, .cutAfter = cutAfter});
     }
 
-    /// An archive as the publisher makes it: the program, and its signature by this key.
-    QByteArray updateArchive(const QByteArray& program, const QByteArray& secretKey)
+    /// An archive as the publisher makes it: the program, and its signature by this key as this version; with no
+    /// version, signed the old way, over the bytes alone.
+    QByteArray updateArchive(const QByteArray& program, const QByteArray& secretKey, const QString& version = "1.43A")
     {
         const QTemporaryDir packed;
         write(packed.filePath(programFileName), program);
         write(packed.filePath(programFileName + signatureSuffix),
-              archive::signFile(packed.filePath(programFileName), secretKey));
+              version.isEmpty() ? archive::signBytes(program, secretKey) : signUpdate(program, version, secretKey));
         const QString zip = folder.filePath("update.zip");
         archive::pack(packed.path(), zip);
         return os::readFile(zip);
@@ -181,7 +218,7 @@ TEST_F(OnlineUpdate, TheUpdateFolderGetsItsCopyOrThereIsNoHandOver)
     checkAndAccept(user);
     user.expectFinished();
     EXPECT_EQ(os::readFile(folder.filePath("updates/") + programFileName), newProgram);
-    EXPECT_TRUE(isSignedByPublisher(folder.filePath("updates/") + programFileName, keys.publicKey));
+    EXPECT_NO_THROW(checkProgram(folder.filePath("updates/") + programFileName, keys.publicKey, "1.42R"));
     const QStringList lines = QString::fromLatin1(os::readFile(pc.context.places.iniFile())).split("\r\n");
     EXPECT_EQ(lines.value(11), folder.filePath("updates/"));
     EXPECT_EQ(pc.programs.started.size(), 1);
@@ -217,7 +254,13 @@ TEST_F(OnlineUpdate, AnUpdateThatCannotBeTrustedInstallsNothingAndSaysWhy)
         const char* before = nullptr; ///< a box that comes first
     } cases[] = {
         {"signed by another key", [&] { serve(updateArchive(newProgram, archive::makeSigningKeys().secretKey)); }, true,
-         "failed verification"},
+         "failed verification, and it was not installed.\n\nIt does not carry the publisher's signature."},
+        // The page may say 1.43A; the program's own signature says what it is.
+        {"an older release, well signed", [&] { serve(updateArchive(newProgram, keys.secretKey, "1.42R")); }, true,
+         "failed verification, and it was not installed.\n\nIt is version 1.42R, which is not later than this "
+         "program's 1.42R."},
+        {"signed the old way", [&] { serve(updateArchive(newProgram, keys.secretKey, "")); }, true,
+         "failed verification, and it was not installed.\n\nIt is signed the old way"},
         {"no key set", [&] { pc.context.installation.updateKey.clear(); }, false, "the publisher's key"},
         {"another product", [&] { offer("PRODUCT: Quennick\r\nVERSION: 9.99\r\n"); }, false,
          "Update for WRONG PRODUCT found:\nPRODUCT: Quennick"},
@@ -249,7 +292,7 @@ TEST_F(OnlineUpdate, AnUpdateThatCannotBeTrustedInstallsNothingAndSaysWhy)
             user.expectMessage(before);
         user.expectMessage(said);
         expectNothingInstalled();
-        if (QString(name).startsWith("signed")) { // erased, with the archive
+        if (offered && QString(said).contains("failed verification")) { // erased, with the archive
             EXPECT_FALSE(QFileInfo::exists(tempDir() + "update/" + programFileName));
             EXPECT_FALSE(QFileInfo::exists(tempDir() + "Borvantis.zip"));
         }
@@ -258,66 +301,113 @@ TEST_F(OnlineUpdate, AnUpdateThatCannotBeTrustedInstallsNothingAndSaysWhy)
     }
 }
 
-TEST_F(OnlineUpdate, AtStartANewerSignedProgramInTheUpdateFolderIsHandedOver)
+TEST_F(OnlineUpdate, AtStartALaterSignedProgramInTheUpdateFolderIsHandedOverWhateverItsFileTime)
 {
     const QString shared = folder.filePath("updates/");
     QDir().mkpath(shared);
     pc.context.settings.updateLocation = shared;
     const QString offered = shared + programFileName;
-    const auto place = [&](const QByteArray& signedBy, int secondsAfterThisProgram) {
+    // Signed by this key as this version (the old way without one), with a file time this far from this program's.
+    const auto place = [&](const QByteArray& signedBy, const QString& version, int secondsAfterThisProgram) {
         write(offered, newProgram);
-        write(offered + signatureSuffix, archive::signFile(offered, signedBy));
+        write(offered + signatureSuffix,
+              version.isEmpty() ? archive::signBytes(newProgram, signedBy) : signUpdate(newProgram, version, signedBy));
         QFile file(offered);
         file.open(QIODevice::ReadWrite);
         file.setFileTime(
             QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addSecs(secondsAfterThisProgram),
             QFileDevice::FileModificationTime);
     };
-    bool handedOver = true;
-
-    place(keys.secretKey, -60); // older: nothing is said or done
-    {
+    const auto start = [&](const QString& said = {}) {
+        bool handedOver = false;
         Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
+        if (!said.isEmpty())
+            user.expectMessage("The program in the update folder " + shared + " is not installed.\n\n" + said);
         user.expectFinished();
-    }
-    EXPECT_FALSE(handedOver);
+        return handedOver;
+    };
 
-    place(archive::makeSigningKeys().secretKey, 60); // planted by someone else
-    {
-        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
-        user.expectMessage("does not carry the publisher's signature, so it is not installed.");
-        user.expectFinished();
+    // Anyone who can write the folder can give an old release, signed as it was, a new file time: nothing is said
+    // or done, as for the copy of this very release that an update leaves there.
+    for (const QString version : {"1.42R", "1.42", "1.41Z", "1.42R "}) {
+        place(keys.secretKey, version, 3600);
+        EXPECT_FALSE(start()) << version.toStdString();
     }
-    EXPECT_FALSE(handedOver);
+    // Signed the old way, over the bytes alone: refused, and said so where the old way would have taken it.
+    place(keys.secretKey, "", 3600);
+    EXPECT_FALSE(start("It is signed the old way"));
+    place(keys.secretKey, "", -60);
+    EXPECT_FALSE(start());
+    // Planted by someone else, or stating a later version than it was signed as.
+    place(archive::makeSigningKeys().secretKey, "1.43A", 60);
+    EXPECT_FALSE(start("It does not carry the publisher's signature."));
+    place(keys.secretKey, "1.42R", 60);
+    write(offered + signatureSuffix, os::readFile(offered + signatureSuffix).replace("1.42R", "1.43A"));
+    EXPECT_FALSE(start("It does not carry the publisher's signature."));
     EXPECT_TRUE(pc.programs.started.empty());
 
-    place(keys.secretKey, 60);
-    {
-        Driver user([&] { handedOver = takeUpdateFromFolder(pc.context); });
-        user.expectFinished();
-    }
-    EXPECT_TRUE(handedOver);
+    place(keys.secretKey, "1.43A", -3600); // later by its signature, whatever the file says
+    EXPECT_TRUE(start());
     ASSERT_EQ(pc.programs.started.size(), 1);
     // The updater gets this user's own copy, never the shared file.
     EXPECT_EQ(pc.programs.started[0].value(3), tempDir() + "update/" + programFileName);
     EXPECT_EQ(os::readFile(tempDir() + "update/" + programFileName), newProgram);
 }
 
+// Whoever can write the update folder may leave links there, to files that the next update would overwrite or
+// make executable.
+TEST_F(OnlineUpdate, TheCopyForTheUpdateFolderFollowsNoLink)
+{
+    const QString shared = folder.filePath("updates/");
+    const QString outside = folder.filePath("outside/");
+    QDir().mkpath(shared);
+    QDir().mkpath(outside);
+    for (const QString& name : {programFileName, programFileName + signatureSuffix}) {
+        write(outside + name, "someone else's file\n");
+        QFile::setPermissions(outside + name, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::link(outside + name, shared + name));
+    }
+    pc.context.settings.updateLocation = shared;
+    Driver user([&] { onlineUpdate(pc.context); });
+    checkAndAccept(user);
+    user.expectFinished();
+    for (const QString& name : {programFileName, programFileName + signatureSuffix}) {
+        EXPECT_EQ(os::readFile(outside + name), "someone else's file\n");
+        EXPECT_EQ(QFile::permissions(outside + name) & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther), 0);
+        EXPECT_FALSE(QFileInfo(shared + name).isSymLink());
+    }
+    EXPECT_EQ(os::readFile(shared + programFileName), newProgram);
+    EXPECT_TRUE(QFile::permissions(shared + programFileName) & QFile::ExeOther);
+    EXPECT_FALSE(QFile::permissions(shared + programFileName + signatureSuffix) & QFile::ExeOwner);
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
 TEST_F(OnlineUpdate, TheUpdaterInstallsOnlyThePublishersProgramAndStartsTheOldOneOtherwise)
 {
     const QString arriving = folder.filePath(programFileName);
-    write(arriving, newProgram);
-    write(arriving + signatureSuffix, archive::signFile(arriving, keys.secretKey));
-    write(arriving, newProgram + "rm -rf \"$HOME\"\n"); // changed after it was signed
-
-    QProcess updater;
-    updater.start(builtProgram(updaterFileName), {whereAmI(), "", arriving});
-    ASSERT_TRUE(updater.waitForFinished(30'000));
-    EXPECT_EQ(updater.exitCode(), 1);
-    EXPECT_THAT(updater.readAllStandardError().toStdString(), HasSubstr("publisher's signature"));
-    EXPECT_EQ(os::readFile(whereAmI() + programFileName), oldProgram);
-    EXPECT_FALSE(QFileInfo::exists(whereAmI() + programFileName + ".new"));
-    EXPECT_EQ(startedProgram(), "old\n");
+    const QByteArray changed = newProgram + "rm -rf \"$HOME\"\n";
+    const struct {
+        const char* name;
+        QByteArray signature;
+        const char* said;
+    } cases[] = {
+        {"changed after it was signed", signUpdate(newProgram, "1.43A", keys.secretKey), "publisher's signature"},
+        {"signed the old way", archive::signBytes(changed, keys.secretKey), "signed the old way"},
+    };
+    for (const auto& [name, signature, said] : cases) {
+        SCOPED_TRACE(name);
+        write(arriving, changed);
+        write(arriving + signatureSuffix, signature);
+        QFile::remove(whereAmI() + "started");
+        QProcess updater;
+        updater.start(builtProgram(updaterFileName), {whereAmI(), "", arriving});
+        ASSERT_TRUE(updater.waitForFinished(30'000));
+        EXPECT_EQ(updater.exitCode(), 1);
+        EXPECT_THAT(updater.readAllStandardError().toStdString(), HasSubstr(said));
+        EXPECT_EQ(os::readFile(whereAmI() + programFileName), oldProgram);
+        EXPECT_FALSE(QFileInfo::exists(whereAmI() + programFileName + ".new"));
+        EXPECT_EQ(startedProgram(), "old\n");
+    }
 }
 
 } // namespace

@@ -269,6 +269,35 @@ TEST_F(PdfRequests, OutOfHoursNothingIsScannedAndOldFilesGoAtNoon)
     user.click("Quit");
 }
 
+// Anyone who can write the database folder can put a link in the place of AcrobatFiles, to steer the noon clean-up
+// into another folder.
+TEST_F(PdfRequests, AFolderThatIsALinkIsPassedOverAndSaidSo)
+{
+    const QTemporaryDir elsewhere;
+    const QString other = elsewhere.path() + '/';
+    for (const char* name : {"OLD.PDF", "OLD.LCK", "OLD.REQ", "CONTRACT           1.REQ"}) {
+        writeFile(other + name, "someone else's");
+        QFile file(other + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(2026, 6, 14), QTime(18, 0)), QFileDevice::FileModificationTime);
+    }
+    const auto before = contentsOf(other);
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder.chopped(1)));
+
+    EXPECT_FALSE(isServable(folder));
+    EXPECT_EQ(serveRequests(folder, [](const PdfRequest&) { return QByteArray("%PDF"); }), 0);
+    clearOldRequests(folder, Date(2026, 6, 15));
+    EXPECT_EQ(contentsOf(other), before);
+
+    pc.clock.set(Date(2026, 6, 15), QTime(11, 31));
+    Driver user([&] { acrobatFileScanner(pc.context); });
+    user.click("Scan Now");
+    EXPECT_EQ(user.value("Message"), "AcrobatFiles is a link, not a folder, so it is passed over");
+    EXPECT_EQ(contentsOf(other), before);
+    user.click("Quit");
+}
+
 TEST(PdfRequestHours, TheCountdownRunsOnlyWithinWorkingHours)
 {
     for (const auto& [time, runs] : std::vector<std::pair<QTime, bool>>{

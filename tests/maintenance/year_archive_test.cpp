@@ -1,4 +1,5 @@
 #include "database/rules/lock_file.h"
+#include "maintenance/rules/data_rights.h"
 #include "maintenance/rules/year_archive.h"
 #include "platform/os/watched_file_system.h"
 #include "tables/contracts.h"
@@ -6,6 +7,7 @@
 #include "tables/orders.h"
 #include "tables/payments.h"
 #include "tables/receipts.h"
+#include "tables/users.h"
 #include "tables/variations.h"
 
 #include "support/os/run_program.h"
@@ -33,12 +35,15 @@ const QDateTime madeAt(QDate(2026, 6, 15), QTime(10, 30, 5));
 /// Small enough that each of the fixture's orders and contracts moves in a part of its own.
 constexpr std::size_t smallParts = 2;
 
+/// Only a superuser may archive: the small firm's ANN, or the sample firm's ADMIN.
+const User ann{.nameRef = Text<8>("ANN")};
+
 void archiveNow(const QString& data, int twoDigits, os::FileSystem& files = os::localFileSystem(),
-                const StepReached& reached = {}, std::size_t partRows = archivePartRows)
+                const StepReached& reached = {}, std::size_t partRows = archivePartRows, const User& acting = ann)
 {
     database::isLocked(data); // as the form does, clearing away the lock file of a run that died
     database::LockedDatabase db(files, data);
-    archiveYear(db, twoDigits, archiveStamp("ANN", madeAt), madeAt, {}, reached, partRows);
+    archiveYear(db, acting, twoDigits, archiveStamp("ANN", madeAt), madeAt, {}, reached, partRows);
 }
 
 QString readerOf(const QStringList& arguments)
@@ -138,6 +143,7 @@ protected:
     {
         createEmptyDatabase(data);
         Database db = openDatabase(data);
+        add(db, BVTUSER, {.nameRef = ann.nameRef, .superUser = true});
         const Date in2019(2019, 3, 14), in2020(2020, 1, 1), in2023(2023, 5, 2);
         // Order 57 of type "P" in 2019 and of type "M" in 2023: only the first one's rows go.
         add(db, BVTORDR, {.code = number(57), .date = in2019, .oType = Text<3>("P"), .comments = Memo("kept note")});
@@ -247,6 +253,28 @@ TEST_F(YearArchive, AnEarlierArchiveOfTheYearIsKeptAsideNeverEmptied)
     // A year with nothing in it still gets its ten empty tables and its stamp.
     archiveNow(data, 10);
     EXPECT_EQ(filesIn(data + "Archives/10").size(), 21U);
+}
+
+TEST_F(YearArchive, OnlyASuperUserAsHisRowIsNowMayArchive)
+{
+    {
+        Database db = openDatabase(data);
+        add(db, BVTUSER, {.nameRef = Text<8>("BEN"), .signatory = true, .buySign = true});
+        // ANN logged in as a superuser, and the right was withdrawn at another desk since.
+        change(db, db[BVTUSER].first().value(), [](UserRecord& row) { row.superUser = false; });
+    }
+    const Rows before = rowsIn(data);
+    for (const User& acting :
+         {User{.nameRef = Text<8>("ANN"), .superUser = true}, User{.nameRef = Text<8>("BEN"), .signatory = true}}) {
+        try {
+            archiveNow(data, 19, os::localFileSystem(), {}, archivePartRows, acting);
+            ADD_FAILURE() << "archived by " << acting.nameRef.str().toStdString();
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.text(), onlySuperUsersArchive);
+        }
+        EXPECT_EQ(rowsIn(data).live, before.live);
+        EXPECT_FALSE(QFileInfo::exists(data + "Archives/19"));
+    }
 }
 
 /// Runs the archive in another process, which dies on reaching the step or making the call.
@@ -413,7 +441,7 @@ TEST(SampleFirmYearArchive, TheArchiveHoldsExactlyTheYearsRows)
     outputOf(builtProgram("borvantis-sample"), {root.filePath("firm")});
     const QString data = root.filePath("firm/SAMPLE/");
     const QString expected = readerOf({"expect", data, "2024"});
-    archiveNow(data, 24);
+    archiveNow(data, 24, os::localFileSystem(), {}, archivePartRows, {.nameRef = Text<8>("ADMIN")});
     EXPECT_EQ(readerOf({"found", data, data + "Archives/24/"}), expected);
     EXPECT_GT(expected.count('\n'), 40) << expected.toStdString();
     const Database db = openDatabase(data);

@@ -6,6 +6,7 @@
 #include "support/orders/order_book.h"
 #include "support/variations/let_contract.h"
 #include "tables/project.h"
+#include "tables/suppliers.h"
 #include "tables/users.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,31 @@ TEST_F(OrderRules, AnOrderNeverNamesAVendorRenamedOrDeletedSinceSaveWasPressed)
     edited = stored;
     edited.descrip = "Still reaches its row";
     EXPECT_TRUE(saveOrder(db, {stored, edited}));
+}
+
+// The vendor details check runs in the form when the vendor is entered; the rule decides again on the vendor's row
+// as it is at the save, since another desk may have barred or red-carded him meanwhile.
+TEST_F(OrderRules, NoOrderIsPlacedWithAVendorWhoIsBarredAsHisRowIsNow)
+{
+    const auto first = test::addOrder(db, "M", 1);
+    Order order = first;
+    order.code = number(2);
+    Database elsewhere = test::openDatabase(db.path());
+    const auto vendor = elsewhere[BVTVEND].by(tags::BVTVEND1).find(Text<10>("BUILDBASE")).value();
+    change(elsewhere, vendor, [](Vendor& row) { row.nrb = true; });
+    for (const OrderAct act : {OrderAct::save, OrderAct::reserve}) {
+        EXPECT_THAT([&] { addOrder(db, order, act); },
+                    testing::ThrowsMessage<Failure>(testing::HasSubstr("This Vendor Has Been Blocked")));
+    }
+    change(elsewhere, vendor, [](Vendor& row) { row.nrb = false; });
+    const auto card = add(elsewhere, BVTNARR,
+                          {.nType = "V", .raisedDt = Date(2026, 6, 1), .supplier = "BUILDBASE", .nStatus = "VBAD"});
+    EXPECT_THAT([&] { addOrder(db, order, OrderAct::save); },
+                testing::ThrowsMessage<Failure>("The vendor BUILDBASE has a red card, so no order can be placed "
+                                                "with them."));
+    EXPECT_EQ(db[BVTORDR].count(), 1U);
+    erase(elsewhere, card);
+    EXPECT_TRUE(std::holds_alternative<Stored<Order>>(addOrder(db, order, OrderAct::save)));
 }
 
 TEST_F(OrderRules, APlantOrderStoresNoCostCodeAndANonHireOrderNoReturnDate)

@@ -10,6 +10,7 @@
 #include "platform/os/programs.h"
 #include "sample/sample_firm.h"
 #include "tables/contracts.h"
+#include "users/rules/users.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -126,11 +127,14 @@ bool measureMaintenance(const QStringList& arguments)
                  }),
                  true);
     std::printf("%-32s %7.0f MB packed\n", "", bytes / 1048576.0);
-    met &=
-        print("Restore, large firm", measured([&] {
-                  maintenance::restoreDatabase(os::systemPrograms(), {}, work + "backups/" + name, work + "restored/");
-              }),
-              true);
+    // A back-up is restored into the place of a database, by one of its superusers.
+    sample::writeEmptyDatabase(work + "restored/");
+    met &= print("Restore, large firm", measured([&] {
+                     database::LockedDatabase db(os::localFileSystem(), work + "restored/");
+                     maintenance::restoreDatabase(db, users::userAsNow(db, Text<8>("ADMIN")).value(),
+                                                  os::systemPrograms(), {}, work + "backups/" + name);
+                 }),
+                 true);
     // The archive is made in the restored copy, so that the firm itself stays whole for the next run.
     int year = 0;
     {
@@ -142,7 +146,9 @@ bool measureMaintenance(const QStringList& arguments)
                      database::LockedDatabase db(os::localFileSystem(), work + "restored/");
                      const std::size_t before = db.rowCount("BVTCONT") + db.rowCount("BVTODET");
                      const QDateTime now = QDateTime::currentDateTime();
-                     maintenance::archiveYear(db, year % 100, maintenance::archiveStamp("BENCH", now), now);
+                     // By the restored firm's own first user, who is a superuser.
+                     maintenance::archiveYear(db, users::userAsNow(db, Text<8>("ADMIN")).value(), year % 100,
+                                              maintenance::archiveStamp("BENCH", now), now);
                      moved = before - db.rowCount("BVTCONT") - db.rowCount("BVTODET");
                  }),
                  false);

@@ -6,6 +6,8 @@
 #include "maintenance/rules/backup.h"
 #include "maintenance/rules/restore.h"
 #include "platform/os/programs.h"
+#include "sample/sample_firm.h"
+#include "users/rules/users.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,8 +78,13 @@ QStringList restoreAndCheck(const QString& archive, const QString& folder)
     QStringList faults;
     const QString name = QFileInfo(QFileInfo(archive).path()).fileName();
     try {
-        QDir().mkpath(folder);
-        maintenance::restoreDatabase(os::systemPrograms(), {}, archive, folder);
+        // Restored, as at the firm, into the place of a database by one of its superusers.
+        sample::writeEmptyDatabase(folder);
+        {
+            database::LockedDatabase db(os::localFileSystem(), folder);
+            maintenance::restoreDatabase(db, users::userAsNow(db, Text<8>("ADMIN")).value(), os::systemPrograms(), {},
+                                         archive);
+        }
         checkSoundness(folder, faults);
     } catch (const Failure& failure) {
         faults << "does not restore: " + failure.text();

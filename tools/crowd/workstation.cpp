@@ -3,6 +3,7 @@
 
 #include "crowd/workstation.h"
 
+#include "common/colours.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/deleting.h"
 #include "contracts/rules/editing.h"
@@ -18,6 +19,7 @@
 #include "orders/rules/items.h"
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
+#include "suppliers/rules/supplier_findings.h"
 #include "suppliers/rules/supplier_writes.h"
 #include "tables/companions.h"
 #include "tables/database.h"
@@ -33,6 +35,7 @@
 #include "variations/rules/payments.h"
 #include "variations/rules/valuation.h"
 #include "variations/rules/variations.h"
+#include "vendors/rules/vendor_findings.h"
 #include "vendors/rules/vendor_writes.h"
 
 #include <QFileInfo>
@@ -255,13 +258,17 @@ private:
 
     void raiseContract()
     {
-        const auto suppliers = (*db_)[BVTSUPP].by(&Supplier::code).toVector();
+        const Date today = Date(2026, 6, 15);
+        // Those whom the details check lets the user accept, as the form offers them.
+        auto suppliers = (*db_)[BVTSUPP].by(&Supplier::code).toVector();
+        std::erase_if(suppliers, [&](const Supplier& supplier) {
+            return suppliers::refusalToRaise(supplier, supplierRedCard(*db_, supplier.code, today), today).has_value();
+        });
         if (jobs_.empty() || suppliers.empty())
             return;
         static const char* const types[] = {"SC", "SC", "LO", "SO", "DC"};
         const User& raiser = anyone();
         const Text<3> type = types[random_() % std::size(types)];
-        const Date today = Date(2026, 6, 15);
         Contract entered = contracts::newContract(*db_, type, raiser, today);
         const Job& job = pickFrom(random_, jobs_);
         entered.projectNo = job.code;
@@ -539,7 +546,11 @@ private:
 
     void raiseOrder()
     {
-        const auto vendors = (*db_)[BVTVEND].by(&Vendor::code).toVector();
+        // Those whom the details check lets the user accept, as the form offers them.
+        auto vendors = (*db_)[BVTVEND].by(&Vendor::code).toVector();
+        std::erase_if(vendors, [&](const Vendor& vendor) {
+            return vendors::refusalToOrder(vendor, vendorRedCard(*db_, vendor.code) == Card::red).has_value();
+        });
         if (jobs_.empty() || vendors.empty())
             return;
         static const char* const types[] = {"MAT", "MAT", "PLT", "SKP"};

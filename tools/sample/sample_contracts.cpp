@@ -1,5 +1,7 @@
 #include "sample/sample_builder.h"
 
+#include "common/colours.h"
+
 #include "contracts/rules/approval.h"
 #include "contracts/rules/final_account.h"
 #include "contracts/rules/printing.h"
@@ -80,14 +82,16 @@ void Builder::writeContracts()
     batch.finish();
 }
 
-/// An approved supplier of the trade that has nothing on the job yet: a supplier may hold one contract a job.
+/// An approved supplier of the trade without a red card that has nothing on the job yet: a supplier may hold one
+/// contract a job, and nothing is let to one under a red card.
 std::optional<Text<10>> Builder::freeSupplier(int tradePlace, const Text<10>& job)
 {
     const auto& candidates = suppliersByTrade_[tradePlace];
     const std::size_t start = static_cast<std::size_t>(dice_.below(static_cast<int>(candidates.size())));
     for (std::size_t tries = 0; tries < candidates.size(); ++tries) {
         const Text<10>& supplier = candidates[(start + tries) % candidates.size()];
-        if (approvedSuppliers_.contains(supplier) && !letOnJob_.contains({job, supplier})) {
+        if (approvedSuppliers_.contains(supplier) && !letOnJob_.contains({job, supplier}) &&
+            supplierRedCard(*db_, supplier, today_) != Card::red) {
             letOnJob_.insert({job, supplier});
             return supplier;
         }

@@ -18,6 +18,8 @@
 #include "tables/vendors.h"
 #include "users/rules/users.h"
 
+#include <QTemporaryDir>
+
 namespace borvantis::sample {
 
 Counts countsOf(Size size)
@@ -138,6 +140,14 @@ const std::vector<Trade>& trades()
     };
     return list;
 }
+void writeEmptyDatabase(const QString& folder)
+{
+    const QTemporaryDir defaults; // none: the tables start as the program makes them
+    QDir().mkpath(folder);
+    database::LockedDatabase db(os::localFileSystem(), folder);
+    database::makeOrPackTables(db, defaults.path() + '/');
+}
+
 Builder::Builder(const QString& folder, Size size, const std::function<void(const QString&)>& progress)
     : root_(database::asFolder(folder)), counts_(countsOf(size)), progress_(progress)
 {

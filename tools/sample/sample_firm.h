@@ -61,6 +61,10 @@ struct FixedDay {
 /// Writes the firm into an empty or missing folder. `progress` is told what is being written. Throws Failure.
 Firm writeFirm(const QString& folder, Size size, const std::function<void(const QString&)>& progress = {});
 
+/// Makes a database that holds nothing but its first user, ADMIN, in an empty or missing folder: a back-up is always
+/// restored into the place of a database, by one of its superusers.
+void writeEmptyDatabase(const QString& folder);
+
 /// Where a firm written before into this folder lies. Of its logins only the first user's is known.
 Firm firmIn(const QString& folder);
 

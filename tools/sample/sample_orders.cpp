@@ -1,3 +1,4 @@
+#include "common/colours.h"
 #include "sample/sample_builder.h"
 
 #include "goodsin/rules/exchanges.h"
@@ -7,6 +8,8 @@
 #include "orders/rules/numbering.h"
 #include "orders/rules/orders.h"
 #include "tables/orders.h"
+#include "tables/vendors.h"
+#include "vendors/rules/vendor_findings.h"
 
 namespace borvantis::sample {
 
@@ -50,7 +53,14 @@ Stored<Order> Builder::raiseOrder(int i)
     static const char* const merchants[] = {"AGG", "BLK", "CEM", "TIM", "STL", "DRN", "INS", "PLS"};
     const QString material = type == "PLT" ? "PLT" : type == "SKP" ? "SKP" : merchants[dice_.below(8)];
     const auto& sellers = vendorsOf_.at(material);
-    order.supplier = sellers[static_cast<std::size_t>(dice_.below(static_cast<int>(sellers.size())))];
+    const auto picked = static_cast<std::size_t>(dice_.below(static_cast<int>(sellers.size())));
+    // One barred or under a red card is passed over for the next of the material, as the buyer would.
+    for (std::size_t step = 0; step < sellers.size(); ++step) {
+        order.supplier = sellers[(picked + step) % sellers.size()];
+        const Vendor vendor = (*db_)[BVTVEND].by(tags::BVTVEND1).find(order.supplier).value();
+        if (!vendors::refusalToOrder(vendor, vendorRedCard(*db_, order.supplier) == Card::red))
+            break;
+    }
     orders::copyVendorDetails(*db_, order);
     order.suppCont = "Sales Office";
     order.dateReqd = order.date.plusDays(dice_.between(2, 10));

@@ -126,7 +126,7 @@ void Builder::writeArchivedYear()
     }
     batch.finish();
     const QDateTime now(today_.toQDate(), QTime(17, 30));
-    maintenance::archiveYear(*db_, year % 100, maintenance::archiveStamp(admin_.nameRef.str(), now), now);
+    maintenance::archiveYear(*db_, admin_, year % 100, maintenance::archiveStamp(admin_.nameRef.str(), now), now);
 }
 
 /// The firm's back-up, made as the back-up form makes it on the day the firm is written, with the built-in zip

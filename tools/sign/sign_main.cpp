@@ -1,11 +1,16 @@
 // Signs the updates that the program fetches, so that it runs nothing that its publisher did not make.
 //
-//     borvantis-sign keys FOLDER             makes publisher.secret (for the publisher alone) and publisher.public
-//     borvantis-sign sign SECRET FILE        writes FILE.sig, the detached signature
-//     borvantis-sign verify PUBLIC FILE      checks FILE.sig; exits 1 if it is not the key's over the file
+//     borvantis-sign keys FOLDER                 makes publisher.secret (for the publisher alone) and
+//                                                publisher.public
+//     borvantis-sign sign SECRET FILE VERSION    writes FILE.sig, which vouches for the file as this version, such
+//                                                as 1.43A; a workstation takes it only over an earlier version
+//     borvantis-sign verify PUBLIC FILE          checks FILE.sig and prints the version it states; exits 1 if it is
+//                                                not the key's over the file and its version
 //
-// Keys are kept as one line of base64; a signature as its 64 raw bytes.
+// Keys are kept as one line of base64; a signature as the few lines that state the product and the version, with
+// the signature over them and the file.
 
+#include "maintenance/rules/update_signature.h"
 #include "platform/archive/signature.h"
 #include "platform/os/paths.h"
 #include "platform/values/failure.h"
@@ -45,19 +50,25 @@ int run(const QStringList& arguments)
         std::cout << keys.publicKey.toBase64().toStdString() << '\n';
         return 0;
     }
-    if (command == "sign" && arguments.size() == 3) {
+    if (command == "sign" && arguments.size() == 4) {
         const QByteArray secret = keyIn(arguments[1], archive::secretKeySize);
-        os::replaceFile(arguments[2] + ".sig", archive::signFile(arguments[2], secret));
+        os::replaceFile(arguments[2] + ".sig",
+                        maintenance::signUpdate(os::readFile(arguments[2]), arguments[3], secret));
         return 0;
     }
     if (command == "verify" && arguments.size() == 3) {
-        const QByteArray signature = os::readFile(arguments[2] + ".sig");
-        if (archive::verifyFile(arguments[2], signature, keyIn(arguments[1], archive::publicKeySize)))
+        try {
+            const maintenance::UpdateStatement statement =
+                maintenance::verifyUpdate(os::readFile(arguments[2]), os::readFile(arguments[2] + ".sig"),
+                                          keyIn(arguments[1], archive::publicKeySize));
+            std::cout << statement.product.toStdString() << ' ' << statement.version.toStdString() << '\n';
             return 0;
-        std::cerr << "The signature does not match the file.\n";
-        return 1;
+        } catch (const Failure& failure) {
+            std::cerr << failure.text().toStdString() << '\n';
+            return 1;
+        }
     }
-    std::cerr << "Usage: borvantis-sign keys FOLDER | sign SECRET FILE | verify PUBLIC FILE\n";
+    std::cerr << "Usage: borvantis-sign keys FOLDER | sign SECRET FILE VERSION | verify PUBLIC FILE\n";
     return 2;
 }
 

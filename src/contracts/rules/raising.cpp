@@ -1,9 +1,11 @@
 #include "contracts/rules/raising.h"
 
+#include "common/colours.h"
 #include "common/companions.h"
 #include "common/product.h"
 #include "contracts/rules/approval.h"
 #include "contracts/rules/totals.h"
+#include "suppliers/rules/supplier_findings.h"
 #include "tables/database.h"
 #include "tables/suppliers.h"
 #include "tables/users.h"
@@ -211,9 +213,25 @@ Checks newContractChecks(const Database& db, const Contract& contract, const Con
            levyQuestions(contract);
 }
 
+namespace {
+
+/// The form asked the supplier details check when the supplier was entered; the supplier may have lost his approval,
+/// his insurance details or his good name at another desk since, and nothing may be let to him then.
+void refuseBarredSupplier(Transaction& transaction, const Database& db, const Contract& entered, Date today)
+{
+    const auto row = db[BVTSUPP].by(tags::BVTSUPP).find(entered.supplier);
+    const auto supplier = row ? transaction.reread(*row) : std::nullopt;
+    if (!supplier)
+        throw Refusal("The 'Supplier' has been deleted", "Problem", &Contract::supplier);
+    if (const auto refusal = suppliers::refusalToRaise(*supplier, supplierRedCard(db, supplier->code, today), today))
+        throw Refusal(*refusal, "Supplier Not Accepted", &Contract::supplier);
+}
+
+} // namespace
+
 Stored<Contract> raiseContract(Database& db, Contract& entered, const User& loggedIn, Date today)
 {
-    Transaction transaction(db, BVTCONT, BVTUSER);
+    Transaction transaction(db, BVTCONT, BVTUSER, BVTSUPP, BVTNARR);
     const User user = users::actingUser(transaction, db, loggedIn);
     if (entered.raisedBy != user.nameRef && !maySetRaisedBy(user))
         throw Refusal("Only a signatory or a buyer can raise a contract in another user's name.", "Problem",
@@ -223,6 +241,7 @@ Stored<Contract> raiseContract(Database& db, Contract& entered, const User& logg
     entered.contractNo = fullReference(entered);
     const ContractType type = typeOf(db, entered);
     enforce(newContractChecks(db, entered, type));
+    refuseBarredSupplier(transaction, db, entered, today);
     if (db[BVTCONT].by(tags::BVTCONT1).contains(entered.code)) {
         const QString taken = std::exchange(entered.code, proposeOrderNo(db)).str();
         entered.contractNo = fullReference(entered);

@@ -61,6 +61,10 @@ private:
         lastScan_ = now.toString("dd/MM/yyyy hh:mm:ss");
         refresh();
         const QString folder = os::pathIn(context_.settings.dataLocation, "AcrobatFiles");
+        if (QFileInfo(folder).isSymLink() || (QFileInfo::exists(folder) && !isServable(folder))) {
+            message_.setText("AcrobatFiles is a link, not a folder, so it is passed over");
+            return;
+        }
         const Date today = context_.today();
         serveRequests(
             folder,

@@ -72,7 +72,7 @@ private:
             return;
         try {
             const QDateTime now = context_.clock.now();
-            archiveYear(held->db(), twoDigits, archiveStamp(context_.user.nameRef.str(), now), now,
+            archiveYear(held->db(), context_.user, twoDigits, archiveStamp(context_.user.nameRef.str(), now), now,
                         [this](const QString& text) { showProgress(text); });
         } catch (const ArchiveUnfinished& unfinished) {
             message_.setText("Archive Not Finished");

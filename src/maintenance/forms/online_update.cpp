@@ -75,17 +75,13 @@ private:
     void checkForUpdate()
     {
         takeBuiltInIfMissing(context_.settings, context_.places);
-        const QString server = context_.installation.updateSite;
-        const QString configuration = context_.places.installationFile();
-        if (server.isEmpty())
-            throw Stop{"No update server is set in " + configuration + ", so there is nowhere to look for updates."};
-        // The signature vouches for the program; https keeps the version page and its text honest as well.
-        if (!server.startsWith("https://", Qt::CaseInsensitive))
-            throw Stop{"The update server " + server + " is not reached over https, so it is not asked."};
-        const QByteArray key = publisherKey(context_.installation);
-        if (key.isEmpty())
-            throw Stop{"No update can be installed, because the publisher's key for checking updates is not set in " +
-                       configuration + "."};
+        UpdateSource source;
+        try {
+            source = updateSource(context_.installation, context_.places.installationFile());
+        } catch (const Failure& failure) {
+            throw Stop{failure.text()};
+        }
+        const QString& server = source.server;
         // Before a login the temporary folder may have gone; it is made again, for this user alone.
         try {
             os::makePrivateFolder(context_.places.tempDir);
@@ -108,11 +104,12 @@ private:
 
         const QString archive = download(archiveAddress(server, offered));
         const QString program = takeOut(archive);
-        if (!isSignedByPublisher(program, key)) {
+        try {
+            checkProgram(program, source.publicKey, runningVersionText());
+        } catch (const Failure& failure) {
             QDir(QFileInfo(program).path()).removeRecursively();
             QFile::remove(archive);
-            throw Stop{"The downloaded update failed verification: it does not carry the publisher's signature, "
-                       "and it was not installed."};
+            throw Stop{"The downloaded update failed verification, and it was not installed.\n\n" + failure.text()};
         }
         handOver(program);
     }
@@ -262,32 +259,33 @@ void onlineUpdate(Context& context)
 bool takeUpdateFromFolder(Context& context)
 {
     const QString folder = context.settings.updateLocation;
-    const auto offered = newerProgramIn(folder, QCoreApplication::applicationFilePath());
-    if (!offered)
+    const FolderOffer offer = offerIn(folder, runningVersionText(), QCoreApplication::applicationFilePath());
+    if (offer.kind == FolderOffer::nothing)
         return false;
+    const QString notInstalled = "The program in the update folder " + folder + " is not installed.\n\n";
+    if (offer.kind == FolderOffer::signedOldWay) {
+        warn(context, notInstalled + "It is signed the old way, over the program alone without its version, and such "
+                                     "an update is no longer installed: the publisher must sign it again with its "
+                                     "version.");
+        return false;
+    }
+    const QByteArray key = publisherKey(context.installation);
+    if (key.isEmpty()) {
+        warn(context, notInstalled +
+                          "It cannot be checked, because the publisher's key for checking updates is not "
+                          "set in " +
+                          context.places.installationFile() + ".");
+        return false;
+    }
     // The update folder is shared, so what lies there is copied to this user's own folder and checked there; the
     // updater checks those very bytes again before it installs them.
     QString program;
     try {
         os::makePrivateFolder(context.places.tempDir);
-        const QString mine = context.places.tempDir + "update/";
-        if (QFileInfo::exists(mine))
-            QDir(mine).removeRecursively();
-        program = QDir(os::makePrivateFolder(mine)).filePath(programFileName);
-        os::replaceFile(program + signatureSuffix, os::readFile(*offered + signatureSuffix));
-        os::replaceFile(program, os::readFile(*offered));
+        program = takeFromUpdateFolder(offer.program, context.places.tempDir + "update/");
+        checkProgram(program, key, runningVersionText());
     } catch (const Failure& failure) {
-        warn(context, "The new program in the update folder " + folder + " could not be taken.\n\n" + failure.text());
-        return false;
-    }
-    const QByteArray key = publisherKey(context.installation);
-    if (key.isEmpty() || !isSignedByPublisher(program, key)) {
-        warn(context, "The program in the update folder " + folder +
-                          (key.isEmpty() ? " cannot be checked, because the publisher's key for checking updates is "
-                                           "not set in " +
-                                               context.places.installationFile() + ","
-                                         : " does not carry the publisher's signature,") +
-                          " so it is not installed.");
+        warn(context, notInstalled + failure.text());
         return false;
     }
     try {

@@ -3,6 +3,7 @@
 #include "common/forms/notices.h"
 #include "maintenance/forms/exclusive_use.h"
 #include "maintenance/forms/maintenance_forms.h"
+#include "maintenance/rules/data_rights.h"
 #include "platform/forms/kit.h"
 #include "platform/os/paths.h"
 
@@ -53,6 +54,13 @@ private:
     void restore()
     {
         message_.setText("");
+        // Told before anything else is asked: the rule tests it again as the data are replaced.
+        try {
+            requireDataManager(context_.db(), context_.user, onlySuperUsersRestore);
+        } catch (const Failure& refused) {
+            warn(refused.text(), "Restore Data");
+            return;
+        }
         const QString data = context_.settings.dataLocation;
         const QString where = where_.trimmed().isEmpty() ? data : os::withClosingSlash(where_.trimmed());
         if (!where_.trimmed().isEmpty() && liesWithin(where, data)) {
@@ -82,8 +90,8 @@ private:
             return;
         try {
             ZipBar bar(context_, "Restoring " + data);
-            restoreDatabase(context_.programs, zipProgramOf(context_.settings, context_.places), archive, data,
-                            bar.reporter());
+            restoreDatabase(held->db(), context_.user, context_.programs,
+                            zipProgramOf(context_.settings, context_.places), archive, bar.reporter());
         } catch (const Failure& failure) {
             held.reset();
             message_.setText("Restore Unsuccessful");

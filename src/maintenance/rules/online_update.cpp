@@ -84,16 +84,22 @@ QString runningVersionText()
 
 bool offersNewer(const VersionPage& page, const QString& running)
 {
-    const QString offered = (page.version + page.subVersion).left(running.size());
-    for (qsizetype at = 0; at < running.size(); ++at) {
-        const char16_t ours = running[at].unicode();
-        // A shorter text that is equal as far as it goes is not newer.
-        if (at >= offered.size())
-            return false;
-        if (offered[at].unicode() != ours)
-            return offered[at].unicode() > ours;
-    }
-    return false;
+    return isLater(page.version + page.subVersion, running);
+}
+
+UpdateSource updateSource(const Installation& installation, const QString& configurationFile)
+{
+    const QString server = installation.updateSite;
+    if (server.isEmpty())
+        throw Failure("No update server is set in " + configurationFile + ", so there is nowhere to look for updates.");
+    // The signature vouches for the program; https keeps the version page and its text honest as well.
+    if (!server.startsWith("https://", Qt::CaseInsensitive))
+        throw Failure("The update server " + server + " is not reached over https, so it is not asked.");
+    const QByteArray key = publisherKey(installation);
+    if (key.isEmpty())
+        throw Failure("No update can be installed, because the publisher's key for checking updates is not set in " +
+                      configurationFile + ".");
+    return {server, key};
 }
 
 QString archiveAddress(const QString& server, const VersionPage& page)
@@ -124,34 +130,56 @@ QString takeProgramOut(os::Programs& programs, const ZipProgram& zip, const QStr
     return program;
 }
 
-bool isSignedByPublisher(const QString& program, const QByteArray& publicKey)
+UpdateStatement checkProgram(const QString& program, const QByteArray& publicKey, const QString& running)
 {
-    try {
-        return archive::verifyFile(program, os::readFile(signatureOf(program)), publicKey);
-    } catch (const Failure&) {
-        return false;
-    }
+    return acceptUpdate(os::readFile(program), os::readFile(signatureOf(program)), publicKey, running);
 }
 
 void copyToUpdateFolder(const QString& program, const QString& updateFolder)
 {
     os::makeFolder(updateFolder);
     const QString copy = QDir(updateFolder).filePath(programFileName);
+    const QByteArray content = os::readFile(program);
+    const QByteArray signature = os::readFile(signatureOf(program));
     // The signature goes first, so that a program found there never stands without one.
-    copyWhole(signatureOf(program), signatureOf(copy));
-    copyWhole(program, copy);
-    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                                    QFileDevice::ExeOther);
+    os::replaceFileUnfollowed(signatureOf(copy), signature);
+    os::replaceFileUnfollowed(copy, content, true);
+    if (os::readFile(signatureOf(copy)) != signature || os::readFile(copy) != content)
+        throw Failure(QString("%1 did not read back as it was written.").arg(copy));
 }
 
-std::optional<QString> newerProgramIn(const QString& updateFolder, const QString& runningProgram)
+FolderOffer offerIn(const QString& updateFolder, const QString& running, const QString& runningProgram)
 {
     if (updateFolder.trimmed().isEmpty())
-        return std::nullopt;
+        return {};
     const QFileInfo offered(QDir(updateFolder).filePath(programFileName));
-    if (!offered.isFile() || offered.lastModified() <= QFileInfo(runningProgram).lastModified())
-        return std::nullopt;
-    return offered.filePath();
+    const QFileInfo signature(signatureOf(offered.filePath()));
+    // A signature is a few short lines; anything larger is none, and is not read from the share at every start.
+    if (!offered.isFile() || !signature.isFile() || signature.size() > longestSignatureFile)
+        return {};
+    QByteArray signatureFile;
+    try {
+        signatureFile = os::readFile(signature.filePath());
+    } catch (const Failure&) {
+        return {};
+    }
+    if (const auto statement = statementOf(signatureFile))
+        return isLater(statement->version, running) ? FolderOffer{FolderOffer::later, offered.filePath()}
+                                                    : FolderOffer{};
+    if (signatureFile.size() == archive::signatureSize &&
+        offered.lastModified() > QFileInfo(runningProgram).lastModified())
+        return {FolderOffer::signedOldWay, offered.filePath()};
+    return {};
+}
+
+QString takeFromUpdateFolder(const QString& offered, const QString& folder)
+{
+    if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+        throw Failure(QString("%1 cannot be cleared.").arg(folder));
+    const QString program = QDir(os::makePrivateFolder(folder)).filePath(programFileName);
+    os::replaceFile(signatureOf(program), os::readFile(signatureOf(offered)));
+    os::replaceFile(program, os::readFile(offered));
+    return program;
 }
 
 bool startUpdater(os::Programs& programs, const Places& places, const QString& program)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/rules/update_signature.h"
 #include "maintenance/rules/zip_program.h"
 
 #include <QByteArray>
@@ -31,6 +32,17 @@ QString runningVersionText();
 /// over the running text's length alone, so a page that only adds characters to it offers nothing new.
 bool offersNewer(const VersionPage& page, const QString& running);
 
+/// Where updates come from: the server, reached over https alone, and the key of the publisher whose signature an
+/// update must carry.
+struct UpdateSource {
+    QString server;
+    QByteArray publicKey;
+};
+
+/// The site's update source. Throws Failure, saying why, when the configuration (named in the text) sets no server,
+/// a server that is not https, or no key: then nothing is to be fetched.
+UpdateSource updateSource(const Installation& installation, const QString& configurationFile);
+
 /// Where the update archive of the page's version is: under "shdata/" on the server, named after the system, the
 /// version without its points and the sub-version. The page's values are percent-encoded, so that they can only
 /// name a file there.
@@ -52,15 +64,37 @@ QByteArray publisherKey(const Installation& installation);
 /// is not one, or lacks either.
 QString takeProgramOut(os::Programs& programs, const ZipProgram& zip, const QString& archive, const QString& folder);
 
-/// Whether the file carries the publisher's signature, beside it, over exactly its bytes.
-bool isSignedByPublisher(const QString& program, const QByteArray& publicKey);
+/// What a program may be installed as: the publisher's signature beside it must vouch for exactly its bytes, as
+/// this product, at a version later than `running`. Gives what the signature states. Throws Failure, saying why.
+UpdateStatement checkProgram(const QString& program, const QByteArray& publicKey, const QString& running);
 
 /// Copies the program and its signature into the update folder, which is made if it is missing, where other
-/// workstations find them at their start; the copies are read back. Throws Failure when they are not there whole.
+/// workstations find them at their start. Each is written under a new name and renamed over whatever holds its
+/// name, so no link there is followed and nothing outside the folder changes or becomes executable; the copies are
+/// read back. Throws Failure when they are not there whole.
 void copyToUpdateFolder(const QString& program, const QString& updateFolder);
 
-/// The program in the update folder, when it is later than the running one by its file's time; otherwise nothing.
-std::optional<QString> newerProgramIn(const QString& updateFolder, const QString& runningProgram);
+/// What the update folder offers at start, by the version that the signature beside its program states. File
+/// times decide nothing.
+struct FolderOffer {
+    enum Kind {
+        nothing,      ///< no program with a signature, or one not later than the running version
+        later,        ///< stated later: to be taken and checked
+        signedOldWay, ///< signed without its version, and so never installed
+    } kind = nothing;
+    QString program;
+};
+
+/// Reads only the signature in the update folder, so that a start costs one small read. An old way of signing is
+/// reported only where the program is newer by its file's time than `runningProgram`, as the one that was offered
+/// under the old way; otherwise it is passed over in silence, as any copy of a release from before versions were
+/// signed is older than this one.
+FolderOffer offerIn(const QString& updateFolder, const QString& running, const QString& runningProgram);
+
+/// Copies the offered program and its signature from the shared update folder into `folder`, made afresh and
+/// private to this user, where they are checked and from where the updater takes them. Gives the copy's path.
+/// Throws Failure.
+QString takeFromUpdateFolder(const QString& offered, const QString& folder);
 
 /// Hands a verified program over to the updater in the program folder, which takes it on once this process has
 /// ended: writes the hand-over file with the workstation folder, and starts the updater. Throws Failure if the

@@ -52,10 +52,17 @@ std::optional<PdfRequest> requestNamed(const QString& fileName)
     return PdfRequest{fileName, fileName.chopped(4).toUpper()};
 }
 
+bool isServable(const QString& folder)
+{
+    return os::isRealFolder(folder);
+}
+
 int serveRequests(const QString& folder, const PdfMaker& make, const std::function<void(const PdfRequest&)>& taken)
 {
     const QDir dir(folder);
     int served = 0;
+    if (!isServable(folder))
+        return served;
     for (const QFileInfo& listed : regularFilesIn(folder)) {
         const auto request = requestNamed(listed.fileName());
         const QString requestFile = dir.filePath(listed.fileName());
@@ -100,7 +107,9 @@ void clearOldRequests(const QString& folder, Date today, const std::function<voi
         if (shown)
             shown(text);
         for (const QFileInfo& file : regularFilesIn(folder)) {
-            if (file.fileName().endsWith(suffix, Qt::CaseInsensitive) && Date(file.lastModified().date()) < today)
+            // Looked at again before each removal, so that a link put in the folder's place meanwhile stops it.
+            if (file.fileName().endsWith(suffix, Qt::CaseInsensitive) && Date(file.lastModified().date()) < today &&
+                isServable(folder))
                 QFile::remove(file.filePath());
         }
     }

@@ -1,6 +1,7 @@
 #include "maintenance/rules/restore.h"
 
 #include "database/rules/lock_file.h"
+#include "maintenance/rules/data_rights.h"
 #include "platform/os/folder_swap.h"
 #include "platform/os/paths.h"
 #include "platform/values/failure.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
+
+#include <limits>
 
 namespace borvantis::maintenance {
 namespace {
@@ -39,11 +42,11 @@ bool isReplaced(const QString& name)
 
 void refuseIfTooLarge(const QString& archive, const QString& besideFolder)
 {
-    qint64 total = 0;
-    for (const archive::ZipEntry& entry : archive::contents(archive))
-        total += entry.size;
+    const qint64 total = archive::declaredTotal(archive::contents(archive));
     const qint64 room = QStorageInfo(besideFolder).bytesAvailable();
     if (room >= 0 && total > room) {
+        if (total == std::numeric_limits<qint64>::max())
+            throw Failure("The archive claims to unpack to more than any disc holds, so it is not unpacked.");
         throw Failure(QString("The archive would unpack to %1 MB, but there are only %2 MB free beside the database.")
                           .arg(total >> 20)
                           .arg(room >> 20));
@@ -92,10 +95,11 @@ QString restoringFolder(const QString& databaseFolder)
     return withoutSlash(databaseFolder) + " (restoring)";
 }
 
-void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QString& archive,
-                     const QString& databaseFolder, const archive::ZipProgress& progress, const StepReached& reached)
+void restoreDatabase(Database& db, const User& acting, os::Programs& programs, const ZipProgram& zip,
+                     const QString& archive, const archive::ZipProgress& progress, const StepReached& reached)
 {
-    const QString current = withoutSlash(QFileInfo(databaseFolder).absoluteFilePath());
+    requireDataManager(db, acting, onlySuperUsersRestore);
+    const QString current = withoutSlash(QFileInfo(db.path()).absoluteFilePath());
     const QString staging = restoringFolder(current);
     os::settleExchange(current);
     os::clearAway(staging);

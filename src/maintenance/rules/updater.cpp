@@ -1,6 +1,6 @@
 #include "maintenance/rules/updater.h"
 
-#include "platform/archive/signature.h"
+#include "maintenance/rules/update_signature.h"
 #include "platform/os/paths.h"
 #include "platform/values/failure.h"
 
@@ -33,12 +33,15 @@ QString fallbackOf(const QString& target)
     return target + ".old";
 }
 
-void installProgram(const QString& newProgram, const QByteArray& signature, const QByteArray& publicKey,
+void installProgram(const QString& newProgram, const QByteArray& signatureFile, const QByteArray& publicKey,
                     const QString& target)
 {
     const QByteArray content = os::readFile(newProgram);
-    if (!archive::verifyBytes(content, signature, publicKey))
-        throw Failure(QString("%1 does not carry the publisher's signature, and was not installed.").arg(newProgram));
+    try {
+        verifyUpdate(content, signatureFile, publicKey);
+    } catch (const Failure& failure) {
+        throw Failure(QString("%1 was not installed. %2").arg(newProgram, failure.text()));
+    }
 
     const QString arriving = target + ".new";
     os::replaceFile(arriving, content);

@@ -1,5 +1,6 @@
 #include "maintenance/rules/year_archive.h"
 
+#include "maintenance/rules/data_rights.h"
 #include "platform/os/folder_swap.h"
 #include "platform/os/paths.h"
 #include "platform/store/transaction.h"
@@ -371,9 +372,10 @@ QString archiveStamp(const QString& userName, const QDateTime& made)
            "\r\nTime :" + made.toString("hh:mm:ss");
 }
 
-void archiveYear(Database& db, int twoDigits, const QString& stamp, const QDateTime& now,
+void archiveYear(Database& db, const User& acting, int twoDigits, const QString& stamp, const QDateTime& now,
                  const ArchiveProgress& progress, const StepReached& reached, std::size_t partRows)
 {
+    requireDataManager(db, acting, onlySuperUsersArchive);
     const QString folder = db.path();
     const QString making = makingFolder(folder, twoDigits);
     int inHand = twoDigits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/user.h"
 #include "maintenance/rules/backup.h"
 #include "platform/values/failure.h"
 
@@ -43,9 +44,10 @@ public:
 /// whole in one place. The archive is written in a folder of its own first and put in place only once every part
 /// has moved; an archive of the year that was there before is kept beside it under another name, never emptied.
 /// A run that died is finished by the next, of whichever year: what it had moved stays in its archive, and what was
-/// still live follows. The caller holds the database for itself alone. Throws ArchiveUnfinished once rows have
-/// moved, and any other Failure while every row is where it was.
-void archiveYear(Database& db, int twoDigits, const QString& stamp, const QDateTime& now,
+/// still live follows. The caller holds the database for itself alone. Only a user who may replace data
+/// (data_rights.h), as his row is now, may archive. Throws ArchiveUnfinished once rows have moved, and any other
+/// Failure while every row is where it was.
+void archiveYear(Database& db, const User& acting, int twoDigits, const QString& stamp, const QDateTime& now,
                  const ArchiveProgress& progress = {}, const StepReached& reached = {},
                  std::size_t partRows = archivePartRows);
 

@@ -1,5 +1,6 @@
 #include "orders/rules/orders.h"
 
+#include "common/colours.h"
 #include "common/companions.h"
 #include "common/lookups.h"
 #include "common/product.h"
@@ -8,9 +9,11 @@
 #include "platform/store/transaction.h"
 #include "tables/database.h"
 #include "tables/receipts.h"
+#include "tables/suppliers.h"
 #include "tables/users.h"
 #include "tables/vendors.h"
 #include "users/rules/users.h"
+#include "vendors/rules/vendor_findings.h"
 
 namespace borvantis::orders {
 namespace {
@@ -177,6 +180,18 @@ void refuseGoneVendor(const Database& db, const Text<10>& vendor)
         throw Refusal("The 'Supplier' has been deleted");
 }
 
+/// The form asked the vendor details check when the vendor was entered; the vendor may have been marked "do not use"
+/// or red-carded at another desk since, and no order may be placed with him then.
+void refuseBarredVendor(Transaction& transaction, const Database& db, const Text<10>& code)
+{
+    const auto row = code.isBlank() ? std::nullopt : db[BVTVEND].by(tags::BVTVEND1).find(code);
+    const auto vendor = row ? transaction.reread(*row) : std::nullopt;
+    if (!vendor)
+        return;
+    if (const auto refusal = vendors::refusalToOrder(*vendor, vendorRedCard(db, code) == Card::red))
+        throw Refusal(*refusal, "Vendor Not Accepted", &Order::supplier);
+}
+
 } // namespace
 
 NumberTaken numberTaken(const QString& kind, const Text<10>& code, const Text<10>& next)
@@ -199,8 +214,9 @@ std::variant<Stored<Order>, NumberTaken> addOrder(Database& db, Order order, Ord
     if (!isRental(db, order.oType))
         order.reqdUntil = {};
 
-    Transaction transaction(db, BVTORDR, BVTVEND);
+    Transaction transaction(db, BVTORDR, BVTVEND, BVTNARR);
     refuseGoneVendor(db, order.supplier);
+    refuseBarredVendor(transaction, db, order.supplier);
     if (db[BVTORDR].by(tags::BVTORDR4).contains(order.oType, order.code)) {
         return numberTaken("Order", order.code, proposeOrderCode(db, order.oType));
     }

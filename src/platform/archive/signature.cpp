@@ -39,10 +39,14 @@ SigningKeys makeSigningKeys()
 
 QByteArray signFile(const QString& file, const QByteArray& secretKey)
 {
+    return signBytes(os::readFile(file), secretKey);
+}
+
+QByteArray signBytes(const QByteArray& content, const QByteArray& secretKey)
+{
     prepareLibrary();
     if (secretKey.size() != secretKeySize)
         throw Failure("This is not an Ed25519 secret key.");
-    const QByteArray content = os::readFile(file);
     QByteArray signature(signatureSize, '\0');
     crypto_sign_detached(bytes(signature), nullptr, bytes(content), static_cast<unsigned long long>(content.size()),
                          bytes(secretKey));

@@ -18,6 +18,9 @@ inline constexpr qsizetype signatureSize = 64;
 
 SigningKeys makeSigningKeys();
 
+/// The detached Ed25519 signature of the bytes. Throws Failure if the key is not one.
+QByteArray signBytes(const QByteArray& content, const QByteArray& secretKey);
+
 /// The detached Ed25519 signature of the file's bytes. Throws Failure if the file cannot be read or the key is not
 /// one.
 QByteArray signFile(const QString& file, const QByteArray& secretKey);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <limits>
 
 #include <zip.h>
@@ -188,6 +189,19 @@ QString nameAt(zip_t* archive, zip_uint64_t index)
     return name == nullptr ? QString() : QString::fromUtf8(name);
 }
 
+constexpr qint64 largest = std::numeric_limits<qint64>::max();
+
+/// An entry's declared size as a qint64: one that would not fit is as large as any can be.
+qint64 sizeOf(const zip_stat_t& stat)
+{
+    return stat.size > static_cast<zip_uint64_t>(largest) ? largest : static_cast<qint64>(stat.size);
+}
+
+qint64 plus(qint64 total, qint64 size)
+{
+    return size > largest - total ? largest : total + size;
+}
+
 /// Reads one entry to its end, which is where libzip compares the CRC, handing each piece to the sink.
 template <class Sink>
 void readEntry(zip_t* archive, zip_uint64_t index, const QString& path, Tally& tally, Sink sink)
@@ -200,7 +214,7 @@ void readEntry(zip_t* archive, zip_uint64_t index, const QString& path, Tally& t
     // a few bytes can claim to be a kilobyte and unpack to terabytes.
     zip_stat_t stat;
     const bool sized = zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
-    qint64 left = sized ? static_cast<qint64>(stat.size) : std::numeric_limits<qint64>::max();
+    qint64 left = sized ? sizeOf(stat) : largest;
     std::vector<char> buffer(chunk);
     zip_int64_t read = 0;
     while ((read = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
@@ -221,7 +235,7 @@ qint64 unpackedSize(zip_t* archive)
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
         zip_stat_t stat;
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-            total += static_cast<qint64>(stat.size);
+            total = plus(total, sizeOf(stat));
     }
     return total;
 }
@@ -327,9 +341,17 @@ std::vector<ZipEntry> contents(const QString& archive)
         zip_stat_t stat;
         if (zip_stat_index(zip.get(), at, 0, &stat) < 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
             throw failed(archive, QString("%1: %2").arg(name, zipError(zip.get())));
-        entries.push_back({name, static_cast<qint64>(stat.size)});
+        entries.push_back({name, sizeOf(stat)});
     }
     return entries;
+}
+
+qint64 declaredTotal(const std::vector<ZipEntry>& entries)
+{
+    qint64 total = 0;
+    for (const ZipEntry& entry : entries)
+        total = plus(total, std::max<qint64>(entry.size, 0));
+    return total;
 }
 
 void unpack(const QString& archive, const QString& folder, const ZipProgress& progress)

@@ -32,6 +32,10 @@ std::vector<ZipEntry> check(const QString& archive);
 /// refuse before writing anything is refused alike. Throws Failure.
 std::vector<ZipEntry> contents(const QString& archive);
 
+/// What the entries declare that they unpack to, in all. A sum that would not fit is the largest qint64, so that no
+/// archive can claim sizes that wrap round under a limit.
+qint64 declaredTotal(const std::vector<ZipEntry>& entries);
+
 /// Unpacks into a folder, which is made if need be. An archive with a name that is absolute, climbs out with "..",
 /// or names a drive, or with a link, a device or an encrypted entry, is refused whole before anything is written;
 /// so is one that would write through a link already in the folder. Each file is checked against its CRC and

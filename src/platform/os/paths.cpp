@@ -245,6 +245,23 @@ void settlePrivateFile(const QString& from, const QString& to)
         throw cannot("write", to, qt_error_string());
 }
 
+void replaceFileUnfollowed(const QString& path, const QByteArray& content, bool executable)
+{
+    // A fresh name that nobody can have made a link of: opened only if it is new.
+    QFile draft(QFileInfo(path).dir().filePath('.' + QUuid::createUuid().toString(QUuid::Id128)));
+    const mode_t mode = executable ? 0755 : 0644;
+    const bool written = draft.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                         draft.write(content) == content.size() && draft.flush() &&
+                         ::fchmod(draft.handle(), mode) == 0 && ::fsync(draft.handle()) == 0;
+    const QString reason = written ? QString() : draft.errorString();
+    draft.close();
+    if (written && ::rename(QFile::encodeName(draft.fileName()), QFile::encodeName(path)) == 0)
+        return;
+    const QString why = written ? qt_error_string() : reason;
+    draft.remove();
+    throw cannot("write", path, why);
+}
+
 QString loginName()
 {
     const passwd* account = ::getpwuid(::geteuid());

@@ -74,6 +74,12 @@ bool moveIntoPlace(const QString& from, const QString& to);
 /// a link of that name is itself replaced, never followed. Throws Failure naming the file.
 void settlePrivateFile(const QString& from, const QString& to);
 
+/// Writes a file whole under a new name in the same folder, with its permissions set on the new file itself (rwx for
+/// everyone to read and run if `executable`, else rw-r--r--), and renames it over whatever holds the name: a link of
+/// that name is itself replaced, never followed, so nothing outside the folder is written or made executable.
+/// Throws Failure naming the file.
+void replaceFileUnfollowed(const QString& path, const QByteArray& content, bool executable = false);
+
 /// The name under which the user is logged in to this machine.
 QString loginName();
 

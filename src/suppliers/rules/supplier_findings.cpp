@@ -42,6 +42,14 @@ bool alreadyLetOnJob(const TableFolder& db, const Text<10>& supplier, const Work
     return false;
 }
 
+namespace {
+
+const QString notApproved =
+    "Supplier Not Approved at this time, seek from a Director before placing an order with this company.";
+const QString noPublicLiability = "Orders cannot be placed with suppliers without Public Liability Insurance Details";
+
+} // namespace
+
 Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work, Card card, Date today,
                      DateOrder order)
 {
@@ -60,8 +68,7 @@ Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work
     if (papers.approved)
         find.add("Supplier Approved by " + supplier.taxSeenBy.trimmed() + " on " + supplier.taxSeenDt.toText(order));
     else
-        find.add("Supplier Not Approved at this time, seek from a Director before placing an order with this company.",
-                 {}, true);
+        find.add(notApproved, {}, true);
     if (isMissing(supplier.iso14001))
         find.add("Supplier may not have ISO 14001", {Flagged::iso14001});
     if (isMissing(supplier.iso9001))
@@ -82,8 +89,6 @@ Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work
         find.add("Potential Problem - Employers Insurance Expires before the Job Ends " + jobEndText(),
                  {Flagged::emplExp});
 
-    const QString noPublicLiability =
-        "Orders cannot be placed with suppliers without Public Liability Insurance Details";
     const Paper& publicLiability = papers.publicLiability;
     if (!publicLiability.given)
         find.add(noPublicLiability, {Flagged::insurance}, true);
@@ -104,6 +109,18 @@ Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work
     if (card == Card::red)
         findings.blocks = true;
     return findings;
+}
+
+std::optional<QString> refusalToRaise(const Supplier& supplier, Card card, Date today)
+{
+    if (card == Card::red)
+        return "The supplier " + supplier.code.trimmed() + " has a red card, so nothing can be let to them.";
+    const Papers papers = papersOf(supplier, today, detailsCheckWindow);
+    if (!papers.approved)
+        return notApproved;
+    if (!papers.publicLiability.given || papers.publicLiability.expiry == Expiry::none)
+        return noPublicLiability;
+    return std::nullopt;
 }
 
 } // namespace borvantis::suppliers

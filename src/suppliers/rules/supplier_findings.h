@@ -6,6 +6,7 @@
 #include "common/colours.h"
 #include "tables/suppliers.h"
 
+#include <optional>
 #include <set>
 
 namespace borvantis::suppliers {
@@ -38,5 +39,10 @@ bool alreadyLetOnJob(const TableFolder& db, const Text<10>& supplier, const Work
 /// `supplier` is blank when its code names none.
 Findings findingsFor(const Supplier& supplier, bool alreadyLet, const Work& work, Card card, Date today,
                      DateOrder order);
+
+/// Why no contract may be raised with the supplier as his row stands now, or nothing when one may: the findings
+/// that block acceptance (no director's approval, no public liability insurance details, a red card), which no
+/// answer of the user's can pass. The raising rule asks it again inside its transaction, whatever the form found.
+std::optional<QString> refusalToRaise(const Supplier& supplier, Card card, Date today);
 
 } // namespace borvantis::suppliers

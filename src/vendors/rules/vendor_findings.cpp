@@ -25,4 +25,13 @@ VendorFindings findingsFor(const Vendor& vendor, bool redCard)
     return found;
 }
 
+std::optional<QString> refusalToOrder(const Vendor& vendor, bool redCard)
+{
+    if (vendor.nrb)
+        return "** This Vendor Has Been Blocked ***\r\nDO NOT PLACE ORDERS OR CONTRACTS WITH THEM";
+    if (redCard)
+        return "The vendor " + vendor.code.trimmed() + " has a red card, so no order can be placed with them.";
+    return std::nullopt;
+}
+
 } // namespace borvantis::vendors

@@ -4,6 +4,8 @@
 
 #include "tables/vendors.h"
 
+#include <optional>
+
 namespace borvantis::vendors {
 
 struct VendorFindings {
@@ -17,5 +19,9 @@ struct VendorFindings {
 
 /// `vendor` is blank when its code names none.
 VendorFindings findingsFor(const Vendor& vendor, bool redCard);
+
+/// Why no order may be placed with the vendor as his row stands now, or nothing when one may: marked "do not use",
+/// or red-carded. The raising rule asks it again inside its transaction, whatever the form found.
+std::optional<QString> refusalToOrder(const Vendor& vendor, bool redCard);
 
 } // namespace borvantis::vendors

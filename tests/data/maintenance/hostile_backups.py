@@ -1,6 +1,8 @@
 """Writes, from a good back-up archive, the bad ones that a restore must refuse whole: cut short, with a damaged
 byte, with a name that climbs out, with a link, and with an entry that holds far more than it declares."""
+import struct
 import sys
+import zlib
 import zipfile
 from pathlib import Path
 
@@ -51,3 +53,31 @@ while at >= 0:
         raw[at + 24 : at + 28] = (1024).to_bytes(4, "little")
     at = raw.find(b"PK\x01\x02", at + 4)
 bomb.write_bytes(bytes(raw))
+
+
+def claiming(name, data, claimed):
+    """A deflated entry whose zip64 fields, in both headers, say it unpacks to `claimed` bytes."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = packer.compress(data) + packer.flush()
+    crc = zlib.crc32(data)
+    encoded = name.encode()
+    local_extra = struct.pack("<HHQQ", 1, 16, claimed, len(packed))
+    local = struct.pack("<IHHHHHIIIHH", 0x04034B50, 45, 0, 8, 0, 0x21, crc, 0xFFFFFFFF, 0xFFFFFFFF, len(encoded),
+                        len(local_extra)) + encoded + local_extra
+    return local, packed, crc, encoded
+
+
+def central(encoded, crc, packed, claimed, offset):
+    extra = struct.pack("<HHQQ", 1, 16, claimed, len(packed))
+    return struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, (UNIX << 8) | 45, 45, 0, 8, 0, 0x21, crc, 0xFFFFFFFF,
+                       0xFFFFFFFF, len(encoded), len(extra), 0, 0, 0, 0o100644 << 16, offset) + encoded + extra
+
+
+# Two entries that each claim 2^62 bytes, whose sum does not fit in 63 bits, holding 8 MB of zeros each.
+body, directory = b"", b""
+for name in ("HUGE1.DBF", "HUGE2.DBF"):
+    local, packed, crc, encoded = claiming(name, bytes(8 << 20), 1 << 62)
+    directory += central(encoded, crc, packed, 1 << 62, len(body))
+    body += local + packed
+end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, 2, 2, len(directory), len(body), 0)
+(folder / "overflow.ZIP").write_bytes(body + directory + end)

@@ -76,12 +76,17 @@ TEST_F(SignatureTest, ThePublishersToolMakesKeysSignsAndVerifies)
     EXPECT_EQ(QString::fromLatin1(os::readFile(folder.filePath("publisher.public"))).trimmed(), publicKey);
 
     os::replaceFile(update, "version 1.43");
-    test::outputOf(tool, {"sign", secretFile, update});
-    EXPECT_EQ(verdictElsewhere(QByteArray::fromBase64(publicKey.toLatin1()), update, os::readFile(update + ".sig")),
-              "good");
-    EXPECT_EQ(QProcess::execute(tool, {"verify", folder.filePath("publisher.public"), update}), 0);
+    // What is signed states the version beside the bytes, so the tool will not sign without one.
+    EXPECT_EQ(QProcess::execute(tool, {"sign", secretFile, update}), 2);
+    test::outputOf(tool, {"sign", secretFile, update, "1.43A"});
+    EXPECT_TRUE(os::readFile(update + ".sig").contains("\nVERSION: 1.43A\n"));
+    EXPECT_EQ(test::outputOf(tool, {"verify", folder.filePath("publisher.public"), update}), "BORVANTIS 1.43A\n");
 
     os::replaceFile(update, "version 1.44");
+    EXPECT_EQ(QProcess::execute(tool, {"verify", folder.filePath("publisher.public"), update}), 1);
+    // Nor can the version that it states be raised.
+    os::replaceFile(update, "version 1.43");
+    os::replaceFile(update + ".sig", os::readFile(update + ".sig").replace("1.43A", "1.44A"));
     EXPECT_EQ(QProcess::execute(tool, {"verify", folder.filePath("publisher.public"), update}), 1);
     // A second pair never replaces the publisher's secret key.
     const QByteArray secret = os::readFile(secretFile);

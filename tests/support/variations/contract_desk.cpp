@@ -32,6 +32,7 @@ ContractDesk::ContractDesk()
     add(db, BVTSUPP,
         {.code = "ACME",
          .desc = "ACME DRAINAGE LTD",
+         .insurance = "PUBLIC LIABILITY 5M", // so that a contract may be let to them
          .insurExp = {2027, 12, 31},
          .taxExmpt = "1234567890",
          .taxSeenBy = "BOB",
