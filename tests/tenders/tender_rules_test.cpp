@@ -413,6 +413,14 @@ TEST_F(TenderRules, OnlyASignatoryAsHisRowIsNowOrTheMasterPasswordDeletesAnEnqui
 
     EXPECT_TRUE(deleteEnquiry(db, enquiry, clerk, consent(clerk, "masterkey")));
     EXPECT_FALSE(findEnquiry(db, enquiry.code));
+
+    // The master password typed for one delete allows no second.
+    const auto four = added(4), five = added(5);
+    auto typed = consent(clerk, "MASTERKEY");
+    EXPECT_TRUE(deleteEnquiry(db, four, clerk, std::move(typed)));
+    // NOLINTNEXTLINE(bugprone-use-after-move): handing on the spent consent is what is tried
+    EXPECT_THROW(deleteEnquiry(db, five, clerk, std::move(typed)), Failure);
+    EXPECT_TRUE(findEnquiry(db, five.code));
 }
 
 TEST_F(TenderRules, ALinkInPlaceOfTheEnquirysFolderIsNeverDeletedOrWrittenThrough)

@@ -22,7 +22,7 @@ std::optional<SignatoryConsent> checkSignatoryPassword(const Database& db, const
 
 bool bindsTheFirm(const SignatoryConsent& consent, const User& now)
 {
-    return consent.by() == SignatoryConsent::By::masterPassword || now.signatory;
+    return consent.unspent() && (consent.by() == SignatoryConsent::By::masterPassword || now.signatory);
 }
 
 User signatoryAsNow(Transaction& transaction, const Database& db, const User& acting, const SignatoryConsent& consent)

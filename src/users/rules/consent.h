@@ -7,22 +7,34 @@
 #include "tables/database.h"
 
 #include <optional>
+#include <utility>
 
 namespace borvantis::users {
 
-/// Which password was given, and by whom. It cannot be copied: each act asks for its own.
+/// Which password was given, and by whom. It cannot be copied, and handing it on spends the one handed: each act
+/// asks for its own, so a password typed for one act never allows a second.
 class SignatoryConsent {
 public:
     enum class By { masterPassword, ownPassword };
 
-    SignatoryConsent(SignatoryConsent&&) = default;
-    SignatoryConsent& operator=(SignatoryConsent&&) = default;
+    SignatoryConsent(SignatoryConsent&& other) noexcept
+        : by_(other.by_), nameRef_(other.nameRef_), unspent_(std::exchange(other.unspent_, false))
+    {}
+    SignatoryConsent& operator=(SignatoryConsent&& other) noexcept
+    {
+        by_ = other.by_;
+        nameRef_ = other.nameRef_;
+        unspent_ = std::exchange(other.unspent_, false);
+        return *this;
+    }
     SignatoryConsent(const SignatoryConsent&) = delete;
     SignatoryConsent& operator=(const SignatoryConsent&) = delete;
 
     By by() const { return by_; }
     /// The logged-in user at whose desk it was given.
     const Text<8>& nameRef() const { return nameRef_; }
+    /// False once it has been handed on to an act: it allows nothing more.
+    bool unspent() const { return unspent_; }
 
 private:
     SignatoryConsent(By by, const Text<8>& nameRef) : by_(by), nameRef_(nameRef) {}
@@ -31,6 +43,7 @@ private:
 
     By by_;
     Text<8> nameRef_;
+    bool unspent_ = true;
 };
 
 /// The consent that `entry` gives at the desk of the user `nameRef`: the installation's master signatory password
@@ -39,7 +52,7 @@ std::optional<SignatoryConsent> checkSignatoryPassword(const Database& db, const
                                                        const QString& masterDigest, const QString& entry);
 
 /// Whether the consent is enough for an act that a signatory alone may do: the master password, or the own password
-/// of a user who is a signatory in `now`, his row as it stands.
+/// of a user who is a signatory in `now`, his row as it stands. A spent consent is never enough.
 bool bindsTheFirm(const SignatoryConsent& consent, const User& now);
 
 inline constexpr const char* signatoriesOnly =
