@@ -78,6 +78,35 @@ TEST_F(CalendarForm, TheWrappedLastDaysComeBeforeTheFirst)
     EXPECT_EQ(chosen, Date(2024, 3, 1));
 }
 
+TEST_F(CalendarForm, TheFocusComesRoundFromTheButtonsOntoTheFirstOrTheLastDay)
+{
+    // March 2024 begins on a Friday: its 31st stands in the top left cell, first of the days, and its 30th last.
+    Driver user([&] { chosen = calendar(pc.context, {2024, 3, 15}); });
+    const auto pressUntil = [&](QKeyCombination key, const QString& focused) {
+        for (int presses = 0; presses < 40 && user.focused() != focused; ++presses)
+            user.press(key);
+        ASSERT_EQ(user.focused(), focused);
+    };
+    pressUntil(QKeyCombination(Qt::Key_Tab), "Quit");
+    EXPECT_TRUE(user.sees("30 March 2024"));
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Days");
+    EXPECT_TRUE(user.sees("31 March 2024")) << "Tab from the last button comes to the first day of the grid";
+    user.press(Qt::Key_Right);
+    user.click("Mar");
+    EXPECT_EQ(user.focused(), "Mar") << "the month shown does nothing";
+    EXPECT_TRUE(user.sees("1 March 2024"));
+    pressUntil(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab), "Days");
+    EXPECT_TRUE(user.sees("30 March 2024")) << "Shift+Tab from the first button comes to the last day";
+    user.press(Qt::Key_Down);
+    user.press(Qt::Key_Up);
+    EXPECT_TRUE(user.sees("30 March 2024")) << "Up from the first button comes back to the last day too";
+    user.press(Qt::Key_Left);
+    user.click("Ok");
+    user.expectFinished();
+    EXPECT_EQ(chosen, Date(2024, 3, 29));
+}
+
 TEST_F(CalendarForm, ADayOffTakesADoubleClick)
 {
     Driver user([&] { chosen = calendar(pc.context, {}); });

@@ -141,6 +141,10 @@ TEST_F(SupplierExports, SheetsTakeTheRightSuppliersAndLines)
     EXPECT_EQ(names, QStringList({"ALPHA BOLTS", "MIDDLE CORDS", "ZEBRA PAVING"}));
 
     const auto current = currentSheet(db, suppliers(), DateOrder::dayFirst);
+    // The register's columns go across as they are held, padding and all; only the approval is put together.
+    EXPECT_EQ(std::get<QString>(current.rows[0][0]), QString("ACME").leftJustified(10));
+    EXPECT_EQ(std::get<QString>(current.rows[0][1]), QString("ZEBRA PAVING").leftJustified(50));
+    EXPECT_EQ(std::get<QString>(current.rows[0][5]), QString("0117 496 0000").leftJustified(20));
     EXPECT_EQ(std::get<QString>(current.rows[2][7]), " 42 Groundworks\r\n 50 Roofing");
     EXPECT_EQ(std::get<QString>(current.rows[0][8]), "ANN 05/01/2026");
 }

@@ -360,11 +360,18 @@ TEST_F(SampleFirm, TheTemplatesComeOutFilledInFromTheEnquiry)
     const QTemporaryDir work;
     office::LibreOfficeWriter writer;
     QStringList made;
+    QStringList tags;
     for (const auto& [name, who] :
          {std::pair{tenders::letterTemplateName, tenderer.supplier}, {tenders::scheduleTemplateName, Text<10>()}}) {
+        const QByteArray source = os::readFile(*tenders::templateFile(db.path(), name));
+        made << work.filePath(QString("Unfilled ") + name);
+        os::replaceFile(made.back(), source);
         made << work.filePath(name);
-        os::replaceFile(made.back(), os::readFile(*tenders::templateFile(db.path(), name)));
-        writer.replaceTexts(made.back(), enquiryMerge(db, enquiry.code, who, Date(2026, 6, 15)).tags);
+        os::replaceFile(made.back(), source);
+        const EnquiryMerge merge = enquiryMerge(db, enquiry.code, who, Date(2026, 6, 15));
+        for (const auto& tag : merge.tags)
+            tags << tag.find;
+        writer.replaceTexts(made.back(), merge.tags);
         // Kept to be looked at, as the other documents of the tests are.
         if (const QString kept = qEnvironmentVariable("BORVANTIS_SCREENSHOTS"); !kept.isEmpty())
             os::replaceFile(QDir(kept).filePath(QString("Sample") + name), os::readFile(made.back()));
@@ -372,9 +379,15 @@ TEST_F(SampleFirm, TheTemplatesComeOutFilledInFromTheEnquiry)
     outputOf("soffice", QStringList{"--headless", "-env:UserInstallation=file://" + work.filePath("profile"),
                                     "--convert-to", "txt:Text (encoded):UTF8", "--outdir", work.path()} +
                             made);
-    const auto textOf = [&](const char* name) {
+    const auto textOf = [&](const QString& name) {
         return QString::fromUtf8(os::readFile(work.filePath(QFileInfo(name).completeBaseName() + ".txt")));
     };
+    // Between them the two show every tag that the merge fills, each written as the merge looks for it.
+    const QString unfilled = textOf(QString("Unfilled ") + tenders::letterTemplateName) +
+                             textOf(QString("Unfilled ") + tenders::scheduleTemplateName);
+    tags.removeDuplicates();
+    for (const QString& tag : tags)
+        EXPECT_TRUE(unfilled.contains(tag)) << tag.toStdString();
     const QString letter = textOf(tenders::letterTemplateName);
     const QString schedule = textOf(tenders::scheduleTemplateName);
     for (const QString& text : {letter, schedule}) {

@@ -45,6 +45,17 @@ public:
             grid->addWidget(addCell(cell), 1 + cell / 7, cell % 7);
     }
 
+    /// The focus comes round to the days from the buttons: forwards onto the first of them in the order of their
+    /// cells, backwards onto the last, and that day is selected as a day stepped onto is.
+    void arrive(int direction)
+    {
+        int cell = direction > 0 ? 0 : cellCount - 1;
+        while (days_[cell].isEmpty())
+            cell += direction;
+        selected_ = days_[cell];
+        focus();
+    }
+
 protected:
     void refresh() override
     {
@@ -177,6 +188,14 @@ public:
             Buttons{Column{todayButton, Item{context.dateText(today), mutedText}}, Stretch{}, ok, quit},
         });
         setTabOrder({days});
+        // The days come first in the order of the focus, so it goes round from the last button to the first day
+        // and back from the first button to the last.
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down})
+            quit.onKey(key, [this] { days.arrive(1); });
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Backtab),
+              QKeySequence(Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)})
+            prevYear.onKey(key, [this] { days.arrive(-1); });
         days.focus();
     }
 
@@ -185,7 +204,10 @@ private:
     {
         std::vector<Item> row;
         for (int months = first; months < first + 6; ++months)
-            row.emplace_back(strip.emplace_back(selected, months, [this, months] { moveMonths(months); }));
+            row.emplace_back(strip.emplace_back(selected, months, [this, months] {
+                if (months != 0) // the month shown: nothing to do
+                    moveMonths(months);
+            }));
         return Row(std::move(row));
     }
 

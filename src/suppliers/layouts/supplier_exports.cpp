@@ -71,9 +71,9 @@ office::Sheet currentSheet(const TableFolder& db, const std::vector<Stored<Suppl
                                      "Contact", "Contact Position", "Tel. No.", "Fax No.",
                                      "Trades/Skills" + QString(50, ' '), "Approved"}};
     for (const Supplier& supplier : suppliers)
-        sheet.rows.push_back({supplier.code.trimmed(), supplier.desc.trimmed(), memoTrim(supplier.invAddress.str()),
-                              supplier.contact.trimmed(), supplier.contPos.trimmed(), supplier.tfNo.trimmed(),
-                              supplier.faxNo.trimmed(), tradesOf(db, supplier),
+        sheet.rows.push_back({supplier.code.padded(), supplier.desc.padded(), memoTrim(supplier.invAddress.str()),
+                              supplier.contact.padded(), supplier.contPos.padded(), supplier.tfNo.padded(),
+                              supplier.faxNo.padded(), tradesOf(db, supplier),
                               (supplier.taxSeenBy.trimmed() + " " + supplier.taxSeenDt.toText(order)).trimmed()});
     return sheet;
 }
