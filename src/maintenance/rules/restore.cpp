@@ -106,6 +106,7 @@ void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QStrin
         unzipInto(programs, zip, archive, staging, progress);
         tell(reached, "unpacked");
         checkComplete(staging + '/');
+        recordRestoredBackUpDate(staging + '/', archive);
         tell(reached, "checked");
         carryOver(current, staging);
         tell(reached, "carried");
