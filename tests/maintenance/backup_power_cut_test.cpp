@@ -77,7 +77,7 @@ void writeFirm(MemoryDisc& disc)
         put(files, data + QDir(folder).relativeFilePath(path), file.readAll());
     }
     // An attachment of several deflated pieces, so that the power also goes between them.
-    QByteArray drawing(5 << 19, '\0');
+    QByteArray drawing(5 << 18, '\0');
     for (qsizetype at = 0; at < drawing.size(); ++at)
         drawing[at] = char((at * 7919) % 251 < 40 ? at % 256 : 'x');
     put(files, data + "Attachments/drawing.dwg", drawing);

@@ -178,7 +178,7 @@ TEST_F(BackUpAndRestore, HoldsTheDataButNotTheMarksAndRecordsTheDate)
     EXPECT_FALSE(QFile::exists(archive + ".part"));
 }
 
-TEST_F(BackUpAndRestore, TheArchiveStaysInTheDatabaseFolderWithoutTheOneBefore)
+TEST_F(BackUpAndRestore, TheArchiveStaysInTheDatabaseFolderUntilTheNextBackUpOrRestore)
 {
     backUpNow("10/06/2026");
     EXPECT_EQ(os::readFile(data + name), os::readFile(archive));
@@ -192,6 +192,11 @@ TEST_F(BackUpAndRestore, TheArchiveStaysInTheDatabaseFolderWithoutTheOneBefore)
     EXPECT_TRUE(names.contains("Attachments/later.doc"));
     EXPECT_FALSE(names.contains(name));
     EXPECT_FALSE(QFile::exists(data + name + ".part"));
+    // A restore leaves the copy of the archive that it restored.
+    const QByteArray restored = os::readFile(archive);
+    QFile::remove(data + name);
+    restoreNow(archive);
+    EXPECT_EQ(os::readFile(data + name), restored);
 }
 
 TEST_F(BackUpAndRestore, ARestoredDatabaseWasLastBackedUpWhenItsArchiveWasMade)

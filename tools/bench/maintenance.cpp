@@ -198,6 +198,9 @@ bool measureMaintenance(const QStringList& arguments)
     std::printf("%-32s %7.0f MB packed into %.0f MB by %d workers, each holding %.1f MB\n", "", bytes / 1048576.0,
                 QFileInfo(work + "backups/" + name).size() / 1048576.0, workers, archive::bytesPerWorker() / 1048576.0);
     std::printf("%-32s %7.0f MB by zip -r -6\n", "", QFileInfo(work + "zip.zip").size() / 1048576.0);
+    // Another program must read the whole archive back too.
+    timed("unzip", {"-tq", work + "backups/" + name}, work);
+    std::printf("%-32s unzip -t finds no errors\n", "");
     met &= compare("Back-up, median", "zip -r -6", median(ours), median(zips), zipShare);
     met &= compare("Restore, median", "unzip", median(restores), median(unzips), 1.0);
     QDir(work + "unzipped").removeRecursively();

@@ -3,6 +3,7 @@
 #include "common/product.h"
 #include "database/rules/lock_file.h"
 #include "platform/os/file_system.h"
+#include "platform/os/folder_swap.h"
 #include "platform/os/paths.h"
 #include "tables/database.h"
 #include "tables/parameters.h"
@@ -176,6 +177,13 @@ void backUp(Database& db, os::Programs& programs, const ZipProgram& zip, const Q
     if (!dateText.isEmpty() && hasParameter(db, parameter::backup))
         setDescByRef(db, parameter::backup, Text<30>(dateText));
     tell(reached, "recorded");
+}
+
+void keepCopyIn(const QString& databaseFolder, const QString& archive)
+{
+    const QString copy = withSlash(databaseFolder) + QFileInfo(archive).fileName();
+    os::clearAway(copy);
+    os::linkOrCopy(archive, copy);
 }
 
 QString backUpDateOf(const QString& archive)

@@ -60,6 +60,10 @@ void backUp(Database& db, os::Programs& programs, const ZipProgram& zip, const Q
             const QString& archiveName, const QString& dateText, const archive::ZipProgress& progress = {},
             const StepReached& reached = {});
 
+/// Leaves a copy of the archive that a database was restored from in its folder, in the place of any earlier one,
+/// as a back-up leaves its own. Throws Failure.
+void keepCopyIn(const QString& databaseFolder, const QString& archive);
+
 /// The date of the back-up that the archive holds, as its back-up recorded it; empty if it does not say.
 QString backUpDateOf(const QString& archive);
 

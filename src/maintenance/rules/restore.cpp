@@ -109,6 +109,7 @@ void restoreDatabase(os::Programs& programs, const ZipProgram& zip, const QStrin
         recordRestoredBackUpDate(staging + '/', archive);
         tell(reached, "checked");
         carryOver(current, staging);
+        keepCopyIn(staging, archive);
         tell(reached, "carried");
     } catch (const Failure&) {
         os::clearAway(staging);
