@@ -242,9 +242,13 @@ private:
             piece->output.resize(deflatedRoom(count));
             piece->last = count < pieceSize;
             offset_ += count;
-            primer_ = count >= windowSize
-                          ? piece->input.substr(count - windowSize)
-                          : (primer_ + piece->input).substr(std::max(primer_.size() + count, windowSize) - windowSize);
+            // The next piece refers back to the last 32 KB of the file before it.
+            if (count >= windowSize) {
+                primer_.assign(piece->input, count - windowSize);
+            } else {
+                primer_ += piece->input;
+                primer_.erase(0, primer_.size() - std::min(primer_.size(), windowSize));
+            }
             if (piece->last) {
                 file_.reset();
                 ++next_;
