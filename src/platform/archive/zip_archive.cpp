@@ -1,5 +1,6 @@
 #include "platform/archive/zip_archive.h"
 
+#include "platform/archive/zip_tally.h"
 #include "platform/os/waiting.h"
 #include "platform/values/failure.h"
 
@@ -39,25 +40,6 @@ Archive openArchive(const QString& path, int flags)
     }
     return {opened, zip_discard};
 }
-
-/// Counts the bytes done for the progress, and keeps the windows painted.
-class Tally {
-public:
-    Tally(const ZipProgress& progress, qint64 total) : progress_(progress), total_(total) { advance(0); }
-
-    void advance(qint64 bytes)
-    {
-        done_ += bytes;
-        if (progress_)
-            progress_(done_, total_);
-        os::keepWindowsPainted();
-    }
-
-private:
-    const ZipProgress& progress_;
-    qint64 total_;
-    qint64 done_ = 0;
-};
 
 QString zipError(zip_t* archive)
 {

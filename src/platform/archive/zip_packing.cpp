@@ -1,5 +1,6 @@
 #include "platform/archive/zip_packing.h"
 
+#include "platform/archive/zip_tally.h"
 #include "platform/os/file_system.h"
 #include "platform/os/waiting.h"
 #include "platform/values/failure.h"
@@ -53,25 +54,6 @@ int workersFor(int asked)
         return asked;
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
-
-/// Counts the bytes done for the progress, and keeps the windows painted.
-class Tally {
-public:
-    Tally(const ZipProgress& progress, qint64 total) : progress_(progress), total_(total) { advance(0); }
-
-    void advance(qint64 bytes)
-    {
-        done_ += bytes;
-        if (progress_)
-            progress_(done_, total_);
-        os::keepWindowsPainted();
-    }
-
-private:
-    const ZipProgress& progress_;
-    qint64 total_;
-    qint64 done_ = 0;
-};
 
 /// Whether a path below the packed folder is left out by one of the patterns.
 class LeftOut {
