@@ -31,7 +31,7 @@ using testing::HasSubstr;
 using Tree = std::map<QString, QByteArray>;
 
 /// Every file below a folder by its path there, with its bytes; the marks that a killed program leaves are not the
-/// data, and neither is the store's journal, which an opening makes afresh.
+/// data, and neither is the store's journal, which an opening makes afresh, nor the copy of the last back-up.
 Tree treeOf(const QString& folder, bool withMarks = true)
 {
     Tree tree;
@@ -39,7 +39,8 @@ Tree treeOf(const QString& folder, bool withMarks = true)
     while (walk.hasNext()) {
         const QString path = walk.next();
         const QString name = QDir(folder).relativeFilePath(path);
-        if (!withMarks && (name == database::lockFileName || name == "JOURNAL.DCJ"))
+        if (!withMarks && (name == database::lockFileName || name == "JOURNAL.DCJ" ||
+                           name.contains("(Borvantis).ZIP", Qt::CaseInsensitive)))
             continue;
         QFile file(path);
         tree[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
@@ -189,6 +190,91 @@ TEST_F(BackUpAndRestore, HoldsTheDataButNotTheMarksAndRecordsTheDate)
     EXPECT_FALSE(QFile::exists(archive + ".part"));
 }
 
+TEST_F(BackUpAndRestore, TheArchiveStaysInTheDatabaseFolderUntilTheNextBackUpOrRestore)
+{
+    backUpNow("10/06/2026");
+    EXPECT_EQ(os::readFile(data + name), os::readFile(archive));
+    writeFile(data + "Attachments/later.doc", "so that the next back-up differs");
+    backUpNow("15/06/2026");
+    // The copy in the database folder is replaced by the new one, and the one before it is not packed into it.
+    EXPECT_EQ(os::readFile(data + name), os::readFile(archive));
+    QStringList names;
+    for (const archive::ZipEntry& entry : archive::check(archive))
+        names << entry.name;
+    EXPECT_TRUE(names.contains("Attachments/later.doc"));
+    EXPECT_FALSE(names.contains(name));
+    EXPECT_FALSE(QFile::exists(data + name + ".part"));
+    // A restore leaves the copy of the archive that it restored.
+    const QByteArray restored = os::readFile(archive);
+    QFile::remove(data + name);
+    restoreNow(archive);
+    EXPECT_EQ(os::readFile(data + name), restored);
+}
+
+TEST_F(BackUpAndRestore, ARestoredDatabaseWasLastBackedUpWhenItsArchiveWasMade)
+{
+    backUpNow("10/06/2026");
+    // Its tables were packed before the back-up's date was recorded, so they hold the date of the one before.
+    restoreNow(archive);
+    EXPECT_EQ(lastBackUp(data), "10/06/2026");
+}
+
+TEST_F(BackUpAndRestore, ADatabaseNamedByARelativeFolderIsBackedUp)
+{
+    // As the sample writer and a workstation's list of databases may name it.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.path()));
+    try {
+        database::LockedDatabase db(os::localFileSystem(), "S042/");
+        backUp(db, os::systemPrograms(), {}, "backups/", name, "15/06/2026");
+    } catch (const Failure& failure) {
+        ADD_FAILURE() << failure.text().toStdString();
+    }
+    QDir::setCurrent(before);
+    QStringList names;
+    for (const archive::ZipEntry& entry : archive::check(archive))
+        names << entry.name;
+    EXPECT_TRUE(names.contains("Borvantis.DBC") && names.contains("Attachments/letter.doc"))
+        << names.join(", ").toStdString();
+    EXPECT_EQ(lastBackUp(data), "15/06/2026");
+}
+
+TEST_F(BackUpAndRestore, TheBackUpAndTheRestoreRefuseTheSameFolders)
+{
+    writeFile(root.filePath("other/Borvantis.DBC"), "another database");
+    QFile::link(data + "Attachments", root.filePath("to attachments"));
+    const QString same[] = {"Current and Back-Up Paths are the same!",
+                            "Current and Path to Restore From are the same!"};
+    const QString held[] = {"Unable to Back-Up data because Borvantis Database Exists in Back-Up Path.\n\nSELECT AN "
+                            "ALTERNATIVE BACK-UP PATH AND RETRY.",
+                            "Borvantis Database Exists in Path to Restore From"};
+    const struct {
+        QString chosen;
+        const QString* refusal; ///< by use, or null where the folder is taken
+    } cases[] = {
+        {where, nullptr},
+        {root.path(), nullptr}, // the folder above the database
+        {data, same},
+        {data.toLower() + "Attachments", same},
+        {root.filePath("to attachments"), same}, // inside, by way of a link
+        {root.filePath("other"), held},
+        {"  ", held}, // no folder names the database's own
+    };
+    for (const auto& [chosen, refusal] : cases) {
+        for (const FolderUse use : {FolderUse::backUp, FolderUse::restore}) {
+            const int by = use == FolderUse::backUp ? 0 : 1;
+            try {
+                const QString folder = checkedFolder(use, chosen, data);
+                EXPECT_EQ(refusal, nullptr) << chosen.toStdString();
+                EXPECT_EQ(folder, os::withClosingSlash(chosen));
+            } catch (const FolderRefused& refused) {
+                ASSERT_NE(refusal, nullptr) << chosen.toStdString();
+                EXPECT_EQ(refused.text(), refusal[by]) << chosen.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(BackUpAndRestore, AFailedBackUpKeepsThePreviousArchiveAndTheDate)
 {
     backUpNow("10/06/2026");
@@ -280,7 +366,7 @@ TEST_F(BackUpAndRestore, ABackUpKilledAtAnyStepLeavesTheOldArchiveOrTheNew)
     backUpNow("10/06/2026");
     QByteArray previous = treeOf(where)[name];
     Tree dataBefore = treeOf(data, false);
-    for (const std::string_view step : {"packed", "checked", "replaced", "recorded"}) {
+    for (const std::string_view step : {"packed", "checked", "copied", "replaced", "recorded"}) {
         writeFile(data + "Attachments/" + QString::fromUtf8(step) + ".doc", "so that this back-up differs");
         dataBefore = treeOf(data, false);
         ASSERT_TRUE(diesAt(step, [&](const StepReached& reached) { backUpNow("15/06/2026", {}, reached); }));
@@ -298,6 +384,7 @@ TEST_F(BackUpAndRestore, ABackUpKilledAtAnyStepLeavesTheOldArchiveOrTheNew)
         backUpNow("10/06/2026");
         EXPECT_NO_THROW(archive::check(archive));
         EXPECT_FALSE(QFile::exists(archive + ".part"));
+        EXPECT_FALSE(QFile::exists(data + name + ".part"));
         previous = treeOf(where)[name];
         dataBefore = treeOf(data, false);
     }

@@ -50,17 +50,11 @@ private:
     void backUp()
     {
         message_.setText("");
-        const QString data = context_.settings.dataLocation;
-        const QString where = where_.trimmed().isEmpty() ? data : os::withClosingSlash(where_.trimmed());
-        if (!where_.trimmed().isEmpty() && liesWithin(where, data)) {
-            showMessage(desk(), {"Current and Back-Up Paths are the same!", "Error"});
-            return;
-        }
-        if (holdsDatabase(where)) {
-            showMessage(desk(),
-                        {"Unable to Back-Up data because " + systemName +
-                             " Database Exists in Back-Up Path.\n\nSELECT AN ALTERNATIVE BACK-UP PATH AND RETRY.",
-                         "Error"});
+        QString where;
+        try {
+            where = checkedFolder(FolderUse::backUp, where_, context_.settings.dataLocation);
+        } catch (const FolderRefused& refusal) {
+            showMessage(desk(), {refusal.text(), "Error"});
             return;
         }
         const QString name = backupArchiveName(context_.project.number);

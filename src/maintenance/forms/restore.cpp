@@ -62,13 +62,11 @@ private:
             return;
         }
         const QString data = context_.settings.dataLocation;
-        const QString where = where_.trimmed().isEmpty() ? data : os::withClosingSlash(where_.trimmed());
-        if (!where_.trimmed().isEmpty() && liesWithin(where, data)) {
-            showMessage(desk(), {"Current and Path to Restore From are the same!", "Error"});
-            return;
-        }
-        if (holdsDatabase(where)) {
-            showMessage(desk(), {systemName + " Database Exists in Path to Restore From", "Error"});
+        QString where;
+        try {
+            where = checkedFolder(FolderUse::restore, where_, data);
+        } catch (const FolderRefused& refusal) {
+            showMessage(desk(), {refusal.text(), "Error"});
             return;
         }
         const QString name = backupArchiveName(context_.project.number);

@@ -110,8 +110,10 @@ void restoreDatabase(Database& db, const User& acting, os::Programs& programs, c
         unzipInto(programs, zip, archive, staging, progress);
         tell(reached, "unpacked");
         checkComplete(staging + '/');
+        recordRestoredBackUpDate(staging + '/', archive);
         tell(reached, "checked");
         carryOver(current, staging);
+        keepCopyIn(staging, archive);
         tell(reached, "carried");
     } catch (const Failure&) {
         os::clearAway(staging);

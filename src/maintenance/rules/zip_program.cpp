@@ -2,6 +2,7 @@
 
 #include "common/places.h"
 #include "common/settings.h"
+#include "platform/os/file_system.h"
 #include "platform/os/programs.h"
 #include "platform/values/failure.h"
 
@@ -73,14 +74,14 @@ ZipProgram zipProgramOf(const Settings& settings, const Places& places)
     return {QFileInfo(named).absoluteFilePath()};
 }
 
-void zipFolder(os::Programs& programs, const ZipProgram& zip, const QString& folder, const QString& archive,
-               const QStringList& leftOut, const archive::ZipProgress& progress)
+std::vector<archive::ZipEntry> zipFolder(os::FileSystem& files, os::Programs& programs, const ZipProgram& zip,
+                                         const QString& folder, const QString& archive, const archive::Packing& packing)
 {
     if (zip.isBuiltIn())
-        archive::pack(folder, archive, leftOut, progress);
+        archive::packThrough(files, folder, archive, packing);
     else
         runOutside(programs, zip, {"-a", QFileInfo(archive).absoluteFilePath(), folderArgument(folder)});
-    archive::check(archive);
+    return archive::checkThrough(files, archive);
 }
 
 void unzipInto(os::Programs& programs, const ZipProgram& zip, const QString& archive, const QString& folder,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/archive/zip_archive.h"
+#include "platform/archive/zip_packing.h"
 
 namespace borvantis {
 
@@ -29,11 +29,13 @@ bool takeBuiltInIfMissing(Settings& settings, const Places& places);
 /// The program that the settings name if it is there, else the built-in one.
 ZipProgram zipProgramOf(const Settings& settings, const Places& places);
 
-/// Packs the folder into the archive, leaving out what the patterns match (see archive::pack()), and then reads
-/// every entry back against its CRC. Another program is given "-a", the archive and the folder, as it expects,
-/// cannot be told what to leave out, and is judged by its exit status and by the reading back. Throws Failure.
-void zipFolder(os::Programs& programs, const ZipProgram& zip, const QString& folder, const QString& archive,
-               const QStringList& leftOut = {}, const archive::ZipProgress& progress = {});
+/// Packs the folder into the archive through the file system, leaving out what the patterns match (see
+/// archive::pack()), and then reads every entry back against its CRC, giving them. Another program is given "-a",
+/// the archive and the folder, as it expects, cannot be told what to leave out or what comment to write, reaches the
+/// disc by itself, and is judged by its exit status and by the reading back. Throws Failure.
+std::vector<archive::ZipEntry> zipFolder(os::FileSystem& files, os::Programs& programs, const ZipProgram& zip,
+                                         const QString& folder, const QString& archive,
+                                         const archive::Packing& packing = {});
 
 /// Unpacks the archive into a fresh folder, refusing it whole if any entry would land outside, is a link or a
 /// device. Another program is given "-e", "-p", the archive and the folder, and is judged by its exit status; what

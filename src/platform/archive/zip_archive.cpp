@@ -1,10 +1,9 @@
 #include "platform/archive/zip_archive.h"
 
+#include "platform/archive/zip_tally.h"
 #include "platform/os/waiting.h"
 #include "platform/values/failure.h"
 
-#include <QDirIterator>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -21,8 +20,6 @@ constexpr qint64 chunk = 1 << 16;
 constexpr zip_uint32_t kindMask = 0170000;
 constexpr zip_uint32_t plainFile = 0100000;
 constexpr zip_uint32_t folderKind = 0040000;
-constexpr zip_uint32_t fileMode = plainFile | 0644;
-constexpr zip_uint32_t folderMode = folderKind | 0755;
 
 Failure failed(const QString& archive, const QString& reason)
 {
@@ -45,118 +42,9 @@ Archive openArchive(const QString& path, int flags)
     return {opened, zip_discard};
 }
 
-/// Counts the bytes done for the progress, and keeps the windows painted.
-class Tally {
-public:
-    Tally(const ZipProgress& progress, qint64 total) : progress_(progress), total_(total) { advance(0); }
-
-    void advance(qint64 bytes)
-    {
-        done_ += bytes;
-        if (progress_)
-            progress_(done_, total_);
-        os::keepWindowsPainted();
-    }
-
-private:
-    const ZipProgress& progress_;
-    qint64 total_;
-    qint64 done_ = 0;
-};
-
-/// A file that libzip reads only while it writes the archive, one at a time.
-class FileSource {
-public:
-    FileSource(const QString& path, Tally& tally) : file_(path), tally_(tally) { zip_error_init(&error_); }
-    ~FileSource() { zip_error_fini(&error_); }
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
-
-    static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
-    {
-        return static_cast<FileSource*>(state)->answer(data, length, command);
-    }
-
-private:
-    zip_int64_t answer(void* data, zip_uint64_t length, zip_source_cmd_t command)
-    {
-        switch (command) {
-        case ZIP_SOURCE_OPEN: return file_.open(QIODevice::ReadOnly) ? 0 : fail(ZIP_ER_OPEN);
-        case ZIP_SOURCE_READ: {
-            const qint64 read = file_.read(static_cast<char*>(data), static_cast<qint64>(length));
-            if (read < 0)
-                return fail(ZIP_ER_READ);
-            tally_.advance(read);
-            return read;
-        }
-        case ZIP_SOURCE_CLOSE: file_.close(); return 0;
-        case ZIP_SOURCE_STAT: {
-            auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
-            if (stat == nullptr)
-                return -1;
-            zip_stat_init(stat);
-            stat->size = static_cast<zip_uint64_t>(QFileInfo(file_).size());
-            stat->mtime = QFileInfo(file_).lastModified().toSecsSinceEpoch();
-            stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
-        case ZIP_SOURCE_FREE: delete this; return 0;
-        case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_READABLE;
-        default: return fail(ZIP_ER_OPNOTSUPP);
-        }
-    }
-
-    zip_int64_t fail(int code)
-    {
-        zip_error_set(&error_, code, 0);
-        return -1;
-    }
-
-    QFile file_;
-    Tally& tally_;
-    zip_error_t error_;
-};
-
-/// Whether a path below the packed folder is left out by one of the patterns.
-class LeftOut {
-public:
-    explicit LeftOut(const QStringList& patterns)
-    {
-        for (const QString& pattern : patterns) {
-            (pattern.contains('/') ? paths_ : names_)
-                .append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                           QRegularExpression::CaseInsensitiveOption));
-        }
-    }
-
-    bool operator()(const QString& path) const
-    {
-        const QStringList parts = path.split('/');
-        for (qsizetype depth = 1; depth <= parts.size(); ++depth) {
-            const QString name = parts[depth - 1];
-            const QString upToHere = parts.first(depth).join('/');
-            if (std::ranges::any_of(names_, [&](const auto& pattern) { return pattern.match(name).hasMatch(); }) ||
-                std::ranges::any_of(paths_, [&](const auto& pattern) { return pattern.match(upToHere).hasMatch(); }))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QList<QRegularExpression> names_;
-    QList<QRegularExpression> paths_;
-};
-
 QString zipError(zip_t* archive)
 {
     return zip_error_strerror(zip_get_error(archive));
-}
-
-void setKind(zip_t* archive, zip_int64_t index, zip_uint32_t mode, const QString& path)
-{
-    if (zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, mode << 16) < 0)
-        throw failed(path, zipError(archive));
 }
 
 /// Why an entry may not be unpacked, or nothing.
@@ -253,66 +141,6 @@ bool throughLink(const QString& folder, const QString& name)
 }
 
 } // namespace
-
-void pack(const QString& folder, const QString& archive, const QStringList& leftOut, const ZipProgress& progress)
-{
-    const QDir top(folder);
-    if (!top.exists())
-        throw failed(archive, QString("The folder %1 is not there.").arg(folder));
-    const QString itself = QFileInfo(archive).absoluteFilePath();
-    const LeftOut isLeftOut(leftOut);
-
-    struct Found {
-        QString name;
-        QString path;
-        bool isFolder;
-    };
-    std::vector<Found> found;
-    qint64 total = 0;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QFileInfo entry(walk.next());
-        const QString name = top.relativeFilePath(entry.filePath());
-        // A link to a folder is not followed, so what lies under it is never reached.
-        if (entry.isSymLink() || !(entry.isFile() || entry.isDir()) || entry.absoluteFilePath() == itself ||
-            isLeftOut(name))
-            continue;
-        found.push_back({name, entry.filePath(), entry.isDir()});
-        total += entry.isFile() ? entry.size() : 0;
-    }
-    std::ranges::sort(found, {}, &Found::name);
-    // libzip writes no file at all for an archive without entries.
-    if (found.empty())
-        throw failed(archive, QString("The folder %1 holds nothing to pack.").arg(folder));
-
-    Archive zip = openArchive(archive, ZIP_CREATE | ZIP_TRUNCATE);
-    Tally tally(progress, total);
-    for (const Found& entry : found) {
-        const QByteArray name = entry.name.toUtf8();
-        zip_int64_t index = -1;
-        if (entry.isFolder) {
-            index = zip_dir_add(zip.get(), name.constData(), ZIP_FL_ENC_UTF_8);
-        } else {
-            auto* source = new FileSource(entry.path, tally);
-            zip_source_t* zipSource = zip_source_function(zip.get(), &FileSource::call, source);
-            if (zipSource == nullptr) {
-                delete source;
-                throw failed(archive, zipError(zip.get()));
-            }
-            index = zip_file_add(zip.get(), name.constData(), zipSource, ZIP_FL_ENC_UTF_8);
-            if (index < 0)
-                zip_source_free(zipSource);
-        }
-        if (index < 0)
-            throw failed(archive, QString("%1: %2").arg(entry.name, zipError(zip.get())));
-        setKind(zip.get(), index, entry.isFolder ? folderMode : fileMode, archive);
-    }
-    // libzip writes beside the archive and renames it into place at the end.
-    if (zip_close(zip.get()) < 0)
-        throw failed(archive, zipError(zip.get()));
-    (void)zip.release();
-}
 
 std::vector<ZipEntry> check(const QString& archive)
 {

@@ -20,7 +20,8 @@ struct ZipEntry {
 /// ("*.LCK", "TEMP", "AcrobatFiles/*.pdf", matched regardless of case) leaves out what it matches: one without a "/"
 /// a name in any folder, one with a "/" a path from the top; a folder left out takes all below it. Links and
 /// anything that is not a plain file or folder are left out too, and so is the archive itself. The files are read
-/// as the archive is written, so it may be larger than memory. The archive appears whole, replacing any that was
+/// as the archive is written, and deflated side by side on the machine's cores (see packThrough()), so it may be
+/// larger than memory. The archive appears whole, replacing any that was
 /// there, or not at all. Windows repaint meanwhile. Throws Failure.
 void pack(const QString& folder, const QString& archive, const QStringList& leftOut = {},
           const ZipProgress& progress = {});

@@ -1,6 +1,8 @@
 #include "platform/os/file_system.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -212,6 +214,23 @@ private:
 };
 
 } // namespace
+
+QStringList FileSystem::listTree(const QString& folder)
+{
+    const QDir top(QFileInfo(folder).absoluteFilePath());
+    QStringList names;
+    QDirIterator walk(top.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo entry(walk.next());
+        // The iterator does not descend through a link to a folder, so what lies under one is never reached.
+        if (entry.isSymLink() || !(entry.isFile() || entry.isDir()))
+            continue;
+        const QString name = top.relativeFilePath(entry.absoluteFilePath());
+        names << (entry.isDir() ? name + '/' : name);
+    }
+    return names;
+}
 
 FileSystem& localFileSystem()
 {

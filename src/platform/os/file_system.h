@@ -74,6 +74,10 @@ public:
     virtual std::unique_ptr<File> open(const QString& path, OpenMode mode) = 0;
     /// The names in a folder; none if the folder is missing.
     virtual QStringList list(const QString& folder) = 0;
+    /// Every plain file and folder below a folder, by its path there with "/" between names and a closing "/" on a
+    /// folder, in no order, for copying the folder whole. A link is passed over, and so is all below a link to a
+    /// folder, since it could lead anywhere; so is a device. None if the folder is missing. This one walks the disc.
+    virtual QStringList listTree(const QString& folder);
     /// Replaces any file at the new path in one step. False if there is nothing to rename.
     virtual bool rename(const QString& from, const QString& to) = 0;
     /// A missing file is no failure.

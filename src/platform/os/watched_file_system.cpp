@@ -53,6 +53,12 @@ QStringList WatchedFileSystem::list(const QString& folder)
     return inner_.list(folder);
 }
 
+QStringList WatchedFileSystem::listTree(const QString& folder)
+{
+    note(FileCall::list, folder);
+    return inner_.listTree(folder);
+}
+
 bool WatchedFileSystem::rename(const QString& from, const QString& to)
 {
     note(FileCall::rename, to);

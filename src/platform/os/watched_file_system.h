@@ -21,6 +21,7 @@ public:
 
     std::unique_ptr<File> open(const QString& path, OpenMode mode) override;
     QStringList list(const QString& folder) override;
+    QStringList listTree(const QString& folder) override;
     bool rename(const QString& from, const QString& to) override;
     void remove(const QString& path) override;
     void syncFolder(const QString& folder) override;

@@ -1,4 +1,6 @@
 #include "platform/archive/zip_archive.h"
+#include "platform/archive/zip_packing.h"
+#include "platform/os/file_system.h"
 #include "platform/os/paths.h"
 #include "platform/values/failure.h"
 #include "support/os/run_program.h"
@@ -8,6 +10,7 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 namespace borvantis::archive {
 namespace {
@@ -108,6 +111,38 @@ TEST_F(ZipTest, PacksAFolderTreeThatUnzipReadsBackWhole)
                              "BVTCONT.lck", "old/BACKUP.ZIP", "link to the table", "link to a folder/"})
         tree.erase(gone);
     EXPECT_EQ(treeOf(restored.filePath("DEMO")), tree);
+}
+
+// A large table is deflated in pieces by several workers and joined into one stream: the archive must read back
+// whole by another program, and be no larger than if it had been deflated in one piece.
+TEST_F(ZipTest, ATableDeflatedInPiecesSideBySideIsWholeAndAsSmall)
+{
+    QByteArray table;
+    for (int row = 0; table.size() < 3'500'000; ++row)
+        table += QString(" %1 ACME SCAFFOLDING LTD   %2 Unit %3, Riverside Way   %4.50 ")
+                     .arg(row, 8)
+                     .arg(row % 97, 4)
+                     .arg(row % 313)
+                     .arg(row * 37 % 100'000, 8)
+                     .toLatin1();
+    put("BVTCONT.DBF", table);
+    put("EXACT.FPT", QByteArray(2 << 20, 'm')); // ends where a piece ends
+    put("EMPTY.CDX", "");
+    packThrough(os::localFileSystem(), data.path(), archive, {.workers = 4});
+
+    EXPECT_THAT(test::outputOf("unzip", {"-t", archive}).toStdString(), HasSubstr("No errors detected"));
+    EXPECT_TRUE(test::outputOf("unzip", {"-p", archive, "BVTCONT.DBF"}).toLatin1() == table);
+    EXPECT_EQ(test::outputOf("unzip", {"-p", archive, "EXACT.FPT"}).size(), 2 << 20);
+    EXPECT_EQ(checkThrough(os::localFileSystem(), archive, 3).size(), 3);
+
+    uLongf whole = compressBound(uLong(table.size()));
+    std::vector<Bytef> deflated(whole);
+    ASSERT_EQ(compress2(deflated.data(), &whole, reinterpret_cast<const Bytef*>(table.data()), uLong(table.size()), 6),
+              Z_OK);
+    const QTemporaryDir alone;
+    os::replaceFile(alone.filePath("BVTCONT.DBF"), table);
+    packThrough(os::localFileSystem(), alone.path(), elsewhere.filePath("alone.zip"), {.workers = 4});
+    EXPECT_LT(QFileInfo(elsewhere.filePath("alone.zip")).size(), qint64(whole) * 101 / 100 + 200);
 }
 
 TEST_F(ZipTest, AFailedPackLeavesTheArchiveThatWasThere)

@@ -2,9 +2,9 @@
 // also while the next workstation mends it; whoever comes next finds the tables as they were or as they became.
 
 #include "platform/store/fixture.h"
-#include "platform/store/memory_disc.h"
 #include "platform/store/steps.h"
 #include "support/store/foreign_packing.h"
+#include "support/store/memory_disc.h"
 
 #include <set>
 

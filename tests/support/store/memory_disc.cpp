@@ -1,4 +1,4 @@
-#include "platform/store/memory_disc.h"
+#include "support/store/memory_disc.h"
 
 #include <QDir>
 
@@ -274,6 +274,23 @@ public:
                 names << path.mid(parent.size() + 1);
         }
         return names;
+    }
+
+    /// A folder is there while a name lies below it.
+    QStringList listTree(const QString& folder) override
+    {
+        const QString top = QDir::cleanPath(folder) + '/';
+        call("read", top);
+        std::set<QString> names;
+        for (const auto& [path, inode] : state_.names) {
+            if (!path.startsWith(top))
+                continue;
+            const QString name = path.mid(top.size());
+            names.insert(name);
+            for (qsizetype slash = name.indexOf('/'); slash >= 0; slash = name.indexOf('/', slash + 1))
+                names.insert(name.left(slash + 1));
+        }
+        return {names.begin(), names.end()};
     }
 
     bool rename(const QString& from, const QString& to) override
