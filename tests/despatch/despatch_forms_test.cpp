@@ -355,7 +355,16 @@ TEST_F(DespatchForms, ItemsAreAddedNumberedOnChangedAndDeletedAndAnEmptyListActs
     EXPECT_EQ(itemNumbers(shown.code), (QStringList{"001", "006"}));
     user.click("Add Item");
     EXPECT_EQ(user.value("Item No."), "007");
+    // Quit after a line was stored stands the list on that line and drops the one still on the screen.
+    user.fill("Qty.", "1");
+    user.fill("Description", "Skip");
+    user.click("Save Item & Continue");
+    user.fill("Qty.", "2");
+    user.fill("Description", "Not wanted");
     user.press(Qt::Key_Escape);
+    user.expectForm("Despatch Details");
+    EXPECT_EQ(grid.cell("Item"), "007");
+    EXPECT_EQ(itemNumbers(shown.code), (QStringList{"001", "006", "007"}));
     user.press(Qt::Key_Escape);
     user.expectFinished();
 

@@ -71,6 +71,24 @@ TEST_F(OrderForms, AnItemIsCheckedAndTakesTheFirstFreeNumberFromTheOneTyped)
     EXPECT_EQ(db[BVTODET].by(tags::BVTODET1).find(Text<3>("M"), order.code, Text<3>("005"))->fixedPrice, true);
 }
 
+// The order's list stands on the last item stored; what was still on the screen is dropped.
+TEST_F(OrderForms, QuitAfterContinueGivesTheLastItemStored)
+{
+    const auto order = test::addOrder(db, "M", 1);
+    std::optional<Stored<OrderItem>> last;
+    Driver user([&] { last = runAddOrderItem(pc.context, order); });
+    user.fill("Qty.", "3");
+    user.fill("Description", "Cable tray");
+    user.click("Save Item & Continue");
+    user.fill("Qty.", "5");
+    user.fill("Description", "Not wanted");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->itemNo, "001");
+    EXPECT_EQ(itemNumbers(), (std::vector<QString>{"001"}));
+}
+
 // Tab runs from the quantity to what is ordered, and only then to its price and dates.
 TEST_F(OrderForms, TabRunsFromTheQuantityToTheDescriptionAndThenThePrice)
 {

@@ -94,6 +94,9 @@ TEST_F(RetentionDialog, ListsTheApprovedSuppliersAndPicksAnyFromTheRegister)
     const std::string text = printed(user);
     EXPECT_THAT(text, HasSubstr("77/SC/4"));
     EXPECT_THAT(text, Not(HasSubstr("123/SC/1")));
+
+    user.type("Supplier", "acmebuild1");
+    EXPECT_EQ(user.value("Supplier"), "ACMEBUIL") << "typed in upper case, eight characters at most";
     user.click("Quit");
     user.expectFinished();
 }

@@ -159,6 +159,9 @@ std::vector<Choice> raiserChoices(const TableFolder& db)
     return choices;
 }
 
+/// How much of a supplier's or a vendor's code the user may type.
+constexpr int typedPartyWidth = 8;
+
 const Text<3> enquiries("ENQ");
 
 std::vector<Choice> enquiryTypeChoices()
@@ -251,7 +254,10 @@ private:
     {
         claim("the party", party_);
         partyList_ = field.party;
-        party_.emplace("Supplier", filters_.party, partyChoices(context_.db(), field.party), upperCase | typable);
+        // The firm's own codes are eight characters at most; one chosen from the list or the register is taken whole.
+        TextBinding typed(filters_.party);
+        typed.width = typedPartyWidth;
+        party_.emplace("Supplier", std::move(typed), partyChoices(context_.db(), field.party), upperCase | typable);
         if (field.picker)
             party_->searchedBy([this] { pickParty(); }, "Find a Supplier");
         column_.emplace_back(*party_);

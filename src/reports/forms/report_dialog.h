@@ -62,7 +62,8 @@ enum class Party {
     vendorsInUse, ///< the vendors not marked "Do Not Use"; labelled "Supplier" too
 };
 
-/// "Supplier", a supplier's or a vendor's code, into Filters::party.
+/// "Supplier", a supplier's or a vendor's code, into Filters::party: chosen from the list or the register, or typed
+/// in upper case, eight characters at most.
 struct PartyList {
     Party party;
     /// Without it the party is chosen from its list alone: no search button, and F7 does nothing.
