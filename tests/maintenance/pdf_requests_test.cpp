@@ -298,6 +298,44 @@ TEST_F(PdfRequests, AFolderThatIsALinkIsPassedOverAndSaidSo)
     user.click("Quit");
 }
 
+// The link may also be put in the folder's place while a scan works on a request, in the hope that what the request
+// names is removed or written in the other folder: the scan stops there.
+TEST_F(PdfRequests, ALinkPutInTheFolderSPlaceDuringAScanStopsIt)
+{
+    const QString key = "CONTRACT           1";
+    const QTemporaryDir elsewhere;
+    const QString other = elsewhere.path() + '/';
+    for (const QString& name : {key + ".pdf", key + ".REQ", key + ".LCK"})
+        writeFile(other + name, "someone else's");
+    const auto before = contentsOf(other);
+    const QString aside = pc.context.settings.dataLocation + "moved away";
+
+    for (const bool whileDrawn : {false, true}) {
+        SCOPED_TRACE(whileDrawn ? "while the PDF is drawn" : "as the request is taken");
+        QFile::remove(folder.chopped(1));
+        QDir(aside).removeRecursively();
+        QDir().mkpath(folder);
+        writeFile(folder + key + ".REQ");
+        const auto swap = [&] {
+            ASSERT_TRUE(QDir().rename(folder.chopped(1), aside));
+            ASSERT_TRUE(QFile::link(elsewhere.path(), folder.chopped(1)));
+        };
+        const int served = serveRequests(
+            folder,
+            [&](const PdfRequest&) {
+                if (whileDrawn)
+                    swap();
+                return std::optional(QByteArray("%PDF"));
+            },
+            [&](const PdfRequest&) {
+                if (!whileDrawn)
+                    swap();
+            });
+        EXPECT_EQ(served, 0);
+        EXPECT_EQ(contentsOf(other), before);
+    }
+}
+
 TEST(PdfRequestHours, TheCountdownRunsOnlyWithinWorkingHours)
 {
     for (const auto& [time, runs] : std::vector<std::pair<QTime, bool>>{

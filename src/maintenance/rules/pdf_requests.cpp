@@ -32,14 +32,20 @@ bool isRegularFile(const QString& path)
     return file.isFile() && !file.isSymLink();
 }
 
-/// Removes the lock however the request ends, so that a later scan can try again.
+/// Removes the lock however the request ends, so that a later scan can try again; but never through a link that
+/// has taken the folder's place meanwhile, where the name may be another folder's file.
 class Lock {
 public:
-    explicit Lock(QString path) : path_(std::move(path)) {}
+    Lock(QString folder, QString path) : folder_(std::move(folder)), path_(std::move(path)) {}
     Lock(const Lock&) = delete;
-    ~Lock() { QFile::remove(path_); }
+    ~Lock()
+    {
+        if (isServable(folder_))
+            QFile::remove(path_);
+    }
 
 private:
+    QString folder_;
     QString path_;
 };
 
@@ -76,9 +82,13 @@ int serveRequests(const QString& folder, const PdfMaker& make, const std::functi
         } catch (const Failure&) {
             continue;
         }
-        const Lock lock(lockFile);
+        const Lock lock(folder, lockFile);
         if (taken)
             taken(*request);
+        // A request takes a while, and a link may be put in the folder's place meanwhile: the scan ends there, before
+        // it removes or writes anything through it.
+        if (!isServable(folder))
+            break;
         try {
             const QString pdf = request->key + ".pdf";
             for (const QString& earlier : spellingsOf(folder, pdf))
@@ -86,12 +96,16 @@ int serveRequests(const QString& folder, const PdfMaker& make, const std::functi
             if (!spellingsOf(folder, pdf).isEmpty())
                 continue; // held open by whoever collects them: the request waits for a later scan
             const auto bytes = make(*request);
+            if (!isServable(folder))
+                break;
             // Written under a passing name and then given its own, never over anything that took the name meanwhile.
             if (!bytes || !os::createFile(dir.filePath(pdf), *bytes))
                 continue;
         } catch (const Failure&) {
             continue;
         }
+        if (!isServable(folder))
+            break;
         QFile::remove(requestFile);
         ++served;
     }

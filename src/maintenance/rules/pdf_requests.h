@@ -37,8 +37,8 @@ bool isServable(const QString& folder);
 /// written under another name and only then given the name KEY.pdf, so that the outside system never takes half of
 /// one. Then the request goes, and the lock. A request that cannot be answered, for whatever reason, gets no PDF and
 /// stays, to be tried again later; its lock goes. Only regular files are taken as requests, and no link is followed.
-/// `taken` is told of each request as it is begun. Nothing is done unless the folder isServable(). Returns how many
-/// were answered.
+/// `taken` is told of each request as it is begun. Nothing is done unless the folder isServable(), and a scan stops
+/// as soon as it no longer is, before anything more is written or removed. Returns how many were answered.
 int serveRequests(const QString& folder, const PdfMaker& make,
                   const std::function<void(const PdfRequest&)>& taken = {});
 
