@@ -144,6 +144,17 @@ TEST_F(EditContract, AChosenSupplierMustBeInsuredAndApprovedByADirector)
     user->expectMessage("The 'Supplier' has not been approved by a Director");
     user->fill("Supplier", "acme"); // accepted, it lets the focus go on to its search button and "All"
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Pick a supplier by trade");
+    // Meanwhile its insurance is found to have lapsed. A click back from the button into the box, which the form
+    // still holds as current, and Tab vet it again.
+    const Stored<Supplier> acme = pc.db()[BVTSUPP].by(tags::BVTSUPP).find("ACME").value();
+    change(pc.db(), acme, [](Supplier& row) { row.insurExp = {2026, 1, 1}; });
+    user->click("Supplier");
+    user->press(Qt::Key_Tab);
+    user->expectMessage("The 'Supplier' has no insurance details - or they expire within 7 days");
+    EXPECT_EQ(user->focused(), "Supplier");
+    change(pc.db(), now(acme), [&](Supplier& row) { row.insurExp = acme.insurExp; });
+    user->fill("Supplier", "acme");
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Pick a supplier by trade");
     user->press(Qt::Key_Tab);
     EXPECT_EQ(user->focused(), "All");
     user->press(Qt::Key_Tab);

@@ -6,6 +6,7 @@
 #include "support/variations/contract_desk.h"
 #include "tables/database.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <gmock/gmock.h>
 
@@ -57,6 +58,42 @@ TEST_F(Register, OpensOnTheHighestNumberAndStoresTheTotalsOfWhatItSelects)
     EXPECT_EQ(stored.varImage, Text<10>("IMAGE1"));
     EXPECT_EQ(grid.cell("App'd"), "cross");
     EXPECT_FALSE(user->has("Send Details to O&M Preparer"));
+    user->click("Close");
+}
+
+/// The key that a page's tab or a picture tells: Alt and its marked letter, or what its tooltip names in brackets.
+QKeyCombination keyTold(const QString& text, const QString& toolTip)
+{
+    if (const qsizetype mark = text.indexOf(QRegularExpression("&[^&]")); mark >= 0)
+        return QKeyCombination(Qt::AltModifier, Qt::Key(text[mark + 1].toUpper().unicode()));
+    const QString told = toolTip.contains('(') ? toolTip.section('(', -1).chopped(1) : toolTip;
+    const QKeySequence key = QKeySequence::fromString(told, QKeySequence::NativeText);
+    return key.isEmpty() ? QKeyCombination() : key[0];
+}
+
+TEST_F(Register, EveryPageAndPictureButtonAnswersAKeyThatItShows)
+{
+    add(pc.db(), BVTCONT, {.code = number(12), .cType = "SC", .supplier = "ACME", .letValue = 50});
+    auto user = open(pc);
+    GridSteps grid(*user, "Contract List");
+    auto* pages = user->window()->findChild<QTabWidget*>();
+    ASSERT_TRUE(pages);
+    for (int page = pages->count() - 1; page >= 0; --page) {
+        const QKeyCombination key = keyTold(pages->tabText(page), pages->tabToolTip(page));
+        ASSERT_NE(key, QKeyCombination()) << pages->tabText(page).toStdString() << " has no key";
+        user->press(key);
+        EXPECT_EQ(pages->currentIndex(), page) << pages->tabText(page).toStdString();
+    }
+    const auto press = [&](const QString& picture) {
+        const QWidget& button = user->widget(picture);
+        const QKeyCombination key = keyTold({}, button.toolTip());
+        ASSERT_NE(key, QKeyCombination()) << picture.toStdString() << " has no key";
+        user->press(key);
+    };
+    press("First");
+    EXPECT_EQ(grid.cell("Order No."), "12");
+    press("Last");
+    EXPECT_EQ(grid.cell("Order No."), "57");
     user->click("Close");
 }
 

@@ -119,7 +119,8 @@ TEST_F(ReceiptForms, AMaterialOrderReceivedInTwoDeliveriesOverDeliveredAndPartRe
     EXPECT_EQ(user.focused(), "Return No.");
     EXPECT_EQ(received(cable), Decimal(10)) << "nothing written while the number is asked for";
     user.fill("Return No.", "R-77");
-    user.fill("Comments", "One drum damaged");
+    EXPECT_EQ(user.focused(), "Comments") << "Tab goes on to the comments before the buttons";
+    user.typeText(" One drum damaged"); // a first blank is the comment's, not a press of Save
     user.click("Save");
     EXPECT_EQ(received(cable), Decimal(10));
     EXPECT_EQ(received(trays), Decimal(4));

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <gmock/gmock.h>
 
 namespace borvantis::reports {
@@ -36,13 +37,22 @@ protected:
                        .retValue = 100.00_d * code});
     }
 
-    /// Runs the report to the printer, as one copy, and gives what was printed.
-    std::string printed(Driver& user)
+    /// Runs the report to the printer, as one copy, and gives what was printed. By keys, each picture is pressed
+    /// with the key that its tooltip tells.
+    std::string printed(Driver& user, bool byKeys = false)
     {
+        const auto press = [&](const QString& picture) {
+            if (!byKeys)
+                return user.click(picture);
+            const QKeySequence told = QKeySequence::fromString(
+                user.widget(picture).toolTip().section('(', -1).chopped(1), QKeySequence::NativeText);
+            ASSERT_FALSE(told.isEmpty()) << picture.toStdString() << " tells no key";
+            user.press(told[0]);
+        };
         const std::size_t before = pc.printers.jobs.size();
-        user.click("Preview / Print Report");
+        press("Preview / Print Report");
         user.expectForm("No. Of Copies Required");
-        user.click("Print");
+        press("Print");
         user.expectForm("Retentions Held Report");
         return pc.printers.jobs.size() == before + 1 ? test::textOf(pc.printers.jobs.back().document, "Retention") : "";
     }
@@ -62,7 +72,7 @@ TEST_F(RetentionDialog, PrintsForTheJobTypedAndStaysOpenForTheNextRun)
 
     user.fill("Project/Job No.", "123");
     EXPECT_EQ(user.value("Project/Job No."), "       123") << "right-justified, as jobs are stored";
-    text = printed(user);
+    text = printed(user, true);
     EXPECT_THAT(text, HasSubstr("123/SC/1"));
     EXPECT_THAT(text, Not(HasSubstr("1234/SC/2")));
     EXPECT_THAT(text, HasSubstr("Job 123"));

@@ -17,6 +17,7 @@
 #include "tenders/rules/tenderers.h"
 
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSysInfo>
 
 #include <gmock/gmock.h>
@@ -552,6 +553,29 @@ TEST_F(PortalForms, AUserWhoIsNoSignatoryCommitsTheFirmOnlyWithTheMasterSignator
     user.click("Ok");
     EXPECT_EQ(acts(), QList<QByteArray>{"REOPEN TENDERER"});
     user.click("Quit");
+}
+
+// The captions name the tenderer highlighted in the register; their keys come from the fixed words, and mean the same
+// whichever tenderer the form was opened for.
+TEST_F(PortalForms, EachButtonKeepsItsKeyFromTendererToTenderer)
+{
+    const auto keysFor = [&](const char* supplier) {
+        auto user = open(supplier);
+        QStringList keys;
+        for (const QPushButton* button : user->window()->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || button->shortcut().isEmpty())
+                continue;
+            keys << button->shortcut().toString() + ' ' + QString(button->accessibleName()).replace(supplier, "<code>");
+            EXPECT_FALSE(button->text().contains(QString('&') + supplier[0] + QString(supplier).mid(1, 1)))
+                << "a key marked in the code: " << button->text().toStdString();
+        }
+        user->click("Quit");
+        keys.sort();
+        return keys;
+    };
+    const QStringList anyRoof = keysFor("ANYROOF");
+    EXPECT_THAT(anyRoof, testing::Contains("Alt+W Declare <code> Winner of Tender No.7/JOB/1001"));
+    EXPECT_EQ(keysFor("SLATERS"), anyRoof);
 }
 
 TEST_F(PortalForms, EditingTheCompanyTellsThePortalOnlyOfANewAddress)

@@ -148,6 +148,15 @@ TEST_F(TenderPapers, TheAppendixFormWritesEachChangeAtOnceAndPreviewsWhatIsStore
     EXPECT_TRUE(grid.cell("Particulars").contains("90 days"));
     grid.select("Anticipated start on site");
     grid.edit("Particulars", "Week 32");
+    // Back into the cell by a key, typing over as the program starts: what is typed goes after the text.
+    pc.context.insertMode = false;
+    user.press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab));
+    user.typeText(" or 33");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(appendixOf(db, shown.code).find(number(12), Text<6>("02.01"))->comments.str(), "Week 32 or 33");
+    pc.context.insertMode = true;
+    grid.select("Anticipated start on site");
+    grid.edit("Particulars", "Week 32");
     grid.select("Cranage");
     EXPECT_EQ(grid.cell("Particulars"), "") << "no party chosen yet";
     grid.chooseOption("Particulars", "Sub-Contractor");

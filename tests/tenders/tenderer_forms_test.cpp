@@ -73,14 +73,14 @@ TEST_F(TendererForms, TheChoiceIsWrittenOnlyAtSaveAndNeverTakesASentTendererOff)
     EXPECT_EQ(selected.column("Ref."), QStringList({"SLATERS", "TILERS"}));
 
     user->click(">");
-    user->click(">");
+    user->press(QKeyCombination(Qt::AltModifier, Qt::Key_Right)); // each arrow has its key
     EXPECT_EQ(selected.column("Ref."), QStringList({"ANYROOF", "SLATERS", "TILERS"})) << "never twice";
     selected.select("SLATERS");
-    user->click("<");
+    user->press(QKeyCombination(Qt::AltModifier, Qt::Key_Left));
     user->expectMessage("Sorry Cannot Remove Once Tender Sent");
-    user->click("<<");
+    user->press(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Left));
     EXPECT_EQ(selected.column("Ref."), QStringList({"SLATERS"})) << "the sent one stays, without a word";
-    user->click(">>");
+    user->press(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Right));
     EXPECT_EQ(selected.column("Ref."), QStringList({"ANYROOF", "SLATERS", "TILERS", "WRIGHTS"}));
     selected.select("WRIGHTS");
     user->click("<");

@@ -43,7 +43,9 @@ public:
         lines.reload();
         layOut(Column{
             lines.grid,
-            Row{comments, Fields{qty, returned, retNo}},
+            // The figures come first, where Edit Details starts, and the comments after them, so that Tab from the
+            // number reaches the comments before the buttons.
+            Row{Fields{qty, returned, retNo}, comments},
             Buttons{addAll, editButton, save, abort, remove, Stretch{}, close},
         });
         lines.grid.focus();

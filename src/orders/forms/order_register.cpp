@@ -265,7 +265,8 @@ private:
     Button editButton{"Edit  Order", [this] { edit(); }, {.key = 'E', .icon = "edit"}};
     Button details{"Review Details", [this] { reviewDetails(); }, {.key = 'R', .icon = "list"}};
     Button remove{"Delete", [this] { deleteOrder(); }, {.key = 'D', .icon = "delete"}};
-    Button receipts{"Receipts / Returns", [this] { goodsIn(to::receipts); }, {.icon = "receipts"}};
+    // A letter of both captions that it comes to show, so that its key is the same on every order.
+    Button receipts{"Receipts / Returns", [this] { goodsIn(to::receipts); }, {.key = 'T', .icon = "receipts"}};
     Button invoices{"Invoices", [this] { goodsIn(to::invoices); }, {.key = 'I'}};
     PictureButton print{"print", "Print", [this] { printOrder(); }};
     PictureButton first{"first", "First", [this] { backToGrid([this] { grid.first(); }); }};

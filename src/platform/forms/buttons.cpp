@@ -59,7 +59,8 @@ private:
 Button::Button(const QString& caption, Handler handler, const ButtonOptions& options)
     : Control(options.fitsItsPlace ? new FittingButton : new QPushButton, caption),
       handler_(std::move(handler)),
-      options_(options)
+      options_(options),
+      fixedCaption_(caption)
 {
     button()->setAutoDefault(false);
     button()->setFocusPolicy(Qt::TabFocus); // a click brings the focus only once the field has let it go
@@ -69,6 +70,7 @@ Button::Button(const QString& caption, Handler handler, const ButtonOptions& opt
     button()->setProperty(primaryProperty, options.primary);
     button()->setProperty(largeProperty, options.large);
     button()->setProperty(captionedProperty, !options.pictureOnly && !options.keyless);
+    button()->setProperty(keyedProperty, takesAKey() || !options.shortcut.isEmpty());
     if (options.primary)
         setBold();
     setIcon(options.icon);
@@ -83,40 +85,41 @@ QPushButton* Button::button() const
 
 void Button::setCaption(const QString& caption)
 {
+    // The key stays what it was, whatever the caption comes to name: a user who has learnt Alt+D for "Declare
+    // ... Winner" must never find that it cancels the enquiry on another row.
     setLabel(caption);
-    if (options_.pictureOnly)
-        setToolTip(caption);
-    // A key that the form chose, and that the new caption lacks, is chosen again.
-    const bool keyLost = keyGiven_ && !caption.contains(QChar(options_.key), Qt::CaseInsensitive);
-    if (keyLost) {
-        options_.key = 0;
-        keyGiven_ = false;
-    }
     showKey();
-    if (keyLost && form())
-        form()->giveAccessKeys();
 }
 
 void Button::giveAccessKey(char key)
 {
     options_.key = key;
-    keyGiven_ = true;
     showKey();
 }
 
 void Button::showKey()
 {
+    const QString caption = withAccessKey(name().trimmed(), options_.key, fixedCaption_);
     if (auto* fitting = dynamic_cast<FittingButton*>(button()))
-        fitting->setCaption(withAccessKey(name().trimmed(), options_.key));
+        fitting->setCaption(caption);
     else if (!options_.pictureOnly)
-        button()->setText(withAccessKey(name().trimmed(), options_.key));
-    button()->setShortcut(options_.key ? QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode()))
-                                       : QKeySequence());
+        button()->setText(caption);
+    const QKeySequence key =
+        options_.key ? QKeySequence(Qt::ALT | Qt::Key(QChar(options_.key).toUpper().unicode())) : options_.shortcut;
+    button()->setShortcut(key);
+    // A picture, or a caption without the letter, tells its key in its tooltip.
+    const QString tip = options_.toolTip.isEmpty() ? name().trimmed() : options_.toolTip;
+    if (options_.pictureOnly || !options_.toolTip.isEmpty() || (!options_.key && !key.isEmpty()))
+        setToolTip(key.isEmpty() || options_.escape || tip.isEmpty()
+                       ? tip
+                       : tip + " (" + key.toString(QKeySequence::NativeText) + ')');
 }
 
 void Button::setCaption(const QString& caption, char key)
 {
     options_.key = key;
+    fixedCaption_ = caption; // the form says what the button now does
+    button()->setProperty(rekeyedProperty, button()->property(rekeyedProperty).toInt() + 1);
     setCaption(caption);
 }
 

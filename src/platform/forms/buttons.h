@@ -2,6 +2,8 @@
 
 #include "platform/forms/control.h"
 
+#include <QKeySequence>
+
 class QPushButton;
 
 namespace borvantis {
@@ -27,6 +29,10 @@ struct ButtonOptions {
     /// what it belongs to, asks only for the room of its first caption, and a longer one ends in an ellipsis, so
     /// that the lists beside it never move.
     bool fitsItsPlace = false;
+    /// A key of its own for a button whose caption has no letter to press, as a strip's arrows; shown in its tooltip.
+    QKeySequence shortcut;
+    /// What the tooltip says before the key, where the caption alone does not tell what the button does.
+    QString toolTip;
 };
 
 class Button : public Control {
@@ -40,9 +46,15 @@ public:
     /// As if clicked. Nothing happens while it is disabled or hidden.
     void press();
 
-    /// The access key, 0 for none; a picture shows no caption, so it takes none.
+    /// The access key, 0 for none.
     char accessKey() const { return options_.key; }
     bool showsCaption() const { return !options_.pictureOnly && !options_.keyless; }
+    /// Whether the form gives it a key when it was given none: every button but a strip's and the close picture,
+    /// which Esc presses. A picture's key is shown in its tooltip.
+    bool takesAKey() const { return !options_.keyless && !(options_.pictureOnly && options_.escape); }
+    /// The caption it was declared with: the words that stay whatever a caption that names a row comes to say,
+    /// from which the form chooses its key.
+    const QString& fixedCaption() const { return fixedCaption_; }
     /// Keeps the caption and the name that a screen reader says.
     void giveAccessKey(char key);
 
@@ -56,7 +68,7 @@ private:
 
     Handler handler_;
     ButtonOptions options_;
-    bool keyGiven_ = false; ///< the key was chosen by the form, not by the one who wrote it
+    QString fixedCaption_;
 };
 
 class PictureButton : public Button {

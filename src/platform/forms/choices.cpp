@@ -72,6 +72,12 @@ void TickField::setCaption(const QString& caption)
     box()->setText(withAccessKey(caption, key_));
 }
 
+void TickField::giveAccessKey(char key)
+{
+    key_ = key;
+    box()->setText(withAccessKey(name(), key_));
+}
+
 void TickField::refresh()
 {
     box()->setChecked(ticked_);

@@ -17,6 +17,9 @@ public:
     TickField(const QString& caption, bool& ticked, Style style = plainStyle, char key = 0);
 
     void setCaption(const QString& caption);
+    char accessKey() const { return key_; }
+    /// A key that the form chose for a box that was given none.
+    void giveAccessKey(char key);
 
 protected:
     void refresh() override;

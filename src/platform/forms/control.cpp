@@ -38,6 +38,33 @@ QString withAccessKey(QString caption, char key)
     return place < 0 ? caption : caption.insert(place, '&');
 }
 
+QString withAccessKey(const QString& caption, char key, const QString& fixedCaption)
+{
+    if (key == 0 || caption == fixedCaption.trimmed())
+        return withAccessKey(caption, key);
+    const QStringList fixedWords = fixedCaption.split(' ', Qt::SkipEmptyParts);
+    qsizetype found = -1;
+    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (qsizetype start = 0; found < 0 && start < caption.size();) {
+            qsizetype end = caption.indexOf(' ', start);
+            if (end < 0)
+                end = caption.size();
+            const QString word = caption.mid(start, end - start);
+            if (fixedWords.contains(word)) {
+                const qsizetype at = word.indexOf(QChar(key), 0, sensitivity);
+                if (at >= 0)
+                    found = start + at;
+            }
+            start = end + 1;
+        }
+    }
+    if (found < 0)
+        return withAccessKey(caption, key);
+    // The "&"s before the key's place double as they are escaped, so the mark moves along with them.
+    const qsizetype before = caption.left(found).count('&');
+    return QString(caption).replace('&', "&&").insert(found + before, '&');
+}
+
 Control::Control(QWidget* widget, const QString& name) : name_(name), widget_(widget)
 {
     widget->setAccessibleName(name);
@@ -211,9 +238,11 @@ Control& Control::keepsPlaceWhenHidden()
 
 void Control::focus()
 {
-    if (form_)
+    if (form_) {
+        form_->focusSent_ = host_;
+        ++form_->timesFocusSent_;
         form_->moveFocusTo(*host_);
-    else
+    } else
         wantsFirstFocus_ = true;
 }
 

@@ -64,6 +64,8 @@ public:
     /// it chooses the first focus. A page that is at the back comes to the front.
     void focus();
     bool hasFocus() const;
+    /// Whether Tab and Enter stop here.
+    bool isTabStop() const { return tabStop_; }
 
     Control& onEnter(Handler handler);
     /// Runs each time the focus leaves, changed or not, and before any action but a Quit. It may ask questions.
@@ -162,5 +164,8 @@ private:
 /// A caption as Qt shows it: every "&" stays a "&", and the access key, pressed with Alt, is underlined where it
 /// first occurs (in its own case if it can be). Without a key, or one that the caption lacks, nothing is underlined.
 QString withAccessKey(QString caption, char key = 0);
+/// As above, for a caption that names a row: the key is underlined in a word that it shares with its fixed caption,
+/// not in a code that happens to hold the letter.
+QString withAccessKey(const QString& caption, char key, const QString& fixedCaption);
 
 } // namespace borvantis

@@ -87,9 +87,11 @@ void Form::start()
         return;
     started_ = true;
     Control* first = std::exchange(current_, nullptr);
-    if (first && first->widget()->isEnabled() && first->isVisible())
+    if (first && first->widget()->isEnabled() && first->isVisible()) {
+        focusSent_ = first;
+        ++timesFocusSent_;
         enter(*first);
-    else
+    } else
         tab(true);
     if (shownHandler_)
         guard(shownHandler_);

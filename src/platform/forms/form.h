@@ -12,6 +12,7 @@ namespace borvantis {
 
 class Button;
 class FormWindow;
+class KeysInUse;
 
 /// A modal window: derive from it, declare the record and then the controls as members, and call layOut() in the
 /// constructor. Every handler runs under guard(), so nothing ever unwinds through Qt.
@@ -53,6 +54,9 @@ public:
     /// In tab order.
     const std::vector<Control*>& controls() const { return controls_; }
     Control* focused() const { return current_; }
+    /// The control that the form itself last sent the focus to, by focus() or as its first focus, and how many times
+    /// it has done so: where the user starts to Tab from.
+    std::pair<const Control*, int> focusSent() const { return {focusSent_, timesFocusSent_}; }
 
 protected:
     void layOut(const Item& content);
@@ -106,6 +110,7 @@ private:
     void adopt(Control& control);
     /// Gives each captioned button that has no access key of its own one that nothing else on the form uses.
     void giveAccessKeys();
+    void digitForPage(KeysInUse& keys, Pages& pages, int page);
     void forget(Control& control);
     bool attempt(const Handler& handler);
     void start();
@@ -114,6 +119,8 @@ private:
     void showFocus();
     /// Reconciles the focus with what Qt or a handler did behind its back.
     void settleFocus();
+    /// The focus waited on the current box's search button and has come back into the box by a click.
+    void noteFocusBackInBox();
     void focusMember(const MemberName& member);
     Control* controlOf(const QWidget* widget) const;
 
@@ -122,6 +129,8 @@ private:
     std::vector<Control*> controls_;
     std::vector<std::pair<const std::type_info*, const void*>> records_;
     Control* current_ = nullptr;
+    const Control* focusSent_ = nullptr;
+    int timesFocusSent_ = 0;
     Button* escapeButton_ = nullptr;
     Handler openHandler_, shownHandler_, activeAgainHandler_, closedHandler_;
     std::vector<std::pair<QKeySequence, Handler>> keyHandlers_;

@@ -23,10 +23,23 @@ void bringPagesToFront(QWidget* widget)
 
 } // namespace
 
+void Form::noteFocusBackInBox()
+{
+    // A click into the box from its search button lands in a control that the form already counts as current, so
+    // nothing enters it again; but it is back in the box, and leaving it must run the box's checks once more, or a
+    // supplier chosen and then retyped would go unvetted.
+    if (!current_ || !current_->onItsButton_)
+        return;
+    const QWidget* focused = window_->focusWidget();
+    if (focused && focused != current_->tabbedButton() && controlOf(focused) == current_)
+        current_->onItsButton_ = false;
+}
+
 bool Form::leaveCurrent()
 {
     if (!current_ || !started_ || leaving_)
         return true;
+    noteFocusBackInBox();
     Control& control = *current_;
     if (std::exchange(control.onItsButton_, false))
         return true; // it was left as the focus went to its button
@@ -83,6 +96,7 @@ void Form::showFocus()
 
 void Form::tab(bool forwards)
 {
+    noteFocusBackInBox();
     Control* from = current_;
     QWidget* button = from ? from->tabbedButton() : nullptr;
     if (button && from->onItsButton_ && !forwards) {

@@ -356,6 +356,8 @@ ShownColumn GridBase::shownColumn(int column) const
             .characters = characters,
             .stretch = share,
             .yields = (own.style & fullWidth) != 0,
+            .isText = own.blank.kind == Cell::Kind::text || own.blank.kind == Cell::Kind::memo,
+            .isFigure = own.blank.kind == Cell::Kind::number,
             .sorts = own.sorted != nullptr,
             .isSort = column == sortColumn_};
 }

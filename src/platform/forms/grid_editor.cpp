@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace borvantis {
 
@@ -63,6 +65,16 @@ void CellEditor::enter()
     widget().show();
     typingWidget().setFocus();
     control_.entered();
+    // A cell is reached by the arrows, Tab or Enter far more often than it is retyped, and with typing over (the
+    // usual mode) a cursor at the start, or the text selected, would have the first key wipe out what was there.
+    if (typed_.kind != Cell::Kind::text && typed_.kind != Cell::Kind::memo)
+        return; // a figure or a date is typed afresh
+    if (auto* line = qobject_cast<QLineEdit*>(&typingWidget())) {
+        line->deselect();
+        line->end(false);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(&typingWidget())) {
+        memo->moveCursor(QTextCursor::End);
+    }
 }
 
 void CellEditor::refresh()

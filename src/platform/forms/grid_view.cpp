@@ -26,6 +26,12 @@ const Element& at(const std::vector<Element>& elements, int place)
     return elements.at(static_cast<std::size_t>(place));
 }
 
+template <class Element>
+Element& at(std::vector<Element>& elements, int place)
+{
+    return elements.at(static_cast<std::size_t>(place));
+}
+
 QFont headingFont(QFont font, const ShownColumn& column)
 {
     font.setBold(column.sorts);
@@ -370,6 +376,7 @@ void GridView::fitColumns()
             yielding += naturalWidth(column) - least(column);
     }
     int lacking = std::min(spare < 0 ? -spare : 0, yielding);
+    std::vector<int> widths;
     for (int place = 0; place < std::ssize(page_.columns); ++place) {
         const ShownColumn& column = at(page_.columns, place);
         const int extra = spare > 0 && column.stretch > 0 ? spare * column.stretch / shares : 0;
@@ -382,10 +389,55 @@ void GridView::fitColumns()
             lacking -= given;
             yielding -= own;
         }
-        setColumnWidth(place, naturalWidth(column) + extra - given);
+        widths.push_back(naturalWidth(column) + extra - given);
     }
+    keepFiguresWhole(widths);
+    for (int place = 0; place < std::ssize(widths); ++place)
+        setColumnWidth(place, at(widths, place));
     fitting_ = false;
     updateGeometries();
+}
+
+/// A grid too wide for its room scrolls sideways, and the column under its right edge is cut there. A figure cut so
+/// reads as another figure ("284,988.3" for 284,988.31), so the text columns before it give way, cut short with an
+/// ellipsis and whole in their tooltips, until it shows whole; where they cannot give enough, they widen instead to
+/// push it past the edge, for the scroll bar to bring it into view.
+void GridView::keepFiguresWhole(std::vector<int>& widths) const
+{
+    const int room = viewport()->width();
+    int left = 0;
+    int place = 0;
+    for (; place < std::ssize(widths) && left + at(widths, place) <= room; ++place)
+        left += at(widths, place);
+    if (place >= std::ssize(widths) || left >= room || !at(page_.columns, place).isFigure)
+        return;
+    const int cut = left + at(widths, place) - room;
+    std::vector<int> canGive(static_cast<std::size_t>(place), 0);
+    int giving = 0;
+    for (int before = 0; before < place; ++before) {
+        const ShownColumn& column = at(page_.columns, before);
+        if (!column.isText || column.yields)
+            continue;
+        const int fewLetters = naturalWidth({.heading = column.heading,
+                                             .alignment = column.alignment,
+                                             .characters = std::min(column.characters, 4),
+                                             .sorts = column.sorts});
+        at(canGive, before) = std::max(at(widths, before) - fewLetters, 0);
+        giving += at(canGive, before);
+    }
+    if (giving >= cut) {
+        int owed = cut;
+        for (int before = 0; before < place && owed > 0; ++before) {
+            const int given = std::min(owed, (cut * at(canGive, before) + giving - 1) / giving);
+            at(widths, before) -= given;
+            owed -= given;
+        }
+        return;
+    }
+    // It cannot be brought in whole: the column before it takes the room that is left, and the figure starts past
+    // the edge.
+    if (place > 0)
+        at(widths, place - 1) += room - left;
 }
 
 void GridView::showDepth()

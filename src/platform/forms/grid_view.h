@@ -20,6 +20,10 @@ struct ShownColumn {
     /// A name or description that takes the spare width also gives way, down to a few words, when the others need
     /// more than the grid has: the grid then does not scroll sideways.
     bool yields = false;
+    /// A text, which gives way, cut short with an ellipsis, before a figure would be cut at the grid's edge.
+    bool isText = false;
+    /// A figure: an amount, a quantity, a number.
+    bool isFigure = false;
     bool sorts = false;
     bool isSort = false;
 };
@@ -82,6 +86,7 @@ private:
     int characterWidth(const ShownColumn& column) const;
     int heightFor(int rows) const;
     void fitColumns();
+    void keepFiguresWhole(std::vector<int>& widths) const;
     void showDepth();
     void barMoved(int action);
 

@@ -74,6 +74,9 @@ struct Page {
     char key = 0;
 };
 
+/// Whether two widgets of one form can be in view at once: not when they stand on different pages of one Pages.
+bool showTogether(const QWidget& one, const QWidget& other);
+
 /// Tab pages, counted from 0. A member of the form: `pages.of({{"Workscope", workscope}, {"Payments", Row{...}}})`.
 class Pages : public Control {
 public:
@@ -96,6 +99,8 @@ protected:
     void attached() override;
 
 private:
+    friend class Form; // which gives a key to each page that was given none
+
     QTabWidget* tabs() const;
     void turned();
 

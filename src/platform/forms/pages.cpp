@@ -1,10 +1,36 @@
 #include "platform/forms/form.h"
 #include "platform/forms/layout_builder.h"
 
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace borvantis {
+namespace {
+
+/// The pages that a widget stands on, innermost first: which set of pages, and which page of it.
+std::vector<std::pair<const QTabWidget*, const QWidget*>> pagesOf(const QWidget& widget)
+{
+    std::vector<std::pair<const QTabWidget*, const QWidget*>> path;
+    for (const QWidget* part = &widget; part->parentWidget(); part = part->parentWidget()) {
+        if (!qobject_cast<const QStackedWidget*>(part->parentWidget()))
+            continue;
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(part->parentWidget()->parentWidget()))
+            path.emplace_back(tabs, part);
+    }
+    return path;
+}
+
+} // namespace
+
+bool showTogether(const QWidget& one, const QWidget& other)
+{
+    const auto theirs = pagesOf(other);
+    return std::ranges::none_of(pagesOf(one), [&](const auto& page) {
+        return std::ranges::any_of(
+            theirs, [&](const auto& their) { return their.first == page.first && their.second != page.second; });
+    });
+}
 
 Pages::Pages() : Control(new QTabWidget, "Pages")
 {
@@ -85,6 +111,8 @@ void Pages::setPageEnabled(int page, bool enabled)
 void Pages::setPageTitle(int page, const QString& title)
 {
     const auto index = static_cast<std::size_t>(page);
+    if (index < pages_.size())
+        pages_[index].title = title;
     tabs()->setTabText(page, withAccessKey(title, index < pages_.size() ? pages_[index].key : 0));
 }
 

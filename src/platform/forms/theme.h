@@ -28,6 +28,10 @@ inline constexpr const char* primaryProperty = "primary";
 inline constexpr const char* largeProperty = "large";
 /// A button of the kit that shows its caption, and so needs an access key.
 inline constexpr const char* captionedProperty = "captioned";
+/// A button that must answer a key: Alt and a letter of its caption, or a shortcut told in its tooltip.
+inline constexpr const char* keyedProperty = "keyed";
+/// Counts the times a form gave a button a new caption with a key of its own, meaning that it now does another thing.
+inline constexpr const char* rekeyedProperty = "rekeyed";
 /// An entry that keeps its usual colour while it has the focus.
 inline constexpr const char* plainFocusProperty = "plainFocus";
 /// The character that a password entry shows for each one typed.

@@ -29,6 +29,13 @@ struct Chosen {
     bool sent() const { return saved && !saved->sentDt.isEmpty(); }
 };
 
+/// One of the four arrows between the lists: Alt and its arrow, with Shift for all.
+ButtonOptions arrowKey(Qt::Key arrow, const QString& toolTip, Qt::KeyboardModifiers more = {})
+{
+    return {
+        .keyless = true, .shortcut = QKeySequence(QKeyCombination(Qt::AltModifier | more, arrow)), .toolTip = toolTip};
+}
+
 class ChooseTenderers : public Form {
 public:
     ChooseTenderers(Context& context, const Stored<TenderEnquiry>& enquiry,
@@ -240,10 +247,11 @@ private:
     Grid<Stored<Supplier>> offered{"Available Suppliers"};
     suppliers::HsRatings hsRatings_{db_, offered};
     Grid<Chosen> selected{"Selected Suppliers"};
-    Button selectOne{">", [this] { select(); }, {.keyless = true}};
-    Button selectAll{">>", [this] { selectEvery(); }, {.keyless = true}};
-    Button removeOne{"<", [this] { removeCurrent(); }, {.keyless = true}};
-    Button removeAll{"<<", [this] { removeEvery(); }, {.keyless = true}};
+    // The arrows point the way the suppliers go, and so do their keys.
+    Button selectOne{">", [this] { select(); }, arrowKey(Qt::Key_Right, "Select")};
+    Button selectAll{">>", [this] { selectEvery(); }, arrowKey(Qt::Key_Right, "Select All", Qt::ShiftModifier)};
+    Button removeOne{"<", [this] { removeCurrent(); }, arrowKey(Qt::Key_Left, "Remove")};
+    Button removeAll{"<<", [this] { removeEvery(); }, arrowKey(Qt::Key_Left, "Remove All", Qt::ShiftModifier)};
     Button offeredDetails{
         "Show Details for : ", [this] { offeredDetailsShown(); }, {.keyless = true, .fitsItsPlace = true}};
     Button selectedDetails{

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 namespace borvantis::test {
 namespace {
@@ -29,7 +30,7 @@ struct Sample : Form {
     Pages pages;
     TextField remarks{"Remarks", text};
     TickField terms{"Terms", ticked};
-    PictureButton help{"find", "Find", {}};
+    Button help{"Find", {}, {.key = 'F', .icon = "find", .pictureOnly = true}};
 };
 
 std::vector<std::string> shortfalls(const Form& form)
@@ -51,6 +52,103 @@ TEST(FormCheck, AFormTooLargeForTheSmallestScreenOrWithAnUnnamedPictureIsNamed)
     EXPECT_THAT(shortfalls(wide), ElementsAre(HasSubstr("more than a 1366 x 768 screen holds"),
                                               HasSubstr("a QPushButton has no accessible name"),
                                               HasSubstr("picture button \"\" has no tooltip")));
+}
+
+TEST(FormCheck, AButtonWithoutAKeyOnAPageAtTheBackIsNamed)
+{
+    struct Paged : Form {
+        explicit Paged(Desk& desk) : Form(desk, "CheckKeysSample", "Paged")
+        {
+            layOut(Column{pages.of({{"Front", Buttons{front}}, {"Back", Buttons{back}}}), Buttons{quit}});
+        }
+        Pages pages;
+        Button front{"Front Door", {}, {.key = 'F'}};
+        Button back{"Back Door", {}};
+        QuitButton quit;
+    };
+    Desk desk;
+    Paged form(desk);
+    EXPECT_THAT(shortfalls(form), ElementsAre(HasSubstr("the button \"Back Door\" has no access key")));
+}
+
+TEST(FormCheck, AKeyChangedWithANewCaptionThatTheFormKeysAgainIsNoFault)
+{
+    struct Rows : Form {
+        explicit Rows(Desk& desk) : Form(desk, "CheckRekeyedSample", "Rows") { layOut(Column{Buttons{show, quit}}); }
+        Button show{"Show Row", {}, {.key = 'S'}};
+        QuitButton quit;
+    };
+    Desk desk;
+    Rows form(desk);
+    Driver user([&] { form.run(); });
+    user.perform([&] { form.show.setCaption("Hide Row", 'H'); });
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(FormCheck, AKeyThatChangesBetweenTwoStepsFailsTheTest)
+{
+    struct Rows : Form {
+        explicit Rows(Desk& desk) : Form(desk, "CheckMovingKeySample", "Rows") { layOut(Column{Buttons{show, quit}}); }
+        Button show{"Show Row", {}};
+        QuitButton quit;
+    };
+    Desk desk;
+    Rows form(desk);
+    Driver user([&] { form.run(); });
+    // As the form once chose a key again for a caption that named another row.
+    EXPECT_NONFATAL_FAILURE(user.perform([&] {
+        form.show.setCaption("Show Other Row");
+        form.show.giveAccessKey('O');
+    }),
+                            "the key of \"Show Other Row\" changed from Alt+S to Alt+O");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+// Comments beside the quantities of a line, as under a list of receipts: Edit sends the focus to the first quantity.
+struct Line : Form {
+    explicit Line(Desk& desk, bool figuresFirst) : Form(desk, figuresFirst ? "CheckTabSample" : "CheckTabFault", "Line")
+    {
+        for (Control* entry : std::initializer_list<Control*>{&comments, &qty, &returned})
+            entry->enabledWhen([this] { return editing; });
+        const Item figures = Fields{qty, returned};
+        layOut(Column{figuresFirst ? Item(Row{figures, comments}) : Item(Row{comments, figures}),
+                      Buttons{edit, save, quit}});
+    }
+    bool editing = false;
+    QString noteText;
+    int qtyValue = 0, returnedValue = 0;
+    MemoField comments{"Comments", noteText};
+    AmountField qty{"Qty", qtyValue, "9999"};
+    AmountField returned{"Returned", returnedValue, "9999"};
+    Button edit{"Edit",
+                [this] {
+                    editing = true;
+                    qty.focus();
+                },
+                {.key = 'E'}};
+    Button save{"Save", {}, {.key = 'S'}};
+    QuitButton quit;
+};
+
+TEST(FormCheck, ABoxThatTabReachesOnlyAfterTheButtonsFailsTheTest)
+{
+    Desk desk;
+    Line fault(desk, false);
+    Driver user([&] { fault.run(); });
+    EXPECT_NONFATAL_FAILURE(user.click("Edit"), "Tab from \"Qty\" reaches \"Edit\" before \"Comments\"");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+
+    Line sound(desk, true);
+    Driver again([&] { sound.run(); });
+    again.click("Edit");
+    again.press(Qt::Key_Tab);
+    again.press(Qt::Key_Tab);
+    EXPECT_EQ(again.focused(), "Comments");
+    again.press(Qt::Key_Escape);
+    again.expectFinished();
 }
 
 // The tests run on a laptop's screen, with a monitor beside it.

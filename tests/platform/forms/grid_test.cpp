@@ -282,6 +282,7 @@ TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
 {
     open(2);
     user->press(Qt::Key_Tab);
+    user->press(QKeyCombination(Qt::ControlModifier, Qt::Key_A)); // the text is kept until it is selected
     user->typeText("Sand and cement");
     user->press(Qt::Key_Return);
     user->press(Qt::Key_Tab);
@@ -297,6 +298,7 @@ TEST_F(GridTest, CellsAreEditedByKeysAloneAndStoredOnlyWhenChanged)
 
     grid->type("Name", "Gravel");
     user->press(Qt::Key_Up);
+    user->press(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
     user->typeText("Bricks");
     user->press(Qt::Key_Escape);
     user->expectFinished();
@@ -507,6 +509,53 @@ TEST(GridOverAList, EachRowHasItsOwnKindOfEditor)
     EXPECT_EQ(form.grid.view().rowHeight(0), shortRows);
 }
 
+// With typing over (the program's default), a cursor that arrives at the start of a cell's text would have the
+// first key replace what was there: arriving by a key, it stands after the text, in a line and in a memo alike.
+TEST(GridOverAList, ACellEnteredByAKeyTakesTypingAfterItsText)
+{
+    struct Line {
+        QString code, notes;
+    };
+    struct Lines : Form {
+        explicit Lines(Desk& desk) : Form(desk, "GridEntrySample", "Lines")
+        {
+            grid.column("Code", [](const Line& line) { return Cell(line.code); })
+                .width(10)
+                .onEdit([this](const Line& shown, const Cell& cell) { change(shown, &Line::code, cell.text); });
+            grid.column("Notes", [](const Line& line) { return Cell::wrapped(line.notes); })
+                .width(30)
+                .onEdit([this](const Line& shown, const Cell& cell) { change(shown, &Line::notes, cell.text); });
+            grid.show(lines);
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        void change(const Line& shown, QString Line::*part, const QString& text)
+        {
+            (*std::ranges::find(lines, shown.code, &Line::code)).*part = text;
+            grid.show(lines);
+        }
+        std::vector<Line> lines{{"A1", "First"}, {"B2", "Second"}};
+        Grid<Line> grid{"Lines"};
+        CloseButton closeButton;
+    };
+    Desk desk;
+    desk.insertMode = false;
+    Lines form(desk);
+    Driver user([&] { form.run(); });
+    GridSteps grid(user);
+    grid.click("Code");
+    user.press(Qt::Key_Down); // by an arrow
+    user.typeText("x");
+    user.press(Qt::Key_Tab); // by Tab
+    user.typeText(" line");
+    user.press(QKeyCombination(Qt::ControlModifier, Qt::Key_Up)); // out of a memo, the arrows move with Ctrl
+    user.typeText(" of two");
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+    EXPECT_EQ(form.lines[1].code, "B2x");
+    EXPECT_EQ(form.lines[1].notes, "Second line");
+    EXPECT_EQ(form.lines[0].notes, "First of two");
+}
+
 TEST(GridOverAList, APickerWithoutASortFindsUnderItsFirstColumnOfText)
 {
     struct Name {
@@ -686,6 +735,57 @@ TEST(GridOverAList, TheNameTakesTheSpareWidthGivesWayWhenThereIsNoneAndIsWholeIn
     EXPECT_LE(narrow[0] + narrow[1] + narrow[2], view->viewport()->width()) << "the name gives way; nothing scrolls";
     EXPECT_EQ(tooltip(1), "WESTCOUNTRY MECHANICAL AND ELECTRICAL SERVICES LTD");
     EXPECT_TRUE(tooltip(0).isEmpty());
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+// A figure cut at the grid's edge reads as another figure: "284,988.3" for 284,988.31. However wide the window, a
+// column of figures is whole on the screen or wholly past its edge, and the texts before it give way first.
+TEST(GridOverAList, AFigureIsNeverCutAtTheGridsEdge)
+{
+    struct Contract {
+        Text<10> supplier;
+        Text<11> director;
+        Number<12, 2> let, finalValue, changes;
+        Text<30> terms;
+    };
+    struct Contracts : Form {
+        explicit Contracts(Desk& desk) : Form(desk, "GridFigureSample", "Contracts")
+        {
+            grid.column("Supplier", &Contract::supplier).width(14);
+            grid.column("Director", &Contract::director).width(11);
+            grid.column("Let Value", &Contract::let).picture("9,999,999.99");
+            grid.column("Final Value", &Contract::finalValue).picture("9,999,999.99");
+            grid.column("App. Changes", &Contract::changes).picture("9,999,999.99");
+            grid.column("Terms", &Contract::terms);
+            grid.show(std::vector<Contract>{{"STOKFL0013", "GPRITCH", Decimal(227932), Decimal::fromUnits(28498831, 2),
+                                             Decimal(57056), "Standard"}});
+            layOut(Column{grid, Buttons{closeButton}});
+        }
+        Grid<Contract> grid{"Contracts"};
+        CloseButton closeButton;
+    };
+    applyTheme();
+    Desk desk;
+    Contracts form(desk);
+    Driver user([&] { form.run(); });
+    auto* view = user.window()->findChild<QTableView*>();
+    ASSERT_TRUE(view);
+    const QHeaderView& header = *view->horizontalHeader();
+    for (int width = 300; width <= 900; width += 6) {
+        user.window()->resize(width, 300);
+        QApplication::processEvents();
+        const int room = view->viewport()->width();
+        for (int column = 2; column <= 4; ++column) {
+            const int left = header.sectionPosition(column);
+            const int right = left + header.sectionSize(column);
+            EXPECT_TRUE(right <= room || left >= room)
+                << "at " << width << " pixels " << column << " runs from " << left << " to " << right << " of " << room;
+        }
+    }
+    user.window()->resize(460, 300);
+    QApplication::processEvents();
+    EXPECT_LT(header.sectionSize(0), header.sectionSize(2)) << "the supplier gave way";
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

@@ -348,7 +348,7 @@ TEST(AccessKeys, PagesAndTickBoxesShowTheirKeyAndAnswerItWhileTheyMay)
     Driver user([&] { form.run(); });
     auto* tabs = user.window()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->tabText(0), "Workscope");
+    EXPECT_EQ(tabs->tabText(0), "&Workscope") << "a page given no key gets one";
     EXPECT_EQ(tabs->tabText(1), "Terms && &Payments");
     EXPECT_EQ(qobject_cast<QCheckBox*>(&user.widget("Urgent & Priced"))->text(), "&Urgent && Priced");
 
@@ -357,6 +357,9 @@ TEST(AccessKeys, PagesAndTickBoxesShowTheirKeyAndAnswerItWhileTheyMay)
     EXPECT_EQ(form.pages.current(), 0) << "a closed page stays at the back";
     user.press(QKeyCombination(Qt::AltModifier, Qt::Key_P));
     EXPECT_EQ(form.pages.current(), 1);
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_W));
+    EXPECT_EQ(form.pages.current(), 0);
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_P));
 
     form.keepFind = true;
     user.press(QKeyCombination(Qt::AltModifier, Qt::Key_U));
@@ -409,6 +412,84 @@ TEST(AccessKeys, ACaptionedButtonWithoutAKeyGetsOneThatNothingElseOnTheFormUses)
     user.press(QKeyCombination(Qt::AltModifier, Qt::Key_C));
     user.press(QKeyCombination(Qt::AltModifier, Qt::Key_S));
     EXPECT_EQ(form.pressed, QStringList({"approve", "save"}));
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+// A caption that names the highlighted row must not lend the row's code its letters: the key is chosen from the
+// words the button was declared with, and means the same on every row.
+TEST(AccessKeys, AButtonThatNamesTheRowKeepsTheKeyOfItsFixedWordsOnEveryRow)
+{
+    struct Portal : Form {
+        explicit Portal(Desk& desk) : Form(desk, "FixedKeySample", "Portal")
+        {
+            declare.setCaption("Declare AVONFL0028 Winner of Tender No.12");
+            layOut(Column{Buttons{remove, declare, cancel, quit}});
+        }
+        QStringList pressed;
+        Button remove{"Delete", [this] { pressed << "delete"; }, {.key = 'D'}};
+        Button declare{"Declare Winner", [this] { pressed << "declare"; }};
+        Button cancel{"Cancel Tender Enquiry", [this] { pressed << "cancel"; }};
+        QuitButton quit;
+    };
+    Desk desk;
+    Portal form(desk);
+    Driver user([&] { form.run(); });
+    const auto* button = qobject_cast<QPushButton*>(form.declare.widget());
+    EXPECT_EQ(button->text(), "Declare AVONFL0028 &Winner of Tender No.12");
+    for (const QString code : {"CHALJO0022", "WESTCO0001", "BRIDGE0004"}) {
+        user.perform([&] { form.declare.setCaption("Declare " + code + " Winner of Tender No.12"); });
+        EXPECT_EQ(button->text(), "Declare " + code + " &Winner of Tender No.12");
+        EXPECT_EQ(button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_W));
+    }
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_W));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_C));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_A)); // a letter of a code is no key
+    EXPECT_EQ(form.pressed, QStringList({"declare", "cancel"}));
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
+TEST(AccessKeys, PicturesTickBoxesAndStripsAnswerAKeyThatTheirTooltipTellsAndPagesApartMayShareOne)
+{
+    struct Utilities : Form {
+        explicit Utilities(Desk& desk) : Form(desk, "PictureKeySample", "Utilities")
+        {
+            layOut(Column{pages.of({{"Users", Buttons{users}}, {"Advanced", Buttons{unpack}}}), view,
+                          Buttons{left, right, print, quit}});
+        }
+        QStringList pressed;
+        bool viewed = false;
+        Pages pages;
+        Button users{"Users", [this] { pressed << "users"; }};
+        Button unpack{"Unpack", [this] { pressed << "unpack"; }};
+        TickField view{"View Document", viewed};
+        Button left{"<",
+                    [this] { pressed << "left"; },
+                    {.keyless = true, .shortcut = QKeySequence(Qt::ALT | Qt::Key_Left), .toolTip = "Take off"}};
+        Button right{">",
+                     [this] { pressed << "right"; },
+                     {.keyless = true, .shortcut = QKeySequence(Qt::ALT | Qt::Key_Right), .toolTip = "Put on"}};
+        PictureButton print{"print", "Print", [this] { pressed << "print"; }};
+        QuitButton quit;
+    };
+    Desk desk;
+    Utilities form(desk);
+    Driver user([&] { form.run(); });
+    EXPECT_EQ(form.print.widget()->toolTip(), "Print (Alt+P)");
+    EXPECT_EQ(form.right.widget()->toolTip(), "Put on (Alt+Right)");
+    EXPECT_EQ(form.quit.widget()->toolTip(), "Quit") << "Esc closes, as every form";
+    EXPECT_EQ(qobject_cast<QPushButton*>(form.users.widget())->text(), "&Users");
+    EXPECT_EQ(qobject_cast<QPushButton*>(form.unpack.widget())->text(), "&Unpack") << "never in view together";
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_U));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_A)); // the page
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_U));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_P));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_Right));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_Left));
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_V));
+    EXPECT_EQ(form.pressed, QStringList({"users", "unpack", "print", "right", "left"}));
+    EXPECT_TRUE(form.viewed);
     user.press(Qt::Key_Escape);
     user.expectFinished();
 }

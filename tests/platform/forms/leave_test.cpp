@@ -241,5 +241,38 @@ TEST(LeavingForASearchButton, TabLeavesTheBoxOnceForItsSearchButtonWhichEnterPre
     user.expectFinished();
 }
 
+TEST(LeavingForASearchButton, AClickBackIntoTheBoxFromItsButtonIsLeftWithItsChecksAgain)
+{
+    struct Picking : Form {
+        explicit Picking(Desk& desk) : Form(desk, "SearchClickSample", "Picking")
+        {
+            supplier.searchedBy([] {});
+            supplier.onLeave([this] { events << "left " + code; });
+            layOut(Column{Fields{supplier, note}, Buttons{quit}});
+        }
+        QStringList events;
+        QString code, noted;
+        TextField supplier{"Supplier", code, upperCase};
+        TextField note{"Note", noted};
+        QuitButton quit;
+    };
+    Desk desk;
+    Picking form(desk);
+    Driver user([&] { form.run(); });
+    user.typeText("acme");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Search for Supplier");
+    user.click("Supplier"); // the form still counts the box as current: the click lands in it all the same
+    EXPECT_EQ(QApplication::focusWidget(), form.supplier.editor());
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(form.events, QStringList({"left ACME", "left ACME"})) << "the box is vetted again as Tab leaves it";
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Search for Supplier") << "and waits on its button";
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.focused(), "Note");
+    EXPECT_EQ(form.events.size(), 2) << "the button is no box to vet";
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 } // namespace
 } // namespace borvantis::test

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,8 +107,11 @@ void Driver::perform(std::function<void()> action)
         const StepWatch watch(stepLimit, describe().toStdString());
         program_->perform(std::move(action));
     }
-    if (form())
+    if (form()) {
         checkForm(*window());
+        checkKeysStay(*window());
+        checkTabOrder(*form());
+    }
     const QString folder = qEnvironmentVariable("BORVANTIS_SCREENSHOTS");
     if (!folder.isEmpty() && form() && !QFile::exists(folder + '/' + form()->name() + ".png"))
         screenshot(folder);
@@ -160,7 +164,8 @@ void Driver::click(const QString& name)
 {
     for (QTabBar* tabs : window() ? window()->findChildren<QTabBar*>() : QList<QTabBar*>()) {
         for (int tab = 0; tabs->isVisible() && tab < tabs->count(); ++tab) {
-            if (tabs->tabText(tab).replace("&&", "&") == name)
+            // The title as it reads: the mark of its access key dropped, a doubled "&" shown once.
+            if (tabs->tabText(tab).remove(QRegularExpression("&(?!&)")).replace("&&", "&") == name)
                 return clickAt(*tabs, tabs->tabRect(tab).center());
         }
     }

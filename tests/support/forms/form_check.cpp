@@ -1,14 +1,23 @@
 #include "support/forms/form_check.h"
 
+#include "platform/forms/buttons.h"
+#include "platform/forms/fields.h"
+#include "platform/forms/form.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/theme.h"
 
 #include <QAbstractButton>
-#include <QMap>
+#include <QKeySequence>
+#include <QLayout>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace borvantis::test {
 
@@ -38,6 +47,32 @@ QChar markedKeyOf(const QString& text)
     return {};
 }
 
+/// In view, or on a page at the back, which the user brings forward.
+bool reachable(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* part = &widget; part && part != &window; part = part->parentWidget()) {
+        const bool backPage = qobject_cast<const QStackedWidget*>(part->parentWidget()) &&
+                              qobject_cast<const QTabWidget*>(part->parentWidget()->parentWidget());
+        if (part->isHidden() && !backPage)
+            return false;
+    }
+    return true;
+}
+
+/// What presses a button from the keyboard: Alt and the letter marked in its caption, or its own shortcut.
+QKeySequence keyOf(const QAbstractButton& button)
+{
+    if (const QChar marked = markedKeyOf(button.text()); !marked.isNull())
+        return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(marked.unicode())));
+    return button.shortcut();
+}
+
+QString nameOf(const QAbstractButton& button)
+{
+    return button.text().isEmpty() ? button.accessibleName()
+                                   : QString(button.text()).remove(QRegularExpression("&(?!&)"));
+}
+
 } // namespace
 
 QStringList shortfallsOf(const QWidget& window)
@@ -49,7 +84,6 @@ QStringList shortfallsOf(const QWidget& window)
                      .arg(needed.width())
                      .arg(needed.height());
     QSet<QString> names;
-    QMap<QChar, QString> keys;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window) || widget->window() != &window)
             continue;
@@ -67,19 +101,63 @@ QStringList shortfallsOf(const QWidget& window)
             found << QString("a %1 has no accessible name").arg(widget->metaObject()->className());
         if (button && text.isEmpty() && !button->icon().isNull() && button->toolTip().isEmpty())
             found << "the picture button \"" + button->accessibleName() + "\" has no tooltip";
-        // Every captioned button can be pressed from the keyboard, and no key means two things at once.
-        if (widget->property(captionedProperty).toBool()) {
-            const QChar key = markedKeyOf(text);
-            if (key.isNull())
-                found << "the button \"" + text + "\" has no access key";
-            else if (keys.contains(key))
-                found << "\"" + keys[key] + "\" and \"" + text + "\" share the access key " + key;
-            else
-                keys[key] = text;
+    }
+    // Every button can be pressed from the keyboard, on every page, and no key means two things at once.
+    QList<const QAbstractButton*> keyed;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->window() != &window || !reachable(*button, window) || !button->property(keyedProperty).toBool())
+            continue;
+        const QKeySequence key = keyOf(*button);
+        const bool captioned = button->property(captionedProperty).toBool();
+        if (key.isEmpty()) {
+            found << QString(captioned ? "the button \"%1\" has no access key" : "the button \"%1\" has no key")
+                         .arg(nameOf(*button));
+            continue;
         }
+        if (markedKeyOf(button->text()).isNull() && !button->toolTip().isEmpty() &&
+            !button->toolTip().contains(key.toString(QKeySequence::NativeText)))
+            found << "the tooltip of \"" + nameOf(*button) + "\" does not tell its key";
+        for (const QAbstractButton* other : keyed) {
+            if (keyOf(*other) == key && showTogether(*other, *button))
+                found << "\"" + nameOf(*other) + "\" and \"" + nameOf(*button) + "\" share the key " +
+                             key.toString(QKeySequence::NativeText);
+        }
+        keyed << button;
     }
     found.removeDuplicates();
     return found;
+}
+
+void checkKeysStay(const QWidget& window)
+{
+    static QSet<QString> reported;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->window() != &window || !button->property(keyedProperty).toBool())
+            continue;
+        const QKeySequence key = keyOf(*button);
+        const QVariant first = button->property("keyWhenFirstSeen");
+        // A form that gives a button a new caption and a key of its own says that the button now does another thing.
+        const QVariant rekeyed = button->property(rekeyedProperty);
+        if (!first.isValid() || button->property("rekeyedWhenSeen") != rekeyed) {
+            button->setProperty("keyWhenFirstSeen", key);
+            button->setProperty("rekeyedWhenSeen", rekeyed);
+            continue;
+        }
+        const QKeySequence before = first.value<QKeySequence>();
+        const QString problem = "The form " + window.objectName() + ": the key of \"" + nameOf(*button) + "\" ";
+        // A caption that came to lack the letter of its key hides the key from the user, who still presses it.
+        if (button->property(captionedProperty).toBool() && markedKeyOf(button->text()).isNull() && !key.isEmpty() &&
+            button->isVisible() && !reported.contains(problem + "hidden")) {
+            reported.insert(problem + "hidden");
+            ADD_FAILURE() << (problem + "is not shown in its caption").toStdString();
+        }
+        if (before != key && !reported.contains(problem)) {
+            reported.insert(problem);
+            ADD_FAILURE() << (problem + "changed from " + before.toString(QKeySequence::NativeText) + " to " +
+                              key.toString(QKeySequence::NativeText))
+                                 .toStdString();
+        }
+    }
 }
 
 void checkForm(const QWidget& window)
@@ -97,6 +175,129 @@ void checkForm(const QWidget& window)
         std::fprintf(stderr, "Known shortfall, still to mend. %s\n", report.c_str());
     else
         ADD_FAILURE() << report;
+}
+
+namespace {
+
+/// The part of the form that a box belongs to: the window or the page it stands on, and the item of that one's
+/// layout that holds it, as the row of the comments and quantities under a list.
+using Group = std::pair<const QWidget*, int>;
+
+bool holds(QLayoutItem& item, const QWidget& widget)
+{
+    if (QWidget* own = item.widget())
+        return own == &widget || own->isAncestorOf(&widget);
+    if (QLayout* layout = item.layout()) {
+        for (int place = 0; place < layout->count(); ++place)
+            if (holds(*layout->itemAt(place), widget))
+                return true;
+    }
+    return false;
+}
+
+std::optional<Group> groupOf(const Control& control, const QWidget& window)
+{
+    const QWidget* container = control.widget();
+    while (container != &window && container->parentWidget() &&
+           !(qobject_cast<const QStackedWidget*>(container->parentWidget()) &&
+             qobject_cast<const QTabWidget*>(container->parentWidget()->parentWidget())))
+        container = container->parentWidget();
+    QLayout* layout = container->layout();
+    while (layout && layout->count() == 1 && layout->itemAt(0)->layout())
+        layout = layout->itemAt(0)->layout();
+    for (int place = 0; layout && place < layout->count(); ++place)
+        if (holds(*layout->itemAt(place), *control.widget()))
+            return Group{container, place};
+    return std::nullopt;
+}
+
+bool stopsTab(const Control& control)
+{
+    return control.isTabStop() && control.isVisible() && control.isEnabled() &&
+           (control.focusWidget()->focusPolicy() & Qt::TabFocus);
+}
+
+bool isBox(const Control& control)
+{
+    return dynamic_cast<const Field*>(&control) && stopsTab(control);
+}
+
+} // namespace
+
+QStringList tabShortfallsOf(const Form& form, const Control* from)
+{
+    QStringList found;
+    const QWidget& window = *form.window();
+    const std::vector<Control*>& order = form.controls();
+    std::vector<std::optional<Group>> groups;
+    for (const Control* control : order)
+        groups.push_back(isBox(*control) || dynamic_cast<const Button*>(control) ? groupOf(*control, window)
+                                                                                 : std::nullopt);
+    const auto count = std::ssize(order);
+    for (qsizetype start = 0; start < count; ++start) {
+        if (!isBox(*order[start]) || (from && order[start] != from) || !groups[start])
+            continue;
+        // Tab from here meets every other box of its group before a button from elsewhere.
+        std::vector<const Control*> met{order[start]};
+        for (qsizetype step = 1; step < count; ++step) {
+            const qsizetype place = (start + step) % count;
+            const Control& next = *order[place];
+            if (!stopsTab(next))
+                continue;
+            if (dynamic_cast<const Button*>(&next) && groups[place] != groups[start]) {
+                for (qsizetype other = 0; other < count; ++other) {
+                    if (groups[other] == groups[start] && isBox(*order[other]) &&
+                        std::ranges::find(met, order[other]) == met.end())
+                        found << "Tab from \"" + order[start]->name() + "\" reaches \"" + next.name() + "\" before \"" +
+                                     order[other]->name() + '"';
+                }
+                break;
+            }
+            met.push_back(&next);
+        }
+        if (!from) // on the form as it first shows, from the first box of each group
+            for (qsizetype later = start + 1; later < count; ++later)
+                if (groups[later] == groups[start])
+                    groups[later].reset();
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+void checkTabOrder(const Form& form)
+{
+    static QSet<QString> reported;
+    const auto [sent, times] = form.focusSent();
+    QWidget& window = *form.window();
+    const bool newlySent = window.property("timesFocusSentSeen") != QVariant(times);
+    window.setProperty("timesFocusSentSeen", times);
+    // The groups with a box that may be typed in; a group that opens for typing, as a line's quantities when Edit
+    // is pressed, is where the user starts to Tab from the box the form chose.
+    QStringList open;
+    for (const Control* control : form.controls())
+        if (const auto group = isBox(*control) ? groupOf(*control, window) : std::nullopt)
+            open << QString::number(reinterpret_cast<quintptr>(group->first)) + ':' + QString::number(group->second);
+    const bool metBefore = window.property("groupsOpenBefore").isValid();
+    const QStringList openBefore = window.property("groupsOpenBefore").toStringList();
+    window.setProperty("groupsOpenBefore", open);
+    const bool first = !reported.contains(form.name() + "#met");
+    reported.insert(form.name() + "#met");
+    QStringList found;
+    if (first)
+        found << tabShortfallsOf(form, nullptr);
+    const auto sentGroup = sent && isBox(*sent) ? groupOf(*sent, window) : std::nullopt;
+    const bool opened = sentGroup && metBefore &&
+                        !openBefore.contains(QString::number(reinterpret_cast<quintptr>(sentGroup->first)) + ':' +
+                                             QString::number(sentGroup->second));
+    if (newlySent && opened && form.focused() == sent)
+        found << tabShortfallsOf(form, sent);
+    for (const QString& line : found) {
+        const QString report = "The form " + form.name() + ": " + line;
+        if (!reported.contains(report)) {
+            reported.insert(report);
+            ADD_FAILURE() << report.toStdString();
+        }
+    }
 }
 
 } // namespace borvantis::test
