@@ -41,9 +41,10 @@ public:
                                         Fields{fields_.email}})},
                   {"Other Details", otherPage()}});
         layOut(fields_.around(pages, save_, quit_));
-        setTabOrder({fields_.code, fields_.description, fields_.invAddress, fields_.copyAddress, fields_.delAddress,
-                     fields_.contact, fields_.contPos, fields_.tfNo, fields_.mobNo, fields_.tfNo2, fields_.mobNo2,
-                     fields_.faxNo, fields_.email});
+        // The boxes in reading order, then the button that copies one address over the other.
+        setTabOrder({fields_.code, fields_.description, fields_.invAddress, fields_.delAddress, fields_.contact,
+                     fields_.contPos, fields_.tfNo, fields_.mobNo, fields_.tfNo2, fields_.mobNo2, fields_.faxNo,
+                     fields_.email, fields_.copyAddress});
         fields_.focusFirst(loaded_.has_value());
     }
 
