@@ -54,7 +54,7 @@ std::vector<std::string> readStretches(const SharedFile& file,
                                        const std::vector<std::pair<std::uint64_t, std::size_t>>& stretches)
 {
     constexpr std::size_t fewestToOverlap = 4;
-    constexpr std::size_t readers = 8;
+    constexpr std::size_t readers = 16;
     std::vector<std::string> read(stretches.size());
     if (stretches.size() < fewestToOverlap || !file->readsOverlap()) {
         for (std::size_t at = 0; at < stretches.size(); ++at)
