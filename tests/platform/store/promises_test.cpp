@@ -168,6 +168,20 @@ TEST_F(Promises, AWalkInRowOrderReadsLongStretchesAndMeetsEveryRowInOrder)
     EXPECT_LE(reads - opening, 10);
 }
 
+TEST_F(Promises, OpeningATableReadsTheHeadersOfItsTagsTogether)
+{
+    add(db, {item("A")});
+    os::WatchedFileSystem files(os::localFileSystem());
+    int reads = 0;
+    files.beforeCall = [&reads](os::FileCall call, const QString& path) {
+        reads += call == os::FileCall::read && path.endsWith(".CDX") ? 1 : 0;
+    };
+    const TableFolder watched = folder.open({.container = "Firm", .files = &files});
+    EXPECT_EQ(codesOf(watched[ITEM].byName("ITEM3")), "A");
+    // The three tags' headers come in one read, not three, beside what opening and a walk read besides.
+    EXPECT_EQ(reads, 8);
+}
+
 TEST_F(Promises, PagesReadAheadAreNotTrustedOnceAnyoneHasWritten)
 {
     std::vector<Item> items;
