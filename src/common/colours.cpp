@@ -103,25 +103,11 @@ Text<10> tenderEnquiriesSentImage(const TableFolder& db, const Text<10>& enquiry
 
 std::map<Text<10>, Text<10>> tenderEnquiriesSentImages(const TableFolder& db, const std::vector<Text<10>>& enquiries)
 {
-    const std::set<Text<10>> wanted(enquiries.begin(), enquiries.end());
-    std::set<std::string> keys;
-    for (const Text<10>& enquiry : wanted)
-        keys.insert(std::string(enquiry.bytes()));
-    if (wanted.empty())
-        return {};
-    constexpr std::size_t enquiryWidth = decltype(Tenderer::tenqNo)::width;
-    auto cursor =
-        db[BVTTDETL]
-            .by(tags::BVTTDET1)
-            .from(*wanted.begin())
-            .upTo(*wanted.rbegin())
-            .whereKey([&keys](std::string_view key) { return keys.contains(std::string(key.substr(0, enquiryWidth))); })
-            .cursor();
     // An enquiry goes to some ten tenderers, and all of the page's are wanted in one batch.
-    cursor.expect(16 * wanted.size());
+    auto cursor = rowsBeginningWith(db[BVTTDETL].by(tags::BVTTDET1), std::set(enquiries.begin(), enquiries.end()), 16);
     std::map<Text<10>, Text<10>> images;
-    for (bool more = cursor.first(); more; more = cursor.next()) {
-        const auto tenderer = cursor.row();
+    for (bool more = cursor && cursor->first(); more; more = cursor->next()) {
+        const auto tenderer = cursor->row();
         Text<10>& image = images.try_emplace(tenderer.tenqNo, image::none).first->second;
         if (tenderer.sentDt.isEmpty())
             image = image::first;

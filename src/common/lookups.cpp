@@ -20,23 +20,11 @@ Text<50> getCostCodeDesc(const TableFolder& db, const Text<3>& code)
 
 std::map<Text<3>, Text<50>> getCostCodeDescs(const TableFolder& db, const std::vector<Text<3>>& codes)
 {
-    const std::set<Text<3>> wanted(codes.begin(), codes.end());
-    std::set<std::string> keys;
-    for (const Text<3>& code : wanted)
-        keys.insert(std::string(code.bytes()));
-    if (wanted.empty())
-        return {};
-    auto cursor = db[BVTCCOD]
-                      .by(tags::BVTCCOD1)
-                      .from(*wanted.begin())
-                      .upTo(*wanted.rbegin())
-                      .whereKey([&keys](std::string_view key) { return keys.contains(std::string(key)); })
-                      .cursor();
-    cursor.expect(wanted.size());
+    auto cursor = rowsBeginningWith(db[BVTCCOD].by(tags::BVTCCOD1), std::set(codes.begin(), codes.end()), 1);
     std::map<Text<3>, Text<50>> found;
     // Of two rows with one code, the first in the tag's order, as a look-up of the code finds it.
-    for (bool more = cursor.first(); more; more = cursor.next()) {
-        const auto row = cursor.row();
+    for (bool more = cursor && cursor->first(); more; more = cursor->next()) {
+        const auto row = cursor->row();
         found.try_emplace(row.code, row.descrip);
     }
     return found;
