@@ -11,9 +11,6 @@ double bestOfThree(const std::function<void()>& work);
 
 /// The most that the program has held in memory at once.
 double peakResidentMegabytes();
-/// Starts the count of the most held afresh, so that writing a sample firm first does not count against the work
-/// measured after it.
-void forgetPeakResident();
 
 /// Prints our time beside a rival's, and returns whether we are at least `target` times as fast.
 bool report(const char* figure, double ours, const char* rival, double theirs, double target);

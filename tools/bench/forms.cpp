@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -82,14 +83,23 @@ bool packAndReindex(const sample::Firm& firm)
     return met;
 }
 
-/// The firm in this folder, written first if it is not there yet.
+/// The firm in this folder, written first if it is not there yet, by the sample writer in a process of its own, so
+/// that the memory that writing it takes does not count against the forms.
 sample::Firm firmIn(const QString& folder, sample::Size size)
 {
     if (QFileInfo::exists(folder + "/SAMPLE"))
         return sample::firmIn(folder);
-    std::printf("Writing the %s firm into %s\n", size == sample::Size::large ? "large" : "small", qPrintable(folder));
+    const bool large = size == sample::Size::large;
+    std::printf("Writing the %s firm into %s\n", large ? "large" : "small", qPrintable(folder));
     std::fflush(stdout);
-    return sample::writeFirm(folder, size, [](const QString& step) { std::printf("  %s\n", qPrintable(step)); });
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedChannels);
+    writer.start(QCoreApplication::applicationDirPath() + "/borvantis-sample",
+                 large ? QStringList{folder, "--large"} : QStringList{folder});
+    if (!writer.waitForFinished(-1) || writer.exitStatus() != QProcess::NormalExit || writer.exitCode() != 0)
+        throw std::runtime_error(
+            qPrintable("The " + QString(large ? "large" : "small") + " firm could not be written"));
+    return sample::firmIn(folder);
 }
 
 Figures measure(const sample::Firm& firm, std::chrono::nanoseconds roundTrip, bool tallying)
@@ -220,7 +230,6 @@ bool measureForms(const QStringList& arguments)
     try {
         const sample::Firm smallFirm = firmIn(folder + "/small", sample::Size::small);
         const sample::Firm largeFirm = firmIn(folder + "/large", sample::Size::large);
-        forgetPeakResident();
         const Figures small = measure(smallFirm, roundTrip, false);
         const Figures large = measure(largeFirm, roundTrip, tallying);
         const bool met = compare(small, large, remote);

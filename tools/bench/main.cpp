@@ -30,13 +30,6 @@ double peakResidentMegabytes()
     return 0;
 }
 
-void forgetPeakResident()
-{
-    QFile refs("/proc/self/clear_refs");
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 bool report(const char* figure, double ours, const char* rival, double theirs, double target)
 {
     const bool met = theirs / ours >= target;
