@@ -7,6 +7,8 @@
 #include "tables/suppliers.h"
 #include "tables/tenders.h"
 
+#include <set>
+
 namespace borvantis {
 namespace {
 
@@ -97,6 +99,20 @@ Text<10> tenderEnquiriesSentImage(const TableFolder& db, const Text<10>& enquiry
             return image::first;
     }
     return image::none;
+}
+
+std::map<Text<10>, Text<10>> tenderEnquiriesSentImages(const TableFolder& db, const std::vector<Text<10>>& enquiries)
+{
+    // An enquiry goes to some ten tenderers, and all of the page's are wanted in one batch.
+    auto cursor = rowsBeginningWith(db[BVTTDETL].by(tags::BVTTDET1), std::set(enquiries.begin(), enquiries.end()), 16);
+    std::map<Text<10>, Text<10>> images;
+    for (bool more = cursor && cursor->first(); more; more = cursor->next()) {
+        const auto tenderer = cursor->row();
+        Text<10>& image = images.try_emplace(tenderer.tenqNo, image::none).first->second;
+        if (tenderer.sentDt.isEmpty())
+            image = image::first;
+    }
+    return images;
 }
 
 Text<10> tendererImage(const TableFolder& db, const Text<10>& supplier)

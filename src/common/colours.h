@@ -6,6 +6,9 @@
 #include "platform/values/date.h"
 #include "platform/values/text.h"
 
+#include <map>
+#include <vector>
+
 namespace borvantis {
 
 class TableFolder;
@@ -59,6 +62,9 @@ Text<10> contractVariationsImage(const Contract& contract);
 Text<10> contractPaymentsImage(const Contract& contract);
 /// First: not yet sent to every tenderer.
 Text<10> tenderEnquiriesSentImage(const TableFolder& db, const Text<10>& enquiry);
+/// The same for each of these enquiries that has tenderers, from one walk along the tenderers of them all, which lie
+/// mostly together; an enquiry without tenderers has none, as the tag alone shows. By enquiry.
+std::map<Text<10>, Text<10>> tenderEnquiriesSentImages(const TableFolder& db, const std::vector<Text<10>>& enquiries);
 /// Second if the supplier has any narrative, else first.
 Text<10> tendererImage(const TableFolder& db, const Text<10>& supplier);
 

@@ -1,6 +1,7 @@
 #include "common/companions.h"
 
 #include "platform/os/paths.h"
+#include "platform/store/steps.h"
 #include "platform/store/transaction.h"
 #include "platform/values/checks.h"
 #include "tables/tenders.h"
@@ -54,9 +55,21 @@ Rows<Job> JobRegister::jobs() const
     return folder_.value()[QRVJOBS].by(tags::QRVJOBS1);
 }
 
+std::optional<TableFolder> JobRegister::holding(const TableDefinition& table) const
+{
+    if (!isPresent())
+        return std::nullopt;
+    // A list of jobs looks up a client on every row, and asking the folder each time whether it holds the clients
+    // would list it and look at its journal for every row: a round trip or several on a shared drive. The user's
+    // step lists the folder once, and the next step asks again, so a table that the companion adds or drops shows.
+    if (areStepsKept())
+        return db_.companion(table);
+    return folder_->has(table.name()) ? std::optional(folder_->sharing()) : std::nullopt;
+}
+
 bool JobRegister::hasEnquiries() const
 {
-    return isPresent() && folder_->has(QRVENQ.name());
+    return holding(QRVENQ).has_value();
 }
 
 Rows<JobEnquiry> JobRegister::enquiries() const
@@ -83,9 +96,10 @@ std::optional<RegisterEntry> JobRegister::entry(const Text<3>& enqType, const Te
 
 QString JobRegister::getEnqClientNameByRef(const QString& client) const
 {
-    if (!isPresent() || !folder_->has(QRVCLNT.name()))
+    const auto folder = holding(QRVCLNT);
+    if (!folder)
         return {};
-    const auto row = (*folder_)[QRVCLNT].by(tags::QRVCLNT).find(client);
+    const auto row = (*folder)[QRVCLNT].by(tags::QRVCLNT).find(client);
     return row ? row->desc : QString();
 }
 

@@ -15,7 +15,7 @@ struct TenderEnquiry;
 /// The job register, open for as long as this lives.
 class JobRegister {
 public:
-    explicit JobRegister(const Database& db) : folder_(db.companion(QRVJOBS)) {}
+    explicit JobRegister(const Database& db) : db_(db), folder_(db.companion(QRVJOBS)) {}
 
     /// Whether there is a table of jobs. Without one, job numbers are taken on trust.
     bool isPresent() const { return folder_.has_value(); }
@@ -41,6 +41,10 @@ public:
     QString prnEnqFullDesc(const Text<10>& code) const { return prnJobFullDesc(code); }
 
 private:
+    /// The register's folder, if it holds this table now.
+    std::optional<TableFolder> holding(const TableDefinition& table) const;
+
+    const Database& db_;
     std::optional<TableFolder> folder_;
 };
 

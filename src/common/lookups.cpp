@@ -9,11 +9,25 @@
 #include "tables/variations.h"
 #include "tables/vendors.h"
 
+#include <set>
+
 namespace borvantis {
 
 Text<50> getCostCodeDesc(const TableFolder& db, const Text<3>& code)
 {
     return rowOrBlank(db[BVTCCOD].by(tags::BVTCCOD1), code).descrip;
+}
+
+std::map<Text<3>, Text<50>> getCostCodeDescs(const TableFolder& db, const std::vector<Text<3>>& codes)
+{
+    auto cursor = rowsBeginningWith(db[BVTCCOD].by(tags::BVTCCOD1), std::set(codes.begin(), codes.end()), 1);
+    std::map<Text<3>, Text<50>> found;
+    // Of two rows with one code, the first in the tag's order, as a look-up of the code finds it.
+    for (bool more = cursor && cursor->first(); more; more = cursor->next()) {
+        const auto row = cursor->row();
+        found.try_emplace(row.code, row.descrip);
+    }
+    return found;
 }
 
 QString getMatlDesc(const TableFolder& db, const Text<3>& code)

@@ -16,6 +16,9 @@ class TableFolder;
 struct OrderItem;
 
 Text<50> getCostCodeDesc(const TableFolder& db, const Text<3>& code);
+/// The same for each of these codes, from one walk along the cost codes, which lie together in a small table: the
+/// cost codes of a page of a register cost one call, not one for each row. By code; a code that is not there has none.
+std::map<Text<3>, Text<50>> getCostCodeDescs(const TableFolder& db, const std::vector<Text<3>>& codes);
 QString getMatlDesc(const TableFolder& db, const Text<3>& code);
 
 QString getSupplierDesc(const TableFolder& db, const Text<10>& code);

@@ -71,6 +71,28 @@ TEST_F(CompanionLookups, AStepOpensTheRegisterOnceAndTheNextSeesWhatItsUsersComm
     EXPECT_EQ(getClientNameByRefNo(watched, "JOB", number(1001)), "") << "the folder is listed afresh in each step";
 }
 
+TEST_F(CompanionLookups, AListOfJobsLooksForTheClientsOnceAStep)
+{
+    os::WatchedFileSystem files(os::unsyncedFileSystem());
+    int listed = 0;
+    files.beforeCall = [&listed](os::FileCall call, const QString&) { listed += call == os::FileCall::list ? 1 : 0; };
+    Database watched(db.path(), {.files = &files});
+    const KeptSteps kept;
+    const JobRegister jobs(watched);
+    const int before = listed;
+    for (int row = 0; row < 8; ++row) {
+        EXPECT_EQ(jobs.getEnqClientNameByRef("HARBOUR"), "Harbour Estates Ltd");
+        EXPECT_EQ(jobs.getEnqClientNameByRef("NORTH"), "Northfield Council");
+    }
+    EXPECT_TRUE(jobs.hasEnquiries());
+    EXPECT_EQ(listed, before) << "the step has listed the folder already";
+
+    // The register handed to a picker outlives the step, and the next step asks the folder again.
+    endStep();
+    EXPECT_EQ(jobs.getEnqClientNameByRef("HARBOUR"), "Harbour Estates Ltd");
+    EXPECT_EQ(listed, before + 1);
+}
+
 TEST_F(CompanionLookups, OnlyTheFirstDeliveryAddressIsKept)
 {
     offerDeliveryAddress(db, number(1001), "Gate 1");

@@ -169,6 +169,33 @@ TEST_F(Colours, PicturesShowWhatIsAwaited)
     EXPECT_EQ(tenderEnquiriesSentImage(db, number(1)), "IMAGE1");
 }
 
+TEST_F(Colours, APageOfEnquiriesReadTogetherShowsWhatEachShowsAlone)
+{
+    // 2 has gone to everyone, 3 to nobody yet, 4 has no tenderer, and 5, off the page, is not asked.
+    for (const auto& [enquiry, supplier, sent] :
+         {std::tuple{1, "A", true}, {1, "B", false}, {2, "A", true}, {3, "C", false}, {5, "A", false}, {2, "B", true}})
+        add(db, BVTTDETL, {.tenqNo = number(enquiry), .supplier = supplier, .sentDt = sent ? today : Date()});
+    const std::vector<Text<10>> page{number(3), number(1), number(4), number(2)};
+    const auto images = tenderEnquiriesSentImages(db, page);
+    EXPECT_EQ(images,
+              (std::map<Text<10>, Text<10>>{{number(1), "IMAGE1"}, {number(2), "TEXT1"}, {number(3), "IMAGE1"}}));
+    for (const Text<10>& enquiry : page) {
+        const auto image = images.find(enquiry);
+        EXPECT_EQ(image == images.end() ? tenderEnquiriesSentImage(db, enquiry) : image->second,
+                  tenderEnquiriesSentImage(db, enquiry));
+    }
+
+    add(db, BVTCCOD, {.code = "110", .descrip = "Groundworks"});
+    add(db, BVTCCOD, {.code = "300", .descrip = "Roofing"});
+    add(db, BVTCCOD, {.code = "110", .descrip = "A second row of the code"});
+    add(db, BVTCCOD, {.code = "2", .descrip = "Not asked"});
+    EXPECT_EQ(getCostCodeDescs(db, {"300", "110", "999", "110"}),
+              (std::map<Text<3>, Text<50>>{{"110", "Groundworks"}, {"300", "Roofing"}}));
+    EXPECT_EQ(getCostCodeDesc(db, "110"), "Groundworks");
+    EXPECT_TRUE(getCostCodeDescs(db, {}).empty());
+    EXPECT_TRUE(tenderEnquiriesSentImages(db, {}).empty());
+}
+
 TEST_F(Colours, OnlyTheNewestNarrativeGivesACard)
 {
     const auto note = [&](const char* type, Date raised, const char* time, const char* status) {

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -24,8 +25,23 @@ namespace {
 
 constexpr double limit = 0.100;      ///< for any action on the large firm
 constexpr double wholeTable = 0.250; ///< for a list that is filled from a whole table
-/// With the round trips of a shared drive, on the large firm, by what the user waits for.
-constexpr double remoteLimits[] = {0.100, 0.250, 0.150};
+/// With the round trips of a shared drive, on the large firm, by what the user waits for: a wired office's at 0.3 ms
+/// a call, and a site office's over a VPN at 1 ms, which waits longer for the same calls.
+struct RemoteLimits {
+    double milliseconds; ///< a call's round trip, up to which these hold
+    double byWait[3];
+};
+constexpr RemoteLimits remoteLimits[] = {{0.3, {0.100, 0.250, 0.150}}, {1.0, {0.150, 0.250, 0.250}}};
+
+/// The limits for this round trip: those of the nearest kind of link that is no faster.
+const RemoteLimits& remoteLimitsAt(double milliseconds)
+{
+    for (const RemoteLimits& limits : remoteLimits) {
+        if (milliseconds <= limits.milliseconds)
+            return limits;
+    }
+    return std::end(remoteLimits)[-1];
+}
 constexpr double steadyAbove = 0.020; ///< below this, how the time grows with the firm does not matter
 constexpr double allowedGrowth = 2;   ///< from the small firm to the large
 constexpr double residentLimit = 200; ///< megabytes
@@ -67,14 +83,23 @@ bool packAndReindex(const sample::Firm& firm)
     return met;
 }
 
-/// The firm in this folder, written first if it is not there yet.
+/// The firm in this folder, written first if it is not there yet, by the sample writer in a process of its own, so
+/// that the memory that writing it takes does not count against the forms.
 sample::Firm firmIn(const QString& folder, sample::Size size)
 {
     if (QFileInfo::exists(folder + "/SAMPLE"))
         return sample::firmIn(folder);
-    std::printf("Writing the %s firm into %s\n", size == sample::Size::large ? "large" : "small", qPrintable(folder));
+    const bool large = size == sample::Size::large;
+    std::printf("Writing the %s firm into %s\n", large ? "large" : "small", qPrintable(folder));
     std::fflush(stdout);
-    return sample::writeFirm(folder, size, [](const QString& step) { std::printf("  %s\n", qPrintable(step)); });
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedChannels);
+    writer.start(QCoreApplication::applicationDirPath() + "/borvantis-sample",
+                 large ? QStringList{folder, "--large"} : QStringList{folder});
+    if (!writer.waitForFinished(-1) || writer.exitStatus() != QProcess::NormalExit || writer.exitCode() != 0)
+        throw std::runtime_error(
+            qPrintable("The " + QString(large ? "large" : "small") + " firm could not be written"));
+    return sample::firmIn(folder);
 }
 
 Figures measure(const sample::Firm& firm, std::chrono::nanoseconds roundTrip, bool tallying)
@@ -108,7 +133,8 @@ QString shortfall(const Figure& big, const std::optional<Figure>& little, Remote
         return QString("  SHORT: over %1 ms").arg((big.wait == Wait::wholeTable ? wholeTable : limit) * 1000);
     if (big.wait != Wait::wholeTable && little && local > steadyAbove && ratio > allowedGrowth)
         return QString("  SHORT: over %1 times the small firm's").arg(allowedGrowth);
-    if (const double most = remoteLimits[static_cast<int>(big.wait)]; remote.milliseconds > 0 && big.seconds > most)
+    if (const double most = remoteLimitsAt(remote.milliseconds).byWait[static_cast<int>(big.wait)];
+        remote.milliseconds > 0 && big.seconds > most)
         return QString("  SHORT: over %1 ms at %2 ms a call").arg(most * 1000).arg(remote.milliseconds);
     return {};
 }

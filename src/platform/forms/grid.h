@@ -38,9 +38,13 @@ public:
 
     /// Told of the rows of the page whose cells are about to be worked out, before any of them is, so that what
     /// a column needs from other tables can be read for all of them together: on a shared drive, in fewer calls.
+    /// Each column that asks is told, in the order in which they asked.
     void beforeWorkingOut(std::function<void(const std::vector<const Row*>&)> prepare)
     {
-        beforeWorkingOut_ = [prepare = std::move(prepare)](const std::vector<const GridRow*>& rows) {
+        beforeWorkingOut_ = [earlier = std::move(beforeWorkingOut_),
+                             prepare = std::move(prepare)](const std::vector<const GridRow*>& rows) {
+            if (earlier)
+                earlier(rows);
             std::vector<const Row*> typed;
             for (const GridRow* row : rows)
                 typed.push_back(&row->as<Row>());

@@ -3,11 +3,24 @@
 #include "platform/store/format/memo_file.h"
 #include "platform/values/code_page.h"
 
+#include <map>
+
 namespace borvantis {
 
 QByteArray MemoValue::bytes() const
 {
     return file_ ? file_->read(block_) : held_;
+}
+
+void readAhead(const std::vector<const MemoValue*>& memos)
+{
+    std::map<const store::MemoFile*, std::vector<std::uint32_t>> blocks;
+    for (const MemoValue* memo : memos) {
+        if (memo->file_ && memo->block_ != 0)
+            blocks[memo->file_.get()].push_back(memo->block_);
+    }
+    for (const auto& [file, ofFile] : blocks)
+        file->readAhead(ofFile);
 }
 
 bool operator==(const MemoValue& left, const MemoValue& right)

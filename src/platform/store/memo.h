@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace borvantis {
 
@@ -27,6 +28,11 @@ public:
     /// Reads nothing when both are the same stored memo.
     friend bool operator==(const MemoValue& left, const MemoValue& right);
 
+    /// Reads these memos ahead for a page of rows that shows them. While the step keeps what its reads learn, the
+    /// stretches of their file that lie close together come in one call, and each memo is then read from what was
+    /// kept: the post towns of a page of suppliers cost a call or two on a shared drive, not one for each row.
+    friend void readAhead(const std::vector<const MemoValue*>& memos);
+
 protected:
     bool isStoredWith(const MemoValue& other) const { return file_ && file_ == other.file_ && block_ == other.block_; }
 
@@ -35,6 +41,8 @@ private:
     std::shared_ptr<store::MemoFile> file_;
     std::uint32_t block_ = 0;
 };
+
+void readAhead(const std::vector<const MemoValue*>& memos);
 
 /// Text of any length. Lines end in "\n" here and in CR LF on disc.
 class Memo : public MemoValue {

@@ -12,6 +12,10 @@ namespace {
 
 constexpr RowNumber lastRow = 0xFFFF'FFFF;
 constexpr std::size_t largestBatch = 256;
+/// A walk in the order of the rows reads one stretch of the file at a time, up to so many bytes, however narrow the
+/// rows: a whole table read front to back, as the tender chart reads the tenderers, costs a round trip for each
+/// stretch on a shared drive, and so many bytes move in little more than one.
+constexpr std::size_t longestStretch = 256 << 10;
 /// Up to so many keys are counted, not estimated.
 constexpr std::size_t fewKeys = 1000;
 
@@ -23,6 +27,16 @@ Entry entryAt(const Position& position)
 Tag* tagOf(const Selection& selection)
 {
     return selection.tag.empty() ? nullptr : &selection.table->files().tag(selection.tag);
+}
+
+/// The most rows that one visit to the table gathers: entries of a tag, whose rows may lie anywhere, or a stretch of
+/// rows in their order.
+std::size_t largestBatchOf(const Selection& selection)
+{
+    if (!selection.tag.empty())
+        return largestBatch;
+    const std::size_t rowLength = std::max<std::size_t>(selection.table->files().layout->rowLength, 1);
+    return std::max(largestBatch, longestStretch / rowLength);
 }
 
 /// Whether going forwards through the selection is going forwards through what is stored.
@@ -40,7 +54,7 @@ std::vector<std::string> readStretches(const SharedFile& file,
                                        const std::vector<std::pair<std::uint64_t, std::size_t>>& stretches)
 {
     constexpr std::size_t fewestToOverlap = 4;
-    constexpr std::size_t readers = 8;
+    constexpr std::size_t readers = 16;
     std::vector<std::string> read(stretches.size());
     if (stretches.size() < fewestToOverlap || !file->readsOverlap()) {
         for (std::size_t at = 0; at < stretches.size(); ++at)
@@ -131,7 +145,9 @@ private:
             }
             if (row < first || row >= first + count) {
                 // Longer each time, to get through a run of deleted rows.
-                count = std::clamp<std::int64_t>(2 * count, std::int64_t(wanted_ - found_.size()), largestBatch);
+                const auto least = std::int64_t(wanted_ - found_.size());
+                count = std::clamp<std::int64_t>(2 * count, least,
+                                                 std::max(least, std::int64_t(largestBatchOf(selection_))));
                 count = std::min(count, up_ ? stored - row + 1 : row);
                 first = up_ ? row : row - count + 1;
                 stretch = files_.readRows(static_cast<RowNumber>(first), static_cast<std::size_t>(count));
@@ -396,7 +412,7 @@ bool Walk::step(bool forwards)
     const bool goesOn = forwards == aheadForwards_ && changes_ == selection_.table->changes;
     if (goesOn && (!ahead_.empty() || aheadIsAll_))
         return takeAhead();
-    return fetch(&current_->position, false, forwards, goesOn ? std::min(8 * batch_, largestBatch) : 1);
+    return fetch(&current_->position, false, forwards, goesOn ? std::min(8 * batch_, largestBatchOf(selection_)) : 1);
 }
 
 bool Walk::seek(const Position& position, bool forwards)

@@ -81,6 +81,13 @@ private:
                 setPreferred(db_, row, &Supplier::prefSupp, ticked);
             });
         grid.colourRows([](const Supplier& row) { return QColor(rgbOf(supplierColor(row.taxSeenBy, row.subcSent))); });
+        // The post towns come from the invoice addresses, which are memos: those of the page are read together.
+        grid.beforeWorkingOut([](const std::vector<const Stored<Supplier>*>& rows) {
+            std::vector<const MemoValue*> addresses;
+            for (const Stored<Supplier>* row : rows)
+                addresses.push_back(&row->invAddress);
+            readAhead(addresses);
+        });
         grid.setRowsWanted(12);
         grid.show(byCode_);
     }

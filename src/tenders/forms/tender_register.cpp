@@ -18,6 +18,53 @@
 namespace borvantis::tenders {
 namespace {
 
+/// What the Sent and Cost Code columns look up, for the rows of the page together, just before the grid works them
+/// out: the tenderers of recent enquiries lie together, and the cost codes in a small table, so the page costs a few
+/// calls on a shared drive rather than two for each row. Each value serves only the cell it was read for, so none
+/// outlives the step; a cell worked out on its own looks its value up itself.
+class PageLookups {
+public:
+    PageLookups(const TableFolder& db, Grid<Stored<TenderEnquiry>>& grid) : db_(db)
+    {
+        grid.beforeWorkingOut([this](const std::vector<const Stored<TenderEnquiry>*>& rows) {
+            std::vector<Text<10>> enquiries;
+            std::vector<Text<3>> costCodes;
+            for (const Stored<TenderEnquiry>* row : rows) {
+                enquiries.push_back(row->code);
+                costCodes.push_back(row->costCode);
+            }
+            sent_ = tenderEnquiriesSentImages(db_, enquiries);
+            const std::map<Text<3>, Text<50>> descriptions = getCostCodeDescs(db_, costCodes);
+            costDescs_.clear();
+            for (const Stored<TenderEnquiry>* row : rows) {
+                if (const auto found = descriptions.find(row->costCode); found != descriptions.end())
+                    costDescs_.insert_or_assign(row->code, found->second);
+            }
+        });
+    }
+    PageLookups(const PageLookups&) = delete;
+    PageLookups& operator=(const PageLookups&) = delete;
+
+    Text<10> sentImage(const TenderEnquiry& enquiry)
+    {
+        if (const auto ready = sent_.find(enquiry.code); ready != sent_.end())
+            return sent_.extract(ready).mapped();
+        return tenderEnquiriesSentImage(db_, enquiry.code);
+    }
+
+    Text<50> costCodeDesc(const TenderEnquiry& enquiry)
+    {
+        if (const auto ready = costDescs_.find(enquiry.code); ready != costDescs_.end())
+            return costDescs_.extract(ready).mapped();
+        return getCostCodeDesc(db_, enquiry.costCode);
+    }
+
+private:
+    const TableFolder& db_;
+    std::map<Text<10>, Text<10>> sent_;      ///< by enquiry
+    std::map<Text<10>, Text<50>> costDescs_; ///< by enquiry
+};
+
 class TenderRegister : public Form {
 public:
     explicit TenderRegister(Context& context)
@@ -57,7 +104,7 @@ private:
     {
         grid.column("Sent",
                     [this](const TenderEnquiry& enquiry) {
-                        const bool unsent = tenderEnquiriesSentImage(db_, enquiry.code) == QString(image::first);
+                        const bool unsent = lookups_.sentImage(enquiry) == QString(image::first);
                         return Cell::picture(unsent ? "cross" : "", unsent ? "Not yet sent to every tenderer" : "");
                     })
             .width(4);
@@ -72,7 +119,7 @@ private:
         grid.column("Description", &TenderEnquiry::descrip).styled(fullWidth).width(40);
         grid.column("Cost Code",
                     [this](const TenderEnquiry& enquiry) {
-                        return enquiry.costCode.str() + " : " + getCostCodeDesc(db_, enquiry.costCode).trimmed();
+                        return enquiry.costCode.str() + " : " + lookups_.costCodeDesc(enquiry).trimmed();
                     })
             .width(24);
         grid.column("Status", &TenderEnquiry::status);
@@ -218,6 +265,7 @@ private:
 
     Label messageLine{"", plainStyle, "Message"};
     Grid<Stored<TenderEnquiry>> grid{"Tender Enquiries"};
+    PageLookups lookups_{db_, grid};
     SaveButton add{"Add Tender Enquiry", [this] { addEnquiry(); }, 'A'};
     Button copy{"Copy Tender Enquiry", [this] { copyEnquiry(); }, {.key = 'C', .icon = "copy"}};
     Button editButton{"Edit", [this] { edit(); }, {.key = 'E', .icon = "edit"}};

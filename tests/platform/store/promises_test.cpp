@@ -1,5 +1,6 @@
 // What callers rely on from one folder of tables: seeks, loops that write, other programs' tables, refusals, locks.
 
+#include "platform/os/watched_file_system.h"
 #include "platform/store/errors.h"
 #include "platform/store/fixture.h"
 
@@ -135,6 +136,50 @@ TEST_F(Promises, ALoopThatWritesMeetsEachRowOnceWithWhatItWrote)
     transaction.commit();
     EXPECT_EQ(codesOf(another()[ITEM].byName("ITEM1")), "0F A B D E H ZC");
     db.verify("ITEM");
+}
+
+TEST_F(Promises, AWalkInRowOrderReadsLongStretchesAndMeetsEveryRowInOrder)
+{
+    std::vector<Item> items;
+    for (int code = 0; code < 3000; ++code)
+        items.push_back(item(std::to_string(code).c_str()));
+    items[1500].code = "GONE";
+    add(db, items);
+    Transaction removal(db, ITEM);
+    removal.remove(*db[ITEM].byName("ITEM1").find("GONE"));
+    removal.commit();
+
+    os::WatchedFileSystem files(os::localFileSystem());
+    int reads = 0;
+    files.beforeCall = [&reads](os::FileCall call, const QString& path) {
+        reads += call == os::FileCall::read && path.endsWith(".DBF") ? 1 : 0;
+    };
+    const TableFolder watched = folder.open({.container = "Firm", .files = &files});
+    watched.rowCount("ITEM");
+    const int opening = reads;
+    std::vector<RowNumber> met;
+    for (const auto& row : watched[ITEM])
+        met.push_back(row.rowNumber);
+    ASSERT_EQ(met.size(), 2999);
+    EXPECT_EQ(met[1499], 1500);
+    EXPECT_EQ(met[1500], 1502) << "the row removed is passed over";
+    EXPECT_TRUE(std::ranges::is_sorted(met));
+    // Each visit reads the row count and then its stretch: 256 rows at a time would take some thirty reads.
+    EXPECT_LE(reads - opening, 10);
+}
+
+TEST_F(Promises, OpeningATableReadsTheHeadersOfItsTagsTogether)
+{
+    add(db, {item("A")});
+    os::WatchedFileSystem files(os::localFileSystem());
+    int reads = 0;
+    files.beforeCall = [&reads](os::FileCall call, const QString& path) {
+        reads += call == os::FileCall::read && path.endsWith(".CDX") ? 1 : 0;
+    };
+    const TableFolder watched = folder.open({.container = "Firm", .files = &files});
+    EXPECT_EQ(codesOf(watched[ITEM].byName("ITEM3")), "A");
+    // The three tags' headers come in one read, not three, beside what opening and a walk read besides.
+    EXPECT_EQ(reads, 8);
 }
 
 TEST_F(Promises, PagesReadAheadAreNotTrustedOnceAnyoneHasWritten)

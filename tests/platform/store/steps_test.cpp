@@ -1,5 +1,6 @@
 // What the reads of one step of the user's keep, and that another workstation's commit shows at the next step.
 
+#include "platform/os/watched_file_system.h"
 #include "platform/store/fixture.h"
 #include "platform/store/steps.h"
 
@@ -92,6 +93,49 @@ TEST_F(Steps, ATransactionRereadsWhatAnotherProgramWroteDuringTheStep)
     }
     endStep();
     EXPECT_EQ(db[ITEM].byName("ITEM1").find("B")->name, "Bill");
+}
+
+TEST_F(StoreTest, MemosReadAheadForAPageComeInOneCallAndTheNextStepReadsAfresh)
+{
+    std::vector<Item> items;
+    for (int code = 0; code < 64; ++code) {
+        Item row = item(std::to_string(100 + code).c_str(), "");
+        row.notes = QString("Deliver to gate %1\n").arg(code).repeated(40);
+        items.push_back(row);
+    }
+    add(db, items);
+
+    os::WatchedFileSystem files(os::localFileSystem());
+    int reads = 0;
+    files.beforeCall = [&reads](os::FileCall call, const QString& path) {
+        reads += call == os::FileCall::read && path.endsWith(".FPT") ? 1 : 0;
+    };
+    const TableFolder watched = folder.open({.container = "Firm", .files = &files});
+    const KeptSteps kept;
+    const auto page = [&] {
+        const auto rows = watched[ITEM].byName("ITEM1").toVector();
+        std::vector<const MemoValue*> memos;
+        for (const auto& row : rows)
+            memos.push_back(&row.notes);
+        const int before = reads;
+        readAhead(memos);
+        const int ahead = reads - before;
+        for (std::size_t at = 0; at < rows.size(); ++at)
+            EXPECT_EQ(rows[at].notes.str(), items[at].notes.str()) << at;
+        EXPECT_EQ(reads - before, ahead) << "every memo comes from what was read ahead";
+        return ahead;
+    };
+    EXPECT_EQ(page(), 1) << "some 100 KB of memos lying together";
+
+    // Another workstation changes a memo: the next step reads it, and what was read ahead is gone.
+    Transaction transaction(db, ITEM);
+    auto first = *db[ITEM].byName("ITEM1").find("100");
+    first.notes = "Call the site office first";
+    transaction.update(first);
+    transaction.commit();
+    items[0].notes = first.notes;
+    endStep();
+    EXPECT_EQ(page(), 1);
 }
 
 } // namespace

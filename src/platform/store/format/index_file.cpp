@@ -19,21 +19,40 @@ constexpr std::size_t longestWrite = 1 << 20;
 /// that a walk either way finds its next leaves already read.
 constexpr std::uint32_t stretchSize = 64 << 10;
 constexpr std::size_t stretchLimit = 16 << 20;
+/// Tags' headers that lie within so many bytes of one another are read together as the file is opened.
+constexpr std::uint32_t headersTogether = 64 << 10;
 
 } // namespace
 
 IndexFile::IndexFile(SharedFile file, const Layout& layout) : file_(std::move(file))
 {
     const HeldLock held = lock(os::LockKind::shared);
+    std::vector<std::pair<std::string, std::uint32_t>> listed;
     for (TreeWalk walk(*this, directory_, {}, true); walk; walk.step()) {
-        if (tags_.size() == mostTags || walk.entry().row % pageSize != 0 || walk.entry().row < Tag::headerSize)
+        if (listed.size() == mostTags || walk.entry().row % pageSize != 0 || walk.entry().row < Tag::headerSize)
             file_.damaged("its list of tags makes no sense");
         const std::string key(walk.entry().key);
         std::string name = upperName(unpadded(key.c_str()));
         // A nameless tag could never be chosen, and would pass for the order in which rows were added.
         if (name.empty())
             file_.damaged("a tag has no name");
-        tags_.push_back(Tag::read(file_, std::move(name), walk.entry().row, layout));
+        listed.emplace_back(std::move(name), walk.entry().row);
+    }
+    // The tags' headers mostly lie together, where the tags were made: on a shared drive, where a table is opened
+    // afresh at each step of the user's that needs it, they come in one call rather than one for each tag.
+    std::string together;
+    std::uint32_t low = 0;
+    if (!listed.empty()) {
+        low = std::ranges::min(listed, {}, &std::pair<std::string, std::uint32_t>::second).second;
+        const std::uint32_t high = std::ranges::max(listed, {}, &std::pair<std::string, std::uint32_t>::second).second;
+        if (high - low < headersTogether)
+            together = file_.readUpTo(low, high - low + Tag::headerSize);
+    }
+    for (auto& [name, offset] : listed) {
+        const std::size_t at = offset - low;
+        tags_.push_back(at + Tag::headerSize <= together.size()
+                            ? Tag::parse(file_, std::move(name), offset, together.substr(at, Tag::headerSize), layout)
+                            : Tag::read(file_, std::move(name), offset, layout));
     }
     std::sort(tags_.begin(), tags_.end(), [](const Tag& a, const Tag& b) { return a.headerOffset < b.headerOffset; });
 }

@@ -2,6 +2,8 @@
 
 #include "platform/store/format/bytes.h"
 
+#include <set>
+
 namespace borvantis::store {
 namespace {
 
@@ -34,7 +36,7 @@ std::string MemoFile::emptyFile()
 QByteArray MemoFile::read(std::uint32_t block) const
 {
     const std::uint64_t start = block * blockSize_;
-    std::string bytes = keeping_ ? keptFrom(start) : std::string();
+    std::string bytes = keeping_ ? keptFrom(start, firstRead) : std::string();
     // Another program may have added the memo since the stretch was read.
     if (bytes.size() < prefixSize)
         bytes = file_.readUpTo(start, firstRead);
@@ -42,6 +44,10 @@ QByteArray MemoFile::read(std::uint32_t block) const
         file_.damaged("a memo lies outside it");
     const bool isText = big32(&bytes[0]) == textType;
     const std::size_t length = big32(&bytes[4]);
+    // One that runs into the next stretch takes it from what was kept, or reads it, for no more calls than reading
+    // the rest of the memo would cost.
+    if (keeping_ && prefixSize + length > bytes.size() && prefixSize + length <= bytes.size() + stretchSize)
+        bytes = keptFrom(start, prefixSize + length);
     if (prefixSize + length <= bytes.size())
         bytes = bytes.substr(prefixSize, length);
     else if (start + prefixSize + length <= file_->size())
@@ -58,10 +64,43 @@ void MemoFile::keepReads(bool kept) const
     stretchBytes_ = 0;
 }
 
-std::string MemoFile::keptFrom(std::uint64_t start) const
+void MemoFile::readAhead(const std::vector<std::uint32_t>& blocks) const
+{
+    if (!keeping_)
+        return;
+    std::set<std::uint64_t> wanted;
+    for (const std::uint32_t block : blocks) {
+        // The stretches that keptFrom() will want for it.
+        const std::uint64_t start = std::uint64_t(block) * blockSize_;
+        // and the one after, in which a long memo ends, which costs no call of its own among stretches together
+        for (std::uint64_t at = start / stretchSize * stretchSize; at < start + firstRead + stretchSize;
+             at += stretchSize) {
+            if (!stretches_.contains(at))
+                wanted.insert(at);
+        }
+    }
+    // The stretches between two wanted ones cost less than another round trip while there is one at most.
+    constexpr std::uint64_t widestGap = 2 * stretchSize;
+    for (auto first = wanted.begin(); first != wanted.end();) {
+        auto last = first;
+        while (std::next(last) != wanted.end() && *std::next(last) - *last <= widestGap)
+            ++last;
+        const std::uint64_t length = *last + stretchSize - *first;
+        if (stretchBytes_ + length > mostKeptBytes)
+            return; // the rest are read one by one, as they are asked for
+        const std::string bytes = file_.readUpTo(*first, length);
+        for (std::uint64_t at = *first; at <= *last && at - *first < bytes.size(); at += stretchSize) {
+            if (stretches_.try_emplace(at, bytes.substr(at - *first, stretchSize)).second)
+                stretchBytes_ += stretchSize;
+        }
+        first = std::next(last);
+    }
+}
+
+std::string MemoFile::keptFrom(std::uint64_t start, std::size_t wanted) const
 {
     std::string bytes;
-    for (std::uint64_t at = start / stretchSize * stretchSize; bytes.size() < firstRead; at += stretchSize) {
+    for (std::uint64_t at = start / stretchSize * stretchSize; bytes.size() < wanted; at += stretchSize) {
         auto stretch = stretches_.find(at);
         if (stretch == stretches_.end()) {
             if (stretchBytes_ + stretchSize > mostKeptBytes) {

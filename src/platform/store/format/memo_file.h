@@ -21,13 +21,16 @@ public:
     /// While reads are kept, the file is read in stretches, which are kept for the memos of the rows around: rows
     /// read together mostly have their memos together. Whoever keeps them lets go before anyone can have written.
     void keepReads(bool kept) const;
+    /// While reads are kept, reads the stretches that the memos at these blocks lie in, those close together in one
+    /// call, and keeps them as far as the limit allows.
+    void readAhead(const std::vector<std::uint32_t>& blocks) const;
 
     /// Writes the memos that these records hold in memory, and points their rows at them. False if there were none.
     bool store(const std::vector<Record*>& records);
 
 private:
-    /// The bytes from there to the end of its stretch, and of the next if that leaves too few.
-    std::string keptFrom(std::uint64_t start) const;
+    /// The bytes from there to the end of its stretch, and of those after it while they are fewer than wanted.
+    std::string keptFrom(std::uint64_t start, std::size_t wanted) const;
 
     SharedFile file_;
     Charset charset_;

@@ -74,7 +74,12 @@ std::string partBytes(const KeyPart& part, const Term& term, std::size_t keyLeng
 
 Tag Tag::read(const SharedFile& file, std::string name, std::uint32_t offset, const Layout& layout)
 {
-    const std::string header = file.read(offset, headerSize) + '\0';
+    return parse(file, std::move(name), offset, file.read(offset, headerSize), layout);
+}
+
+Tag Tag::parse(const SharedFile& file, std::string name, std::uint32_t offset, std::string header, const Layout& layout)
+{
+    header += '\0';
     Tag tag;
     tag.name = std::move(name);
     tag.headerOffset = offset;

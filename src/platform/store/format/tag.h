@@ -23,6 +23,9 @@ struct Tag : TableTag {
 
     /// Throws TableDamaged.
     static Tag read(const SharedFile& file, std::string name, std::uint32_t offset, const Layout& layout);
+    /// The same from its header's bytes, read already; `file` names it in a failure.
+    static Tag parse(const SharedFile& file, std::string name, std::uint32_t offset, std::string header,
+                     const Layout& layout);
     /// Throws WriteRefused if the definition is not understood.
     static Tag define(const QString& file, const TableTag& definition, const Layout& layout);
     /// The tree at the start of the file that lists the others.
