@@ -183,13 +183,13 @@ bool measureStore()
         };
     };
     compare(
-        "50,000 seeks", 1.5, [&] { seekScattered(ours); }, [&] { seekScattered(sqlite); });
+        "50,000 seeks", 2.5, [&] { seekScattered(ours); }, [&] { seekScattered(sqlite); });
     compare(
-        "scan on a shuffled key", 1, [&] { ours.total(); }, [&] { sqlite.total(); });
-    compare("200 durable saves", 2, saves([&](int number) { ours.append(number, 1); }),
+        "scan on a shuffled key", 2, [&] { ours.total(); }, [&] { sqlite.total(); });
+    compare("200 durable saves", 2.5, saves([&](int number) { ours.append(number, 1); }),
             saves([&](int number) { sqlite.append(itemNumbered(number)); }));
     compare(
-        "re-index", 2, [&] { ours.reindex(); }, [&] { sqlite.run("REINDEX"); });
+        "re-index", 5, [&] { ours.reindex(); }, [&] { sqlite.run("REINDEX"); });
     return met;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/store/selection.h"
 
-#include "platform/store/engine/table.h"
+#include "platform/store/engine/folder.h"
 #include "platform/store/errors.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
+#include <chrono>
 
 namespace borvantis::store {
 namespace {
@@ -46,46 +45,35 @@ bool ascends(const Selection& selection)
     return selection.backwards == (tag && tag->descending);
 }
 
-/// Reads each stretch of the file. Where the file takes reads from several threads at once, a batch of scattered
-/// stretches is read by a few threads together, so that on a shared drive their round trips overlap: the rows of
-/// the contracts of a page of suppliers lie all over the table and cost a call each. The reads are made under the
-/// lock that this thread holds, which is the program's, and nothing but the bytes is shared.
-std::vector<std::string> readStretches(const SharedFile& file,
+/// Reads each stretch of the file. The rows of the contracts of a page of suppliers lie all over the table and cost
+/// a call each, so where a call turns out to cost a round trip, as on a shared drive, the folder's readers read the
+/// rest of a batch together, and their round trips overlap. On a local disc a call costs less than handing it to
+/// another thread, and all are read in turn. The reads are made under the lock that this thread holds, which is the
+/// program's, and nothing but the bytes is shared.
+std::vector<std::string> readStretches(Readers& readers, const SharedFile& file,
                                        const std::vector<std::pair<std::uint64_t, std::size_t>>& stretches)
 {
     constexpr std::size_t fewestToOverlap = 4;
-    constexpr std::size_t readers = 16;
+    // A read from the machine's own cache takes a few microseconds, a round trip over an office network a tenth
+    // of a millisecond or more.
+    constexpr auto roundTrip = std::chrono::microseconds(50);
     std::vector<std::string> read(stretches.size());
-    if (stretches.size() < fewestToOverlap || !file->readsOverlap()) {
-        for (std::size_t at = 0; at < stretches.size(); ++at)
-            read[at] = file.readUpTo(stretches[at].first, stretches[at].second);
+    const auto readOne = [&](std::size_t at) { read[at] = file.readUpTo(stretches[at].first, stretches[at].second); };
+    // The quicker of the first two reads tells, so that one held up by the machine's other work is not taken for a
+    // round trip.
+    auto quickest = std::chrono::steady_clock::duration::max();
+    std::size_t at = 0;
+    for (; at < std::min<std::size_t>(2, stretches.size()); ++at) {
+        const auto start = std::chrono::steady_clock::now();
+        readOne(at);
+        quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+    }
+    if (stretches.size() > fewestToOverlap && quickest >= roundTrip && file->readsOverlap()) {
+        readers.share(stretches.size() - at, [&](std::size_t more) { readOne(at + more); });
         return read;
     }
-    std::atomic<std::size_t> next = 0;
-    const auto reader = [&] {
-        for (std::size_t at; (at = next++) < stretches.size();)
-            read[at] = file.readUpTo(stretches[at].first, stretches[at].second);
-    };
-    std::vector<std::future<void>> others;
-    for (std::size_t more = 1; more < std::min(readers, stretches.size()); ++more)
-        others.push_back(std::async(std::launch::async, reader));
-    std::exception_ptr failure;
-    try {
-        reader();
-    } catch (...) {
-        failure = std::current_exception();
-        next = stretches.size();
-    }
-    for (auto& other : others) {
-        try {
-            other.get();
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    for (; at < stretches.size(); ++at)
+        readOne(at);
     return read;
 }
 
@@ -195,10 +183,11 @@ private:
                 }
                 isOwn ? void(++own) : walk.step();
             }
-            const auto stored = storedRows(batch, isOwnRow);
+            auto stored = storedRows(batch, isOwnRow);
             for (std::size_t at = 0; at < batch.size(); ++at) {
                 const Entry entry = entryAt(batch[at]);
-                offer(entry, isOwnRow[at] ? *changed(entry.row) : RecordAccess::make(files_.layout, stored.at(at)));
+                offer(entry,
+                      isOwnRow[at] ? *changed(entry.row) : RecordAccess::make(files_.layout, std::move(stored.at(at))));
             }
             if (ended)
                 return;
@@ -248,15 +237,17 @@ private:
             stretches.emplace_back(layout.offsetOf(low), std::size_t(high - low + 1) * layout.rowLength);
             first = last + 1;
         }
-        const std::vector<std::string> read = readStretches(files_.rows, stretches);
+        std::vector<std::string> read = readStretches(table_.folder().readers, files_.rows, stretches);
         for (std::size_t run = 0; run < runs.size(); ++run) {
-            const std::string& stretch = read[run];
+            std::string& stretch = read[run];
             const RowNumber low = batch[places[runs[run].first]].row;
             for (std::size_t at = runs[run].first; at <= runs[run].last; ++at) {
                 const std::size_t offset = std::size_t(batch[places[at]].row - low) * layout.rowLength;
                 if (offset + layout.rowLength > stretch.size())
                     files_.index->file().damaged("a tag lists a row that the table lacks");
-                rows[places[at]] = stretch.substr(offset, layout.rowLength);
+                // A stretch of one row is that row.
+                rows[places[at]] =
+                    stretch.size() == layout.rowLength ? std::move(stretch) : stretch.substr(offset, layout.rowLength);
                 files_.keepRow(batch[places[at]].row, rows[places[at]]);
             }
         }

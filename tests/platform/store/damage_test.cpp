@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <functional>
 
 namespace borvantis::test {
@@ -92,6 +93,36 @@ TEST(Damaged, FilesAreNamedInTheErrorAndLeftAsTheyWere)
         }
         EXPECT_TRUE(contentsOf(folder.path("ITEM.DBF")) == rows && contentsOf(folder.path("ITEM.CDX")) == index);
     }
+}
+
+// A page is checked once its bytes have come from the disc, but only once it has passed: one that was refused is
+// refused again at every read, also where the walk finds it in what it read ahead.
+TEST(Damaged, ALeafThatWasRefusedIsRefusedAgain)
+{
+    ScratchFolder folder;
+    TableFolder db = folder.open({.container = "Firm", .create = true});
+    db.create(ITEM);
+    std::vector<Item> items;
+    for (int at = 0; at < 600; ++at)
+        items.push_back({Text<6>(QString("A%1").arg(at, 3, 10, QChar('0'))), Text<40>("Item")});
+    add(db, items);
+    db.closeTables();
+
+    // A leaf of the codes other than the first: its first key's last stored byte ends the page.
+    const QString index = folder.path("ITEM.CDX");
+    const auto pages = pagesOf(contentsOf(index).toStdString(), [](std::string_view) { return std::optional(' '); });
+    ASSERT_TRUE(pages);
+    const auto leaf = std::find_if(pages->begin(), pages->end(), [](const PageSeen& page) {
+        return page.children.empty() && page.entries.size() > 1 && page.entries[0].first.size() == 6 &&
+               page.entries[0].first > "A000  ";
+    });
+    ASSERT_NE(leaf, pages->end());
+    // Its first key now sorts after the second.
+    const std::uint64_t last = leaf->page + 511;
+    overwrite(index, last, std::string(1, char(contentsOf(index).at(qsizetype(last)) + 8)));
+
+    for (int read = 0; read < 2; ++read)
+        EXPECT_THROW(db[ITEM].byName("ITEM1").toVector(), TableDamaged) << read;
 }
 
 } // namespace

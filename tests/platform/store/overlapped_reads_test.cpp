@@ -1,5 +1,6 @@
 // Rows gathered from all over a table in one batch: on a shared drive their reads are made together, so that the
-// round trips overlap, and what comes back is the same as when they are made one after another.
+// round trips overlap, and what comes back is the same as when they are made one after another. On a local disc,
+// where a read costs less than handing it to another thread, they are made in turn.
 
 #include "platform/store/fixture.h"
 
@@ -11,10 +12,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A server that takes a while over each read and counts how many it was given at once.
+/// A server that takes a while over each read and counts how many it was given at once, and by how many threads.
 class SlowServer final : public os::FileSystem {
 public:
-    explicit SlowServer(bool overlaps) : overlaps_(overlaps) {}
+    explicit SlowServer(bool overlaps, std::chrono::microseconds roundTrip = 2ms)
+        : overlaps_(overlaps), roundTrip_(roundTrip)
+    {}
 
     std::unique_ptr<os::File> open(const QString& path, os::OpenMode mode) override
     {
@@ -27,6 +30,7 @@ public:
     void syncFolder(const QString& folder) override { real_.syncFolder(folder); }
 
     std::atomic<int> mostAtOnce = 0;
+    std::atomic<int> readingThreads = 0;
     /// Counts down the reads of rows; the one that reaches 0 fails.
     std::atomic<int> readsBeforeFailing = -1;
 
@@ -42,11 +46,18 @@ private:
                 return real_->read(offset, bytes);
             if (server_.readsBeforeFailing-- == 0)
                 throw os::FileError("The connection to the server was lost");
+            // A thread is known by a mark of its own, since the number of one that has ended may be given again.
+            thread_local std::uint64_t readFor = 0;
+            if (std::exchange(readFor, server_.serial_) != server_.serial_)
+                ++server_.readingThreads;
             const int atOnce = ++server_.reading_;
             for (int most = server_.mostAtOnce;
                  atOnce > most && !server_.mostAtOnce.compare_exchange_weak(most, atOnce);)
                 ;
-            std::this_thread::sleep_for(2ms);
+            // Sleeping overshoots a short wait by far too much.
+            for (const auto until = std::chrono::steady_clock::now() + server_.roundTrip_;
+                 std::chrono::steady_clock::now() < until;)
+                ;
             --server_.reading_;
             return real_->read(offset, bytes);
         }
@@ -68,7 +79,10 @@ private:
 
     os::FileSystem& real_ = os::unsyncedFileSystem();
     bool overlaps_;
+    std::chrono::microseconds roundTrip_;
     std::atomic<int> reading_ = 0;
+    inline static std::atomic<std::uint64_t> servers_ = 0;
+    const std::uint64_t serial_ = ++servers_;
 };
 
 class OverlappedReads : public StoreTest {
@@ -88,10 +102,16 @@ protected:
         add(db, items);
     }
 
+    TableFolder servedBy(SlowServer& server) const { return folder.open({.container = "Firm", .files = &server}); }
+
     /// The Zeds, gathered in one batch from a folder served so.
     std::vector<std::string> zeds(SlowServer& server) const
     {
-        TableFolder served = folder.open({.container = "Firm", .files = &server});
+        TableFolder served = servedBy(server);
+        return zeds(served);
+    }
+    static std::vector<std::string> zeds(const TableFolder& served)
+    {
         auto cursor = served[ITEM].byName("ITEM2").startingWith("Zed").cursor();
         cursor.expect(20);
         std::vector<std::string> found;
@@ -111,6 +131,31 @@ TEST_F(OverlappedReads, AreMadeTogetherWhereTheFileAllowsAndGiveTheSameRows)
     EXPECT_EQ(overlapped.front(), "Zed 1207"); // in the order of the names
     EXPECT_GT(together.mostAtOnce, 1);
     EXPECT_EQ(inTurn.mostAtOnce, 1);
+}
+
+TEST_F(OverlappedReads, AreMadeInTurnWhereACallCostsNoRoundTrip)
+{
+    // Long enough for readers started beside this thread to take some of the reads.
+    SlowServer local(true, 10us);
+    SlowServer shared(true);
+    const auto expected = zeds(shared);
+    const TableFolder served = servedBy(local);
+    for (int batch = 0; batch < 5; ++batch)
+        EXPECT_EQ(zeds(served), expected);
+    EXPECT_EQ(local.mostAtOnce, 1);
+    EXPECT_EQ(local.readingThreads, 1);
+    EXPECT_GT(shared.mostAtOnce, 1);
+}
+
+TEST_F(OverlappedReads, AreMadeByReadersThatLastAsLongAsTheFolder)
+{
+    SlowServer server(true);
+    const TableFolder served = servedBy(server);
+    for (int batch = 0; batch < 5; ++batch)
+        ASSERT_EQ(zeds(served).size(), 20U);
+    // This thread and fifteen readers, however many batches.
+    EXPECT_GT(server.readingThreads, 1);
+    EXPECT_LE(server.readingThreads, 16);
 }
 
 TEST_F(OverlappedReads, OneThatFailsFailsTheWalkAndLeavesNoReaderBehind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/engine/journal.h"
+#include "platform/store/engine/readers.h"
 #include "platform/store/engine/table.h"
 
 namespace borvantis::store {
@@ -22,6 +23,8 @@ public:
     bool hasFailed = false;
     /// How many TableFolders stand for this one.
     int handles = 0;
+    /// Read the scattered rows of a batch together where each call is a round trip.
+    Readers readers{16};
 
     /// Whether a commit is under way or was cut short. While steps are kept, the journal is read once a step.
     bool isJournalBusy();

@@ -183,7 +183,8 @@ Journal::Head Journal::head() const
 
 bool Journal::isBusy()
 {
-    return held_.expired() && exists() && head().state != State::clear;
+    // Only the state is wanted, which every read of a table asks for: the lists need not be read.
+    return held_.expired() && exists() && decodedHead(file_->readUpTo(0, 1)).state != State::clear;
 }
 
 Journal::Lock Journal::hold(os::LockKind kind)

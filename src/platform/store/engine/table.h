@@ -13,6 +13,7 @@ public:
     ~Table() { pending.reset(); }
 
     const std::string& name() const { return name_; }
+    Folder& folder() const { return folder_; }
 
     /// Opens them if need be.
     TableFiles& files();

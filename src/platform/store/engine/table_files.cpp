@@ -132,12 +132,12 @@ const std::string* TableFiles::keptRow(RowNumber row) const
     return found == keptRows_.end() ? nullptr : &found->second;
 }
 
-void TableFiles::keepRow(RowNumber row, std::string bytes)
+void TableFiles::keepRow(RowNumber row, const std::string& bytes)
 {
     if (!kept_ || keptBytes_ + bytes.size() > mostKeptBytes)
         return;
     keptBytes_ += bytes.size();
-    keptRows_.insert_or_assign(row, std::move(bytes));
+    keptRows_.insert_or_assign(row, bytes);
 }
 
 void TableFiles::writeRowCount(RowNumber count) const

@@ -53,7 +53,7 @@ public:
     /// A row read under the step's latch, or nothing.
     const std::string* keptRow(RowNumber row) const;
     /// Kept while the step's latch is, up to a limit.
-    void keepRow(RowNumber row, std::string bytes);
+    void keepRow(RowNumber row, const std::string& bytes);
     /// Reads large stretches, with the rows marked deleted.
     void forEachRow(const std::function<void(std::string_view row, RowNumber number)>& visit,
                     const RowProgress& progress = {}) const;

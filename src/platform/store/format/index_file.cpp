@@ -13,7 +13,7 @@ constexpr os::ByteRange indexLock{0x7FFF'FFFE};
 constexpr std::size_t stateOffset = 4;
 constexpr std::size_t stateSize = 8;
 constexpr std::size_t mostTags = 1024;
-constexpr std::size_t cacheLimit = 4 << 20;
+constexpr std::size_t cacheLimit = 8 << 20;
 constexpr std::size_t longestWrite = 1 << 20;
 /// A walk along the leaves reads this much of the file at a time, in stretches that begin at a multiple of it, so
 /// that a walk either way finds its next leaves already read.
@@ -21,6 +21,12 @@ constexpr std::uint32_t stretchSize = 64 << 10;
 constexpr std::size_t stretchLimit = 16 << 20;
 /// Tags' headers that lie within so many bytes of one another are read together as the file is opened.
 constexpr std::uint32_t headersTogether = 64 << 10;
+
+/// What a page takes in memory, about: the node, its bytes as read, and each entry's key, row and child.
+std::size_t weightOf(const Node& node)
+{
+    return sizeof(Node) + 2 * pageSize + node.size() * (node.keyLength + (node.isLeaf ? 4 : 8));
+}
 
 } // namespace
 
@@ -103,17 +109,21 @@ void IndexFile::forget()
 {
     state_.clear();
     end_ = 0;
-    cache_.clear();
-    cachedBytes_ = 0;
+    forgetPages();
+    endChanges();
+    directory_.root = 0;
+    for (Tag& tag : tags_)
+        tag.root = 0;
+}
+
+void IndexFile::endChanges()
+{
     forgetStretches();
     changed_.clear();
     allocated_.clear();
     released_.clear();
     movedRoots_.clear();
     kept_.reset();
-    directory_.root = 0;
-    for (Tag& tag : tags_)
-        tag.root = 0;
 }
 
 std::uint32_t IndexFile::root(Tag& tag)
@@ -131,45 +141,94 @@ void IndexFile::setRoot(Tag& tag, std::uint32_t page)
 
 std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page, bool along)
 {
-    std::shared_ptr<const Node> node;
-    if (const auto changed = changed_.find(page); changed != changed_.end())
-        node = changed->second.node;
-    else if (const auto cached = cache_.find(page); cached != cache_.end())
-        node = cached->second;
-    if (node) {
+    const auto changed = changed_.find(page);
+    if (auto node = changed != changed_.end() ? changed->second.node : cached(page)) {
         if (node->keyLength != tag.keyLength)
             file_.damaged("two tags share a page");
         return node;
     }
 
-    node = std::make_shared<const Node>(Node::unpack(file_, page, tag.keyLength, tag.fill, pageBytes(page, along)));
-    cachedBytes_ += sizeof(Node) + pageSize + node->size() * (tag.keyLength + 8);
-    if (cachedBytes_ > cacheLimit) {
-        cache_.clear();
-        cachedBytes_ = 0;
+    std::string_view bytes;
+    Stretch::Checked* checked = nullptr;
+    if (Stretch* stretch = stretchOf(page, along)) {
+        const std::size_t at = page % stretchSize;
+        if (at + pageSize <= stretch->bytes.size()) {
+            bytes = std::string_view(stretch->bytes).substr(at, pageSize);
+            checked = &stretch->checked[at / pageSize];
+        }
     }
-    cache_.emplace(page, node);
+    const Stretch::Checked as{tag.keyLength, tag.fill};
+    auto node = std::make_shared<const Node>(
+        Node::unpack(file_, page, tag.keyLength, tag.fill, bytes, checked && *checked == as));
+    if (checked)
+        *checked = as;
+    remember(page, node);
     return node;
 }
 
-/// The page's bytes if a stretch read ahead holds it, or if this call reads one that does; otherwise nothing, for the
+std::shared_ptr<const Node> IndexFile::cached(std::uint32_t page)
+{
+    const auto cached = cache_.find(page);
+    if (cached == cache_.end())
+        return nullptr;
+    cached->second.used = round_;
+    return cached->second.node;
+}
+
+void IndexFile::remember(std::uint32_t page, std::shared_ptr<const Node> node)
+{
+    cachedBytes_ += weightOf(*node);
+    if (cachedBytes_ > cacheLimit)
+        thin();
+    cache_.insert_or_assign(page, Cached{std::move(node), round_});
+}
+
+void IndexFile::thin()
+{
+    const auto drop = [this](auto at) {
+        cachedBytes_ -= weightOf(*at->second.node);
+        return cache_.erase(at);
+    };
+    for (auto at = cache_.begin(); at != cache_.end();)
+        at = at->second.used == round_ ? std::next(at) : drop(at);
+    // Pages that were all used lately make room by chance.
+    for (auto at = cache_.begin(); at != cache_.end() && cachedBytes_ > cacheLimit / 2;)
+        at = drop(at);
+    ++round_;
+}
+
+void IndexFile::forgetPage(std::uint32_t page)
+{
+    if (const auto cached = cache_.find(page); cached != cache_.end()) {
+        cachedBytes_ -= weightOf(*cached->second.node);
+        cache_.erase(cached);
+    }
+    stretches_.erase(page / stretchSize * stretchSize);
+}
+
+void IndexFile::forgetPages()
+{
+    cache_.clear();
+    cachedBytes_ = 0;
+    forgetStretches();
+}
+
+/// The stretch read ahead that holds the page, read now if the page is the next of a walk; otherwise null, for the
 /// page to be read alone.
-std::string IndexFile::pageBytes(std::uint32_t page, bool along)
+IndexFile::Stretch* IndexFile::stretchOf(std::uint32_t page, bool along)
 {
     if (page == 0 || page % pageSize != 0)
-        return {};
+        return nullptr;
     const std::uint32_t start = page / stretchSize * stretchSize;
-    auto stretch = stretches_.find(start);
-    if (stretch == stretches_.end()) {
-        if (!along)
-            return {};
-        if (stretchBytes_ + stretchSize > stretchLimit)
-            forgetStretches();
-        stretch = stretches_.emplace(start, file_.readUpTo(start, stretchSize)).first;
-        stretchBytes_ += stretchSize;
-    }
-    const std::size_t at = page - start;
-    return at + pageSize <= stretch->second.size() ? stretch->second.substr(at, pageSize) : std::string();
+    if (const auto stretch = stretches_.find(start); stretch != stretches_.end())
+        return &stretch->second;
+    if (!along)
+        return nullptr;
+    if (stretchBytes_ + stretchSize > stretchLimit)
+        forgetStretches();
+    stretchBytes_ += stretchSize;
+    Stretch read{file_.readUpTo(start, stretchSize), std::vector<Stretch::Checked>(stretchSize / pageSize)};
+    return &stretches_.emplace(start, std::move(read)).first->second;
 }
 
 void IndexFile::forgetStretches()
@@ -184,8 +243,7 @@ void IndexFile::put(std::uint32_t page, Node node)
     std::optional<std::string> bytes = node.pack();
     if (!bytes)
         throw WriteRefused(file_.path(), QString("the page at %1 would not hold its keys").arg(page));
-    cache_.erase(page);
-    stretches_.erase(page / stretchSize * stretchSize);
+    forgetPage(page);
     changed_[page] = {std::make_shared<const Node>(std::move(node)), std::move(*bytes)};
 }
 
@@ -212,8 +270,7 @@ std::uint32_t IndexFile::allocate()
 
 void IndexFile::release(std::uint32_t page)
 {
-    cache_.erase(page);
-    stretches_.erase(page / stretchSize * stretchSize);
+    forgetPage(page);
     changed_.erase(page);
     released_.push_back(page);
 }
@@ -230,9 +287,7 @@ std::set<std::uint32_t> IndexFile::freePages() const
 
 void IndexFile::reuseAllBut(std::set<std::uint32_t> pages)
 {
-    cache_.clear();
-    cachedBytes_ = 0;
-    forgetStretches();
+    forgetPages();
     kept_ = std::move(pages);
     firstFree_ = 0;
     end_ = Tag::headerSize;
@@ -254,14 +309,7 @@ void IndexFile::flush()
         file_->write(tag->headerOffset, littleBytes(4, tag->root));
     if (kept_)
         file_->truncate(end_);
-
-    // What was read ahead holds the pages as they were before.
-    forgetStretches();
-    changed_.clear();
-    allocated_.clear();
-    released_.clear();
-    movedRoots_.clear();
-    kept_.reset();
+    endChanges();
 }
 
 /// Neighbouring pages go out in one call.

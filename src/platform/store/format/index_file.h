@@ -50,9 +50,29 @@ public:
     void forget();
 
 private:
+    /// A stretch of the file read ahead, and for each of its pages the tag's key length and fill with which its
+    /// bytes passed the checks, if they have: bytes that came from the disc once are checked once.
+    struct Stretch {
+        struct Checked {
+            std::size_t keyLength = 0; ///< 0 until the page is checked
+            char fill = ' ';
+            bool operator==(const Checked&) const = default;
+        };
+        std::string bytes;
+        std::vector<Checked> checked;
+    };
+
     void readState();
-    std::string pageBytes(std::uint32_t page, bool along);
+    Stretch* stretchOf(std::uint32_t page, bool along);
     void forgetStretches();
+    /// Nothing if the page is not in memory.
+    std::shared_ptr<const Node> cached(std::uint32_t page);
+    void remember(std::uint32_t page, std::shared_ptr<const Node> node);
+    void thin();
+    void forgetPage(std::uint32_t page);
+    void forgetPages();
+    /// Once the changes are written or taken back, what was read ahead may hold pages as they were before them.
+    void endChanges();
     void writePages();
 
     SharedFile file_;
@@ -63,10 +83,18 @@ private:
     std::uint32_t firstFree_ = 0;
     std::uint64_t end_ = 0; ///< 0 until it is needed
 
-    std::unordered_map<std::uint32_t, std::shared_ptr<const Node>> cache_;
+    /// The pages read, unpacked, each with the round of thinning in which it was last used. When they fill the
+    /// room, those not used since the last thinning go, so that the pages that seeks keep coming back to, the
+    /// upper ones above all, stay while they are used, however many others a walk goes through.
+    struct Cached {
+        std::shared_ptr<const Node> node;
+        std::uint32_t used = 0;
+    };
+    std::unordered_map<std::uint32_t, Cached> cache_;
     std::size_t cachedBytes_ = 0;
-    /// Stretches of the file read ahead, by where they begin, as they were when the change counter was last seen.
-    std::unordered_map<std::uint32_t, std::string> stretches_;
+    std::uint32_t round_ = 0;
+    /// By where they begin, as they were when the change counter was last seen.
+    std::unordered_map<std::uint32_t, Stretch> stretches_;
     std::size_t stretchBytes_ = 0;
 
     /// Each changed page, with its bytes as they will be written.

@@ -170,17 +170,18 @@ bool ascends(const Node& node)
 } // namespace
 
 Node Node::unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
-                  const std::string& bytes)
+                  std::string_view bytes, bool checked)
 {
     if (offset == 0 || offset % pageSize != 0)
         file.damaged("a tag points at no page");
-    auto read = std::make_shared<const std::string>(bytes.empty() ? file.read(offset, pageSize) : bytes);
+    auto read = std::make_shared<const std::string>(bytes.empty() ? file.read(offset, pageSize) : std::string(bytes));
     const char* page = read->data();
     const auto flags = little(page, 2);
     const std::size_t count = little(page + 2, 2);
     Node node{keyLength,         fill, (flags & leafFlag) != 0, (flags & rootFlag) != 0, little32(page + 4),
               little32(page + 8)};
-    if (!(node.isLeaf ? unpackLeaf(node, page, count) : unpackInterior(node, page, count)) || !ascends(node))
+    if (!(node.isLeaf ? unpackLeaf(node, page, count) : unpackInterior(node, page, count)) ||
+        (!checked && !ascends(node)))
         file.damaged(QString("the page at %1 makes no sense").arg(offset));
     node.read = std::move(read);
     return node;

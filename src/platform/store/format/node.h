@@ -39,9 +39,11 @@ struct Node {
     std::shared_ptr<const std::string> read = {};
 
     /// Throws TableDamaged for a page whose counts, widths, free bytes, keys or order disagree with each other.
-    /// From the page's bytes, already read; read from the file if they are empty.
+    /// From the page's bytes, already read; read from the file if they are empty. `checked` says that these very
+    /// bytes passed for this key length and fill before, so that the order of their keys, which costs a comparison
+    /// for each, need not be checked again; the bounds of every key are always kept.
     static Node unpack(const SharedFile& file, std::uint32_t offset, std::size_t keyLength, char fill,
-                       const std::string& bytes = {});
+                       std::string_view bytes = {}, bool checked = false);
     static bool isLeafAt(const SharedFile& file, std::uint32_t offset);
     /// Nothing if the entries do not fit one page.
     std::optional<std::string> pack() const;
