@@ -1,6 +1,7 @@
 #include "platform/forms/choices.h"
 
 #include "platform/forms/metrics.h"
+#include "platform/forms/theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,6 +59,7 @@ TickField::TickField(const QString& caption, bool& ticked, Style style, char key
 {
     box()->setFocusPolicy(Qt::TabFocus);
     box()->setMinimumHeight(metrics::controlHeight);
+    box()->setProperty(keyedProperty, true); // pressed from the keyboard as a button is
     QObject::connect(box(), &QCheckBox::clicked, [this](bool now) { changed([&] { ticked_ = now; }); });
 }
 
@@ -69,13 +71,26 @@ QCheckBox* TickField::box() const
 void TickField::setCaption(const QString& caption)
 {
     setLabel(caption);
-    box()->setText(withAccessKey(caption, key_));
+    showKey();
 }
 
 void TickField::giveAccessKey(char key)
 {
     key_ = key;
-    box()->setText(withAccessKey(name(), key_));
+    showKey();
+}
+
+void TickField::showKey()
+{
+    const QString caption = withAccessKey(name(), key_);
+    box()->setText(caption);
+    // A box whose every letter is taken answers Alt and a figure, which its tooltip tells, as a picture does.
+    const bool marked = caption.count('&') > 2 * name().count('&');
+    if (key_ == 0 || marked)
+        return;
+    const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(QChar(key_).toUpper().unicode())));
+    box()->setShortcut(key);
+    box()->setToolTip(name() + " (" + key.toString(QKeySequence::NativeText) + ')');
 }
 
 void TickField::refresh()

@@ -26,6 +26,7 @@ protected:
 
 private:
     QCheckBox* box() const;
+    void showKey();
 
     bool& ticked_;
     char key_;

@@ -82,11 +82,21 @@ private:
     OptionGroup sheet_{"Labels to Print", sheetChoice_, {"Whole Sheet", "Selected Labels"}};
     OptionGroup address_{"Address", addressChoice_, {"Accounts / H.O. Address", "Site Address"}};
     std::array<TickField, 14> ticks_{
-        TickField{"Label 1", ticked_[0]},   TickField{"Label 2", ticked_[1]},   TickField{"Label 3", ticked_[2]},
-        TickField{"Label 4", ticked_[3]},   TickField{"Label 5", ticked_[4]},   TickField{"Label 6", ticked_[5]},
-        TickField{"Label 7", ticked_[6]},   TickField{"Label 8", ticked_[7]},   TickField{"Label 9", ticked_[8]},
-        TickField{"Label 10", ticked_[9]},  TickField{"Label 11", ticked_[10]}, TickField{"Label 12", ticked_[11]},
-        TickField{"Label 13", ticked_[12]}, TickField{"Label 14", ticked_[13]},
+        // A label is ticked by its own figure, Label 10 by its 0; the rest take letters of their caption.
+        TickField{"Label 1", ticked_[0], plainStyle, '1'},
+        TickField{"Label 2", ticked_[1], plainStyle, '2'},
+        TickField{"Label 3", ticked_[2], plainStyle, '3'},
+        TickField{"Label 4", ticked_[3], plainStyle, '4'},
+        TickField{"Label 5", ticked_[4], plainStyle, '5'},
+        TickField{"Label 6", ticked_[5], plainStyle, '6'},
+        TickField{"Label 7", ticked_[6], plainStyle, '7'},
+        TickField{"Label 8", ticked_[7], plainStyle, '8'},
+        TickField{"Label 9", ticked_[8], plainStyle, '9'},
+        TickField{"Label 10", ticked_[9], plainStyle, '0'},
+        TickField{"Label 11", ticked_[10]},
+        TickField{"Label 12", ticked_[11]},
+        TickField{"Label 13", ticked_[12]},
+        TickField{"Label 14", ticked_[13]},
     };
     Button preview_{"Preview", [this] { show(); }, {.icon = "preview"}};
     QuitButton close_{{}, "Close"};

@@ -29,7 +29,7 @@ struct Sample : Form {
     bool ticked = false;
     Pages pages;
     TextField remarks{"Remarks", text};
-    TickField terms{"Terms", ticked};
+    TickField terms{"Terms", ticked, plainStyle, 'T'};
     Button help{"Find", {}, {.key = 'F', .icon = "find", .pictureOnly = true}};
 };
 

@@ -376,6 +376,42 @@ TEST(AccessKeys, PagesAndTickBoxesShowTheirKeyAndAnswerItWhileTheyMay)
     user.expectFinished();
 }
 
+TEST(AccessKeys, ATickBoxWhoseLettersAreAllTakenAnswersAFigureThatItsTooltipTells)
+{
+    // The working days of a week under pages whose titles took W, E and D first.
+    struct Week : Form {
+        explicit Week(Desk& desk) : Form(desk, "TickFigureSample", "Working Days")
+        {
+            layOut(Column{pages.of({{"Working Days", Column{}}, {"Dates", Column{}}, {"EMail", Column{}}}), note,
+                          Row{wednesday, thursday}, Buttons{quit}});
+        }
+        bool worksWednesday = false, worksThursday = false;
+        QString noteText;
+        Pages pages;
+        TextField note{"Note", noteText};
+        TickField wednesday{"Wed", worksWednesday};
+        TickField thursday{"Thu", worksThursday};
+        QuitButton quit;
+    };
+    Desk desk;
+    Week form(desk);
+    Driver user([&] { form.run(); });
+    auto* wednesday = qobject_cast<QCheckBox*>(&user.widget("Wed"));
+    ASSERT_NE(wednesday, nullptr);
+    EXPECT_EQ(wednesday->text(), "Wed");
+    EXPECT_EQ(wednesday->toolTip(), "Wed (Alt+1)");
+    EXPECT_EQ(qobject_cast<QCheckBox*>(&user.widget("Thu"))->text(), "&Thu") << "a free letter is no figure";
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(&user.widget("Thu"))->toolTip().isEmpty());
+    user.click("Note");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_1));
+    EXPECT_TRUE(form.worksWednesday);
+    EXPECT_EQ(user.focused(), "Wed");
+    user.press(QKeyCombination(Qt::AltModifier, Qt::Key_1));
+    EXPECT_FALSE(form.worksWednesday);
+    user.press(Qt::Key_Escape);
+    user.expectFinished();
+}
+
 TEST(AccessKeys, ACaptionedButtonWithoutAKeyGetsOneThatNothingElseOnTheFormUses)
 {
     struct Register : Form {
