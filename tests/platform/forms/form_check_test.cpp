@@ -17,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// A field so many characters wide on a page, and a picture button.
 struct Sample : Form {
@@ -69,6 +70,29 @@ TEST(FormCheck, AButtonWithoutAKeyOnAPageAtTheBackIsNamed)
     Desk desk;
     Paged form(desk);
     EXPECT_THAT(shortfalls(form), ElementsAre(HasSubstr("the button \"Back Door\" has no access key")));
+}
+
+TEST(FormCheck, AButtonThatSharesItsKeyWithATickBoxOrAPageIsNamed)
+{
+    struct Clashing : Form {
+        explicit Clashing(Desk& desk) : Form(desk, "CheckClashSample", "Clashing")
+        {
+            layOut(Column{pages.of({{"Notes", Fields{remarks}, 'N'}, {"Terms", Fields{terms}, 'T'}}),
+                          Buttons{next, find, quit}});
+        }
+        Text<250> text;
+        bool ticked = false;
+        Pages pages;
+        TextField remarks{"Remarks", text};
+        TickField terms{"Fixed Terms", ticked, plainStyle, 'F'};
+        Button next{"Next", {}, {.key = 'N'}};
+        Button find{"Find", {}, {.key = 'F'}};
+        QuitButton quit;
+    };
+    Desk desk;
+    Clashing form(desk);
+    EXPECT_THAT(shortfalls(form), UnorderedElementsAre(HasSubstr("\"Fixed Terms\" and \"Find\" share the key Alt+F"),
+                                                       HasSubstr("\"Next\" and \"Notes\" share the key Alt+N")));
 }
 
 TEST(FormCheck, AKeyChangedWithANewCaptionThatTheFormKeysAgainIsNoFault)

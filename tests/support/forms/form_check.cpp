@@ -12,12 +12,14 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace borvantis::test {
 
@@ -102,12 +104,31 @@ QStringList shortfallsOf(const QWidget& window)
         if (button && text.isEmpty() && !button->icon().isNull() && button->toolTip().isEmpty())
             found << "the picture button \"" + button->accessibleName() + "\" has no tooltip";
     }
-    // Every button can be pressed from the keyboard, on every page, and no key means two things at once.
-    QList<const QAbstractButton*> keyed;
+    // Every button can be pressed from the keyboard, on every page, and no key means two things at once: neither
+    // between two buttons, nor between a button and a tick box or a page's tab in view with it.
+    struct Keyed {
+        QKeySequence key;
+        QString name;
+        const QWidget* where;
+    };
+    std::vector<Keyed> keyed;
+    const auto add = [&](const QKeySequence& key, const QString& name, const QWidget& where) {
+        for (const Keyed& other : keyed) {
+            if (other.key == key && showTogether(*other.where, where))
+                found << "\"" + other.name + "\" and \"" + name + "\" share the key " +
+                             key.toString(QKeySequence::NativeText);
+        }
+        keyed.push_back({key, name, &where});
+    };
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->window() != &window || !reachable(*button, window) || !button->property(keyedProperty).toBool())
+        if (button->window() != &window || !reachable(*button, window))
             continue;
         const QKeySequence key = keyOf(*button);
+        if (!button->property(keyedProperty).toBool()) {
+            if (!markedKeyOf(button->text()).isNull())
+                add(key, nameOf(*button), *button); // a tick box or an option
+            continue;
+        }
         const bool captioned = button->property(captionedProperty).toBool();
         if (key.isEmpty()) {
             found << QString(captioned ? "the button \"%1\" has no access key" : "the button \"%1\" has no key")
@@ -117,12 +138,16 @@ QStringList shortfallsOf(const QWidget& window)
         if (markedKeyOf(button->text()).isNull() && !button->toolTip().isEmpty() &&
             !button->toolTip().contains(key.toString(QKeySequence::NativeText)))
             found << "the tooltip of \"" + nameOf(*button) + "\" does not tell its key";
-        for (const QAbstractButton* other : keyed) {
-            if (keyOf(*other) == key && showTogether(*other, *button))
-                found << "\"" + nameOf(*other) + "\" and \"" + nameOf(*button) + "\" share the key " +
-                             key.toString(QKeySequence::NativeText);
+        add(key, nameOf(*button), *button);
+    }
+    for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+        if (bar->window() != &window || !reachable(*bar, window))
+            continue;
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            if (const QChar marked = markedKeyOf(bar->tabText(tab)); !marked.isNull())
+                add(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(marked.unicode()))),
+                    QString(bar->tabText(tab)).remove(QRegularExpression("&(?!&)")), *bar);
         }
-        keyed << button;
     }
     found.removeDuplicates();
     return found;
