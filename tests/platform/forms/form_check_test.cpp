@@ -130,6 +130,30 @@ TEST(FormCheck, AKeyThatChangesBetweenTwoStepsFailsTheTest)
     user.expectFinished();
 }
 
+TEST(FormCheck, AKeyThatDiffersFromTheFormsLastOpeningFailsTheTest)
+{
+    // As the form once chose the key from a caption that named the tenderer it was opened for.
+    struct Opened : Form {
+        Opened(Desk& desk, char key) : Form(desk, "CheckOpeningsSample", "Opened")
+        {
+            declare.giveAccessKey(key);
+            layOut(Column{Buttons{declare, quit}});
+        }
+        Button declare{"Declare Winner", {}};
+        QuitButton quit;
+    };
+    Desk desk;
+    const auto open = [&](char key) {
+        Opened form(desk, key);
+        Driver user([&] { form.run(); });
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+    };
+    open('D');
+    open('D');
+    EXPECT_NONFATAL_FAILURE(open('W'), "the key of \"Declare Winner\" is Alt+W where it was Alt+D");
+}
+
 // Comments beside the quantities of a line, as under a list of receipts: Edit sends the focus to the first quantity.
 struct Line : Form {
     explicit Line(Desk& desk, bool figuresFirst) : Form(desk, figuresFirst ? "CheckTabSample" : "CheckTabFault", "Line")

@@ -7,6 +7,7 @@
 #include "platform/forms/theme.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QKeySequence>
 #include <QLayout>
 #include <QRegularExpression>
@@ -180,6 +181,38 @@ void checkKeysStay(const QWidget& window)
             reported.insert(problem);
             ADD_FAILURE() << (problem + "changed from " + before.toString(QKeySequence::NativeText) + " to " +
                               key.toString(QKeySequence::NativeText))
+                                 .toStdString();
+        }
+    }
+}
+
+void checkKeysAcrossOpenings(const Form& form)
+{
+    // The keys that each form's buttons had when it was last met, whoever's row it was opened for: a key taken from
+    // a caption that names the row would differ from one opening to the next, though each opening keeps its own.
+    static QHash<QString, QKeySequence> keys;
+    static QSet<QString> reported;
+    QWidget& window = *form.window();
+    if (window.property("keysComparedWithOpeningBefore").isValid())
+        return; // a change within one opening is checkKeysStay()'s
+    window.setProperty("keysComparedWithOpeningBefore", true);
+    QHash<QString, int> seen;
+    for (const Control* control : form.controls()) {
+        const auto* button = dynamic_cast<const Button*>(control);
+        const auto* widget = button ? qobject_cast<const QAbstractButton*>(button->widget()) : nullptr;
+        if (!widget || !widget->property(keyedProperty).toBool() || widget->property(rekeyedProperty).toInt() > 0)
+            continue;
+        const QString fixed = button->fixedCaption();
+        const QString place = form.name() + '\n' + fixed + '\n' + QString::number(seen[fixed]++);
+        const QKeySequence key = keyOf(*widget);
+        const auto before = keys.constFind(place);
+        if (before == keys.cend()) {
+            keys.insert(place, key);
+        } else if (*before != key && !reported.contains(place)) {
+            reported.insert(place);
+            ADD_FAILURE() << ("The form " + form.name() + ": the key of \"" + nameOf(*widget) + "\" is " +
+                              key.toString(QKeySequence::NativeText) + " where it was " +
+                              before->toString(QKeySequence::NativeText) + " when the form was opened before")
                                  .toStdString();
         }
     }
