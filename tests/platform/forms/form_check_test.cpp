@@ -17,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// A field so many characters wide on a page, and a picture button.
 struct Sample : Form {
@@ -71,6 +72,29 @@ TEST(FormCheck, AButtonWithoutAKeyOnAPageAtTheBackIsNamed)
     EXPECT_THAT(shortfalls(form), ElementsAre(HasSubstr("the button \"Back Door\" has no access key")));
 }
 
+TEST(FormCheck, AButtonThatSharesItsKeyWithATickBoxOrAPageIsNamed)
+{
+    struct Clashing : Form {
+        explicit Clashing(Desk& desk) : Form(desk, "CheckClashSample", "Clashing")
+        {
+            layOut(Column{pages.of({{"Notes", Fields{remarks}, 'N'}, {"Terms", Fields{terms}, 'T'}}),
+                          Buttons{next, find, quit}});
+        }
+        Text<250> text;
+        bool ticked = false;
+        Pages pages;
+        TextField remarks{"Remarks", text};
+        TickField terms{"Fixed Terms", ticked, plainStyle, 'F'};
+        Button next{"Next", {}, {.key = 'N'}};
+        Button find{"Find", {}, {.key = 'F'}};
+        QuitButton quit;
+    };
+    Desk desk;
+    Clashing form(desk);
+    EXPECT_THAT(shortfalls(form), UnorderedElementsAre(HasSubstr("\"Fixed Terms\" and \"Find\" share the key Alt+F"),
+                                                       HasSubstr("\"Next\" and \"Notes\" share the key Alt+N")));
+}
+
 TEST(FormCheck, AKeyChangedWithANewCaptionThatTheFormKeysAgainIsNoFault)
 {
     struct Rows : Form {
@@ -104,6 +128,30 @@ TEST(FormCheck, AKeyThatChangesBetweenTwoStepsFailsTheTest)
                             "the key of \"Show Other Row\" changed from Alt+S to Alt+O");
     user.press(Qt::Key_Escape);
     user.expectFinished();
+}
+
+TEST(FormCheck, AKeyThatDiffersFromTheFormsLastOpeningFailsTheTest)
+{
+    // As the form once chose the key from a caption that named the tenderer it was opened for.
+    struct Opened : Form {
+        Opened(Desk& desk, char key) : Form(desk, "CheckOpeningsSample", "Opened")
+        {
+            declare.giveAccessKey(key);
+            layOut(Column{Buttons{declare, quit}});
+        }
+        Button declare{"Declare Winner", {}};
+        QuitButton quit;
+    };
+    Desk desk;
+    const auto open = [&](char key) {
+        Opened form(desk, key);
+        Driver user([&] { form.run(); });
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+    };
+    open('D');
+    open('D');
+    EXPECT_NONFATAL_FAILURE(open('W'), "the key of \"Declare Winner\" is Alt+W where it was Alt+D");
 }
 
 // Comments beside the quantities of a line, as under a list of receipts: Edit sends the focus to the first quantity.

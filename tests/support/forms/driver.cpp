@@ -110,6 +110,7 @@ void Driver::perform(std::function<void()> action)
     if (form()) {
         checkForm(*window());
         checkKeysStay(*window());
+        checkKeysAcrossOpenings(*form());
         checkTabOrder(*form());
     }
     const QString folder = qEnvironmentVariable("BORVANTIS_SCREENSHOTS");

@@ -7,17 +7,20 @@
 #include "platform/forms/theme.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QKeySequence>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace borvantis::test {
 
@@ -102,12 +105,31 @@ QStringList shortfallsOf(const QWidget& window)
         if (button && text.isEmpty() && !button->icon().isNull() && button->toolTip().isEmpty())
             found << "the picture button \"" + button->accessibleName() + "\" has no tooltip";
     }
-    // Every button can be pressed from the keyboard, on every page, and no key means two things at once.
-    QList<const QAbstractButton*> keyed;
+    // Every button can be pressed from the keyboard, on every page, and no key means two things at once: neither
+    // between two buttons, nor between a button and a tick box or a page's tab in view with it.
+    struct Keyed {
+        QKeySequence key;
+        QString name;
+        const QWidget* where;
+    };
+    std::vector<Keyed> keyed;
+    const auto add = [&](const QKeySequence& key, const QString& name, const QWidget& where) {
+        for (const Keyed& other : keyed) {
+            if (other.key == key && showTogether(*other.where, where))
+                found << "\"" + other.name + "\" and \"" + name + "\" share the key " +
+                             key.toString(QKeySequence::NativeText);
+        }
+        keyed.push_back({key, name, &where});
+    };
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->window() != &window || !reachable(*button, window) || !button->property(keyedProperty).toBool())
+        if (button->window() != &window || !reachable(*button, window))
             continue;
         const QKeySequence key = keyOf(*button);
+        if (!button->property(keyedProperty).toBool()) {
+            if (!markedKeyOf(button->text()).isNull())
+                add(key, nameOf(*button), *button); // a tick box or an option
+            continue;
+        }
         const bool captioned = button->property(captionedProperty).toBool();
         if (key.isEmpty()) {
             found << QString(captioned ? "the button \"%1\" has no access key" : "the button \"%1\" has no key")
@@ -117,12 +139,16 @@ QStringList shortfallsOf(const QWidget& window)
         if (markedKeyOf(button->text()).isNull() && !button->toolTip().isEmpty() &&
             !button->toolTip().contains(key.toString(QKeySequence::NativeText)))
             found << "the tooltip of \"" + nameOf(*button) + "\" does not tell its key";
-        for (const QAbstractButton* other : keyed) {
-            if (keyOf(*other) == key && showTogether(*other, *button))
-                found << "\"" + nameOf(*other) + "\" and \"" + nameOf(*button) + "\" share the key " +
-                             key.toString(QKeySequence::NativeText);
+        add(key, nameOf(*button), *button);
+    }
+    for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+        if (bar->window() != &window || !reachable(*bar, window))
+            continue;
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            if (const QChar marked = markedKeyOf(bar->tabText(tab)); !marked.isNull())
+                add(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(marked.unicode()))),
+                    QString(bar->tabText(tab)).remove(QRegularExpression("&(?!&)")), *bar);
         }
-        keyed << button;
     }
     found.removeDuplicates();
     return found;
@@ -155,6 +181,38 @@ void checkKeysStay(const QWidget& window)
             reported.insert(problem);
             ADD_FAILURE() << (problem + "changed from " + before.toString(QKeySequence::NativeText) + " to " +
                               key.toString(QKeySequence::NativeText))
+                                 .toStdString();
+        }
+    }
+}
+
+void checkKeysAcrossOpenings(const Form& form)
+{
+    // The keys that each form's buttons had when it was last met, whoever's row it was opened for: a key taken from
+    // a caption that names the row would differ from one opening to the next, though each opening keeps its own.
+    static QHash<QString, QKeySequence> keys;
+    static QSet<QString> reported;
+    QWidget& window = *form.window();
+    if (window.property("keysComparedWithOpeningBefore").isValid())
+        return; // a change within one opening is checkKeysStay()'s
+    window.setProperty("keysComparedWithOpeningBefore", true);
+    QHash<QString, int> seen;
+    for (const Control* control : form.controls()) {
+        const auto* button = dynamic_cast<const Button*>(control);
+        const auto* widget = button ? qobject_cast<const QAbstractButton*>(button->widget()) : nullptr;
+        if (!widget || !widget->property(keyedProperty).toBool() || widget->property(rekeyedProperty).toInt() > 0)
+            continue;
+        const QString fixed = button->fixedCaption();
+        const QString place = form.name() + '\n' + fixed + '\n' + QString::number(seen[fixed]++);
+        const QKeySequence key = keyOf(*widget);
+        const auto before = keys.constFind(place);
+        if (before == keys.cend()) {
+            keys.insert(place, key);
+        } else if (*before != key && !reported.contains(place)) {
+            reported.insert(place);
+            ADD_FAILURE() << ("The form " + form.name() + ": the key of \"" + nameOf(*widget) + "\" is " +
+                              key.toString(QKeySequence::NativeText) + " where it was " +
+                              before->toString(QKeySequence::NativeText) + " when the form was opened before")
                                  .toStdString();
         }
     }

@@ -21,6 +21,10 @@ void checkForm(const QWidget& window);
 /// a caption that names the highlighted row took its letter from the row, fails the test.
 void checkKeysStay(const QWidget& window);
 
+/// What the driver looks at after every step: a key of a button that differs from the one it had when the same form
+/// was opened before, as when a caption that names the tenderer it was opened for lent the key a letter of his code.
+void checkKeysAcrossOpenings(const Form& form);
+
 /// What the driver looks at after every step: Tab visits every box of a group, as the comments and quantities in a
 /// row under a list, before a button from elsewhere, from the first box of each group, and from the box where the
 /// form sends the focus as it opens a group for typing, so that a key typed for the next box never presses a button.
