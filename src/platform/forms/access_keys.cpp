@@ -129,7 +129,7 @@ void Form::giveAccessKeys()
     }
     for (Control* control : controls_) {
         if (auto* box = dynamic_cast<TickField*>(control); box && box->accessKey() == 0) {
-            const char letter = keys.choose(box->name(), box->widget());
+            const char letter = keys.choose(box->fixedCaption(), box->widget());
             if (const char key = letter ? letter : keys.choose("1 2 3 4 5 6 7 8 9", box->widget()))
                 box->giveAccessKey(key);
         }

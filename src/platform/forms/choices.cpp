@@ -55,7 +55,10 @@ protected:
 } // namespace
 
 TickField::TickField(const QString& caption, bool& ticked, Style style, char key)
-    : Field(new QCheckBox(withAccessKey(caption, key)), caption, &ticked, style | noLabel), ticked_(ticked), key_(key)
+    : Field(new QCheckBox(withAccessKey(caption, key)), caption, &ticked, style | noLabel),
+      ticked_(ticked),
+      key_(key),
+      fixedCaption_(caption)
 {
     box()->setFocusPolicy(Qt::TabFocus);
     box()->setMinimumHeight(metrics::controlHeight);
@@ -82,7 +85,7 @@ void TickField::giveAccessKey(char key)
 
 void TickField::showKey()
 {
-    const QString caption = withAccessKey(name(), key_);
+    const QString caption = withAccessKey(name(), key_, fixedCaption_);
     box()->setText(caption);
     // A box whose every letter is taken answers Alt and a figure, which its tooltip tells, as a picture does.
     const bool marked = caption.count('&') > 2 * name().count('&');

@@ -16,8 +16,11 @@ public:
     /// Alt and the access key tick or untick it, by way of the leave handler of the field that has the focus.
     TickField(const QString& caption, bool& ticked, Style style = plainStyle, char key = 0);
 
+    /// Shows another caption, keeping the key of the one the box was declared with, so that a caption that names
+    /// the firm or a row does not move its key.
     void setCaption(const QString& caption);
     char accessKey() const { return key_; }
+    const QString& fixedCaption() const { return fixedCaption_; }
     /// A key that the form chose for a box that was given none.
     void giveAccessKey(char key);
 
@@ -30,6 +33,7 @@ private:
 
     bool& ticked_;
     char key_;
+    QString fixedCaption_;
 };
 
 /// A line of a drop-down: the value that is stored, then any further columns. {"CAN", "Cancelled"}.

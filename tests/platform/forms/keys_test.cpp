@@ -412,6 +412,35 @@ TEST(AccessKeys, ATickBoxWhoseLettersAreAllTakenAnswersAFigureThatItsTooltipTell
     user.expectFinished();
 }
 
+// A tick box whose caption names the firm, as a contract's supervision box does, keys by the words it was declared
+// with: another firm's name would otherwise give it another key.
+TEST(AccessKeys, ATickBoxThatNamesTheFirmKeysByItsDeclaredWords)
+{
+    struct Supervision : Form {
+        Supervision(Desk& desk, const QString& firm) : Form(desk, "TickFirmSample", "Contract")
+        {
+            supervision.setCaption(firm + " Supervision Required");
+            layOut(Column{supervision, Buttons{quit}});
+        }
+        bool supervised = false;
+        TickField supervision{"Supervision Required", supervised};
+        QuitButton quit;
+    };
+    for (const char* firm : {"KINGSMEAD CONSTRUCTION LTD", "ACME BUILD"}) {
+        SCOPED_TRACE(firm);
+        Desk desk;
+        Supervision form(desk, firm);
+        Driver user([&] { form.run(); });
+        auto* box = qobject_cast<QCheckBox*>(&user.widget(QString(firm) + " Supervision Required"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QString(firm) + " &Supervision Required");
+        user.press(QKeyCombination(Qt::AltModifier, Qt::Key_S));
+        EXPECT_TRUE(form.supervised);
+        user.press(Qt::Key_Escape);
+        user.expectFinished();
+    }
+}
+
 TEST(AccessKeys, ACaptionedButtonWithoutAKeyGetsOneThatNothingElseOnTheFormUses)
 {
     struct Register : Form {
