@@ -219,6 +219,22 @@ TEST_F(BackUpAndRestore, ARestoredDatabaseWasLastBackedUpWhenItsArchiveWasMade)
     EXPECT_EQ(lastBackUp(data), "10/06/2026");
 }
 
+TEST_F(BackUpAndRestore, ARestoreKeepsTheUsersOwnFilesBesideTheDatabase)
+{
+    backUpNow();
+    // Written beside the database after its back-up: only the store's own kinds of file are the archive's to replace,
+    // judged by the last ending of the name, as the disc's own kinds of file are.
+    const QStringList users = {"notes.bak.txt", "minutes.cdx.txt", "site.dbc.html",
+                               "plan.fpt.pdf",  "LETTER.TXT",      "copy of " + name + ".txt"};
+    const QStringList stores = {"STALE.BAK", "OLD.TBK", "GONE.DBF", "GONE.FPT", "GONE.CDX"};
+    for (const QString& file : users + stores)
+        writeFile(data + file, file.toUtf8());
+    restoreNow(archive);
+    for (const QString& file : users)
+        EXPECT_EQ(treeOf(data)[file], file.toUtf8()) << file.toStdString();
+    for (const QString& file : stores)
+        EXPECT_FALSE(QFileInfo::exists(data + file)) << file.toStdString();
+}
 TEST_F(BackUpAndRestore, ADatabaseNamedByARelativeFolderIsBackedUp)
 {
     // As the sample writer and a workstation's list of databases may name it.

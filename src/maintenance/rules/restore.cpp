@@ -32,11 +32,13 @@ void tell(const StepReached& reached, std::string_view step)
 }
 
 /// The old folder's tables, memos, indexes, container and its journal are what the archive replaces; so are the
-/// store's leftovers and any copy of a back-up archive.
+/// store's leftovers and any copy of a back-up archive. A file is judged by the last ending of its whole name, as the
+/// disc's kinds of file are, so that a user's "notes.bak.txt" beside the database is his and comes along.
 bool isReplaced(const QString& name)
 {
-    static const QRegularExpression databaseFile(R"(.*\.(DB.*|CDX|DC.*|FP.*|TB.*|BAK)|.*\(BORVANTIS\)\.ZIP)",
-                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression databaseFile(
+        R"(\A(?:[^/]*\.(?:DB[^./]*|CDX|DC[^./]*|FP[^./]*|TB[^./]*|BAK)|[^/]*\(BORVANTIS\)\.ZIP)\z)",
+        QRegularExpression::CaseInsensitiveOption);
     return name.compare(database::lockFileName, Qt::CaseInsensitive) != 0 && databaseFile.match(name).hasMatch();
 }
 
