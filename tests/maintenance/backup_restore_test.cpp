@@ -224,8 +224,9 @@ TEST_F(BackUpAndRestore, ARestoreKeepsTheUsersOwnFilesBesideTheDatabase)
     backUpNow();
     // Written beside the database after its back-up: only the store's own kinds of file are the archive's to replace,
     // judged by the last ending of the name, as the disc's own kinds of file are.
-    const QStringList users = {"notes.bak.txt", "minutes.cdx.txt", "site.dbc.html",
-                               "plan.fpt.pdf",  "LETTER.TXT",      "copy of " + name + ".txt"};
+    // Nor is another database's archive kept here, which a back-up leaves out: only this one's copy is replaced.
+    const QStringList users = {"notes.bak.txt", "minutes.cdx.txt",          "site.dbc.html",       "plan.fpt.pdf",
+                               "LETTER.TXT",    "copy of " + name + ".txt", "OTHER(Borvantis).ZIP"};
     const QStringList stores = {"STALE.BAK", "OLD.TBK", "GONE.DBF", "GONE.FPT", "GONE.CDX"};
     for (const QString& file : users + stores)
         writeFile(data + file, file.toUtf8());

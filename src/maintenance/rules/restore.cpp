@@ -31,13 +31,15 @@ void tell(const StepReached& reached, std::string_view step)
 }
 
 /// The old folder's tables, memos, indexes, container and its journal are what the archive replaces; so are the
-/// store's leftovers and any copy of a back-up archive. A file is judged by the last ending of its whole name, as the
-/// disc's kinds of file are, so that a user's "notes.bak.txt" beside the database is his and comes along.
-bool isReplaced(const QString& name)
+/// store's leftovers and the copy of this database's back-up archive. A file is judged by the last ending of its
+/// whole name, as the disc's kinds of file are, so that a user's "notes.bak.txt" beside the database is his and
+/// comes along, and so does another database's archive kept there, which a back-up leaves out.
+bool isReplaced(const QString& name, const QString& archiveName)
 {
-    static const QRegularExpression databaseFile(
-        R"(\A(?:[^/]*\.(?:DB[^./]*|CDX|DC[^./]*|FP[^./]*|TB[^./]*|BAK)|[^/]*\(BORVANTIS\)\.ZIP)\z)",
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression databaseFile(R"(\A[^/]*\.(?:DB[^./]*|CDX|DC[^./]*|FP[^./]*|TB[^./]*|BAK)\z)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (name.compare(archiveName, Qt::CaseInsensitive) == 0)
+        return true;
     return name.compare(database::lockFileName, Qt::CaseInsensitive) != 0 && databaseFile.match(name).hasMatch();
 }
 
@@ -69,13 +71,14 @@ void checkComplete(os::FileSystem& files, const QString& folder)
 
 /// Brings along what the archive does not hold, by a second name for each file so that the old folder stays whole.
 /// Links and devices are not listed, and stay behind.
-void carryOver(os::FileSystem& files, const QString& from, const QString& into)
+void carryOver(os::FileSystem& files, const QString& from, const QString& into, const QString& archiveName)
 {
     for (const QString& name : files.listTree(from)) {
         const QString target = into + '/' + name;
         if (name.endsWith('/')) {
             files.makeFolder(target);
-        } else if (!(!name.contains('/') && isReplaced(name)) && files.kindOf(target) == os::PathKind::none) {
+        } else if (!(!name.contains('/') && isReplaced(name, archiveName)) &&
+                   files.kindOf(target) == os::PathKind::none) {
             files.makeFolder(QFileInfo(target).path());
             files.link(from + '/' + name, target);
         }
@@ -125,7 +128,7 @@ void restoreDatabase(Database& db, const User& acting, os::Programs& programs, c
         checkComplete(files, staging + '/');
         recordRestoredBackUpDate(files, staging + '/', archive);
         tell(reached, "checked");
-        carryOver(files, current, staging);
+        carryOver(files, current, staging, QFileInfo(archive).fileName());
         keepCopyIn(files, staging, archive);
         syncTree(files, staging);
         tell(reached, "carried");
