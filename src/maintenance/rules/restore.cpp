@@ -123,6 +123,12 @@ void restoreDatabase(Database& db, const User& acting, os::Programs& programs, c
             refuseIfTooLarge(archive::declaredTotal(archive::contents(archive)), beside);
             files.makeFolder(staging);
             unzipInto(programs, zip, archive, staging, progress);
+            // It leaves its files to the disc's own time; they must be on the disc before the folders change places.
+            for (const QString& name : files.listTree(staging)) {
+                if (!name.endsWith('/'))
+                    if (const auto file = files.open(staging + '/' + name, os::OpenMode::read))
+                        file->sync();
+            }
         }
         tell(reached, "unpacked");
         checkComplete(files, staging + '/');
