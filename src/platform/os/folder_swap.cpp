@@ -57,11 +57,6 @@ void exchangeFolders(FileSystem& files, const QString& first, const QString& sec
     }
 }
 
-void exchangeFolders(const QString& first, const QString& second)
-{
-    exchangeFolders(localFileSystem(), first, second);
-}
-
 void settleExchange(FileSystem& files, const QString& second)
 {
     const QString aside = second + ".swap";
@@ -74,18 +69,6 @@ void settleExchange(FileSystem& files, const QString& second)
 void settleExchange(const QString& second)
 {
     settleExchange(localFileSystem(), second);
-}
-
-void linkOrCopy(const QString& from, const QString& to)
-{
-    if (QFileInfo(from).isSymLink())
-        throw Failure(QString("%1 is a link, which is never copied.").arg(from));
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return;
-    if (errno == EEXIST || errno == ENOENT)
-        throw cannot("link", to);
-    if (!QFile::copy(from, to))
-        throw Failure(QString("Cannot copy %1 to %2.").arg(from, to));
 }
 
 void syncFileAndFolder(const QString& path)
