@@ -356,7 +356,8 @@ TEST_F(BackUpAndRestore, ARestoreFromABadArchiveLeavesTheDatabaseAsItWas)
     archive::pack(other, where + "nodatabase.ZIP");
 
     const Tree before = treeOf(data);
-    for (const QString bad : {"truncated", "damaged", "climbs", "link", "bomb", "empty", "nodatabase", "overflow"}) {
+    for (const QString bad :
+         {"truncated", "damaged", "climbs", "link", "twice", "bomb", "empty", "nodatabase", "overflow"}) {
         bool unpacked = false;
         QString refusal;
         try {
@@ -368,6 +369,11 @@ TEST_F(BackUpAndRestore, ARestoreFromABadArchiveLeavesTheDatabaseAsItWas)
         EXPECT_FALSE(refusal.isEmpty()) << bad.toStdString();
         // Two entries that each claim 2^62 bytes add up to more than any disc holds, not to a negative size, and so
         // are refused before a byte is unpacked.
+        // Nor is an archive that holds one name twice.
+        if (bad == "twice") {
+            EXPECT_FALSE(unpacked);
+            EXPECT_THAT(refusal.toStdString(), HasSubstr("\" twice"));
+        }
         if (bad == "overflow") {
             EXPECT_FALSE(unpacked);
             EXPECT_EQ(refusal, "The archive claims to unpack to more than any disc holds, so it is not unpacked.");
