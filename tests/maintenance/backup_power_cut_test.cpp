@@ -1,10 +1,15 @@
-// The power goes at each call that a back-up makes to the disc in turn; whatever the disc then keeps, the back-up
-// folder holds the earlier archive or a whole new one, and the database opens as it was.
+// The power goes at each call that a back-up or a restore makes to the disc in turn; whatever the disc then keeps,
+// the back-up folder holds the earlier archive or a whole new one, and the database folder the old database or the
+// restored one, whole.
 
+#include "database/rules/lock_file.h"
 #include "maintenance/rules/backup.h"
+#include "maintenance/rules/restore.h"
+#include "platform/os/folder_swap.h"
 #include "platform/os/programs.h"
 #include "tables/parameters.h"
 #include "tables/project.h"
+#include "tables/users.h"
 
 #include "support/store/memory_disc.h"
 #include "support/tables/test_database.h"
@@ -67,6 +72,10 @@ void writeFirm(MemoryDisc& disc)
     {
         Database db = openDatabase(folder);
         add(db, BVTPM, {.designator = Text<1>("0"), .code = Text<2>("BK"), .descrip = Text<30>("01/01/2026")});
+    }
+    {
+        Database db = openDatabase(folder);
+        add(db, BVTUSER, {.nameRef = Text<8>("ANN"), .superUser = true});
     }
     os::FileSystem& files = disc.station();
     QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -161,6 +170,91 @@ TEST(BackUpPowerCut, LeavesTheEarlierArchiveOrAWholeNewOne)
     // The power went both before and after the new archive took the place of the earlier one.
     EXPECT_GT(earlierKept, 0);
     EXPECT_GT(newKept, 0);
+}
+
+using Tree = std::map<QString, std::string>;
+
+/// Every file of a database by its path below its folder, with its bytes, but for the journal and the lock file,
+/// which an opening makes afresh.
+Tree treeOn(os::FileSystem& files, const QString& folder)
+{
+    Tree tree;
+    for (const QString& name : files.listTree(folder)) {
+        if (!name.endsWith('/') && name != "JOURNAL.DCJ" && name != database::lockFileName)
+            tree[name] = bytesOf(files, folder + name);
+    }
+    return tree;
+}
+
+void restoreOn(os::FileSystem& files, const QString& archive)
+{
+    Database db = openOn(files);
+    restoreDatabase(db, {.nameRef = Text<8>("ANN")}, os::systemPrograms(), {}, archive);
+}
+
+TEST(RestorePowerCut, LeavesTheOldDatabaseOrTheRestoredOneWhole)
+{
+    MemoryDisc firm;
+    writeFirm(firm);
+    const QString archive = where + backupArchiveName(Text<10>("S042"));
+    const QString current = data.chopped(1);
+    {
+        // Work done since the back-up, which the restore throws away, and a file that the archive lacks, which it
+        // keeps.
+        os::FileSystem& first = firm.station();
+        Database db = openOn(first);
+        setDescByRef(db, parameter::dateFormat, Text<30>("US"));
+        put(first, data + "Attachments/later.doc", "written after the back-up");
+        first.syncFolder(data);
+    }
+    const Tree old = treeOn(firm.station(), data);
+
+    // What a whole restore leaves, and how many calls it makes.
+    Tree restored;
+    std::uint64_t calls = 0;
+    {
+        MemoryDisc disc(firm);
+        os::FileSystem& files = disc.station();
+        const std::uint64_t before = disc.calls();
+        restoreOn(files, archive);
+        calls = disc.calls() - before;
+        restored = treeOn(files, data);
+    }
+    ASSERT_NE(restored, old);
+    ASSERT_EQ(restored["Attachments/later.doc"], "written after the back-up");
+    ASSERT_TRUE(restored.contains("Attachments/drawing.dwg"));
+    ASSERT_GT(calls, 50U);
+
+    std::mt19937 chance(7);
+    int oldKept = 0;
+    int restoredKept = 0;
+    for (const std::uint64_t cut : cutsOf(calls)) {
+        MemoryDisc disc(firm);
+        {
+            os::FileSystem& files = disc.station();
+            disc.faultAt(disc.calls() + cut, MemoryDisc::Fault::die);
+            // A cut while the old folder is cleared away after the exchange goes unseen.
+            try {
+                restoreOn(files, archive);
+            } catch (const Failure&) {
+            }
+        }
+        disc.cutPower(&chance);
+
+        os::FileSystem& after = disc.station();
+        os::settleExchange(after, current); // as the next look into the folder does
+        const Tree now = treeOn(after, data);
+        EXPECT_TRUE(now == old || now == restored) << "cut at call " << cut;
+        ++(now == old ? oldKept : restoredKept);
+        // And the next restore goes through, and clears away what the one cut short left.
+        EXPECT_NO_THROW(restoreOn(after, archive)) << "cut at call " << cut;
+        EXPECT_EQ(treeOn(after, data), restored) << "cut at call " << cut;
+        EXPECT_EQ(after.kindOf(restoringFolder(current)), os::PathKind::none) << cut;
+        EXPECT_EQ(after.kindOf(current + ".swap"), os::PathKind::none) << cut;
+    }
+    // The power went both before and after the restored database took the old one's place.
+    EXPECT_GT(oldKept, 0);
+    EXPECT_GT(restoredKept, 0);
 }
 
 } // namespace

@@ -219,6 +219,23 @@ TEST_F(BackUpAndRestore, ARestoredDatabaseWasLastBackedUpWhenItsArchiveWasMade)
     EXPECT_EQ(lastBackUp(data), "10/06/2026");
 }
 
+TEST_F(BackUpAndRestore, ARestoreKeepsTheUsersOwnFilesBesideTheDatabase)
+{
+    backUpNow();
+    // Written beside the database after its back-up: only the store's own kinds of file are the archive's to replace,
+    // judged by the last ending of the name, as the disc's own kinds of file are.
+    // Nor is another database's archive kept here, which a back-up leaves out: only this one's copy is replaced.
+    const QStringList users = {"notes.bak.txt", "minutes.cdx.txt",          "site.dbc.html",       "plan.fpt.pdf",
+                               "LETTER.TXT",    "copy of " + name + ".txt", "OTHER(Borvantis).ZIP"};
+    const QStringList stores = {"STALE.BAK", "OLD.TBK", "GONE.DBF", "GONE.FPT", "GONE.CDX"};
+    for (const QString& file : users + stores)
+        writeFile(data + file, file.toUtf8());
+    restoreNow(archive);
+    for (const QString& file : users)
+        EXPECT_EQ(treeOf(data)[file], file.toUtf8()) << file.toStdString();
+    for (const QString& file : stores)
+        EXPECT_FALSE(QFileInfo::exists(data + file)) << file.toStdString();
+}
 TEST_F(BackUpAndRestore, ADatabaseNamedByARelativeFolderIsBackedUp)
 {
     // As the sample writer and a workstation's list of databases may name it.
@@ -339,7 +356,8 @@ TEST_F(BackUpAndRestore, ARestoreFromABadArchiveLeavesTheDatabaseAsItWas)
     archive::pack(other, where + "nodatabase.ZIP");
 
     const Tree before = treeOf(data);
-    for (const QString bad : {"truncated", "damaged", "climbs", "link", "bomb", "empty", "nodatabase", "overflow"}) {
+    for (const QString bad :
+         {"truncated", "damaged", "climbs", "link", "twice", "bomb", "empty", "nodatabase", "overflow"}) {
         bool unpacked = false;
         QString refusal;
         try {
@@ -351,6 +369,11 @@ TEST_F(BackUpAndRestore, ARestoreFromABadArchiveLeavesTheDatabaseAsItWas)
         EXPECT_FALSE(refusal.isEmpty()) << bad.toStdString();
         // Two entries that each claim 2^62 bytes add up to more than any disc holds, not to a negative size, and so
         // are refused before a byte is unpacked.
+        // Nor is an archive that holds one name twice.
+        if (bad == "twice") {
+            EXPECT_FALSE(unpacked);
+            EXPECT_THAT(refusal.toStdString(), HasSubstr("\" twice"));
+        }
         if (bad == "overflow") {
             EXPECT_FALSE(unpacked);
             EXPECT_EQ(refusal, "The archive claims to unpack to more than any disc holds, so it is not unpacked.");

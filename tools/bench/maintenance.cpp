@@ -167,6 +167,7 @@ bool measureMaintenance(const QStringList& arguments)
     qint64 bytes = 0;
     const int workers = int(std::max(1U, std::thread::hardware_concurrency()));
     const double workersMb = workers * archive::bytesPerWorker() / 1048576.0;
+    const double unpackersMb = workers * archive::bytesPerUnpacker() / 1048576.0;
     std::vector<double> ours;
     std::vector<double> zips;
     std::vector<double> restores;
@@ -197,7 +198,7 @@ bool measureMaintenance(const QStringList& arguments)
                                          work + "backups/" + name);
         });
         restores.push_back(restore.seconds);
-        met &= print("Restore, large firm", restore, true);
+        met &= print("Restore, large firm", restore, true, unpackersMb);
     }
     std::printf("%-32s %7.0f MB packed into %.0f MB by %d workers, each holding %.1f MB\n", "", bytes / 1048576.0,
                 QFileInfo(work + "backups/" + name).size() / 1048576.0, workers, archive::bytesPerWorker() / 1048576.0);

@@ -179,25 +179,25 @@ void backUp(Database& db, os::Programs& programs, const ZipProgram& zip, const Q
     tell(reached, "recorded");
 }
 
-void keepCopyIn(const QString& databaseFolder, const QString& archive)
+void keepCopyIn(os::FileSystem& files, const QString& databaseFolder, const QString& archive)
 {
     const QString copy = withSlash(databaseFolder) + QFileInfo(archive).fileName();
-    os::clearAway(copy);
-    os::linkOrCopy(archive, copy);
+    files.removeTree(copy);
+    files.link(archive, copy);
 }
 
-QString backUpDateOf(const QString& archive)
+QString backUpDateOf(os::FileSystem& files, const QString& archive)
 {
-    const QString comment = archive::commentOf(archive);
+    const QString comment = archive::commentOf(files, archive);
     return comment.startsWith(datedBy) ? comment.mid(datedBy.size()).trimmed() : QString();
 }
 
-void recordRestoredBackUpDate(const QString& databaseFolder, const QString& archive)
+void recordRestoredBackUpDate(os::FileSystem& files, const QString& databaseFolder, const QString& archive)
 {
-    const QString date = backUpDateOf(archive);
+    const QString date = backUpDateOf(files, archive);
     if (date.isEmpty())
         return;
-    TableFolder restored(databaseFolder, {.container = containerName, .access = Access::exclusive});
+    TableFolder restored(databaseFolder, {.container = containerName, .access = Access::exclusive, .files = &files});
     if (hasParameter(restored, parameter::backup))
         setDescByRef(restored, parameter::backup, Text<30>(date));
 }

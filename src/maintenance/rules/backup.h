@@ -62,14 +62,14 @@ void backUp(Database& db, os::Programs& programs, const ZipProgram& zip, const Q
 
 /// Leaves a copy of the archive that a database was restored from in its folder, in the place of any earlier one,
 /// as a back-up leaves its own. Throws Failure.
-void keepCopyIn(const QString& databaseFolder, const QString& archive);
+void keepCopyIn(os::FileSystem& files, const QString& databaseFolder, const QString& archive);
 
 /// The date of the back-up that the archive holds, as its back-up recorded it; empty if it does not say.
-QString backUpDateOf(const QString& archive);
+QString backUpDateOf(os::FileSystem& files, const QString& archive);
 
 /// Records in a database just restored from the archive the date on which the archive was made, which is when it
 /// was last backed up; the date that the archive holds in its tables is the back-up's before. Throws Failure.
-void recordRestoredBackUpDate(const QString& databaseFolder, const QString& archive);
+void recordRestoredBackUpDate(os::FileSystem& files, const QString& databaseFolder, const QString& archive);
 
 } // namespace maintenance
 } // namespace borvantis

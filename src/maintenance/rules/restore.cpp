@@ -8,7 +8,6 @@
 #include "tables/database.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
@@ -32,21 +31,25 @@ void tell(const StepReached& reached, std::string_view step)
 }
 
 /// The old folder's tables, memos, indexes, container and its journal are what the archive replaces; so are the
-/// store's leftovers and any copy of a back-up archive.
-bool isReplaced(const QString& name)
+/// store's leftovers and the copy of this database's back-up archive. A file is judged by the last ending of its
+/// whole name, as the disc's kinds of file are, so that a user's "notes.bak.txt" beside the database is his and
+/// comes along, and so does another database's archive kept there, which a back-up leaves out.
+bool isReplaced(const QString& name, const QString& archiveName)
 {
-    static const QRegularExpression databaseFile(R"(.*\.(DB.*|CDX|DC.*|FP.*|TB.*|BAK)|.*\(BORVANTIS\)\.ZIP)",
+    static const QRegularExpression databaseFile(R"(\A[^/]*\.(?:DB[^./]*|CDX|DC[^./]*|FP[^./]*|TB[^./]*|BAK)\z)",
                                                  QRegularExpression::CaseInsensitiveOption);
+    if (name.compare(archiveName, Qt::CaseInsensitive) == 0)
+        return true;
     return name.compare(database::lockFileName, Qt::CaseInsensitive) != 0 && databaseFile.match(name).hasMatch();
 }
 
-void refuseIfTooLarge(const QString& archive, const QString& besideFolder)
+/// Refuses an archive whose declared sizes add up to more than the disc beside the database holds.
+void refuseIfTooLarge(qint64 total, const QString& besideFolder)
 {
-    const qint64 total = archive::declaredTotal(archive::contents(archive));
     const qint64 room = QStorageInfo(besideFolder).bytesAvailable();
+    if (total == std::numeric_limits<qint64>::max())
+        throw Failure("The archive claims to unpack to more than any disc holds, so it is not unpacked.");
     if (room >= 0 && total > room) {
-        if (total == std::numeric_limits<qint64>::max())
-            throw Failure("The archive claims to unpack to more than any disc holds, so it is not unpacked.");
         throw Failure(QString("The archive would unpack to %1 MB, but there are only %2 MB free beside the database.")
                           .arg(total >> 20)
                           .arg(room >> 20));
@@ -54,11 +57,11 @@ void refuseIfTooLarge(const QString& archive, const QString& besideFolder)
 }
 
 /// The unpacked database must open, with every table that its container names.
-void checkComplete(const QString& folder)
+void checkComplete(os::FileSystem& files, const QString& folder)
 {
-    if (!QFileInfo(os::pathIn(folder, containerName + ".DBC")).isFile())
+    if (files.kindOf(os::pathIn(folder, containerName + ".DBC")) != os::PathKind::file)
         throw Failure("The archive does not hold a database: " + containerName + ".DBC is missing.");
-    const TableFolder restored(folder, {.container = containerName, .access = Access::readOnly});
+    const TableFolder restored(folder, {.container = containerName, .access = Access::readOnly, .files = &files});
     for (const std::string& table : restored.tableNames()) {
         if (!restored.has(table))
             throw Failure("The archive lacks the table " + QString::fromStdString(table) + ".");
@@ -67,25 +70,29 @@ void checkComplete(const QString& folder)
 }
 
 /// Brings along what the archive does not hold, by a second name for each file so that the old folder stays whole.
-void carryOver(const QString& from, const QString& into)
+/// Links and devices are not listed, and stay behind.
+void carryOver(os::FileSystem& files, const QString& from, const QString& into, const QString& archiveName)
 {
-    const QDir top(from);
-    QDirIterator walk(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QFileInfo entry(walk.next());
-        const QString name = top.relativeFilePath(entry.filePath());
-        const bool atTop = !name.contains('/');
-        if (entry.isSymLink() || !(entry.isFile() || entry.isDir()) || (atTop && entry.isFile() && isReplaced(name)))
-            continue;
-        const QString target = os::pathIn(into, name);
-        if (entry.isDir()) {
-            os::makeRealFolder(target);
-        } else if (!QFileInfo::exists(target)) {
-            os::makeRealFolder(QFileInfo(target).absolutePath());
-            os::linkOrCopy(entry.filePath(), target);
+    for (const QString& name : files.listTree(from)) {
+        const QString target = into + '/' + name;
+        if (name.endsWith('/')) {
+            files.makeFolder(target);
+        } else if (!(!name.contains('/') && isReplaced(name, archiveName)) &&
+                   files.kindOf(target) == os::PathKind::none) {
+            files.makeFolder(QFileInfo(target).path());
+            files.link(from + '/' + name, target);
         }
     }
+}
+
+/// Writes every folder's names out to the disc, so that the folder that takes the database's place is whole.
+void syncTree(os::FileSystem& files, const QString& folder)
+{
+    for (const QString& name : files.listTree(folder)) {
+        if (name.endsWith('/'))
+            files.syncFolder(folder + '/' + name);
+    }
+    files.syncFolder(folder);
 }
 
 } // namespace
@@ -99,33 +106,50 @@ void restoreDatabase(Database& db, const User& acting, os::Programs& programs, c
                      const QString& archive, const archive::ZipProgress& progress, const StepReached& reached)
 {
     requireDataManager(db, acting, onlySuperUsersRestore);
+    os::FileSystem& files = *db.options().files;
     const QString current = withoutSlash(QFileInfo(db.path()).absoluteFilePath());
+    const QString beside = QFileInfo(current).absolutePath();
     const QString staging = restoringFolder(current);
-    os::settleExchange(current);
-    os::clearAway(staging);
-    os::clearAway(current + ".swap"); // the old database of a restore that died after its new one was in place
+    os::settleExchange(files, current);
+    files.removeTree(staging);
+    files.removeTree(current + ".swap"); // the old database of a restore that died after its new one was in place
     try {
-        refuseIfTooLarge(archive, QFileInfo(current).absolutePath());
-        os::makeRealFolder(staging);
-        unzipInto(programs, zip, archive, staging, progress);
+        if (zip.isBuiltIn()) {
+            archive::unpackThrough(
+                files, archive, staging,
+                {.fits = [&](qint64 total) { refuseIfTooLarge(total, beside); }, .progress = progress});
+        } else {
+            // Another program reaches the disc by itself.
+            refuseIfTooLarge(archive::declaredTotal(archive::contents(archive)), beside);
+            files.makeFolder(staging);
+            unzipInto(programs, zip, archive, staging, progress);
+            // It leaves its files to the disc's own time; they must be on the disc before the folders change places.
+            for (const QString& name : files.listTree(staging)) {
+                if (!name.endsWith('/'))
+                    if (const auto file = files.open(staging + '/' + name, os::OpenMode::read))
+                        file->sync();
+            }
+        }
         tell(reached, "unpacked");
-        checkComplete(staging + '/');
-        recordRestoredBackUpDate(staging + '/', archive);
+        checkComplete(files, staging + '/');
+        recordRestoredBackUpDate(files, staging + '/', archive);
         tell(reached, "checked");
-        carryOver(current, staging);
-        keepCopyIn(staging, archive);
+        carryOver(files, current, staging, QFileInfo(archive).fileName());
+        keepCopyIn(files, staging, archive);
+        syncTree(files, staging);
         tell(reached, "carried");
     } catch (const Failure&) {
-        os::clearAway(staging);
+        files.removeTree(staging);
         throw;
     }
-    os::exchangeFolders(staging, current);
+    os::exchangeFolders(files, staging, current);
+    files.syncFolder(beside);
     tell(reached, "exchanged");
     // The old database is under the staging name now, or still aside; should this fail, the next restore clears it
     // away.
     try {
-        os::clearAway(staging);
-        os::clearAway(current + ".swap");
+        files.removeTree(staging);
+        files.removeTree(current + ".swap");
     } catch (const Failure&) {
     }
     tell(reached, "cleared");

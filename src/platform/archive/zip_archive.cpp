@@ -1,5 +1,6 @@
 #include "platform/archive/zip_archive.h"
 
+#include "platform/archive/zip_refusal.h"
 #include "platform/archive/zip_tally.h"
 #include "platform/os/waiting.h"
 #include "platform/values/failure.h"
@@ -45,30 +46,6 @@ Archive openArchive(const QString& path, int flags)
 QString zipError(zip_t* archive)
 {
     return zip_error_strerror(zip_get_error(archive));
-}
-
-/// Why an entry may not be unpacked, or nothing.
-QString refusalOf(zip_t* archive, zip_uint64_t index, const QString& name)
-{
-    if (name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains(':') || name.contains(QChar()))
-        return QString("The name \"%1\" would be written outside the folder.").arg(name);
-    if (name.split('/').contains(".."))
-        return QString("The name \"%1\" climbs out of the folder.").arg(name);
-
-    zip_uint8_t system = 0;
-    zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) < 0)
-        return zipError(archive);
-    const zip_uint32_t kind = (attributes >> 16) & kindMask;
-    if (system == ZIP_OPSYS_UNIX && kind != 0 && kind != plainFile && kind != folderKind)
-        return QString("\"%1\" is a link or a device, which is never unpacked.").arg(name);
-
-    zip_stat_t stat;
-    if (zip_stat_index(archive, index, 0, &stat) < 0)
-        return zipError(archive);
-    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
-        return QString("\"%1\" is encrypted.").arg(name);
-    return {};
 }
 
 QString nameAt(zip_t* archive, zip_uint64_t index)
@@ -141,6 +118,29 @@ bool throughLink(const QString& folder, const QString& name)
 }
 
 } // namespace
+
+QString refusalOf(zip_t* archive, zip_uint64_t index, const QString& name)
+{
+    if (name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains(':') || name.contains(QChar()))
+        return QString("The name \"%1\" would be written outside the folder.").arg(name);
+    if (name.split('/').contains(".."))
+        return QString("The name \"%1\" climbs out of the folder.").arg(name);
+
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) < 0)
+        return zipError(archive);
+    const zip_uint32_t kind = (attributes >> 16) & kindMask;
+    if (system == ZIP_OPSYS_UNIX && kind != 0 && kind != plainFile && kind != folderKind)
+        return QString("\"%1\" is a link or a device, which is never unpacked.").arg(name);
+
+    zip_stat_t stat;
+    if (zip_stat_index(archive, index, 0, &stat) < 0)
+        return zipError(archive);
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
+        return QString("\"%1\" is encrypted.").arg(name);
+    return {};
+}
 
 std::vector<ZipEntry> check(const QString& archive)
 {

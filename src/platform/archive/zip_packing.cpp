@@ -1,5 +1,6 @@
 #include "platform/archive/zip_packing.h"
 
+#include "platform/archive/zip_refusal.h"
 #include "platform/archive/zip_tally.h"
 #include "platform/os/file_system.h"
 #include "platform/os/waiting.h"
@@ -17,6 +18,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <zip.h>
@@ -809,6 +811,171 @@ QString commentOf(const QString& archive)
     return text;
 }
 
+QString commentOf(os::FileSystem& files, const QString& archive)
+{
+    QString reason;
+    const Archive zip = openThrough(files, archive, reason);
+    int length = 0;
+    const char* comment = zip_get_archive_comment(zip.get(), &length, ZIP_FL_ENC_RAW);
+    return comment == nullptr ? QString() : QString::fromLatin1(comment, length);
+}
+
+namespace {
+
+/// Inflates one entry into its file through the file system, refusing it as soon as it inflates past the size that
+/// it declares, before it can fill the disc, and writes the file out. Its CRC is compared at its end. Throws Failure.
+void unpackEntry(os::FileSystem& files, zip_t* zip, zip_uint64_t index, const QString& archive, const QString& path,
+                 std::vector<char>& buffer, std::atomic<qint64>& done)
+{
+    const QString name = nameAt(zip, index);
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
+    if (!entry)
+        throw failed(archive, QString("%1: %2").arg(name, zipError(zip)));
+    zip_stat_t stat;
+    const bool sized = zip_stat_index(zip, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
+    const qint64 declared = sized ? qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()))
+                                  : std::numeric_limits<qint64>::max();
+    const auto file = files.open(path, os::OpenMode::create);
+    std::uint64_t at = 0;
+    zip_int64_t read = 0;
+    // Filled whole before each write, since on a share each write is a round trip.
+    std::size_t held = 0;
+    const auto writeHeld = [&] {
+        file->write(at, {buffer.data(), held});
+        at += held;
+        held = 0;
+    };
+    while ((read = zip_fread(entry.get(), buffer.data() + held, buffer.size() - held)) > 0) {
+        if (qint64(at + held) + read > declared)
+            throw failed(archive, QString("%1 holds more than the %2 bytes that it declares.").arg(name).arg(declared));
+        held += std::size_t(read);
+        done += read;
+        if (held == buffer.size())
+            writeHeld();
+    }
+    const QString reason = read < 0 ? zip_file_strerror(entry.get()) : QString();
+    if (zip_fclose(entry.release()) != 0 || read < 0)
+        throw failed(archive, QString("%1 is damaged: %2").arg(name, reason.isEmpty() ? zipError(zip) : reason));
+    if (held > 0)
+        writeHeld();
+    file->sync();
+}
+
+/// Whether a path below the folder passes through a link, or anything else that is no folder, already there.
+bool throughLink(os::FileSystem& files, const QString& folder, const QString& name)
+{
+    QString path = folder;
+    const QStringList parts = name.split('/', Qt::SkipEmptyParts);
+    for (qsizetype at = 0; at < parts.size(); ++at) {
+        path += '/' + parts[at];
+        const os::PathKind kind = files.kindOf(path);
+        if (kind == os::PathKind::none)
+            return false;
+        if (kind == os::PathKind::other || (kind == os::PathKind::file && at + 1 < parts.size()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void unpackThrough(os::FileSystem& files, const QString& archive, const QString& folder, const Unpacking& unpacking)
+{
+    const QString top = QDir::cleanPath(folder);
+    QString reason;
+    const Archive first = openThrough(files, archive, reason);
+    const auto count = zip_uint64_t(zip_get_num_entries(first.get(), 0));
+
+    // Everything is looked at before a byte is written.
+    std::vector<zip_uint64_t> order;
+    std::vector<qint64> sizes(count);
+    std::set<QString> seen;
+    std::set<QString> folders{top};
+    std::vector<ZipEntry> entries;
+    for (zip_uint64_t index = 0; index < count; ++index) {
+        const QString name = nameAt(first.get(), index);
+        if (const QString refusal = refusalOf(first.get(), index, name); !refusal.isEmpty())
+            throw failed(archive, refusal);
+        if (!seen.insert(QDir::cleanPath(name)).second)
+            throw failed(archive, QString("It holds \"%1\" twice.").arg(name));
+        if (throughLink(files, top, name))
+            throw failed(archive, QString("\"%1\" would be written through a link in %2.").arg(name, top));
+        zip_stat_t stat;
+        if (zip_stat_index(first.get(), index, 0, &stat) < 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+            throw failed(archive, QString("%1: %2").arg(name, zipError(first.get())));
+        sizes[index] = qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()));
+        entries.push_back({name, sizes[index]});
+        const QString path = QDir::cleanPath(top + '/' + name);
+        for (QString above = name.endsWith('/') ? path : QFileInfo(path).path(); above.startsWith(top + '/');
+             above = QFileInfo(above).path())
+            folders.insert(above);
+        if (!name.endsWith('/'))
+            order.push_back(index);
+    }
+    const qint64 declared = declaredTotal(entries);
+    if (unpacking.fits)
+        unpacking.fits(declared);
+    for (const QString& made : folders) // in order of their names, so each comes after the one above it
+        files.makeFolder(made);
+
+    // The largest first, so that no worker is left with a large one at the end.
+    std::ranges::stable_sort(order, std::greater{}, [&](zip_uint64_t index) { return sizes[index]; });
+    const auto probe = files.open(archive, os::OpenMode::read);
+    const bool sideBySide = probe && probe->readsOverlap();
+    const int workers =
+        sideBySide ? std::min<int>(workersFor(unpacking.workers), int(std::max<std::size_t>(order.size(), 1))) : 1;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<qint64> done = 0;
+    std::mutex mutex;
+    QString failure;
+    const auto fail = [&](const QString& text) {
+        const std::scoped_lock lock(mutex);
+        if (failure.isEmpty())
+            failure = text;
+        next = order.size();
+    };
+    const auto unpackSome = [&](zip_t* zip, const std::function<void()>& between) {
+        std::vector<char> buffer(writeRun);
+        for (std::size_t at = next++; at < order.size(); at = next++) {
+            try {
+                const zip_uint64_t index = order[at];
+                unpackEntry(files, zip, index, archive, QDir::cleanPath(top + '/' + nameAt(zip, index)), buffer, done);
+            } catch (const Failure& caught) {
+                fail(caught.text());
+            }
+            between();
+        }
+    };
+    std::vector<std::thread> others;
+    std::vector<QString> reasons(static_cast<std::size_t>(workers));
+    for (int worker = 1; worker < workers; ++worker) {
+        others.emplace_back([&, worker] {
+            try {
+                const Archive own = openThrough(files, archive, reasons[std::size_t(worker)]);
+                unpackSome(own.get(), [] {});
+            } catch (const Failure& caught) {
+                fail(caught.text());
+            }
+        });
+    }
+    // The calling thread unpacks too, and tells the progress and keeps the windows painted between its entries.
+    Tally tally(unpacking.progress, declared);
+    qint64 told = 0;
+    const auto tell = [&] {
+        const qint64 now = done;
+        tally.advance(now - told);
+        told = now;
+    };
+    unpackSome(first.get(), tell);
+    for (std::thread& other : others)
+        other.join();
+    tell();
+    if (!failure.isEmpty())
+        throw Failure(failure);
+    for (const QString& made : folders)
+        files.syncFolder(made);
+}
+
 qint64 bytesPerWorker()
 {
     // Each piece in hand holds its input, the 32 KB before it and room for its output, which is at worst a little
@@ -816,6 +983,15 @@ qint64 bytesPerWorker()
     const qint64 piece = qint64(pieceSize + windowSize + deflatedRoom(pieceSize));
     const qint64 state = (qint64(1) << (MAX_WBITS + 2)) + (qint64(1) << (memoryLevel + 9));
     return qint64(piecesPerWorker) * piece + state;
+}
+
+qint64 bytesPerUnpacker()
+{
+    // zlib's inflating state holds its 32 KB window and a few KB of tables; libzip reads the compressed bytes in
+    // runs of its own, and keeps the central directory of the opening, about a hundred bytes an entry.
+    constexpr qint64 inflating = (qint64(1) << MAX_WBITS) + (qint64(16) << 10);
+    constexpr qint64 libzipRuns = qint64(64) << 10;
+    return qint64(writeRun) + inflating + libzipRuns;
 }
 
 void pack(const QString& folder, const QString& archive, const QStringList& leftOut, const ZipProgress& progress)

@@ -30,8 +30,30 @@ std::vector<ZipEntry> checkThrough(os::FileSystem& files, const QString& archive
 
 /// The archive's own comment; empty if it has none. Throws Failure.
 QString commentOf(const QString& archive);
+QString commentOf(os::FileSystem& files, const QString& archive);
+
+struct Unpacking {
+    /// Told what the entries declare that they unpack to in all (see declaredTotal()) before a byte is written; it
+    /// throws Failure to refuse the archive.
+    std::function<void(qint64 declared)> fits = {};
+    ZipProgress progress = {};
+    int workers = 0; ///< how many inflate side by side where the disc can take it; 0 for one on each core
+};
+
+/// Unpacks the archive into a fresh folder, as unpack() does, reading and writing through the file system: one that
+/// a name would lead outside, with a link, a device, an encrypted entry or two entries of one name, or with a name
+/// that passes through a link already there, is refused whole before anything is written; each entry is checked
+/// against its CRC and may not inflate past the size it declares. The entries are inflated and written side by side,
+/// each by one worker holding a run of 1 MB, where the disc takes reads and writes together. Every file and folder
+/// has reached the disc when this returns; what a failure leaves is for the caller to clear away. Throws Failure.
+void unpackThrough(os::FileSystem& files, const QString& archive, const QString& folder,
+                   const Unpacking& unpacking = {});
 
 /// The bytes that each worker of packThrough() holds at most, its zlib state included.
 qint64 bytesPerWorker();
+
+/// The bytes that each worker of unpackThrough() holds at most: its run of writes, and its own opening of the
+/// archive with its inflating state.
+qint64 bytesPerUnpacker();
 
 } // namespace borvantis::archive

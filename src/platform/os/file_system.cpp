@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -230,6 +231,85 @@ QStringList FileSystem::listTree(const QString& folder)
         names << (entry.isDir() ? name + '/' : name);
     }
     return names;
+}
+
+PathKind FileSystem::kindOf(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return PathKind::none;
+        fail("read", path);
+    }
+    return S_ISREG(status.st_mode) ? PathKind::file : S_ISDIR(status.st_mode) ? PathKind::folder : PathKind::other;
+}
+
+void FileSystem::makeFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(path);
+    if (kindOf(folder) == PathKind::none) {
+        if (const QString above = QFileInfo(folder).path(); above != folder)
+            makeFolder(above);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+            fail("create the folder", folder);
+    }
+    if (kindOf(folder) != PathKind::folder)
+        throw FileError("Cannot use the folder " + folder + ": it is a link or not a folder.");
+}
+
+void FileSystem::removeFolder(const QString& path)
+{
+    if (::rmdir(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        fail("delete", path);
+}
+
+void FileSystem::link(const QString& from, const QString& to)
+{
+    if (kindOf(from) != PathKind::file)
+        throw FileError("Cannot link " + from + ": it is a link or not a plain file.");
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return;
+    if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
+        fail("link", to);
+    const auto source = open(from, OpenMode::read);
+    if (!source)
+        throw FileError("Cannot copy " + from + ": it has gone.");
+    if (kindOf(to) != PathKind::none)
+        throw FileError("Cannot copy " + from + " to " + to + ": the name is taken.");
+    const auto target = open(to, OpenMode::create);
+    std::string bytes(std::size_t(1) << 20, '\0');
+    for (std::uint64_t at = 0;;) {
+        const std::size_t read = source->read(at, bytes);
+        if (read == 0)
+            break;
+        target->write(at, {bytes.data(), read});
+        at += read;
+    }
+    target->sync();
+}
+
+bool FileSystem::exchange(const QString& first, const QString& second)
+{
+    if (::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD, QFile::encodeName(second).constData(),
+                    RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        return false;
+    fail("exchange", first + " and " + second);
+}
+
+void FileSystem::removeTree(const QString& path)
+{
+    const QString top = QDir::cleanPath(path);
+    switch (kindOf(top)) {
+    case PathKind::none: return;
+    case PathKind::file:
+    case PathKind::other: remove(top); return;
+    case PathKind::folder: break;
+    }
+    // Qt removes a link that it meets, and never goes through one.
+    if (!QDir(top).removeRecursively())
+        throw FileError("Cannot delete the folder " + top + " with all that it holds.");
 }
 
 FileSystem& localFileSystem()

@@ -60,6 +60,9 @@ public:
     virtual bool readsOverlap() const { return false; }
 };
 
+/// What a name on the disc is, its own kind and never a link's target's: a link, a device or a pipe is `other`.
+enum class PathKind { none, file, folder, other };
+
 enum class OpenMode {
     read,
     write,
@@ -84,6 +87,24 @@ public:
     virtual void remove(const QString& path) = 0;
     /// Returns when the folder's names would survive a power cut.
     virtual void syncFolder(const QString& folder) = 0;
+
+    // A restore unpacks a whole database beside the old one and then puts it in its place, so it makes folders,
+    // gives files second names and exchanges two folders. The defaults reach the disc itself.
+
+    virtual PathKind kindOf(const QString& path);
+    /// Makes a folder and any missing above it. One that is there already will do only if it is a real folder, not
+    /// a link, so that a link planted in a shared folder cannot make the program write elsewhere.
+    virtual void makeFolder(const QString& path);
+    /// Removes an empty folder. A missing one is no failure.
+    virtual void removeFolder(const QString& path);
+    /// Gives a file a second name, or, where the disc has none, copies it and writes the copy out. The new name must
+    /// be free. A link is never followed.
+    virtual void link(const QString& from, const QString& to);
+    /// Puts each folder in the other's place in one step. False, with nothing changed, where the disc cannot.
+    virtual bool exchange(const QString& first, const QString& second);
+    /// Removes a file or a folder with all that it holds; a link in its place is removed itself, and never
+    /// followed. Nothing there is no failure.
+    virtual void removeTree(const QString& path);
 };
 
 FileSystem& localFileSystem();

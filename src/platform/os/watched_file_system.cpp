@@ -77,4 +77,40 @@ void WatchedFileSystem::syncFolder(const QString& folder)
     inner_.syncFolder(folder);
 }
 
+PathKind WatchedFileSystem::kindOf(const QString& path)
+{
+    note(FileCall::kindOf, path);
+    return inner_.kindOf(path);
+}
+
+void WatchedFileSystem::makeFolder(const QString& path)
+{
+    note(FileCall::makeFolder, path);
+    inner_.makeFolder(path);
+}
+
+void WatchedFileSystem::removeFolder(const QString& path)
+{
+    note(FileCall::remove, path);
+    inner_.removeFolder(path);
+}
+
+void WatchedFileSystem::link(const QString& from, const QString& to)
+{
+    note(FileCall::link, to);
+    inner_.link(from, to);
+}
+
+bool WatchedFileSystem::exchange(const QString& first, const QString& second)
+{
+    note(FileCall::rename, second);
+    return inner_.exchange(first, second);
+}
+
+void WatchedFileSystem::removeTree(const QString& path)
+{
+    note(FileCall::remove, path);
+    inner_.removeTree(path);
+}
+
 } // namespace borvantis::os

@@ -1,5 +1,5 @@
 """Writes, from a good back-up archive, the bad ones that a restore must refuse whole: cut short, with a damaged
-byte, with a name that climbs out, with a link, and with an entry that holds far more than it declares."""
+byte, with a name that climbs out, with a link, with a name twice, and with an entry that holds far more than it declares."""
 import struct
 import sys
 import zlib
@@ -37,6 +37,12 @@ def entry(name, mode):
 
 copy_with("climbs.ZIP", lambda target: target.writestr(entry("../evil.txt", 0o100644), b"gotcha"))
 copy_with("link.ZIP", lambda target: target.writestr(entry("BVTEVIL.DBF", 0o120777), b"/etc/passwd"))
+# A second entry that names a table by another spelling of its path, even with the same bytes, which would be written
+# over the first, and by another worker at once.
+with zipfile.ZipFile(good) as archive:
+    table = next(info.filename for info in archive.infolist() if info.filename.endswith(".DBF"))
+    again = archive.read(table)
+copy_with("twice.ZIP", lambda target: target.writestr(entry("./" + table, 0o100644), again))
 
 # Fifty megabytes of zeros that say they are a kilobyte.
 bomb = folder / "bomb.ZIP"

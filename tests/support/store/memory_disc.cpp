@@ -94,10 +94,21 @@ using Inode = std::shared_ptr<Contents>;
 /// A change of a folder's names. Those that are not synced are lost from the last back, as a journalled file
 /// system loses them.
 struct NameChange {
-    QString from; ///< empty for a new file
+    QString from; ///< empty for a new file or a second name
     QString to;   ///< empty for a removal
     Inode inode;
+    bool exchanges = false; ///< then the two are folders, and everything below each moves below the other in one step
 };
+
+/// The path with the folder at its start put in the other's place, or as it was if it lies below neither.
+QString exchanged(const QString& path, const QString& one, const QString& other)
+{
+    for (const auto& [from, to] : {std::pair{one, other}, std::pair{other, one}}) {
+        if (path.startsWith(from + '/'))
+            return to + path.mid(from.size());
+    }
+    return path;
+}
 
 QString parentOf(const QString& path)
 {
@@ -117,6 +128,13 @@ struct MemoryDisc::State {
 
     void rename(std::map<QString, Inode>& in, const NameChange& change) const
     {
+        if (change.exchanges) {
+            std::map<QString, Inode> moved;
+            for (const auto& [path, inode] : in)
+                moved[exchanged(path, change.from, change.to)] = inode;
+            in = std::move(moved);
+            return;
+        }
         if (!change.from.isEmpty())
             in.erase(change.from);
         if (!change.to.isEmpty())
@@ -322,7 +340,76 @@ public:
         state_.unsyncedNames.clear();
     }
 
+    /// A folder is there while a name lies below it.
+    os::PathKind kindOf(const QString& path) override
+    {
+        const QString name = QDir::cleanPath(path);
+        call("read", name);
+        return kindIn(name);
+    }
+
+    /// Folders are there by the names below them, so one is made by what is written into it; a file in the way of
+    /// one is refused, as the disc does.
+    void makeFolder(const QString& path) override
+    {
+        const QString name = QDir::cleanPath(path);
+        call("create the folder", name);
+        for (QString above = name; above.contains('/') && !above.isEmpty(); above = parentOf(above)) {
+            if (state_.names.contains(above))
+                throw os::FileError("Cannot create the folder " + name + ": " + above + " is a file.");
+        }
+    }
+
+    void removeFolder(const QString& path) override { call("delete", QDir::cleanPath(path)); }
+
+    void link(const QString& from, const QString& to) override
+    {
+        const NameChange change{QDir::cleanPath(from), QDir::cleanPath(to), nullptr};
+        call("link", change.to);
+        const auto found = state_.names.find(change.from);
+        if (found == state_.names.end() || kindIn(change.to) != os::PathKind::none)
+            throw os::FileError("Cannot link " + change.to + ": the file has gone or the name is taken.");
+        const NameChange made{{}, change.to, found->second};
+        state_.rename(state_.names, made);
+        state_.unsyncedNames.push_back(made);
+    }
+
+    bool exchange(const QString& first, const QString& second) override
+    {
+        const NameChange made{QDir::cleanPath(first), QDir::cleanPath(second), nullptr, true};
+        call("exchange", made.to);
+        if (kindIn(made.from) != os::PathKind::folder || kindIn(made.to) != os::PathKind::folder)
+            throw os::FileError("Cannot exchange " + made.from + " and " + made.to + ": they are not both folders.");
+        state_.rename(state_.names, made);
+        state_.unsyncedNames.push_back(made);
+        return true;
+    }
+
+    void removeTree(const QString& path) override
+    {
+        const QString name = QDir::cleanPath(path);
+        call("delete", name);
+        std::vector<QString> gone;
+        for (const auto& [each, inode] : state_.names) {
+            if (each == name || each.startsWith(name + '/'))
+                gone.push_back(each);
+        }
+        for (const QString& each : gone) {
+            state_.names.erase(each);
+            state_.unsyncedNames.push_back({each, {}, nullptr});
+        }
+    }
+
 private:
+    os::PathKind kindIn(const QString& name) const
+    {
+        if (state_.names.contains(name))
+            return os::PathKind::file;
+        const auto below = state_.names.lower_bound(name + '/');
+        return below != state_.names.end() && below->first.startsWith(name + '/') ? os::PathKind::folder
+                                                                                  : os::PathKind::none;
+    }
+
     State& state_;
     std::set<OpenFile*> files_;
     bool isDead_ = false;
@@ -368,7 +455,7 @@ MemoryDisc::MemoryDisc(const MemoryDisc& other) : MemoryDisc()
     for (const auto& [name, inode] : other.state_->syncedNames)
         state_->syncedNames[name] = copied(inode);
     for (const NameChange& change : other.state_->unsyncedNames)
-        state_->unsyncedNames.push_back({change.from, change.to, copied(change.inode)});
+        state_->unsyncedNames.push_back({change.from, change.to, copied(change.inode), change.exchanges});
 }
 
 MemoryDisc::~MemoryDisc() = default;
