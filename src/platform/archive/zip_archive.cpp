@@ -1,5 +1,6 @@
 #include "platform/archive/zip_archive.h"
 
+#include "platform/archive/zip_entries.h"
 #include "platform/archive/zip_refusal.h"
 #include "platform/archive/zip_tally.h"
 #include "platform/os/waiting.h"
@@ -22,11 +23,6 @@ constexpr zip_uint32_t kindMask = 0170000;
 constexpr zip_uint32_t plainFile = 0100000;
 constexpr zip_uint32_t folderKind = 0040000;
 
-Failure failed(const QString& archive, const QString& reason)
-{
-    return Failure(QString("The zip archive %1 could not be made or read.\n\n%2").arg(archive, reason));
-}
-
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 Archive openArchive(const QString& path, int flags)
@@ -41,17 +37,6 @@ Archive openArchive(const QString& path, int flags)
         throw failed(path, reason);
     }
     return {opened, zip_discard};
-}
-
-QString zipError(zip_t* archive)
-{
-    return zip_error_strerror(zip_get_error(archive));
-}
-
-QString nameAt(zip_t* archive, zip_uint64_t index)
-{
-    const char* name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
-    return name == nullptr ? QString() : QString::fromUtf8(name);
 }
 
 constexpr qint64 largest = std::numeric_limits<qint64>::max();
@@ -71,27 +56,16 @@ qint64 plus(qint64 total, qint64 size)
 template <class Sink>
 void readEntry(zip_t* archive, zip_uint64_t index, const QString& path, Tally& tally, Sink sink)
 {
-    const QString name = nameAt(archive, index);
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
-    if (!file)
-        throw failed(path, QString("%1: %2").arg(name, zipError(archive)));
-    // An entry that inflates past the size it declares is refused as soon as it does, before it can fill the disc:
-    // a few bytes can claim to be a kilobyte and unpack to terabytes.
-    zip_stat_t stat;
-    const bool sized = zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
-    qint64 left = sized ? sizeOf(stat) : largest;
+    OpenEntry entry = openEntry(archive, index, path);
     std::vector<char> buffer(chunk);
+    qint64 done = 0;
     zip_int64_t read = 0;
-    while ((read = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
-        if (read > left)
-            throw failed(path, QString("%1 holds more than the %2 bytes that it declares.").arg(name).arg(stat.size));
-        left -= read;
+    while ((read = zip_fread(entry.file.get(), buffer.data(), buffer.size())) > 0) {
+        refuseOverflow(entry, done += read, path);
         sink(buffer.data(), read);
         tally.advance(read);
     }
-    const QString reason = read < 0 ? zip_file_strerror(file.get()) : QString();
-    if (zip_fclose(file.release()) != 0 || read < 0)
-        throw failed(path, QString("%1 is damaged: %2").arg(name, reason.isEmpty() ? zipError(archive) : reason));
+    closeEntry(entry, archive, read, path);
 }
 
 qint64 unpackedSize(zip_t* archive)

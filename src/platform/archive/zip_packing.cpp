@@ -1,5 +1,6 @@
 #include "platform/archive/zip_packing.h"
 
+#include "platform/archive/zip_entries.h"
 #include "platform/archive/zip_refusal.h"
 #include "platform/archive/zip_tally.h"
 #include "platform/os/file_system.h"
@@ -44,11 +45,6 @@ constexpr std::size_t readRun = std::size_t(1) << 16;
 // The kinds of file in the top half of a zip entry's external attributes, as Unix stores them.
 constexpr zip_uint32_t fileMode = 0100000 | 0644;
 constexpr zip_uint32_t folderMode = 0040000 | 0755;
-
-Failure failed(const QString& archive, const QString& reason)
-{
-    return Failure(QString("The zip archive %1 could not be made or read.\n\n%2").arg(archive, reason));
-}
 
 int workersFor(int asked)
 {
@@ -556,11 +552,6 @@ private:
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
-QString zipError(zip_t* archive)
-{
-    return zip_error_strerror(zip_get_error(archive));
-}
-
 /// Opens the archive for reading through the file system. Throws Failure.
 Archive openThrough(os::FileSystem& files, const QString& path, QString& reason)
 {
@@ -588,34 +579,16 @@ Archive openThrough(os::FileSystem& files, const QString& path, QString& reason)
     return {opened, zip_discard};
 }
 
-QString nameAt(zip_t* archive, zip_uint64_t index)
-{
-    const char* name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
-    return name == nullptr ? QString() : QString::fromUtf8(name);
-}
-
 /// Reads one entry to its end, where libzip compares its CRC, and gives its size. Throws Failure.
 qint64 readThrough(zip_t* archive, zip_uint64_t index, const QString& path)
 {
-    const QString name = nameAt(archive, index);
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
-    if (!file)
-        throw failed(path, QString("%1: %2").arg(name, zipError(archive)));
-    // An entry that inflates past the size it declares is refused as soon as it does.
-    zip_stat_t stat;
-    const bool sized = zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
-    const qint64 declared = sized ? qint64(stat.size) : std::numeric_limits<qint64>::max();
+    OpenEntry entry = openEntry(archive, index, path);
     std::vector<char> buffer(readRun);
     qint64 size = 0;
     zip_int64_t read = 0;
-    while ((read = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
-        size += read;
-        if (size > declared)
-            throw failed(path, QString("%1 holds more than the %2 bytes that it declares.").arg(name).arg(declared));
-    }
-    const QString reason = read < 0 ? zip_file_strerror(file.get()) : QString();
-    if (zip_fclose(file.release()) != 0 || read < 0)
-        throw failed(path, QString("%1 is damaged: %2").arg(name, reason.isEmpty() ? zipError(archive) : reason));
+    while ((read = zip_fread(entry.file.get(), buffer.data(), buffer.size())) > 0)
+        refuseOverflow(entry, size += read, path);
+    closeEntry(entry, archive, read, path);
     return size;
 }
 
@@ -827,14 +800,7 @@ namespace {
 void unpackEntry(os::FileSystem& files, zip_t* zip, zip_uint64_t index, const QString& archive, const QString& path,
                  std::vector<char>& buffer, std::atomic<qint64>& done)
 {
-    const QString name = nameAt(zip, index);
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
-    if (!entry)
-        throw failed(archive, QString("%1: %2").arg(name, zipError(zip)));
-    zip_stat_t stat;
-    const bool sized = zip_stat_index(zip, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
-    const qint64 declared = sized ? qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()))
-                                  : std::numeric_limits<qint64>::max();
+    OpenEntry entry = openEntry(zip, index, archive);
     const auto file = files.open(path, os::OpenMode::create);
     std::uint64_t at = 0;
     zip_int64_t read = 0;
@@ -845,17 +811,14 @@ void unpackEntry(os::FileSystem& files, zip_t* zip, zip_uint64_t index, const QS
         at += held;
         held = 0;
     };
-    while ((read = zip_fread(entry.get(), buffer.data() + held, buffer.size() - held)) > 0) {
-        if (qint64(at + held) + read > declared)
-            throw failed(archive, QString("%1 holds more than the %2 bytes that it declares.").arg(name).arg(declared));
+    while ((read = zip_fread(entry.file.get(), buffer.data() + held, buffer.size() - held)) > 0) {
+        refuseOverflow(entry, qint64(at + held) + read, archive);
         held += std::size_t(read);
         done += read;
         if (held == buffer.size())
             writeHeld();
     }
-    const QString reason = read < 0 ? zip_file_strerror(entry.get()) : QString();
-    if (zip_fclose(entry.release()) != 0 || read < 0)
-        throw failed(archive, QString("%1 is damaged: %2").arg(name, reason.isEmpty() ? zipError(zip) : reason));
+    closeEntry(entry, zip, read, archive);
     if (held > 0)
         writeHeld();
     file->sync();
