@@ -45,16 +45,8 @@ void copyAndCompare(os::FileSystem& files, const QString& from, const QString& t
     if (!source)
         throw Failure(from + " has gone.");
     const auto target = files.open(to, os::OpenMode::create);
-    target->truncate(0);
+    os::copyBytes(*source, *target);
     std::string bytes(copyRun, '\0');
-    for (std::uint64_t at = 0;;) {
-        const std::size_t read = source->read(at, bytes);
-        if (read == 0)
-            break;
-        target->write(at, {bytes.data(), read});
-        at += read;
-    }
-    target->sync();
     std::string copied(copyRun, '\0');
     for (std::uint64_t at = 0;;) {
         const std::size_t read = source->read(at, bytes);

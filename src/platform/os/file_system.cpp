@@ -276,16 +276,21 @@ void FileSystem::link(const QString& from, const QString& to)
         throw FileError("Cannot copy " + from + ": it has gone.");
     if (kindOf(to) != PathKind::none)
         throw FileError("Cannot copy " + from + " to " + to + ": the name is taken.");
-    const auto target = open(to, OpenMode::create);
+    copyBytes(*source, *open(to, OpenMode::create));
+}
+
+void copyBytes(File& source, File& target)
+{
+    target.truncate(0);
     std::string bytes(std::size_t(1) << 20, '\0');
     for (std::uint64_t at = 0;;) {
-        const std::size_t read = source->read(at, bytes);
+        const std::size_t read = source.read(at, bytes);
         if (read == 0)
             break;
-        target->write(at, {bytes.data(), read});
+        target.write(at, {bytes.data(), read});
         at += read;
     }
-    target->sync();
+    target.sync();
 }
 
 bool FileSystem::exchange(const QString& first, const QString& second)

@@ -60,6 +60,10 @@ public:
     virtual bool readsOverlap() const { return false; }
 };
 
+/// Copies the whole of `source` into `target` from its start, a megabyte at a time since on a shared drive each call
+/// is a round trip, and writes the copy out to the disc. Throws FileError.
+void copyBytes(File& source, File& target);
+
 /// What a name on the disc is, its own kind and never a link's target's: a link, a device or a pipe is `other`.
 enum class PathKind { none, file, folder, other };
 
