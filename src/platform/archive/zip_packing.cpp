@@ -395,28 +395,42 @@ private:
     zip_error_t error_;
 };
 
-/// The archive as libzip writes it, through the file system, with its writes gathered into long runs.
-class ArchiveTarget {
+/// What our file-system callbacks for libzip hold alike: the error that libzip asks for after a failed call, the
+/// user's reason for it, and the door through which a Failure becomes that error. `Own` answers each command.
+template <class Own, int failureCode>
+class FileCallback {
 public:
-    ArchiveTarget(os::FileSystem& files, QString path, QString& reason)
-        : files_(files), path_(std::move(path)), reason_(reason)
-    {
-        zip_error_init(&error_);
-    }
-    ~ArchiveTarget() { zip_error_fini(&error_); }
-    ArchiveTarget(const ArchiveTarget&) = delete;
+    FileCallback(const FileCallback&) = delete;
+    FileCallback& operator=(const FileCallback&) = delete;
 
     static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
-        auto* target = static_cast<ArchiveTarget*>(state);
+        auto* own = static_cast<Own*>(state);
         try {
-            return target->answer(data, length, command);
+            return own->answer(data, length, command);
         } catch (const Failure& failure) {
-            return failWith(target->error_, ZIP_ER_WRITE, target->reason_, failure.text());
+            return failWith(own->error_, failureCode, own->reason_, failure.text());
         }
     }
 
+protected:
+    explicit FileCallback(QString& reason) : reason_(reason) { zip_error_init(&error_); }
+    ~FileCallback() { zip_error_fini(&error_); }
+
+    QString& reason_;
+    zip_error_t error_;
+};
+
+/// The archive as libzip writes it, through the file system, with its writes gathered into long runs.
+class ArchiveTarget : public FileCallback<ArchiveTarget, ZIP_ER_WRITE> {
+public:
+    ArchiveTarget(os::FileSystem& files, QString path, QString& reason)
+        : FileCallback(reason), files_(files), path_(std::move(path))
+    {}
+
 private:
+    friend FileCallback;
+
     zip_int64_t answer(void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
         switch (command) {
@@ -480,8 +494,6 @@ private:
 
     os::FileSystem& files_;
     QString path_;
-    QString& reason_;
-    zip_error_t error_;
     std::unique_ptr<os::File> file_;
     zip_uint64_t position_ = 0;
     zip_uint64_t size_ = 0;
@@ -490,26 +502,13 @@ private:
 };
 
 /// An archive read through the file system, for one reader.
-class ArchiveSource {
+class ArchiveSource : public FileCallback<ArchiveSource, ZIP_ER_READ> {
 public:
-    ArchiveSource(std::unique_ptr<os::File> file, QString& reason) : file_(std::move(file)), reason_(reason)
-    {
-        zip_error_init(&error_);
-    }
-    ~ArchiveSource() { zip_error_fini(&error_); }
-    ArchiveSource(const ArchiveSource&) = delete;
-
-    static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
-    {
-        auto* source = static_cast<ArchiveSource*>(state);
-        try {
-            return source->answer(data, length, command);
-        } catch (const Failure& failure) {
-            return failWith(source->error_, ZIP_ER_READ, source->reason_, failure.text());
-        }
-    }
+    ArchiveSource(std::unique_ptr<os::File> file, QString& reason) : FileCallback(reason), file_(std::move(file)) {}
 
 private:
+    friend FileCallback;
+
     zip_int64_t answer(void* data, zip_uint64_t length, zip_source_cmd_t command)
     {
         switch (command) {
@@ -545,8 +544,6 @@ private:
     }
 
     std::unique_ptr<os::File> file_;
-    QString& reason_;
-    zip_error_t error_;
     zip_uint64_t position_ = 0;
 };
 

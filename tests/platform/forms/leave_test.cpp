@@ -5,6 +5,8 @@
 #include "support/forms/driver.h"
 
 #include <QApplication>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace borvantis::test {
@@ -203,26 +205,28 @@ TEST_F(LeaveTest, TheFormIsActiveAgainOnceAFormRunFromItHasClosed)
     EXPECT_EQ(user->focused(), "Child");
 }
 
+/// A supplier box with its search button, and a note after it; each leave of the box is logged with what it held.
+struct Picking : Form {
+    Picking(Desk& desk, const QString& name, std::function<void(Picking&)> search) : Form(desk, name, "Picking")
+    {
+        supplier.searchedBy([this, search] { search(*this); });
+        supplier.onLeave([this] { events << "left " + code; });
+        layOut(Column{Fields{supplier, note}, Buttons{quit}});
+    }
+    QStringList events;
+    QString code, noted;
+    TextField supplier{"Supplier", code, upperCase};
+    TextField note{"Note", noted};
+    QuitButton quit;
+};
+
 TEST(LeavingForASearchButton, TabLeavesTheBoxOnceForItsSearchButtonWhichEnterPresses)
 {
-    struct Picking : Form {
-        explicit Picking(Desk& desk) : Form(desk, "SearchTabSample", "Picking")
-        {
-            supplier.searchedBy([this] {
-                events << "searched";
-                supplier.enter("ACME");
-            });
-            supplier.onLeave([this] { events << "left " + code; });
-            layOut(Column{Fields{supplier, note}, Buttons{quit}});
-        }
-        QStringList events;
-        QString code, noted;
-        TextField supplier{"Supplier", code, upperCase};
-        TextField note{"Note", noted};
-        QuitButton quit;
-    };
     Desk desk;
-    Picking form(desk);
+    Picking form(desk, "SearchTabSample", [](Picking& picking) {
+        picking.events << "searched";
+        picking.supplier.enter("ACME");
+    });
     Driver user([&] { form.run(); });
     user.typeText("bolt");
     user.press(Qt::Key_Tab);
@@ -243,21 +247,8 @@ TEST(LeavingForASearchButton, TabLeavesTheBoxOnceForItsSearchButtonWhichEnterPre
 
 TEST(LeavingForASearchButton, AClickBackIntoTheBoxFromItsButtonIsLeftWithItsChecksAgain)
 {
-    struct Picking : Form {
-        explicit Picking(Desk& desk) : Form(desk, "SearchClickSample", "Picking")
-        {
-            supplier.searchedBy([] {});
-            supplier.onLeave([this] { events << "left " + code; });
-            layOut(Column{Fields{supplier, note}, Buttons{quit}});
-        }
-        QStringList events;
-        QString code, noted;
-        TextField supplier{"Supplier", code, upperCase};
-        TextField note{"Note", noted};
-        QuitButton quit;
-    };
     Desk desk;
-    Picking form(desk);
+    Picking form(desk, "SearchClickSample", [](Picking&) {});
     Driver user([&] { form.run(); });
     user.typeText("acme");
     user.press(Qt::Key_Tab);
