@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -165,7 +166,19 @@ public:
                            : mode == OpenMode::write ? O_RDWR | O_NOFOLLOW
                                                      : O_RDWR | O_CREAT | O_NOFOLLOW;
         // Without O_NONBLOCK a pipe under a table's name would hang us.
-        const int descriptor = ::open(QFile::encodeName(path).constData(), access | O_CLOEXEC | O_NONBLOCK, 0666);
+        const int flags = access | O_CLOEXEC | O_NONBLOCK;
+        const QByteArray name = QFile::encodeName(path);
+        // A seek reads one row and a scan reads every row on its own, and on a local disc noting the time of each
+        // read would cost up to a tenth of it. The system allows that only for files of the user's own; once it
+        // refuses, as in a folder that others' workstations write too, we stop asking and so spend no call on it again.
+        int descriptor = -1;
+        if (asksNoAccessTimes_.load(std::memory_order_relaxed)) {
+            descriptor = ::open(name.constData(), flags | O_NOATIME, 0666);
+            if (descriptor < 0 && errno == EPERM)
+                asksNoAccessTimes_.store(false, std::memory_order_relaxed);
+        }
+        if (descriptor < 0 && !asksNoAccessTimes_.load(std::memory_order_relaxed))
+            descriptor = ::open(name.constData(), flags, 0666);
         if (descriptor >= 0)
             return std::make_unique<LocalFile>(descriptor, path, syncs_);
         if (mode == OpenMode::create || (errno != ENOENT && errno != ENOTDIR))
@@ -212,6 +225,7 @@ public:
 
 private:
     const bool syncs_;
+    std::atomic<bool> asksNoAccessTimes_{true};
 };
 
 } // namespace

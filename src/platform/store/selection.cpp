@@ -59,18 +59,21 @@ std::vector<std::string> readStretches(Readers& readers, const SharedFile& file,
     constexpr auto roundTrip = std::chrono::microseconds(50);
     std::vector<std::string> read(stretches.size());
     const auto readOne = [&](std::size_t at) { read[at] = file.readUpTo(stretches[at].first, stretches[at].second); };
-    // The quicker of the first two reads tells, so that one held up by the machine's other work is not taken for a
-    // round trip.
-    auto quickest = std::chrono::steady_clock::duration::max();
     std::size_t at = 0;
-    for (; at < std::min<std::size_t>(2, stretches.size()); ++at) {
-        const auto start = std::chrono::steady_clock::now();
-        readOne(at);
-        quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
-    }
-    if (stretches.size() > fewestToOverlap && quickest >= roundTrip && file->readsOverlap()) {
-        readers.share(stretches.size() - at, [&](std::size_t more) { readOne(at + more); });
-        return read;
+    // Too few to be worth overlapping are read in turn, untimed.
+    if (stretches.size() > fewestToOverlap) {
+        // The quicker of the first two reads tells, so that one held up by the machine's other work is not taken
+        // for a round trip.
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (; at < 2; ++at) {
+            const auto start = std::chrono::steady_clock::now();
+            readOne(at);
+            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+        }
+        if (quickest >= roundTrip && file->readsOverlap()) {
+            readers.share(stretches.size() - at, [&](std::size_t more) { readOne(at + more); });
+            return read;
+        }
     }
     for (; at < stretches.size(); ++at)
         readOne(at);

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace borvantis::os {
 
 TEST(Paths, StoredPathsReachTheirMountRegardlessOfCase)
@@ -144,6 +147,22 @@ TEST(LocalFiles, ALinkPlantedUnderOurNameIsNeverWrittenThrough)
     }
     EXPECT_EQ(readFile(victim), "his own");
     EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("made"))) << "nothing is made where a link points";
+}
+
+TEST(Files, ReadingATableOfOurOwnLeavesItsAccessTime)
+{
+    const QTemporaryDir root;
+    const QString path = root.filePath("ITEMS.DBF");
+    localFileSystem().open(path, OpenMode::create)->write(0, "rows");
+    // An access time older than the last change is one that an ordinary read brings up to date.
+    const timespec times[2] = {{1'000'000, 0}, {0, UTIME_OMIT}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+    std::array<char, 4> bytes{};
+    EXPECT_EQ(localFileSystem().open(path, OpenMode::read)->read(0, bytes), 4u);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_atim.tv_sec, 1'000'000);
 }
 
 } // namespace borvantis::os
