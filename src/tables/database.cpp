@@ -22,26 +22,52 @@ FolderOptions withContainer(FolderOptions options)
 /// The companions' folders that the user's step has opened, with what it has learnt of the tables in them, until
 /// the step ends at rest. Each look-up rereads its rows as any read does in a step, so what the companion's users
 /// commit shows at the next step; between steps nothing is held open, so the companion product may have its tables
-/// to itself.
+/// to itself, unless a form holds them: then only what the step learnt of each folder's files is forgotten.
 class Database::KeptCompanions final : public KeptUntilRest {
 public:
     struct Folder {
-        QStringList files;
-        std::optional<TableFolder> open; ///< none if the folder is empty or missing
+        std::optional<QStringList> files; ///< as listed in this step
+        std::optional<TableFolder> open;  ///< none if the folder is empty or missing
     };
 
-    bool knows(const QString& path) const { return folders_.contains(path); }
     Folder& in(const QString& path)
     {
         enlist();
         return folders_[path];
     }
 
+    void hold() { ++holders_; }
+    /// The last holder going lets the folders go where the step ends at rest, never under a read.
+    void release()
+    {
+        if (--holders_ == 0)
+            enlist();
+    }
+
 private:
-    void letGoAtRest() noexcept override { folders_.clear(); }
+    void letGoAtRest() noexcept override
+    {
+        if (holders_ == 0) {
+            folders_.clear();
+            return;
+        }
+        for (auto& [path, folder] : folders_)
+            folder.files.reset();
+    }
 
     std::map<QString, Folder> folders_;
+    int holders_ = 0;
 };
+
+Database::CompanionsHeld::CompanionsHeld(KeptCompanions& kept) : kept_(kept)
+{
+    kept_.hold();
+}
+
+Database::CompanionsHeld::~CompanionsHeld()
+{
+    kept_.release();
+}
 
 Database::Database(const QString& folder, FolderOptions options)
     : TableFolder(folder, withContainer(std::move(options))), companions_(std::make_unique<KeptCompanions>())
@@ -72,15 +98,16 @@ std::optional<TableFolder> Database::companion(const TableDefinition& table) con
     }
 
     // The folder is listed once in the step, and what the listing shows is taken for the whole of it.
-    const bool known = companions_->knows(path);
     KeptCompanions::Folder& kept = companions_->in(path);
-    if (!known) {
+    if (!kept.files) {
         kept.files = options().files->list(path);
-        if (!kept.files.isEmpty())
+        if (kept.files->isEmpty())
+            kept.open.reset();
+        else if (!kept.open)
             kept.open = opened();
     }
     const QString file = QString::fromStdString(table.name()) + ".DBF";
-    if (!kept.open || !kept.files.contains(file, Qt::CaseInsensitive))
+    if (!kept.open || !kept.files->contains(file, Qt::CaseInsensitive))
         return std::nullopt;
     return kept.open->sharing();
 }

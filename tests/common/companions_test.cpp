@@ -71,6 +71,35 @@ TEST_F(CompanionLookups, AStepOpensTheRegisterOnceAndTheNextSeesWhatItsUsersComm
     EXPECT_EQ(getClientNameByRefNo(watched, "JOB", number(1001)), "") << "the folder is listed afresh in each step";
 }
 
+TEST_F(CompanionLookups, AFormThatHoldsTheRegisterOpensItOnceYetEachStepSeesItAfresh)
+{
+    os::WatchedFileSystem files(os::unsyncedFileSystem());
+    int opened = 0;
+    files.beforeCall = [&opened](os::FileCall call, const QString& path) {
+        opened += call == os::FileCall::open && path.endsWith("QRVJOBS.DBF", Qt::CaseInsensitive) ? 1 : 0;
+    };
+    Database watched(db.path(), {.files = &files});
+    const KeptSteps kept;
+    {
+        const auto held = watched.holdCompanions();
+        EXPECT_EQ(JobRegister(watched).prnJobFullDesc(number(1002)), "School Roof Mill Lane, Bath");
+        endStep();
+
+        change(companions.quennick, *findJob(db, number(1002)), [](Job& job) { job.descrip = "Gym Roof"; });
+        EXPECT_EQ(JobRegister(watched).prnJobFullDesc(number(1002)), "Gym Roof Mill Lane, Bath");
+        EXPECT_EQ(opened, 1) << "held from one step to the next";
+        endStep();
+
+        companions.quennick.drop("QRVCLNT");
+        EXPECT_EQ(getClientNameByRefNo(watched, "JOB", number(1001)), "") << "the folder is listed afresh in each step";
+        endStep();
+    }
+    // Once the form has gone, the companion product may have its tables to itself again after the step.
+    endStep();
+    companions.quennick.close("QRVJOBS");
+    EXPECT_NO_THROW(TableFolder(companions.quennick.path(), {.access = Access::exclusive}).rowCount("QRVJOBS"));
+}
+
 TEST_F(CompanionLookups, AListOfJobsLooksForTheClientsOnceAStep)
 {
     os::WatchedFileSystem files(os::unsyncedFileSystem());

@@ -20,6 +20,7 @@ ContractRegister::ContractRegister(Context& context)
     : Form(context, "Contracts", "Contracts & Purchase Orders"),
       context_(context),
       db_(context.db()),
+      companionsHeld_(db_.holdCompanions()),
       contracts_("Contract List"),
       variations_("Variation List"),
       payments_("Payment List")

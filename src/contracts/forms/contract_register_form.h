@@ -103,6 +103,8 @@ private:
 
     Context& context_;
     Database& db_;
+    /// A contract's save and the forms that follow it look up its job, the job's client and the companion's tree.
+    const Database::CompanionsHeld companionsHeld_;
     std::optional<Stored<Contract>> contract_;
     ContractType type_;
     variations::Ledger ledger_;

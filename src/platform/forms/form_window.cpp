@@ -4,6 +4,7 @@
 #include "platform/forms/choices.h"
 #include "platform/forms/form.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/user_steps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,7 +63,11 @@ void FormWindow::present()
     std::vector<Form*>& openForms = form_.desk().openForms;
     openForms.push_back(&form_);
     qApp->installEventFilter(this);
-    QTimer::singleShot(0, this, [this] { form_.start(); });
+    // The form starts in the step that opened it, which has read most of what its first control needs already.
+    QTimer::singleShot(0, this, [this, carried = std::make_shared<StepCarriedOver>()]() mutable {
+        carried.reset();
+        form_.start();
+    });
     exec();
     qApp->removeEventFilter(this);
     std::erase(openForms, &form_);

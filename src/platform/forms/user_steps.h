@@ -21,4 +21,15 @@ private:
     QMetaObject::Connection ends_;
 };
 
+/// For work that a step leaves to the event loop's next turn, as a form's start once its window is up: while one
+/// lives, the step does not end where the loop next waits, so that what the work reads, it reads with the rest of
+/// the step and not afresh in a step of its own. Let go of it as the work begins.
+class StepCarriedOver {
+public:
+    StepCarriedOver();
+    StepCarriedOver(const StepCarriedOver&) = delete;
+    StepCarriedOver& operator=(const StepCarriedOver&) = delete;
+    ~StepCarriedOver();
+};
+
 } // namespace borvantis

@@ -71,6 +71,7 @@ public:
         : Form(context, "TenderEnquiries", "Tender Enquiries"),
           context_(context),
           db_(context.db()),
+          companionsHeld_(db_.holdCompanions()),
           documents_(context.db()),
           tenderers_(context, registerRules)
     {
@@ -259,6 +260,8 @@ private:
 
     Context& context_;
     Database& db_;
+    /// Each move to another enquiry looks up its job or enquiry, the companion's tree and its document register.
+    const Database::CompanionsHeld companionsHeld_;
     DocumentRegister documents_; ///< the companion's, held open while the register is
     TendererPane tenderers_;
     bool onTenderers_ = false; ///< the list last entered is the tenderers'
