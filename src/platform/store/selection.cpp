@@ -220,6 +220,17 @@ private:
             else
                 places.push_back(at);
         }
+        if (places.size() == 1) {
+            // A look-up by key wants one row, which needs no runs gathered.
+            const std::size_t at = places.front();
+            if (batch[at].row == 0)
+                files_.index->file().damaged("a tag lists a row that the table lacks");
+            rows[at] = files_.rows.readUpTo(layout.offsetOf(batch[at].row), layout.rowLength);
+            if (rows[at].size() != layout.rowLength)
+                files_.index->file().damaged("a tag lists a row that the table lacks");
+            files_.keepRow(batch[at].row, rows[at]);
+            return rows;
+        }
         std::sort(places.begin(), places.end(),
                   [&](std::size_t a, std::size_t b) { return batch[a].row < batch[b].row; });
         struct Run {

@@ -168,11 +168,11 @@ std::shared_ptr<const Node> IndexFile::node(const Tag& tag, std::uint32_t page, 
 
 std::shared_ptr<const Node> IndexFile::cached(std::uint32_t page)
 {
-    const auto cached = cache_.find(page);
-    if (cached == cache_.end())
+    PageCache::Entry* cached = cache_.find(page);
+    if (!cached)
         return nullptr;
-    cached->second.used = round_;
-    return cached->second.node;
+    cached->used = round_;
+    return cached->node;
 }
 
 void IndexFile::remember(std::uint32_t page, std::shared_ptr<const Node> node)
@@ -180,28 +180,29 @@ void IndexFile::remember(std::uint32_t page, std::shared_ptr<const Node> node)
     cachedBytes_ += weightOf(*node);
     if (cachedBytes_ > cacheLimit)
         thin();
-    cache_.insert_or_assign(page, Cached{std::move(node), round_});
+    cache_.put(page, round_, std::move(node));
 }
 
 void IndexFile::thin()
 {
-    const auto drop = [this](auto at) {
-        cachedBytes_ -= weightOf(*at->second.node);
-        return cache_.erase(at);
+    const auto dropUnless = [this](bool keep, const PageCache::Entry& entry) {
+        if (!keep)
+            cachedBytes_ -= weightOf(*entry.node);
+        return keep;
     };
-    for (auto at = cache_.begin(); at != cache_.end();)
-        at = at->second.used == round_ ? std::next(at) : drop(at);
+    cache_.keepOnly([&](const PageCache::Entry& entry) { return dropUnless(entry.used == round_, entry); });
     // Pages that were all used lately make room by chance.
-    for (auto at = cache_.begin(); at != cache_.end() && cachedBytes_ > cacheLimit / 2;)
-        at = drop(at);
+    if (cachedBytes_ > cacheLimit / 2)
+        cache_.keepOnly(
+            [&](const PageCache::Entry& entry) { return dropUnless(cachedBytes_ <= cacheLimit / 2, entry); });
     ++round_;
 }
 
 void IndexFile::forgetPage(std::uint32_t page)
 {
-    if (const auto cached = cache_.find(page); cached != cache_.end()) {
-        cachedBytes_ -= weightOf(*cached->second.node);
-        cache_.erase(cached);
+    if (const PageCache::Entry* cached = cache_.find(page)) {
+        cachedBytes_ -= weightOf(*cached->node);
+        cache_.erase(page);
     }
     stretches_.erase(page / stretchSize * stretchSize);
 }

@@ -3,6 +3,7 @@
 // A CDX file: its tags, and its pages with those most lately used kept unpacked.
 
 #include "platform/store/format/node.h"
+#include "platform/store/format/page_cache.h"
 #include "platform/store/format/tag.h"
 
 #include <map>
@@ -86,11 +87,7 @@ private:
     /// The pages read, unpacked, each with the round of thinning in which it was last used. When they fill the
     /// room, those not used since the last thinning go, so that the pages that seeks keep coming back to, the
     /// upper ones above all, stay while they are used, however many others a walk goes through.
-    struct Cached {
-        std::shared_ptr<const Node> node;
-        std::uint32_t used = 0;
-    };
-    std::unordered_map<std::uint32_t, Cached> cache_;
+    PageCache cache_;
     std::size_t cachedBytes_ = 0;
     std::uint32_t round_ = 0;
     /// By where they begin, as they were when the change counter was last seen.
