@@ -124,8 +124,19 @@ QString timeText(const std::optional<Figure>& figure, double (*of)(const Figure&
     return figure ? QString::asprintf("%6.1f ms", of(*figure) * 1000) : "-";
 }
 
-/// Why the large firm's figure falls short, or the empty text.
-QString shortfall(const Figure& big, const std::optional<Figure>& little, Remote remote)
+/// One firm's figures: with the round trips, if there are any, and without them. Waking from each wait for the
+/// server slows the program's next steps as well, and the more the longer the wait, so that the same calls take
+/// longer between them at 1 ms than at 0.3 ms: the program's own time, and how it grows with the firm, are judged on
+/// a pass of their own, and the round trips' limits on the other.
+struct Played {
+    Figures far;
+    std::optional<Figures> ownPass; ///< only where `far` has round trips
+    const Figures& own() const { return ownPass ? *ownPass : far; }
+};
+
+/// Why the large firm's figure falls short, or the empty text. `big` and `little` are the program's own times,
+/// `bigFar` the large firm's with the round trips.
+QString shortfall(const Figure& big, const std::optional<Figure>& little, const Figure& bigFar, Remote remote)
 {
     const double local = big.local();
     const double ratio = little ? local / std::max(little->local(), 1e-6) : 0;
@@ -133,13 +144,13 @@ QString shortfall(const Figure& big, const std::optional<Figure>& little, Remote
         return QString("  SHORT: over %1 ms").arg((big.wait == Wait::wholeTable ? wholeTable : limit) * 1000);
     if (big.wait != Wait::wholeTable && little && local > steadyAbove && ratio > allowedGrowth)
         return QString("  SHORT: over %1 times the small firm's").arg(allowedGrowth);
-    if (const double most = remoteLimitsAt(remote.milliseconds).byWait[static_cast<int>(big.wait)];
-        remote.milliseconds > 0 && big.seconds > most)
+    if (const double most = remoteLimitsAt(remote.milliseconds).byWait[static_cast<int>(bigFar.wait)];
+        remote.milliseconds > 0 && bigFar.seconds > most)
         return QString("  SHORT: over %1 ms at %2 ms a call").arg(most * 1000).arg(remote.milliseconds);
     return {};
 }
 
-bool compare(const Figures& small, const Figures& large, Remote remote)
+bool compare(const Played& small, const Played& large, Remote remote)
 {
     const bool far = remote.milliseconds > 0;
     std::printf("%-52s %9s %9s %6s %8s %8s", "Action", "small", "large", "ratio", "calls", "calls");
@@ -148,26 +159,33 @@ bool compare(const Figures& small, const Figures& large, Remote remote)
     std::printf("\n");
     bool met = true;
     // An action that needs a row the large firm lacks would otherwise go unmeasured without a word.
-    for (const QString& action : small.actions()) {
-        if (!large.of(action)) {
+    for (const QString& action : small.far.actions()) {
+        if (!large.far.of(action)) {
             std::printf("%-52s %9s %9s  SHORT: not measured on the large firm\n", qPrintable(action), "", "");
             met = false;
         }
     }
-    for (const QString& action : large.actions()) {
-        const Figure big = *large.of(action);
+    for (const QString& action : large.far.actions()) {
+        const Figure bigFar = *large.far.of(action);
+        const std::optional<Figure> big = large.own().of(action);
+        if (!big) {
+            std::printf("%-52s %9s %9s  SHORT: not measured without the round trips\n", qPrintable(action), "", "");
+            met = false;
+            continue;
+        }
         // The small firm may lack the row that an action needs.
-        const std::optional<Figure> little = small.of(action);
-        const QString shortBy = shortfall(big, little, remote);
-        const QString ratio = little ? QString::asprintf("%6.2f", big.local() / std::max(little->local(), 1e-6)) : "-";
+        const std::optional<Figure> littleFar = small.far.of(action);
+        const std::optional<Figure> little = small.own().of(action);
+        const QString shortBy = shortfall(*big, little, bigFar, remote);
+        const QString ratio = little ? QString::asprintf("%6.2f", big->local() / std::max(little->local(), 1e-6)) : "-";
         std::printf("%-52s %9s %9s %6s %8s %8llu", qPrintable(action),
                     qPrintable(timeText(little, [](const Figure& f) { return f.local(); })),
                     qPrintable(timeText(big, [](const Figure& f) { return f.local(); })), qPrintable(ratio),
-                    qPrintable(little ? QString::number(little->calls) : "-"),
-                    static_cast<unsigned long long>(big.calls));
+                    qPrintable(littleFar ? QString::number(littleFar->calls) : "-"),
+                    static_cast<unsigned long long>(bigFar.calls));
         if (far)
-            std::printf(" %9s %9s", qPrintable(timeText(little, [](const Figure& f) { return f.seconds; })),
-                        qPrintable(timeText(big, [](const Figure& f) { return f.seconds; })));
+            std::printf(" %9s %9s", qPrintable(timeText(littleFar, [](const Figure& f) { return f.seconds; })),
+                        qPrintable(timeText(bigFar, [](const Figure& f) { return f.seconds; })));
         std::printf("%s\n", qPrintable(shortBy));
         met &= shortBy.isEmpty();
     }
@@ -230,8 +248,12 @@ bool measureForms(const QStringList& arguments)
     try {
         const sample::Firm smallFirm = firmIn(folder + "/small", sample::Size::small);
         const sample::Firm largeFirm = firmIn(folder + "/large", sample::Size::large);
-        const Figures small = measure(smallFirm, roundTrip, false);
-        const Figures large = measure(largeFirm, roundTrip, tallying);
+        Played small{measure(smallFirm, roundTrip, false)};
+        Played large{measure(largeFirm, roundTrip, tallying)};
+        if (roundTrip.count() > 0) {
+            small.ownPass = measure(smallFirm, {}, false);
+            large.ownPass = measure(largeFirm, {}, false);
+        }
         const bool met = compare(small, large, remote);
         const bool charted = tenderChart(largeFirm, roundTrip);
 
@@ -241,7 +263,7 @@ bool measureForms(const QStringList& arguments)
                     residentLimit, light ? "" : "  SHORT");
         std::fflush(stdout);
         if (tallying)
-            printWhereCallsGo(large);
+            printWhereCallsGo(large.far);
         return packAndReindex(largeFirm) && met && charted && light;
     } catch (const std::exception& error) {
         std::fflush(stdout);
