@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <tuple>
 
 namespace borvantis::bench {
 namespace {
@@ -102,14 +103,22 @@ sample::Firm firmIn(const QString& folder, sample::Size size)
     return sample::firmIn(folder);
 }
 
-Figures measure(const sample::Firm& firm, std::chrono::nanoseconds roundTrip, bool tallying)
+/// The small firm's figures and the large firm's. The two are played in turn, round by round, each on a
+/// workstation of its own, so that a spell in which the machine runs slower falls on both alike; each action's figure
+/// is its quickest round.
+std::pair<Figures, Figures> measure(const sample::Firm& smallFirm, const sample::Firm& largeFirm,
+                                    std::chrono::nanoseconds roundTrip, bool tallying)
 {
-    Sitting sitting(firm, roundTrip);
-    Figures figures;
-    Player player(sitting, figures);
-    player.tallying = tallying;
-    for (int round = 0; round < 3; ++round)
-        play(player);
+    Sitting smallSitting(smallFirm, roundTrip);
+    Sitting largeSitting(largeFirm, roundTrip);
+    std::pair<Figures, Figures> figures;
+    Player small(smallSitting, figures.first);
+    Player large(largeSitting, figures.second);
+    large.tallying = tallying;
+    for (int round = 0; round < 3; ++round) {
+        play(small);
+        play(large);
+    }
     return figures;
 }
 
@@ -248,12 +257,11 @@ bool measureForms(const QStringList& arguments)
     try {
         const sample::Firm smallFirm = firmIn(folder + "/small", sample::Size::small);
         const sample::Firm largeFirm = firmIn(folder + "/large", sample::Size::large);
-        Played small{measure(smallFirm, roundTrip, false)};
-        Played large{measure(largeFirm, roundTrip, tallying)};
-        if (roundTrip.count() > 0) {
-            small.ownPass = measure(smallFirm, {}, false);
-            large.ownPass = measure(largeFirm, {}, false);
-        }
+        auto [smallFar, largeFar] = measure(smallFirm, largeFirm, roundTrip, tallying);
+        Played small{std::move(smallFar)};
+        Played large{std::move(largeFar)};
+        if (roundTrip.count() > 0)
+            std::tie(small.ownPass, large.ownPass) = measure(smallFirm, largeFirm, {}, false);
         const bool met = compare(small, large, remote);
         const bool charted = tenderChart(largeFirm, roundTrip);
 
