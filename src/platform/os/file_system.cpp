@@ -63,6 +63,20 @@ public:
         return done;
     }
 
+    /// A call costs more than a short read from the system's cache, so the pieces go to the system together, and
+    /// what that did not bring is read one piece at a time, which also says why a read failed.
+    void readEach(std::span<Piece> pieces) override
+    {
+        if (ReadRing* ring = ReadRing::ofThisThread())
+            ring->read(descriptor_, pieces);
+        else
+            std::ranges::for_each(pieces, [](Piece& piece) { piece.read = 0; });
+        for (Piece& piece : pieces) {
+            if (piece.read < piece.bytes.size())
+                piece.read += read(piece.offset + piece.read, piece.bytes.subspan(piece.read));
+        }
+    }
+
     void write(std::uint64_t offset, std::string_view bytes) override
     {
         while (!bytes.empty()) {

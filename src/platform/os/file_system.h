@@ -2,6 +2,7 @@
 
 // The one way in which the table store reaches the disc, so that tests can wrap it and make it fail.
 
+#include "platform/os/read_ring.h"
 #include "platform/values/failure.h"
 
 #include <QStringList>
@@ -54,6 +55,14 @@ public:
     /// drive, where the mark would block every lock on a range, it does nothing and succeeds.
     virtual bool tryClaim(LockKind kind) = 0;
     virtual void dropClaim() noexcept = 0;
+
+    /// Reads each piece as read() would, in the order that suits the system; a piece that lies past the end of the
+    /// file gets what is there.
+    virtual void readEach(std::span<Piece> pieces)
+    {
+        for (Piece& piece : pieces)
+            piece.read = read(piece.offset, piece.bytes);
+    }
 
     /// Whether reads may be made from several threads at once. On a shared drive each read is a round trip, and
     /// reads made together wait for the server together.

@@ -48,8 +48,8 @@ bool ascends(const Selection& selection)
 /// Reads each stretch of the file. The rows of the contracts of a page of suppliers lie all over the table and cost
 /// a call each, so where a call turns out to cost a round trip, as on a shared drive, the folder's readers read the
 /// rest of a batch together, and their round trips overlap. On a local disc a call costs less than handing it to
-/// another thread, and all are read in turn. The reads are made under the lock that this thread holds, which is the
-/// program's, and nothing but the bytes is shared.
+/// another thread, and the rest are handed to the system in one call. The reads are made under the lock that this
+/// thread holds, which is the program's, and nothing but the bytes is shared.
 std::vector<std::string> readStretches(Readers& readers, const SharedFile& file,
                                        const std::vector<std::pair<std::uint64_t, std::size_t>>& stretches)
 {
@@ -75,8 +75,14 @@ std::vector<std::string> readStretches(Readers& readers, const SharedFile& file,
             return read;
         }
     }
-    for (; at < stretches.size(); ++at)
-        readOne(at);
+    if (stretches.size() - at <= fewestToOverlap) {
+        for (; at < stretches.size(); ++at)
+            readOne(at);
+        return read;
+    }
+    // More go to the system together, since a call costs more than reading a row from its cache.
+    auto rest = file.readEachUpTo(std::span(stretches).subspan(at));
+    std::move(rest.begin(), rest.end(), read.begin() + std::ptrdiff_t(at));
     return read;
 }
 

@@ -73,6 +73,21 @@ std::string SharedFile::readUpTo(std::uint64_t offset, std::size_t length) const
     return bytes;
 }
 
+std::vector<std::string>
+SharedFile::readEachUpTo(std::span<const std::pair<std::uint64_t, std::size_t>> stretches) const
+{
+    std::vector<std::string> read(stretches.size());
+    std::vector<os::Piece> pieces(stretches.size());
+    for (std::size_t at = 0; at < stretches.size(); ++at) {
+        read[at].resize(stretches[at].second);
+        pieces[at] = {stretches[at].first, read[at]};
+    }
+    file_->readEach(pieces);
+    for (std::size_t at = 0; at < stretches.size(); ++at)
+        read[at].resize(pieces[at].read);
+    return read;
+}
+
 HeldLock SharedFile::lock(os::ByteRange range, os::LockKind kind) const
 {
     using namespace std::chrono;

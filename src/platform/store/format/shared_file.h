@@ -3,8 +3,10 @@
 #include "platform/os/file_system.h"
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace borvantis::store {
 
@@ -82,6 +84,8 @@ public:
     /// Throws TableDamaged if the file ends too soon.
     std::string read(std::uint64_t offset, std::size_t length) const;
     std::string readUpTo(std::uint64_t offset, std::size_t length) const;
+    /// As readUpTo() for each stretch, where each is where it begins and how long it is.
+    std::vector<std::string> readEachUpTo(std::span<const std::pair<std::uint64_t, std::size_t>> stretches) const;
 
     /// Keeps trying, and throws TableInUse when patience runs out. The locks know of no deadlock, so none waits for
     /// ever.
