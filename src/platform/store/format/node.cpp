@@ -28,17 +28,54 @@ struct Squeezed {
     std::size_t stored = 0;
 };
 
+std::uint64_t word(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+/// Where two words first differ, in bytes from the first, or from the last; they must differ.
+std::size_t firstDifference(std::uint64_t a, std::uint64_t b, bool fromFirst)
+{
+    const bool lowFirst = (std::endian::native == std::endian::little) == fromFirst;
+    return static_cast<std::size_t>(lowFirst ? std::countr_zero(a ^ b) : std::countl_zero(a ^ b)) / 8;
+}
+
+/// How many bytes the two begin with alike, up to `most`. Building an index squeezes every key twice, and the bytes
+/// are compared eight at a time.
+std::size_t sharedStart(const char* a, const char* b, std::size_t most)
+{
+    std::size_t at = 0;
+    for (; at + 8 <= most; at += 8) {
+        if (word(a + at) != word(b + at))
+            return at + firstDifference(word(a + at), word(b + at), true);
+    }
+    while (at < most && a[at] == b[at])
+        ++at;
+    return at;
+}
+
+/// The length of the key without its trailing fill.
+std::size_t unfilledLength(const char* key, std::size_t length, char fill)
+{
+    const std::uint64_t fills = 0x0101'0101'0101'0101ULL * static_cast<unsigned char>(fill);
+    for (; length >= 8; length -= 8) {
+        if (const std::uint64_t last = word(key + length - 8); last != fills)
+            return length - firstDifference(last, fills, false);
+    }
+    while (length > 0 && key[length - 1] == fill)
+        --length;
+    return length;
+}
+
 /// `before` is null for the first key of a page.
 Squeezed squeeze(const Node& node, std::size_t at, const Squeezed* before)
 {
     const char* key = node.keys.data() + at * node.keyLength;
-    std::size_t length = node.keyLength;
-    while (length > 0 && key[length - 1] == node.fill)
-        --length;
+    const std::size_t length = unfilledLength(key, node.keyLength, node.fill);
     const std::size_t most = before ? std::min(length, node.keyLength - before->trail) : 0;
-    std::size_t duplicate = 0;
-    while (duplicate < most && key[duplicate] == *(key + duplicate - node.keyLength))
-        ++duplicate;
+    const std::size_t duplicate = sharedStart(key, key - node.keyLength, most);
     return {duplicate, node.keyLength - length, length - duplicate};
 }
 
